@@ -1,0 +1,199 @@
+// The growable array and the linked list used for every list of both
+// programs. Their indexed access is guarded: a bad index is reported and the
+// main window is closed, while the caller still gets an element to finish
+// its step with.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "common/PlatformFile.h"
+
+// printf-style formatting, cut at 4196 characters.
+void FormatString(std::string& out, const char* format, ...);
+
+// Writes "err V[..]" / "err L[..]" to the trace and the report and closes
+// the main window (destroyed in the editor, WM_CLOSE posted in the game).
+void ReportGuardedAccess(char kind, int index, int count, int elementSize);
+
+// Nonzero in the editor: its own code destroys the main window at once after
+// a bad index; the game posts WM_CLOSE instead.
+extern int g_bGuardDestroysMainWnd;
+
+// Reads exactly size bytes of a stored member. A short read marks the file
+// damaged; once it is, nothing more is read until the next file is opened.
+int ReadMember(HANDLE file, void* buffer, int size);
+// Writes size bytes of a stored member; a short write marks the save failed.
+void WriteMember(HANDLE file, const void* buffer, int size);
+// Whether count elements of at least bytesEach bytes can still be read; a
+// count that cannot marks the file damaged.
+bool CountFitsInFile(HANDLE file, int64_t count, int64_t bytesEach);
+
+template <class T>
+class VECTOR_CLASS : public std::vector<T> {
+public:
+    typedef std::vector<T> Base;
+
+    VECTOR_CLASS() {}
+    explicit VECTOR_CLASS(int n) : Base((size_t)(n > 0 ? n : 0)) {}
+    VECTOR_CLASS(std::initializer_list<T> items) : Base(items) {}
+    VECTOR_CLASS(const VECTOR_CLASS& other) : Base(other) {}
+    VECTOR_CLASS& operator=(const VECTOR_CLASS& other)
+    {
+        if (this == &other) return *this;
+        Resize((int)other.size());
+        for (size_t i = 0; i < other.size(); ++i) (*this)[i] = other[i];
+        return *this;
+    }
+
+    int Count() const { return (int)this->size(); }
+
+    T& At(int index)
+    {
+        if (index >= 0 && index < (int)this->size()) return (*this)[(size_t)index];
+        ReportGuardedAccess('V', index, (int)this->size(), (int)sizeof(T));
+        return this->empty() ? Fallback() : this->front();
+    }
+    const T& At(int index) const { return const_cast<VECTOR_CLASS*>(this)->At(index); }
+
+    void Insert(unsigned index, const T& value)
+    {
+        if (index < this->size())
+            InsertBefore(&At((int)index), value);
+        else
+            this->push_back(value);
+    }
+
+    int InsertBefore(const T* where, const T& value)
+    {
+        for (size_t i = 0; i < this->size(); ++i) {
+            if (&(*this)[i] == where) {
+                T copy(value);  // value may live in this vector
+                this->insert(this->begin() + (std::ptrdiff_t)i, copy);
+                return 1;
+            }
+        }
+        return 0;
+    }
+
+    int Remove(const T* where)
+    {
+        for (size_t i = 0; i < this->size(); ++i) {
+            if (&(*this)[i] == where) {
+                this->erase(this->begin() + (std::ptrdiff_t)i);
+                return 1;
+            }
+        }
+        return 0;
+    }
+
+    int RemoveAt(unsigned index)
+    {
+        if (index >= this->size()) return 0;
+        this->erase(this->begin() + (std::ptrdiff_t)index);
+        return 1;
+    }
+
+    void Resize(int n)
+    {
+        size_t target = (size_t)(n > 0 ? n : 0);
+        if (target <= this->size()) {
+            this->erase(this->begin() + (std::ptrdiff_t)target, this->end());
+            return;
+        }
+        const T prototype = T();
+        this->reserve(target);
+        while (this->size() < target) this->push_back(prototype);
+    }
+
+    void Fill(const T& value)
+    {
+        const T copy(value);
+        for (T& element : *this) element = copy;
+    }
+
+    void Release() { Base().swap(*this); }
+
+    // The raw form: u32 count, then each element's own bytes. A stored count
+    // of 0 or below leaves the vector as it was.
+    void ReadRaw(HANDLE file)
+    {
+        int32_t count = 0;
+        if (!ReadMember(file, &count, 4)) return;
+        if (count <= 0) return;
+        if (!CountFitsInFile(file, count, (int64_t)sizeof(T))) return;
+        Resize(count);
+        for (T& element : *this) ReadMember(file, &element, (int)sizeof(T));
+    }
+
+    void WriteRaw(HANDLE file) const
+    {
+        uint32_t count = (uint32_t)this->size();
+        WriteMember(file, &count, 4);
+        for (const T& element : *this) WriteMember(file, &element, (int)sizeof(T));
+    }
+
+    // List files: the u32 element count and the elements. A count below 1
+    // keeps the list as it was. Defined with the record base (Serial.h).
+    void Read(HANDLE file);
+    void Write(HANDLE file);
+    static int LoadFile(VECTOR_CLASS<T>* list, const char* path);
+
+private:
+    static T& Fallback()
+    {
+        static T element;
+        return element;
+    }
+};
+
+template <class T>
+class LIST_CLASS : public std::list<T> {
+public:
+    typedef std::list<T> Base;
+
+    LIST_CLASS() {}
+    LIST_CLASS(const LIST_CLASS& other) : Base(other) {}
+    LIST_CLASS& operator=(const LIST_CLASS& other)
+    {
+        if (this == &other) return *this;
+        this->resize(other.size(), T());
+        auto to = this->begin();
+        for (auto from = other.begin(); from != other.end(); ++from, ++to) *to = *from;
+        return *this;
+    }
+
+    int Count() const { return (int)this->size(); }
+
+    T& At(int index)
+    {
+        if (index >= 0 && index < (int)this->size()) {
+            auto it = this->begin();
+            std::advance(it, index);
+            return *it;
+        }
+        ReportGuardedAccess('L', index, (int)this->size(), (int)sizeof(T));
+        return DefaultElement();
+    }
+
+    int Remove(const T& value)
+    {
+        for (auto it = this->begin(); it != this->end(); ++it) {
+            if (*it == value) {
+                this->erase(it);
+                return 1;
+            }
+        }
+        return 0;
+    }
+
+private:
+    static T& DefaultElement()
+    {
+        static T element;
+        return element;
+    }
+};

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: natively under the sanitizers, and
+# the Windows builds under Wine.
+#   scripts/test.sh [BUILD_ROOT]     (default: ./build)
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build_root=${1:-$here/build}
+"$here/scripts/setup.sh" "$build_root"
+build_root=$(cd "$build_root" && pwd)
+jobs=$(nproc)
+status=0
+
+echo "== native build (AddressSanitizer, UndefinedBehaviorSanitizer)"
+cmake -S "$here" -B "$build_root/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build "$build_root/native" -j "$jobs"
+(cd "$build_root/native" && ctest --output-on-failure -j "$jobs") || status=1
+
+# The programs themselves are 32-bit. Where this machine cannot run 32-bit
+# code, the Windows tests run as a 64-bit build of the same sources.
+. "$here/scripts/arch.sh"
+echo "== Windows build (i686): the programs"
+cmake -S "$here" -B "$build_root/win32" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw32.cmake" -DQ2_PNG_PREFIX="$build_root/deps/libpng-i686" >/dev/null
+cmake --build "$build_root/win32" -j "$jobs"
+test_tree=$build_root/win32
+if [ "$Q2_WINE_ARCH" = win64 ]; then
+  echo "== Windows build (x86_64): tests under 64-bit Wine"
+  cmake -S "$here" -B "$build_root/win64" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw64.cmake" -DQ2_PNG_PREFIX="$build_root/deps/libpng-x86_64" >/dev/null
+  cmake --build "$build_root/win64" -j "$jobs"
+  test_tree=$build_root/win64
+fi
+
+echo "== tests under Wine ($Q2_WINE_ARCH)"
+. "$here/scripts/wine-env.sh" "$build_root"
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  wineserver -p >/dev/null 2>&1 &
+  cd "$1" && ctest --output-on-failure -j "$2"; rc=$?
+  wineserver -k >/dev/null 2>&1 || true
+  exit $rc' _ "$test_tree" "$jobs" || status=1
+
+if [ $status = 0 ]; then echo "ALL TESTS PASSED"; else echo "SOME TESTS FAILED"; fi
+exit $status
