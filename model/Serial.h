@@ -40,6 +40,7 @@ public:
     STRING_CLASS() {}
     STRING_CLASS(const char* text) : std::string(text ? text : "") {}
     STRING_CLASS(const std::string& text) : std::string(text) {}
+    STRING_CLASS(const STRING_CLASS& other) = default;
     STRING_CLASS& operator=(const STRING_CLASS& other)
     {
         std::string::operator=(other);
