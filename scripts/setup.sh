@@ -13,7 +13,7 @@ SUDO=
 
 packages=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine32 wine64 xvfb
           fonts-ipafont-gothic fonts-ipafont-mincho libstb-dev imagemagick dpkg-dev
-          cmake ninja-build g++ make locales python3 xauth x11-utils)
+          cmake ninja-build g++ make libpng-dev locales python3 xauth x11-utils)
 
 need_apt=0
 if ! dpkg --print-foreign-architectures | grep -qx i386; then

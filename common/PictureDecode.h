@@ -1,0 +1,28 @@
+// Decoding of picture files into plain rows: PNG through libpng, BMP by
+// hand. Each reader shows its own message when it fails.
+#pragma once
+
+#include <cstddef>
+
+// A decoded picture, top row first: PNG rows as libpng gives them (blue,
+// green, red and, for 32 bits, alpha); BMP rows always blue, green, red.
+struct DecodedPicture {
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+    size_t rowBytes = 0;
+    unsigned char* pixels = nullptr;
+
+    DecodedPicture() = default;
+    DecodedPicture(const DecodedPicture&) = delete;
+    DecodedPicture& operator=(const DecodedPicture&) = delete;
+    ~DecodedPicture();
+
+    const unsigned char* Row(int y) const { return pixels + (size_t)y * rowBytes; }
+};
+
+// 1 on success. A file that cannot be opened is reported only with
+// reportMissing; a file of another kind, a damaged file and an unsupported
+// depth always are.
+int ReadPngFile(const char* path, int reportMissing, DecodedPicture* out);
+int ReadBmpFile(const char* path, int reportMissing, DecodedPicture* out);
