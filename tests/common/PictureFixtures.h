@@ -70,7 +70,7 @@ inline std::vector<uint8_t> ZlibStored(const std::vector<uint8_t>& raw)
 
 enum { PNG_GREY = 0, PNG_RGB = 2, PNG_PALETTE = 3, PNG_GREY_ALPHA = 4, PNG_RGBA = 6 };
 
-struct PngSpec {
+struct PngImage {
     int width = 0;
     int height = 0;
     int bitDepth = 8;
@@ -80,18 +80,18 @@ struct PngSpec {
     std::vector<uint8_t> trns;
 };
 
-inline std::vector<uint8_t> MakePng(const PngSpec& spec)
+inline std::vector<uint8_t> MakePng(const PngImage& image)
 {
     std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     std::vector<uint8_t> ihdr;
-    PutU32BE(ihdr, (uint32_t)spec.width);
-    PutU32BE(ihdr, (uint32_t)spec.height);
-    ihdr.insert(ihdr.end(), {(uint8_t)spec.bitDepth, (uint8_t)spec.colorType, 0, 0, 0});
+    PutU32BE(ihdr, (uint32_t)image.width);
+    PutU32BE(ihdr, (uint32_t)image.height);
+    ihdr.insert(ihdr.end(), {(uint8_t)image.bitDepth, (uint8_t)image.colorType, 0, 0, 0});
     PutChunk(out, "IHDR", ihdr);
-    if (!spec.palette.empty()) PutChunk(out, "PLTE", spec.palette);
-    if (!spec.trns.empty()) PutChunk(out, "tRNS", spec.trns);
+    if (!image.palette.empty()) PutChunk(out, "PLTE", image.palette);
+    if (!image.trns.empty()) PutChunk(out, "tRNS", image.trns);
     std::vector<uint8_t> raw;
-    for (const auto& row : spec.rows) {
+    for (const auto& row : image.rows) {
         raw.push_back(0);  // filter: none
         raw.insert(raw.end(), row.begin(), row.end());
     }

@@ -16,7 +16,7 @@ std::vector<uint8_t> OnePixelBmp(uint8_t b, uint8_t g, uint8_t r) { return MakeB
 
 std::vector<uint8_t> OnePixelPng(uint8_t r, uint8_t g, uint8_t b)
 {
-    PngSpec s;
+    PngImage s;
     s.width = 1, s.height = 1, s.rows = {{r, g, b}};
     return MakePng(s);
 }

@@ -15,9 +15,9 @@ const char kBroken[] = "image\\Bad.png が読み込めません！\nファイル
 
 // 3 x 2 RGBA: opaque red, opaque black, transparent green / half blue,
 // opaque (10, 20, 30), transparent black.
-PngSpec RgbaSpec()
+PngImage RgbaSpec()
 {
-    PngSpec s;
+    PngImage s;
     s.width = 3;
     s.height = 2;
     s.colorType = PNG_RGBA;
@@ -49,20 +49,20 @@ TEST_F(PngTest, EveryColourTypeExpandsToEightBitChannels)
 {
     struct Case {
         const char* name;
-        PngSpec spec;
+        PngImage image;
         int alpha;
         std::vector<uint32_t> expected;  // the top row
     };
     std::vector<Case> cases;
     {
-        PngSpec s;  // palette without transparency
+        PngImage s;  // palette without transparency
         s.width = 3, s.height = 1, s.colorType = PNG_PALETTE;
         s.palette = {255, 0, 255, 1, 2, 3, 200, 100, 50};
         s.rows = {{2, 0, 1}};
         cases.push_back({"palette", s, 0, {BgrValue(200, 100, 50), BgrValue(255, 0, 255), BgrValue(1, 2, 3)}});
     }
     {
-        PngSpec s;  // 2-bit palette with a tRNS entry: expands to RGBA
+        PngImage s;  // 2-bit palette with a tRNS entry: expands to RGBA
         s.width = 5, s.height = 1, s.bitDepth = 2, s.colorType = PNG_PALETTE;
         s.palette = {10, 20, 30, 0, 0, 0, 40, 50, 60, 70, 80, 90};
         s.trns = {255, 0};
@@ -71,25 +71,25 @@ TEST_F(PngTest, EveryColourTypeExpandsToEightBitChannels)
                          {BgrValue(10, 20, 30), 0, BgrValue(40, 50, 60), BgrValue(70, 80, 90), BgrValue(10, 20, 30)}});
     }
     {
-        PngSpec s;  // 16-bit grey keeps the high byte
+        PngImage s;  // 16-bit grey keeps the high byte
         s.width = 2, s.height = 1, s.bitDepth = 16, s.colorType = PNG_GREY;
         s.rows = {{0x12, 0x34, 0xFE, 0x01}};
         cases.push_back({"grey16", s, 0, {BgrValue(0x12, 0x12, 0x12), BgrValue(0xFE, 0xFE, 0xFE)}});
     }
     {
-        PngSpec s;  // 4-bit grey scales up to 8 bits
+        PngImage s;  // 4-bit grey scales up to 8 bits
         s.width = 2, s.height = 1, s.bitDepth = 4, s.colorType = PNG_GREY;
         s.rows = {{0xF1}};
         cases.push_back({"grey4", s, 0, {BgrValue(255, 255, 255), BgrValue(17, 17, 17)}});
     }
     {
-        PngSpec s;  // grey with alpha; an opaque black turns blue 1
+        PngImage s;  // grey with alpha; an opaque black turns blue 1
         s.width = 2, s.height = 1, s.colorType = PNG_GREY_ALPHA;
         s.rows = {{0, 255, 90, 0}};
         cases.push_back({"greyalpha", s, 1, {BgrValue(0, 0, 1), 0}});
     }
     {
-        PngSpec s;  // 16-bit RGB
+        PngImage s;  // 16-bit RGB
         s.width = 1, s.height = 1, s.bitDepth = 16, s.colorType = PNG_RGB;
         s.rows = {{0xAB, 0xCD, 0x01, 0x02, 0x7F, 0xFF}};
         cases.push_back({"rgb16", s, 0, {BgrValue(0xAB, 0x01, 0x7F)}});
@@ -97,7 +97,7 @@ TEST_F(PngTest, EveryColourTypeExpandsToEightBitChannels)
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = std::string("image\\") + c.name + ".png";
-        WriteImage(path, MakePng(c.spec));
+        WriteImage(path, MakePng(c.image));
         cMemoryPicture pic;
         PICTURE_INFO info = Info(path.c_str());
         ASSERT_EQ(1, LoadPictureInto(pic, &info));
@@ -120,17 +120,17 @@ TEST_F(PngTest, DamagedFileFailsCleanly)
     std::vector<uint8_t> crc = good;
     crc[good.size() - 12 - 5] ^= 0x40;  // last byte of the IDAT data
     bad.push_back(crc);
-    PngSpec huge = RgbaSpec();
+    PngImage huge = RgbaSpec();
     huge.width = 30000;  // rows far longer than the data that follows
     huge.height = 30000;
     bad.push_back(MakePng(huge));
-    PngSpec zero = RgbaSpec();
+    PngImage zero = RgbaSpec();
     zero.width = 0;
     bad.push_back(MakePng(zero));
-    PngSpec shortRows = RgbaSpec();
+    PngImage shortRows = RgbaSpec();
     shortRows.rows[1].resize(5);
     bad.push_back(MakePng(shortRows));
-    PngSpec noPalette;
+    PngImage noPalette;
     noPalette.width = 1, noPalette.height = 1, noPalette.colorType = PNG_PALETTE, noPalette.rows = {{0}};
     bad.push_back(MakePng(noPalette));
 

@@ -19,7 +19,7 @@ uint32_t GdiPixel(HDC dc, int x, int y)
 
 TEST_F(SurfaceLoadTest, AlphaPngDrawsThroughItsMask)
 {
-    PngSpec s;  // opaque red, transparent, opaque black / transparent, opaque blue, half green
+    PngImage s;  // opaque red, transparent, opaque black / transparent, opaque blue, half green
     s.width = 3, s.height = 2, s.colorType = PNG_RGBA;
     s.rows = {{255, 0, 0, 255, 9, 9, 9, 0, 0, 0, 0, 255}, {0, 0, 0, 0, 0, 0, 255, 255, 0, 255, 0, 1}};
     WriteImage("image\\Sprite.png", MakePng(s));

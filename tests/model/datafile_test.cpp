@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "TestFiles.h"
 #include "common/Report.h"
 #include "model/DataFile.h"
@@ -85,19 +87,11 @@ TEST(DataFile, FailedSaveLeavesTheOldFile)
     std::vector<uint8_t> old = WithVersion(461, {1, 2, 3});
     WriteAllBytes("keep.dat", old);
     // The temporary file cannot be created where a folder of its name stands.
-#ifdef _WIN32
-    ASSERT_EQ(0, std::system("mkdir keep.dat.tmp"));
-#else
-    ASSERT_EQ(0, std::system("mkdir -p keep.dat.tmp"));
-#endif
+    std::filesystem::create_directory("keep.dat.tmp");
     cSampleInner record;
     EXPECT_EQ(0, record.Save("keep.dat"));
     EXPECT_EQ(old, ReadAllBytes("keep.dat"));
-#ifdef _WIN32
-    std::system("rmdir keep.dat.tmp");
-#else
-    std::system("rmdir keep.dat.tmp");
-#endif
+    std::filesystem::remove("keep.dat.tmp");
 }
 
 TEST(DataFile, TruncatedFilesFailTheLoad)
