@@ -1,0 +1,188 @@
+// The character base shared by friend (party) and enemy records: identity,
+// class and level, the nine parameters with their growth, senses, skill
+// slots and the learning schedule, and the state the game keeps while the
+// character is in play. Database entries and the game's save data store
+// characters in this one form.
+#pragma once
+
+#include "model/Serial.h"
+#include "model/SkillList.h"
+
+// "HP", "SP", "攻撃", "守備", "魔力", "抵抗", "技能", "反応", "敏捷".
+const int CHARA_PARAM_COUNT = 9;
+const int CHARA_CURSOR_COUNT = 6;
+
+// One status parameter.
+class cParam : public cSerial {
+public:
+    int m_nParamNo = 0;  // which parameter, 0..8
+    int m_nValue = 0;    // the value; for HP and SP the maximum
+    int m_nNow = 0;      // remaining HP/SP; for the others the value with skill bonuses
+
+    cParam() {}
+    ~cParam() override {}
+    int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+};
+
+// One skill slot (or reserve entry) of a character.
+class cAcqSkill : public cSerial {
+public:
+    int m_nGroup = 0;   // index into g_SkillGroupList
+    int m_nSkill = 0;   // skill within the group; 0 = empty
+    int m_nUses = 0;    // uses left of a use-limited skill
+    int m_bEquip = 0;   // the equipped mark
+    cSlot m_Slot;       // which categories the slot accepts
+
+    cAcqSkill() { Init(); }
+    ~cAcqSkill() override {}
+    void Init();
+    int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+};
+
+// One entry of the learning schedule: a skill learned at a level.
+class cLearnSkill : public cSerial {
+public:
+    int m_nGroup = 0;
+    int m_nSkill = 1;
+    int m_nLevel = 0;  // "習得LV"
+
+    cLearnSkill()
+    {
+        cSerial::Init();
+        m_nSkill = 1;
+    }
+    ~cLearnSkill() override {}
+    int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+};
+
+void ResetAcqSkills(VECTOR_CLASS<cAcqSkill>& list);
+
+// value * percent / 100, rounded half away from zero, formed without
+// overflow; a result beyond the int range saturates.
+int PercentRound(int value, int percent);
+// *target + delta clamped into [low, high] (low tested first); returns it.
+int AddClamp(int* target, int delta, int low, int high);
+
+class cChara : public cSerial {
+public:
+    int m_nId = 0;
+    STRING_CLASS m_strName;                     // "名前"
+    int m_bRandomName = 0;                      // "ランダムで名前を決定"
+    int m_nRandomNameList = 0;                  // "ランダム名前リストファイル"
+    STRING_CLASS m_strComment;                  // "説明"
+    STRING_CLASS m_strTrainingComment;
+    int m_bTrainingComment = 0;                 // "トレーニング用の説明"
+    int m_bEnemy = 0;                           // 0 friend, 1 enemy
+    int m_bLeader = 0;
+    int m_nClass = 1;                           // "クラス"; 0 marks an empty record
+    int m_nLevel = 1;                           // "レベル"
+    int m_nMaxLevel = 0;
+    int m_nExp = 0;                             // 100 make one level
+    int m_nRandomGrowthTotal = 0;
+    int m_nRandomSenseTotal = 0;
+    int m_nInitParam[CHARA_PARAM_COUNT] = {};   // "初期値"; 0 = the class's
+    int m_nFinalParam[CHARA_PARAM_COUNT] = {};  // "最終値"; 0 = no growth
+    int m_nBaseInit[CHARA_PARAM_COUNT] = {};
+    int m_nBaseFinal[CHARA_PARAM_COUNT] = {};
+    int m_nGrowthRest[CHARA_PARAM_COUNT] = {};  // hundredths carried between levels
+    int m_nGrowthSeed[CHARA_PARAM_COUNT] = {};
+    VECTOR_CLASS<int> m_GrowthTable[CHARA_PARAM_COUNT];        // hundredths per level
+    VECTOR_CLASS<int> m_RandomGrowthTable[CHARA_PARAM_COUNT];  // hundredths per level
+    int m_bGrows[CHARA_PARAM_COUNT] = {};
+    int m_bRandomGrowth = 0;                    // "ランダム能力値成長"
+    int m_bRandomSense = 0;                     // "ランダムセンス上昇"
+    int m_bRandomSkill = 0;                     // "ランダムスキル習得"
+    int m_nGrowthTiming = 0;                    // "成長時期" -10..10
+    int m_nGenVersion = 0;
+    cParam m_Param[CHARA_PARAM_COUNT];
+    int m_bFixedExp = 0;                        // "獲得EXを固定 →"
+    int m_nFixedExp = 0;
+    int m_nPartyVar = 1;                        // "撃破時の獲得金"
+    int m_nPartyVarAmount = 0;
+    int m_nTurnMark1 = 0;
+    int m_nTurnMark2 = 0;
+    int m_nGameState1 = 0;
+    int m_nGameState2 = 0;
+    int m_nTurnMark3 = 0;
+    int m_bDefeated = 0;
+    int m_nX = 0;
+    int m_nY = 0;
+    int m_bHasGroup = 0;
+    int m_nGroupNo = 0;
+    int m_bHasCharaId = 0;
+    int m_nCharaId = 0;
+    int m_nGameState3 = 0;
+    int m_nGameState4 = 0;
+    int m_nGameState5 = 0;
+    int m_nCompatiType = 0;
+    int m_nCompatSymbol = 0;
+    int m_nCursor[CHARA_CURSOR_COUNT] = {};     // (group, row) of map, battle and quick lists
+    int m_nArenaLevel = 0;
+    VECTOR_CLASS<char> m_ArenaList;             // one byte per arena
+    VECTOR_CLASS<VECTOR_CLASS<int>> m_Sense;       // [group][category]
+    VECTOR_CLASS<VECTOR_CLASS<int>> m_SenseBase;
+    VECTOR_CLASS<VECTOR_CLASS<int>> m_SenseBonus;
+    VECTOR_CLASS<VECTOR_CLASS<cAcqSkill>> m_Slots;    // per skill group
+    VECTOR_CLASS<VECTOR_CLASS<cAcqSkill>> m_Reserve;  // per skill group
+    VECTOR_CLASS<cLearnSkill> m_LearnList;            // "習得スキル"
+
+    cChara();
+    cChara(const cChara& other) = default;
+    cChara& operator=(const cChara& other) = default;
+    ~cChara() override {}
+
+    int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+    virtual void Init();
+#ifdef QV_GAME
+    // Rebuilds the character in play from its database entry (game core).
+    virtual void Setup();
+    virtual void SelectAttackSkill();
+#endif
+
+    // Status rules.
+    void Normalize();
+    void SetupStatus(int bKeepTables);
+    void Generate(int bRandomGrowth, int nScout, int bFixed, int bKeep, const cChara& source);
+    void ResetBaseStatus();
+    void InitGrowthRest(int bFixed, int bKeep);
+    void SetLevel(int level, int exp, int bFixed, int bKeep);
+    void LevelUp(int bFixed);
+    void ApplyStatusRate(const int rates[CHARA_PARAM_COUNT], int bAll);
+
+    // Skill rules.
+    void SetupSkillSlots(int bReset);
+    int CheckSkillCondition(int group, int skill, int bCheckSense) const;
+    int HasSense(int group, int category, int need) const;
+    int CanSetSkill(int group, int slot, int skill, int bCheckSense, int bNoDup) const;
+    int CanSetSkillInSlot(int group, const cSlot& slot, int skill, int bCheckSense, int bNoDup) const;
+    int CanReserveSkill(int group, const cSlot& slot, int category, int need) const;
+    int LearnSkill(int group, int skill, int bNoDup);
+    void LearnDueSkills(int level);
+    void ApplySkillBonuses();
+    void CheckEquippedSkill();
+
+#ifdef QV_GAME
+    void CacheRandomSums();
+    int PickRandomName();
+    void RecoverAll();
+    int EquipSkill(int group, int index);
+    int SelectDefaultSkill();
+    void FindEquippedSlot(int* group, int* slot) const;
+    int GetWeaponAnimKind(int weaponType) const;
+#endif
+
+private:
+    void RandomGrowth(int nScout);
+    void RandomSenseRise(int nScout);
+    void RandomSkillAcquisition();
+    void GrowOneLevel(int param, int hundredths);
+    void AddSkillParamBonus(const cSkill& skill, const int* values, int bPercent);
+    int HoldsSkill(int group, int skill) const;
+#ifdef QV_GAME
+    void AutoEquip();
+    void UpdateCompatiType();
+#endif
+};
+
+// The upper clamp of parameter i (the lower one is always 0).
+int ParamMax(int param);

@@ -1,0 +1,62 @@
+#include "model/CompatiType.h"
+
+#include "model/Database.h"
+#include "model/Globals.h"
+
+cInfl::cInfl()
+{
+    cSerial::Init();
+    m_nTarget = 1;
+}
+
+int cInfl::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
+{
+    cSerialWalk<cInfl> w(this, mode, other, file, version);
+    w.Value(&cInfl::m_nTarget);
+    w.Value(&cInfl::m_eParam);
+    w.Value(&cInfl::m_eOp);
+    w.Value(&cInfl::m_nOperand);
+    return w.Result();
+}
+
+void cCompatiType::Init()
+{
+    cSerial::Init();
+    m_bCategSymbol = 0;
+    m_nSymbol = 0;
+    m_Infl.clear();
+}
+
+void cCompatiType::Normalize()
+{
+    for (size_t i = 0; i < m_Infl.size();) {
+        if ((size_t)(unsigned)m_Infl[i].m_nTarget >= g_Database.m_CompatiTypeList.size())
+            m_Infl.RemoveAt((unsigned)i);
+        else
+            ++i;
+    }
+}
+
+int cCompatiType::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
+{
+    cSerialWalk<cCompatiType> w(this, mode, other, file, version);
+    w.String(&cCompatiType::m_sName);
+    w.Value(&cCompatiType::m_bCategSymbol, Since(341));
+    w.Value(&cCompatiType::m_nSymbol, Since(341));
+    w.Vector(&cCompatiType::m_Infl);
+    return w.Result();
+}
+
+int cCompatiType::Read(HANDLE file)
+{
+    int result = cSerial::Read(file);
+    if (g_nFileVersion <= 340) m_bCategSymbol = 1;
+    Normalize();
+    return result;
+}
+
+int cCompatiType::Write(HANDLE file)
+{
+    Normalize();
+    return cSerial::Write(file);
+}

@@ -1,0 +1,28 @@
+// An enemy character: the character base plus its move-AI and battle-AI
+// lists and when it can be fought in training. The table is
+// data\database\Enemy.dat.
+#pragma once
+
+#include "model/BattleAI.h"
+#include "model/Chara.h"
+#include "model/MoveAI.h"
+
+class cEnemy : public cChara {
+public:
+    VECTOR_CLASS<cMoveAI> m_MoveAI;
+    VECTOR_CLASS<cBattleAI> m_BattleAI;  // "戦闘AI"
+    int m_nEnemyValue = 0;
+    int m_nTraining = 0;  // "トレーニング": 0 after it was defeated, 1 from the start, 2 never
+
+    cEnemy() { Init(); }
+    cEnemy(const cEnemy& other) = default;
+    cEnemy& operator=(const cEnemy& other) = default;
+    ~cEnemy() override {}
+
+    int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+    int Read(HANDLE file) override;
+    int Write(HANDLE file) override;
+    void Init() override;
+    void Normalize();
+    void AddDefaultBattleAI();
+};

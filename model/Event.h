@@ -1,0 +1,139 @@
+// Stage events: an event stands on a cell and carries pages; a page holds
+// its conditions, trigger and graphic and a list of actions, each one step
+// of a small script.
+#pragma once
+
+#include "model/EventActInfo.h"
+#include "model/Serial.h"
+
+class cShopSkill;
+
+class cEventAct : public cSerial {
+public:
+    cEventAct();
+    cEventAct(const cEventAct& other);
+    // The obsolete shop list does not travel with an assignment.
+    cEventAct& operator=(const cEventAct& other);
+    ~cEventAct() override;
+
+    int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+    int Read(HANDLE file) override;
+    int Write(HANDLE file) override;
+
+    int Init();
+    void Normalize();
+
+    EACT_KIND m_eKind = EACT_NONE;
+    VECTOR_CLASS<int> m_Ints;
+    VECTOR_CLASS<STRING_CLASS> m_Texts;
+    // Only files older than 55 hold it; read and never written again.
+    VECTOR_CLASS<cShopSkill> m_OldShopSkills;
+
+private:
+    void Upgrade(unsigned version);
+    void InsertInt(int index, int value);
+    void SetInt(int index, int value);
+};
+
+// Tag of the constructors used by globals: they are built before the stage
+// and lists that a page is normalised against, so their page keeps its
+// defaults until the project is loaded.
+struct cBeforeMain {};
+
+class cEventPage : public cSerial {
+public:
+    cEventPage() { Init(); }
+    explicit cEventPage(cBeforeMain) {}
+    cEventPage(const cEventPage& other) = default;
+    cEventPage& operator=(const cEventPage& other) = default;
+
+    int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+    int Read(HANDLE file) override;
+    int Write(HANDLE file) override;
+
+    int Init();
+    void Normalize();
+
+    int m_nGraphic = 0;
+    int m_bTurnCondA = 0;
+    int m_nTurnA = 0;
+    int m_nTurnAStep = 0;
+    int m_bTurnCondB = 0;
+    int m_nTurnBFrom = 0;
+    int m_nTurnBTo = 0;
+    int m_bEventValCond = 0;
+    int m_nEventVal = 0;
+    int m_eEventValCmp = 0;   // comparison code
+    int m_nGVal = 0;          // 0: no common-variable condition
+    int m_nGValValue = 0;
+    int m_eGValCmp = 0;
+    int m_bFirstTryOnly = 0;
+    int m_eArea = 0;          // 0 none, 1 whole map, 2 this event's cell, 3 position group
+    int m_eWho = 0;           // 0 character, 1 ally, 2 enemy, 3 acting, 4 leader, 5 holder
+    int m_ePresence = 0;      // 0 present, 1 absent
+    int m_nFriend = 0;        // 0: no ally condition
+    int m_nGroupPosNum = 1;
+    int m_bEnemyGroupCond = 0;
+    int m_nEnemyGroup = 0;
+    int m_bEnemyCharaCond = 0;
+    int m_nEnemyCharaId = 0;
+    int m_eTiming = 0;        // 0-22
+    STRING_CLASS m_sCommandName;
+    int m_bContinue = 0;
+    VECTOR_CLASS<cEventAct> m_Acts;
+};
+
+class cEvent : public cSerial {
+public:
+    cEvent() { Init(); }
+    explicit cEvent(cBeforeMain) { m_Pages.push_back(cEventPage(cBeforeMain())); }
+    cEvent(const cEvent& other) = default;
+    cEvent& operator=(const cEvent& other) = default;
+
+    int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+
+    int Init();
+    void Normalize() {}
+    // Whether the event's cell lies off a map of that size; a negative cell
+    // is as far off as one past the edge.
+    int IsOffMap(int width, int height) const;
+
+    int m_nX = 0;
+    int m_nY = 0;
+    int m_bCharaHold = 0;
+    int32_t m_nHolder = 0;    // the game's link to the holding unit; 0 in editor files
+    int m_nSpare = 0;
+    int m_bDone = 0;          // the game's "has run in this pass"
+    STRING_CLASS m_sName;
+    VECTOR_CLASS<cEventPage> m_Pages;
+};
+
+class cEventActPlt : public cSerial {
+public:
+    int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+
+    STRING_CLASS m_sName;
+    STRING_CLASS m_sDescription;
+    VECTOR_CLASS<cEventAct> m_Acts;
+};
+
+// One parameter clamp per action kind; null where a kind has none.
+typedef void (*EVENTACT_CLAMP)(cEventAct* act);
+extern const EVENTACT_CLAMP g_EventActClamp[EACT_KIND_COUNT];
+
+void ClampEactPicture(cEventAct* act);
+void ClampEactSetMapCursor(cEventAct* act);
+void ClampEactWarp(cEventAct* act);
+void ClampEactPutFriend(cEventAct* act);
+void ClampEactStartPos(cEventAct* act);
+void ClampEactMapChip(cEventAct* act);
+void ClampEactSound(cEventAct* act);
+void ClampEactBgm(cEventAct* act);
+void ClampEactSkill(cEventAct* act);
+void ClampEactSkillGroup(cEventAct* act);
+void ClampEactFriend(cEventAct* act);
+void DoNothing(cEventAct* act);
+
+// Moves every element from index i up one place; the last is lost and
+// element i keeps its value.
+void ShiftIntsUp(VECTOR_CLASS<int>& v, int i);

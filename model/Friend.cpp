@@ -1,0 +1,78 @@
+#include "model/Friend.h"
+
+#include "model/Arena.h"
+#include "model/Globals.h"
+#include "model/System.h"
+#include "model/TestPlay.h"
+
+VECTOR_CLASS<cFriend> g_FriendList;
+#ifdef QV_GAME
+int g_bFriendsLoaded = 0;
+#endif
+
+int cFriend::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
+{
+    if (!cChara::Serialize(mode, other, file, version)) return 0;
+    cSerialWalk<cFriend> w(this, mode, other, file, version);
+    w.Value(&cFriend::m_nFriendValue1);
+    w.Value(&cFriend::m_nFriendValue2);
+    w.Value(&cFriend::m_bInShop);
+    w.Value(&cFriend::m_bRehire);
+    w.Value(&cFriend::m_bNoRelease);
+    w.Value(&cFriend::m_bRegenerate, Since(121));
+    return w.Result();
+}
+
+void cFriend::Init()
+{
+    cSerial::Init();
+    cChara::Init();
+    Normalize();
+    m_bEnemy = 0;
+    m_bRandomName = 1;
+    m_bRandomGrowth = 1;
+    m_bRandomSkill = 1;
+    m_bRehire = 1;
+    m_bInShop = 1;
+    m_bNoRelease = 0;
+    m_bRegenerate = 1;
+}
+
+void cFriend::Normalize()
+{
+    cChara::Normalize();
+    ApplySkillBonuses();
+    if (!g_ArenaList.empty() && m_nClass != 0) m_ArenaList.Resize(g_ArenaList.Count());
+    // "全ての敵と闘えてアリーナレベルも最大になる"
+    if (g_TestPlay.m_nTraining == 3) m_nArenaLevel = g_System.m_ParamInfo.At(12).m_nMax;
+}
+
+int cFriend::Read(HANDLE file)
+{
+    const int result = cSerial::Read(file);
+    if (g_nFileVersion < DATA_VERSION) {
+        if (g_nFileVersion < 121) m_bRegenerate = 1;
+        if (g_nFileVersion < 214 && m_bRandomSkill) m_bRandomSense = 1;
+        if (g_nFileVersion < 232) m_nGenVersion = 0;
+    }
+    Normalize();
+#ifdef QV_GAME
+    if (g_nFileVersion < 425) CacheRandomSums();
+    if (g_bFriendsLoaded) {
+        const int level = m_nLevel;
+        const int exp = m_nExp;
+        Generate(m_bRandomGrowth, 0, 0, 1, g_FriendList.At(m_nId));
+        m_nLevel = level;
+        m_nExp = exp;
+        SetLevel(level, exp, 0, 1);
+        RecoverAll();
+    }
+#endif
+    return result;
+}
+
+int cFriend::Write(HANDLE file)
+{
+    Normalize();
+    return cSerial::Write(file);
+}

@@ -1,0 +1,34 @@
+// A friend (party) character: the character base plus the recruit-shop
+// settings. The table is data\database\Friend.dat; the game's save data
+// stores the party's friends in the same form.
+#pragma once
+
+#include "model/Chara.h"
+
+class cFriend : public cChara {
+public:
+    int m_nFriendValue1 = 0;
+    int m_nFriendValue2 = 0;
+    int m_bInShop = 1;       // "最初から仲間屋へ登録"
+    int m_bRehire = 1;       // "何回でも雇える"
+    int m_bNoRelease = 0;    // "放出不可能"
+    int m_bRegenerate = 1;   // regenerated in the recruit shop when the scout power rises
+
+    cFriend() { Init(); }
+    cFriend(const cFriend& other) = default;
+    cFriend& operator=(const cFriend& other) = default;
+    ~cFriend() override {}
+
+    int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+    int Read(HANDLE file) override;
+    int Write(HANDLE file) override;
+    void Init() override;
+    void Normalize();
+};
+
+#ifdef QV_GAME
+// Set by the game's start-up once the friend table is loaded and set up:
+// from then on every friend read (the rosters of save files) is rebuilt
+// from its table entry.
+extern int g_bFriendsLoaded;
+#endif

@@ -1,0 +1,71 @@
+// The project's data: one global object per database table, media list and
+// settings record, reached directly by both programs. The records normalise
+// their index fields against the entry counts of these lists.
+#pragma once
+
+#include "model/Containers.h"
+
+class cGValInfo;
+class cDatabase;
+class cSystem;
+class cTestPlay;
+class cLand;
+class cSkillList;
+class cClass;
+class cFriend;
+class cEnemy;
+class cArena;
+class cStage;
+class cWorldMap;
+class cEvent;
+#ifndef QV_GAME
+class cMoveAITemplate;
+class cEventActPlt;
+class cDibSurface;
+class cEditConfig;
+class cStageEditState;
+#endif
+
+// "data\GValInfo.dat"; the editor keeps exactly 1000 entries.
+extern VECTOR_CLASS<cGValInfo> g_GValInfoList;
+// The nine media and help lists.
+extern cDatabase g_Database;
+// "data\database\System.dat".
+extern cSystem g_System;
+// "e_data\Testplay.dat".
+extern cTestPlay g_TestPlay;
+// "data\database\Land.dat".
+extern VECTOR_CLASS<cLand> g_LandList;
+// "data\database\Skill.dat".
+extern VECTOR_CLASS<cSkillList> g_SkillGroupList;
+// "data\database\Class.dat".
+extern VECTOR_CLASS<cClass> g_ClassList;
+// "data\database\Friend.dat".
+extern VECTOR_CLASS<cFriend> g_FriendList;
+// "data\database\Enemy.dat".
+extern VECTOR_CLASS<cEnemy> g_EnemyList;
+// "data\database\Arena.dat".
+extern VECTOR_CLASS<cArena> g_ArenaList;
+// The stage being edited (editor) or played (game).
+extern cStage g_Stage;
+// "data\database\WorldMap.dat".
+extern cWorldMap g_WorldMap;
+// "data\database\StartEvent.dat".
+extern cEvent g_StartEvent;
+
+#ifndef QV_GAME
+// Editor only: the game has none of these.
+// "data\MoveAITemplate.dat".
+extern VECTOR_CLASS<cMoveAITemplate> g_MoveAITemplateList;
+// "data\EventPlt.dat".
+extern VECTOR_CLASS<cEvent> g_EventPalette;
+// "data\EventActionPlt.dat".
+extern VECTOR_CLASS<cEventActPlt> g_ActionPalette;
+// One drawing surface per entry of the editor's image table.
+const int IMAGE_SURFACE_COUNT = 38;
+extern cDibSurface g_ImageSurfaces[IMAGE_SURFACE_COUNT];
+// "e_data\EditConfig.dat".
+extern cEditConfig g_EditConfig;
+// The stage editor's state.
+extern cStageEditState g_StageEditState;
+#endif

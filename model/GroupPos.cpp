@@ -1,0 +1,48 @@
+#include "model/GroupPos.h"
+
+#include "model/Globals.h"
+#include "model/Stage.h"
+
+int cGroupPos::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
+{
+    cSerialWalk<cGroupPos> w(this, mode, other, file, version);
+    w.Value(&cGroupPos::m_nCenterX);
+    w.Value(&cGroupPos::m_nCenterY);
+    w.String(&cGroupPos::m_sName);
+    w.RawVector(&cGroupPos::m_Cells);
+    return w.Result();
+}
+
+int cGroupPos::Init()
+{
+    int result = cSerial::Init();
+    m_Cells.clear();
+    return result;
+}
+
+int cGroupPos::Read(HANDLE file)
+{
+    int result = cSerial::Read(file);
+    Normalize();
+    return result;
+}
+
+int cGroupPos::Write(HANDLE file)
+{
+    Normalize();
+    return cSerial::Write(file);
+}
+
+void cGroupPos::Normalize()
+{
+    const int width = g_Stage.m_nWidth;
+    const int height = g_Stage.m_nHeight;
+    for (size_t i = 0; i < m_Cells.size();) {
+        if (m_Cells[i].x >= width || m_Cells[i].y >= height)
+            m_Cells.RemoveAt((unsigned)i);
+        else
+            ++i;
+    }
+    if (m_nCenterX >= width) m_nCenterX = 0;
+    if (m_nCenterY >= height) m_nCenterY = 0;
+}

@@ -1,0 +1,20 @@
+// A position group of a stage: a name, a centre cell and the group's cells.
+#pragma once
+
+#include "model/Point.h"
+#include "model/Serial.h"
+
+class cGroupPos : public cSerial {
+public:
+    int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+    int Read(HANDLE file) override;
+    int Write(HANDLE file) override;
+
+    int Init();
+    void Normalize();
+
+    VECTOR_CLASS<cPoint> m_Cells;
+    int m_nCenterX = 0;
+    int m_nCenterY = 0;
+    STRING_CLASS m_sName;
+};

@@ -1,0 +1,222 @@
+#include "model/Stage.h"
+
+#include "model/Database.h"
+#include "model/Globals.h"
+#include "model/Land.h"
+#include "model/StageGrid.h"
+
+const char* const STAGE_FILE_EXT = "stg2";
+const char* const DEFAULT_STAGE_PATH = "data\\stg\\Default.stg2";
+
+cStage g_Stage;
+
+int cStage::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
+{
+    cSerialWalk<cStage> w(this, mode, other, file, version);
+    w.Value(&cStage::m_nWidth);
+    w.Value(&cStage::m_nHeight);
+    w.Value(&cStage::m_nStride);
+    w.Value(&cStage::m_nShift);
+    w.Value(&cStage::m_nStartGroup);
+    w.Value(&cStage::m_nRewardVal, Since(87));
+    w.Value(&cStage::m_nReward);
+    w.Value(&cStage::m_nRewardTurnCut, Since(118));
+    w.Value(&cStage::m_bRewardTurnPercent, Since(127));
+    w.Value(&cStage::m_nRewardRepeatRate);
+    w.Value(&cStage::m_nExpRate);
+    w.Value(&cStage::m_nExpClearedRate);
+    w.Value(&cStage::m_nMoneyRate, Since(87));
+    w.Value(&cStage::m_nMoneyClearedRate, Since(87));
+    w.String(&cStage::m_Name);
+    w.Value(&cStage::m_nBack, Since(66));
+    w.Value(&cStage::m_nBgm);
+    w.Value(&cStage::m_bAllGroupsAtStart, Since(47));
+    w.Value(&cStage::m_bShowClear, Since(84));
+    w.Value(&cStage::m_bShowGameOver, Since(84));
+    w.RawVector(&cStage::m_MapChip);
+    if (version >= 68) {
+        w.Vector(&cStage::m_GroupPos);
+        w.Vector(&cStage::m_PutEnemy);
+        w.Vector(&cStage::m_OldEvent, Until(108));
+        w.Vector(&cStage::m_Event);
+    } else {
+        w.Vector(&cStage::m_PutEnemy);
+        w.Vector(&cStage::m_Event);
+        w.Vector(&cStage::m_OldEvent);
+        w.Vector(&cStage::m_GroupPos);
+    }
+    w.Vector(&cStage::m_WinCond);
+    w.Vector(&cStage::m_LoseCond);
+    w.Vector(&cStage::m_OtherCond);
+    return w.Result();
+}
+
+int cStage::Read(HANDLE file)
+{
+    // The map must come from this file: a stored count of 0 would otherwise
+    // leave the previous stage's cells under the new width and height.
+    m_MapChip.clear();
+    int result = cSerial::Read(file);
+    if (!RepairMapLayout()) {
+        // Cells the stored size cannot address: refused as a damaged file,
+        // and the stage is left as a usable default stage.
+        Init();
+        g_bDataFileDamaged = 1;
+        return 0;
+    }
+    Normalize();
+    return result;
+}
+
+int cStage::Write(HANDLE file)
+{
+    Normalize();
+    return cSerial::Write(file);
+}
+
+bool cStage::RepairMapLayout()
+{
+    const int count = m_MapChip.Count();
+    if (!IsGridAddressable(m_nWidth, m_nHeight, m_nStride, m_nShift, count)) return false;
+    const int shift = StageGridShift(m_nWidth);
+    if (shift > 30) return false;
+    // A layout that addresses every cell but is not the stage's own is
+    // re-laid, so every later operation can rely on the stage rule.
+    if (m_nShift != shift || (int64_t)m_nStride * m_nHeight != count) Resize(m_nWidth, m_nHeight);
+    return true;
+}
+
+void cStage::Init()
+{
+    cSerial::Init();
+    m_Name = "ステージ";
+    m_lpStartGroup = nullptr;
+    Resize(20, 15);
+    m_PutEnemy.clear();
+    m_Event.clear();
+    m_GroupPos.clear();
+    m_GroupPos.Resize(2);
+    m_WinCond.clear();
+    m_LoseCond.clear();
+    m_OtherCond.clear();
+    m_nRewardVal = 1;
+    m_nReward = 0;
+    m_nRewardTurnCut = 0;
+    m_bRewardTurnPercent = 1;
+    m_nRewardRepeatRate = 50;
+    m_nExpRate = 100;
+    m_nExpClearedRate = 50;
+    m_nMoneyRate = 100;
+    m_nMoneyClearedRate = 50;
+    m_nBack = 1;
+    m_bAllGroupsAtStart = 1;
+    m_bShowClear = 1;
+    m_bShowGameOver = 1;
+}
+
+void cStage::Normalize()
+{
+    if ((unsigned)m_nStartGroup >= m_GroupPos.size()) m_nStartGroup = 0;
+    if ((unsigned)m_nRewardVal >= g_Database.m_PtValList.size()) m_nRewardVal = 1;
+
+    const unsigned lands = (unsigned)g_LandList.size();
+    for (int y = 0; y < m_nHeight; ++y)
+        for (int x = 0; x < m_nWidth; ++x) {
+            int& chip = m_MapChip.At(x + (y << m_nShift));
+            if ((unsigned)chip >= lands) chip = 0;
+        }
+
+    for (cPutEnemy& enemy : m_PutEnemy) {
+        enemy.Normalize();
+        if (enemy.m_nX >= m_nWidth || enemy.m_nY >= m_nHeight) {
+            enemy.m_nX = -1;
+            enemy.m_nY = -1;
+        }
+    }
+
+    for (size_t i = 0; i < m_Event.size();) {
+        m_Event[i].Normalize();
+        if (m_Event[i].m_nX >= m_nWidth || m_Event[i].m_nY >= m_nHeight)
+            m_Event.RemoveAt((unsigned)i);
+        else
+            ++i;
+    }
+
+    for (cGroupPos& group : m_GroupPos) group.Normalize();
+    for (cEndCond& line : m_WinCond) line.Normalize();
+    for (cEndCond& line : m_LoseCond) line.Normalize();
+    for (cEndCond& line : m_OtherCond) line.Normalize();
+
+    if ((unsigned)m_nBack >= g_Database.m_BackList.size()) m_nBack = 1;
+    if ((unsigned)m_nBgm >= g_Database.m_BgmList.size()) m_nBgm = 0;
+}
+
+void cStage::Resize(int width, int height)
+{
+    const bool keep = !m_MapChip.empty();
+    const int oldWidth = m_nWidth;
+    const int oldHeight = m_nHeight;
+    const int oldStride = m_nStride;
+    VECTOR_CLASS<int> old;
+    if (keep) old = m_MapChip;
+
+    m_nWidth = width;
+    m_nHeight = height;
+    m_nShift = StageGridShift(width);
+    m_nStride = 1 << m_nShift;
+    m_MapChip.Resize(m_nStride * height);
+
+    if (keep) {
+        m_MapChip.Fill(0);
+        CopyGridOverlap(&m_MapChip, old, oldWidth, oldHeight, oldStride, width, height, m_nStride);
+    }
+}
+
+void cStage::ClearMapChips() { m_MapChip.Fill(0); }
+
+int cStage::HasEventAt(int x, int y) const
+{
+    for (const cEvent& event : m_Event)
+        if (event.m_nX == x && event.m_nY == y) return 1;
+    return 0;
+}
+
+cEvent* cStage::GetEventAt(int x, int y)
+{
+    for (cEvent& event : m_Event)
+        if (event.m_nX == x && event.m_nY == y) return &event;
+    return nullptr;
+}
+
+void cStage::PutEvent(cEvent* event, int x, int y)
+{
+    // Copied first: event may be an element of the list that is about to
+    // lose the events on this cell.
+    cEvent placed(*event);
+    placed.m_nX = x;
+    placed.m_nY = y;
+    bool inList = false;
+    for (const cEvent& element : m_Event) inList = inList || &element == event;
+    if (!inList) {
+        event->m_nX = x;
+        event->m_nY = y;
+    }
+    RemoveEventAt(x, y);
+    m_Event.push_back(placed);
+}
+
+int cStage::RemoveEventAt(int x, int y)
+{
+    int removed = 0;
+    for (size_t i = 0; i < m_Event.size();) {
+        if (m_Event[i].m_nX == x && m_Event[i].m_nY == y) {
+            m_Event.RemoveAt((unsigned)i);
+            removed = 1;
+        } else {
+            ++i;
+        }
+    }
+    return removed;
+}
+
+int cStage::RemoveEvent(const cEvent* event) { return m_Event.Remove(event); }

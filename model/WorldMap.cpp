@@ -1,0 +1,214 @@
+#include "model/WorldMap.h"
+
+#include <vector>
+
+#include "model/Database.h"
+#include "model/Globals.h"
+#include "model/StageGrid.h"
+
+const char* const WORLDMAP_FILE_PATH = "data\\database\\WorldMap.dat";
+
+cWorldMap g_WorldMap;
+
+namespace {
+const int kMaxStageNo = 999;
+// Files below this version had no chip kinds of their own.
+const unsigned kFirstVersionWithChips = 98;
+const int kOldDefaultChips = 10;
+const int kOldImpassableChips = 5;
+}  // namespace
+
+int cWorldMap::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
+{
+    cSerialWalk<cWorldMap> w(this, mode, other, file, version);
+    w.Value(&cWorldMap::m_nWidth);
+    w.Value(&cWorldMap::m_nHeight);
+    w.Value(&cWorldMap::m_nStride);
+    w.Value(&cWorldMap::m_nShift);
+    w.Value(&cWorldMap::m_StartPos);                 // x, then y
+    w.Value(&cWorldMap::m_nBack, Since(66));
+    w.Dropped(1, Between(20, 66));
+    w.Dropped(1, Between(20, 66));
+    w.Dropped(1, Between(20, 66));
+    w.Dropped(4, Until(20));
+    w.Value(&cWorldMap::m_bBackImage);
+    w.String(&cWorldMap::m_Name);
+    w.String(&cWorldMap::m_BackImage);
+    w.Vector(&cWorldMap::m_WorldChip);
+    w.RawVector(&cWorldMap::m_MapChip);
+    w.Vector(&cWorldMap::m_Event);
+    w.Vector(&cWorldMap::m_EventPlt);
+    return w.Result();
+}
+
+int cWorldMap::Read(HANDLE file)
+{
+    // The cells must come from this file, never from the map held before.
+    m_MapChip.clear();
+    int result = cSerial::Read(file);
+    if (g_nFileVersion <= 460 && g_nFileVersion < kFirstVersionWithChips) GiveOldDefaultChips();
+    if (!RepairMapLayout()) {
+        // Cells the stored size cannot address: refused as a damaged file,
+        // and the record is left as a usable default world map.
+        SetDefaults();
+        g_bDataFileDamaged = 1;
+        return 0;
+    }
+    Normalize();
+    return result;
+}
+
+int cWorldMap::Write(HANDLE file)
+{
+    Normalize();
+    return cSerial::Write(file);
+}
+
+void cWorldMap::GiveOldDefaultChips()
+{
+    m_WorldChip.Resize(kOldDefaultChips);
+    for (int k = 0; k < kOldDefaultChips; ++k) {
+        cWorldChip& chip = m_WorldChip[(size_t)k];
+        chip.m_nGraphic = k;
+        chip.m_bNoMove = k < kOldImpassableChips ? 1 : 0;
+        chip.m_strText = "";
+    }
+}
+
+bool cWorldMap::RepairMapLayout()
+{
+    const int count = m_MapChip.Count();
+    if (!IsGridAddressable(m_nWidth, m_nHeight, m_nStride, m_nShift, count)) return false;
+    const int shift = WorldMapGridShift(m_nWidth);
+    if (shift > 30) return false;
+    // A layout that addresses every cell but is not the world map's own is
+    // re-laid, so every later operation can rely on the world-map rule.
+    if (m_nShift != shift || (int64_t)m_nStride * m_nHeight != count) Resize(m_nWidth, m_nHeight);
+    return true;
+}
+
+void cWorldMap::SetDefaults()
+{
+    cSerial::Init();
+    m_Name = "ワールド";
+    m_StartPos = cPoint{9, 7};
+    m_nBack = 1;
+    m_bBackImage = 0;
+    Resize(20, 15);
+    m_Event.clear();
+    m_EventPlt.clear();
+    m_EventPlt.Resize(1);
+    m_EventPlt[0].m_sName = "デフォルト";
+}
+
+void cWorldMap::Normalize()
+{
+    if (m_StartPos.x >= m_nWidth) m_StartPos.x = m_nWidth - 1;
+    if (m_StartPos.y >= m_nHeight) m_StartPos.y = m_nHeight - 1;
+
+    const unsigned chips = (unsigned)m_WorldChip.size();
+    for (int y = 0; y < m_nHeight; ++y)
+        for (int x = 0; x < m_nWidth; ++x) {
+            int& chip = m_MapChip.At(x + (y << m_nShift));
+            if ((unsigned)chip >= chips) chip = 0;
+        }
+
+    for (size_t i = 0; i < m_Event.size();) {
+        m_Event[i].Normalize();
+        if (m_Event[i].m_nX >= m_nWidth || m_Event[i].m_nY >= m_nHeight)
+            m_Event.RemoveAt((unsigned)i);
+        else
+            ++i;
+    }
+    for (cWorldEvent& event : m_EventPlt) event.Normalize();
+
+    if ((unsigned)m_nBack >= g_Database.m_BackList.size()) m_nBack = 1;
+}
+
+void cWorldMap::Resize(int width, int height)
+{
+    const bool keep = !m_MapChip.empty();
+    const int oldWidth = m_nWidth;
+    const int oldHeight = m_nHeight;
+    const int oldStride = m_nStride;
+    VECTOR_CLASS<int> old;
+    if (keep) old = m_MapChip;
+
+    m_nWidth = width;
+    m_nHeight = height;
+    m_nShift = WorldMapGridShift(width);
+    m_nStride = 1 << m_nShift;
+    m_MapChip.Release();
+    m_MapChip.Resize(m_nStride * height);
+
+    if (keep) CopyGridOverlap(&m_MapChip, old, oldWidth, oldHeight, oldStride, width, height, m_nStride);
+}
+
+void cWorldMap::ClearMapChips() { m_MapChip.Fill(0); }
+
+int cWorldMap::HasEventAt(int x, int y) const
+{
+    for (const cWorldEvent& event : m_Event)
+        if (event.m_nX == x && event.m_nY == y) return 1;
+    return 0;
+}
+
+cWorldEvent* cWorldMap::GetEventAt(int x, int y)
+{
+    for (cWorldEvent& event : m_Event)
+        if (event.m_nX == x && event.m_nY == y) return &event;
+    return nullptr;
+}
+
+void cWorldMap::PutEvent(cWorldEvent* event, int x, int y)
+{
+    // Copied first: event may be an element of the list that is about to
+    // lose the events on this cell.
+    cWorldEvent placed(*event);
+    placed.m_nX = x;
+    placed.m_nY = y;
+    bool inList = false;
+    for (const cWorldEvent& element : m_Event) inList = inList || &element == event;
+    if (!inList) {
+        event->m_nX = x;
+        event->m_nY = y;
+    }
+    RemoveEventAt(x, y);
+    m_Event.push_back(placed);
+}
+
+int cWorldMap::RemoveEventAt(int x, int y)
+{
+    int removed = 0;
+    for (size_t i = 0; i < m_Event.size();) {
+        if (m_Event[i].m_nX == x && m_Event[i].m_nY == y) {
+            m_Event.RemoveAt((unsigned)i);
+            removed = 1;
+        } else {
+            ++i;
+        }
+    }
+    return removed;
+}
+
+int cWorldMap::RemoveEvent(const cWorldEvent* event) { return m_Event.Remove(event); }
+
+int cWorldMap::FindFreeStageNo(const cWorldEvent* except) const
+{
+    std::vector<bool> used(kMaxStageNo + 1, false);
+    for (const cWorldEvent& event : m_Event) {
+        if (&event == except) continue;
+        for (const cWorldEventPage& page : event.m_Pages)
+            if (page.m_eType == 0 && page.m_nStageNo >= 1 && page.m_nStageNo <= kMaxStageNo)
+                used[(size_t)page.m_nStageNo] = true;
+    }
+    for (int n = 1; n <= kMaxStageNo; ++n)
+        if (!used[(size_t)n]) return n;
+    return 0;
+}
+
+void cWorldMap::AssignStageNo(cWorldEvent* event, const cWorldEvent* except)
+{
+    for (cWorldEventPage& page : event->m_Pages)
+        if (page.m_eType == 0) page.m_nStageNo = FindFreeStageNo(except);
+}

@@ -1,0 +1,267 @@
+// The world map: defaults, file versions, the old-file chip kinds, the
+// normalisation and the stage numbers of world events.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/MainWindow.h"
+#include "model/Database.h"
+#include "model/Globals.h"
+#include "model/WorldMap.h"
+#include "TestFiles.h"
+
+namespace {
+
+struct Image {
+    std::vector<uint8_t> bytes;
+    Image& I(int32_t v) { PutU32(bytes, (uint32_t)v); return *this; }
+    Image& B(uint8_t v) { bytes.push_back(v); return *this; }
+    Image& S(const std::string& s) { PutString(bytes, s); return *this; }
+    Image& Cells(int count, int value = 0)
+    {
+        I(count);
+        for (int i = 0; i < count; ++i) I(value);
+        return *this;
+    }
+    // A world chip: number, impassable flag, graphic, name, text.
+    Image& Chip(int graphic) { return I(0).I(0).I(graphic).S("c").S("t"); }
+};
+
+int Load(cWorldMap* map, const Image& image, const char* path)
+{
+    WriteAllBytes(path, image.bytes);
+    return map->Load(path);
+}
+
+cWorldEvent StageEvent(int x, int y, int stageNo)
+{
+    cWorldEvent event;
+    event.m_nX = x;
+    event.m_nY = y;
+    event.m_Pages[0].m_eType = 0;
+    event.m_Pages[0].m_nStageNo = stageNo;
+    return event;
+}
+
+class WorldMapTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_nCloses = g_nMainWindowCloseRequests;
+        m_SavedDatabase.CopyFrom(&g_Database);
+        g_Database.Clear();  // two backgrounds
+    }
+    void TearDown() override
+    {
+        g_Database.CopyFrom(&m_SavedDatabase);
+        EXPECT_EQ(m_nCloses, g_nMainWindowCloseRequests) << "a guarded access went out of range";
+    }
+    int m_nCloses = 0;
+    cDatabase m_SavedDatabase;
+};
+
+}  // namespace
+
+TEST_F(WorldMapTest, NewWorldMapHoldsTheDefaults)
+{
+    cWorldMap map;
+    EXPECT_EQ(20, map.m_nWidth);
+    EXPECT_EQ(15, map.m_nHeight);
+    EXPECT_EQ(32, map.m_nStride);
+    EXPECT_EQ(5, map.m_nShift);
+    ASSERT_EQ(480, map.m_MapChip.Count());
+    for (int chip : map.m_MapChip) EXPECT_EQ(0, chip);
+    EXPECT_TRUE(map.m_WorldChip.empty());
+    EXPECT_TRUE(map.m_Event.empty());
+    ASSERT_EQ(1, map.m_EventPlt.Count());
+    EXPECT_EQ(std::string("デフォルト"), map.m_EventPlt[0].m_sName);
+    EXPECT_EQ(1, map.m_EventPlt[0].m_Pages.Count());
+    EXPECT_EQ(9, map.m_StartPos.x);
+    EXPECT_EQ(7, map.m_StartPos.y);
+    EXPECT_EQ(1, map.m_nBack);
+    EXPECT_EQ(0, map.m_bBackImage);
+    EXPECT_TRUE(map.m_BackImage.empty());
+    EXPECT_EQ(std::string("ワールド"), map.m_Name);
+}
+
+TEST_F(WorldMapTest, WrittenMapLayoutAndRoundTrip)
+{
+    cWorldMap map;
+    ASSERT_EQ(1, map.Save("world_new.dat"));
+    Image expected;
+    expected.I(461).I(20).I(15).I(32).I(5).I(9).I(7).I(1).I(0).S("ワールド").S("");
+    expected.I(0).Cells(480).I(0);
+    expected.I(1).I(0).I(0).S("デフォルト").I(1);  // the template and its one page
+    expected.I(0).I(0).I(0).I(0).I(0).I(0).I(0).I(0).I(0).I(0).I(0).I(1).I(0).S("").S("");
+    EXPECT_EQ(expected.bytes, ReadAllBytes("world_new.dat"));
+
+    map.m_WorldChip.Resize(3);
+    map.Resize(40, 30);
+    map.m_MapChip.At(39 + (29 << map.m_nShift)) = 2;
+    map.m_Name = "大陸";
+    map.m_BackImage = "image\\back.png";
+    cWorldEvent event = StageEvent(3, 4, 12);
+    map.PutEvent(&event, 3, 4);
+    ASSERT_EQ(1, map.Save("world_trip.dat"));
+    cWorldMap back;
+    ASSERT_EQ(1, back.Load("world_trip.dat"));
+    EXPECT_TRUE(cSerial::IsEqual(&map, &back));
+    EXPECT_EQ(2, back.m_MapChip.At(39 + (29 << 6)));
+}
+
+// Below version 66 the background was not stored: three single bytes
+// (versions 20-65) or one 4-byte value (below 20) stand in its place.
+TEST_F(WorldMapTest, BytesBeforeTheBackgroundByVersion)
+{
+    const struct { int version; int width; int back; } cases[] = {{19, 4, 1}, {65, 3, 1}, {66, 4, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        Image image;
+        image.I(c.version).I(20).I(15).I(32).I(5).I(2).I(3);
+        if (c.width == 3)
+            image.B(0xAA).B(0xBB).B(0xCC);
+        else
+            image.I(0);
+        image.I(1).S("W").S("");
+        image.I(0).Cells(480).I(0).I(0);
+        cWorldMap map;
+        map.m_nBack = 1;
+        ASSERT_EQ(1, Load(&map, image, "world_old.dat"));
+        EXPECT_EQ(c.back, map.m_nBack);
+        EXPECT_EQ(1, map.m_bBackImage);
+        EXPECT_EQ(std::string("W"), map.m_Name);
+        EXPECT_EQ(2, map.m_StartPos.x);
+        EXPECT_EQ(3, map.m_StartPos.y);
+        EXPECT_TRUE(map.m_EventPlt.empty());
+    }
+}
+
+// Files below version 98 had no chip kinds of their own: they get ten.
+TEST_F(WorldMapTest, OldFilesGetTenChipKinds)
+{
+    const struct { int version; int chips; } cases[] = {{97, 10}, {98, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        Image image;
+        image.I(c.version).I(20).I(15).I(32).I(5).I(0).I(0).I(1).I(0).S("W").S("");
+        image.I(2).Chip(40).Chip(41);
+        image.Cells(480, 7).I(0).I(0);
+        cWorldMap map;
+        ASSERT_EQ(1, Load(&map, image, "world_chips.dat"));
+        ASSERT_EQ(c.chips, map.m_WorldChip.Count());
+        if (c.chips == 10) {
+            for (int k = 0; k < 10; ++k) {
+                EXPECT_EQ(k, map.m_WorldChip[k].m_nGraphic);
+                EXPECT_EQ(k < 5 ? 1 : 0, map.m_WorldChip[k].m_bNoMove);
+                EXPECT_TRUE(map.m_WorldChip[k].m_strText.empty());
+            }
+            EXPECT_EQ(7, map.m_MapChip.At(0));
+        } else {
+            EXPECT_EQ(40, map.m_WorldChip[0].m_nGraphic);
+            EXPECT_EQ(0, map.m_MapChip.At(0));  // chip 7 of two kinds
+        }
+    }
+}
+
+TEST_F(WorldMapTest, NormaliseClampsStartCellChipsAndEvents)
+{
+    cWorldMap map;
+    map.m_StartPos = cPoint{250, 250};
+    map.m_WorldChip.Resize(3);
+    map.m_MapChip.At(0) = 3;
+    map.m_MapChip.At(1) = -2;
+    map.m_MapChip.At(2) = 2;
+    map.m_nBack = 7;
+    map.m_Event.push_back(StageEvent(20, 0, 1));
+    map.m_Event.push_back(StageEvent(19, 14, 2));
+    map.m_Event.push_back(StageEvent(0, 15, 3));
+    map.Normalize();
+    EXPECT_EQ(19, map.m_StartPos.x);
+    EXPECT_EQ(14, map.m_StartPos.y);
+    EXPECT_EQ(0, map.m_MapChip.At(0));
+    EXPECT_EQ(0, map.m_MapChip.At(1));
+    EXPECT_EQ(2, map.m_MapChip.At(2));
+    EXPECT_EQ(1, map.m_nBack);
+    ASSERT_EQ(1, map.m_Event.Count());
+    EXPECT_EQ(2, map.m_Event[0].m_Pages[0].m_nStageNo);
+
+    map.m_WorldChip.clear();
+    map.m_MapChip.At(2) = 1;
+    map.Normalize();
+    for (int chip : map.m_MapChip) ASSERT_EQ(0, chip);
+}
+
+// A world map whose cells cannot be addressed through its stored size is
+// refused and the record is left as the default world map.
+TEST_F(WorldMapTest, UnaddressableMapIsRefused)
+{
+    const struct { const char* what; int stride, shift, cells; } cases[] = {
+        {"no cells", 32, 5, 0}, {"too few cells", 32, 5, 200}, {"stride below the width", 16, 4, 16 * 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cWorldMap map;
+        map.Resize(5, 5);
+        map.m_Name = "前";
+        Image image;
+        image.I(461).I(20).I(15).I(c.stride).I(c.shift).I(0).I(0).I(1).I(0).S("W").S("");
+        image.I(0).Cells(c.cells).I(0).I(0);
+        EXPECT_EQ(0, Load(&map, image, "world_bad.dat"));
+        cWorldMap fresh;
+        EXPECT_TRUE(cSerial::IsEqual(&fresh, &map));
+    }
+}
+
+TEST_F(WorldMapTest, EventCells)
+{
+    cWorldMap map;
+    map.m_Event.push_back(StageEvent(1, 1, 1));
+    map.m_Event.push_back(StageEvent(1, 1, 2));
+    EXPECT_EQ(1, map.HasEventAt(1, 1));
+    EXPECT_EQ(1, map.GetEventAt(1, 1)->m_Pages[0].m_nStageNo);
+    cWorldEvent put = StageEvent(0, 0, 9);
+    map.PutEvent(&put, 1, 1);
+    EXPECT_EQ(1, put.m_nX);
+    ASSERT_EQ(1, map.m_Event.Count());
+    EXPECT_EQ(9, map.m_Event[0].m_Pages[0].m_nStageNo);
+    EXPECT_EQ(1, map.RemoveEvent(&map.m_Event[0]));
+    EXPECT_EQ(0, map.RemoveEventAt(1, 1));
+}
+
+TEST_F(WorldMapTest, FreeStageNumbers)
+{
+    cWorldMap map;
+    map.m_Event.push_back(StageEvent(0, 0, 1));
+    map.m_Event.push_back(StageEvent(1, 0, 2));
+    map.m_Event.push_back(StageEvent(2, 0, 4));
+    cWorldEvent road = StageEvent(3, 0, 3);
+    road.m_Pages[0].m_eType = 1;  // roads hold no stage number
+    map.m_Event.push_back(road);
+    EXPECT_EQ(3, map.FindFreeStageNo(nullptr));
+
+    map.m_Event.push_back(StageEvent(4, 0, 3));
+    EXPECT_EQ(5, map.FindFreeStageNo(nullptr));
+    EXPECT_EQ(3, map.FindFreeStageNo(&map.m_Event[4]));
+
+    // Every stage page of the new event gets the same number.
+    cWorldEvent added = StageEvent(5, 0, 0);
+    added.m_Pages.Resize(3);
+    added.m_Pages[1].m_eType = 2;
+    added.m_Pages[1].m_nStageNo = 77;
+    map.AssignStageNo(&added, nullptr);
+    EXPECT_EQ(5, added.m_Pages[0].m_nStageNo);
+    EXPECT_EQ(77, added.m_Pages[1].m_nStageNo);
+    EXPECT_EQ(5, added.m_Pages[2].m_nStageNo);
+}
+
+TEST_F(WorldMapTest, NoFreeStageNumberGivesZero)
+{
+    cWorldMap map;
+    cWorldEvent all = StageEvent(0, 0, 1);
+    all.m_Pages.Resize(999);
+    for (int n = 1; n <= 999; ++n) all.m_Pages[n - 1].m_nStageNo = n;
+    map.m_Event.push_back(all);
+    cWorldEvent added = StageEvent(1, 0, 0);
+    map.AssignStageNo(&added, nullptr);
+    EXPECT_EQ(0, added.m_Pages[0].m_nStageNo);
+}
