@@ -4,74 +4,74 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/MainWindow.h"
+#include "common/DisplayState.h"
+#include "common/Platform.h"
 #include "common/Report.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#define MB_OK 0
-#endif
 
 namespace {
 
-std::string g_lastText;
+MesBoxRecord g_last = {"", "", 0};
 int g_boxCount = 0;
 
-int RecordBox(const MesBoxRecord& box)
-{
-    g_lastText = box.text;
-    ++g_boxCount;
-    return 1;
-}
-
+// Natively no box can be shown: every box goes to a sink, by default one
+// that answers IDOK. Under Windows boxes are real unless a test sinks them.
 #ifdef _WIN32
 MesBoxSinkFn g_sink = nullptr;
 #else
-MesBoxSinkFn g_sink = RecordBox;
+int AnswerOk(const MesBoxRecord&) { return kIdOk; }
+MesBoxSinkFn g_sink = AnswerOk;
 #endif
 
 const char kErrorCaption[] = "エラー";
 const int kBoxBufferSize = 4196;
 
+bool IsFullScreenDisplay() { return g_bDDInitialized && !g_bDDWindowed; }
+
+// The system gives up its count only by changing it, so hiding means asking
+// until it goes negative.
+void HideCursorCompletely()
+{
+    while (SystemShowCursor(0) >= 0) {
+    }
+}
+
 }  // namespace
 
-void SetMesBoxSink(MesBoxSinkFn sink)
+MesBoxSinkFn SetMesBoxSink(MesBoxSinkFn sink)
 {
+    MesBoxSinkFn previous = g_sink;
 #ifdef _WIN32
     g_sink = sink;
 #else
-    g_sink = sink ? sink : RecordBox;
+    g_sink = sink ? sink : AnswerOk;
 #endif
+    return previous;
 }
 
-const std::string& LastMesBoxText() { return g_lastText; }
+const std::string& LastMesBoxText() { return g_last.text; }
+const MesBoxRecord& LastMesBox() { return g_last; }
 int MesBoxCount() { return g_boxCount; }
+
+int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type)
+{
+    g_last = {text ? text : "", caption ? caption : "", type};
+    ++g_boxCount;
+    if (g_sink) return g_sink(g_last);
+    return SystemMessageBox(owner, text, caption, type);
+}
 
 int MesBoxOwner(HWND owner, const char* text, const char* caption, UINT type)
 {
-    if (g_sink) {
-        RecordBox({text ? text : "", caption ? caption : "", type});
-        return g_sink == RecordBox ? 1 : g_sink({text ? text : "", caption ? caption : "", type});
-    }
-#ifdef _WIN32
-    return MessageBoxA(owner, text, caption, type);
-#else
-    (void)owner;
-    return 1;
-#endif
+    if (IsFullScreenDisplay()) return DDMesBox(text, caption, type);
+    return ShowMessageBox(owner, text, caption, type);
 }
 
 int MesBox(const char* text, const char* caption, UINT type)
 {
-#ifdef _WIN32
-    return MesBoxOwner(GetActiveWindow(), text, caption, type);
-#else
-    return MesBoxOwner(nullptr, text, caption, type);
-#endif
+    return MesBoxOwner(SystemActiveWindow(), text, caption, type);
 }
 
-void ErrorBox(const char* text) { MesBox(text, kErrorCaption, MB_OK); }
+void ErrorBox(const char* text) { MesBox(text, kErrorCaption, kMbOk); }
 
 int ErrorBoxF(const char* format, ...)
 {
@@ -80,7 +80,7 @@ int ErrorBoxF(const char* format, ...)
     va_start(args, format);
     std::vsnprintf(buffer, sizeof(buffer), format, args);
     va_end(args);
-    return MesBox(buffer, kErrorCaption, MB_OK);
+    return MesBox(buffer, kErrorCaption, kMbOk);
 }
 
 void ECMSP(const char* format, ...)
@@ -91,17 +91,57 @@ void ECMSP(const char* format, ...)
     va_start(args, format);
     std::vsnprintf(buffer, sizeof(buffer), format, args);
     va_end(args);
-    MesBox(buffer, kErrorCaption, MB_OK);
+    MesBox(buffer, kErrorCaption, kMbOk);
     if (std::strlen(buffer) >= kBoxBufferSize - 1) ECMSP("%s", "バッファ不足で表示失敗 ECMSP()");
 }
 
 int OutOfMemoryClose()
 {
     ErrorBox("メモリが不足しています！");
-#ifdef _WIN32
-    return g_hMainWnd ? PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0) : 0;
-#else
-    CloseMainWindow(0);
+    return PostMainWindowClose();
+}
+
+void DDEndScene()
+{
+    cDDDialogHost* host = g_lpDDDialogHost;
+    if (!host || !host->HasD3DDevice() || !host->IsSceneOpen()) return;
+    host->EndDeviceScene();
+}
+
+int DDSetDialogMode(int enter)
+{
+    cDDDialogHost* host = g_lpDDDialogHost;
+    if (g_bDDWindowed) return 1;
+    if (host && host->HasD3DContext()) {
+        if (enter) {
+            DDEndScene();
+            if (!host->SetDialogBoxMode(true)) {
+                ECSP("D3D_OK != lpDevice->SetDialogBoxMode(TRUE)");
+                return 0;
+            }
+            SystemShowCursor(1);
+            return 1;
+        }
+        HideCursorCompletely();
+        return host->SetDialogBoxMode(false) ? 1 : 0;
+    }
+    if (enter) {
+        if (!host || !host->FlipToGDISurface()) return 0;
+        SystemShowCursor(1);
+        return 1;
+    }
+    HideCursorCompletely();
     return 1;
-#endif
+}
+
+int DDMesBox(const char* text, const char* caption, UINT type)
+{
+    if (!DDSetDialogMode(1)) {
+        ECSP("DDMesBox 失敗! %s, %s", text, caption);
+        return 0;
+    }
+    // Every box over the full screen is an error box; its answer is not asked.
+    ShowMessageBox(g_hDDWnd, text, caption, type);
+    DDSetDialogMode(0);
+    return 1;
 }
