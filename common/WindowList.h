@@ -1,0 +1,56 @@
+// The editor's registry of modeless dialogs and modeless property sheets.
+// The message loop hands it every message first, so each registered
+// window's accelerators and dialog navigation work whichever of them has the
+// focus, and a sheet the user has closed is destroyed and deleted. Modal
+// dialogs hide or disable the registered windows through it.
+#pragma once
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include "model/Containers.h"
+
+class WND_CLASS;
+
+// What the registry needs of a modeless property sheet; the property-sheet
+// class implements it.
+class cModelessSheet {
+public:
+    virtual ~cModelessSheet() {}
+    virtual HWND GetSheetWnd() = 0;  // null while the sheet has no window
+    virtual int Destroy(int unused) = 0;
+    virtual void AddStyle(DWORD bits) = 0;
+    virtual void RemoveStyle(DWORD bits) = 0;
+};
+
+// A registered sheet and the variable through which its owner holds it.
+struct cSheetEntry {
+    cModelessSheet* lpSheet;
+    void* lpHolder;
+    void (*lpfnDeleteHeld)(void* holder);  // deletes the held sheet, nulls the variable
+};
+
+class cWindowList {
+public:
+    LIST_CLASS<WND_CLASS*> m_WindowList;  // in registration order; the dialogs add and remove themselves
+    LIST_CLASS<cSheetEntry> m_SheetList;
+
+    template <class T>
+    void AddSheet(T* sheet, T** holder)
+    {
+        m_SheetList.push_back({sheet, holder, [](void* h) {
+                                   T** held = static_cast<T**>(h);
+                                   delete *held;
+                                   *held = nullptr;
+                               }});
+    }
+    // 1 when the sheet was registered.
+    int RemoveSheet(cModelessSheet* sheet);
+
+    // 1 when the message was consumed; the loop translates and dispatches
+    // it only on 0.
+    int DispatchMessage(MSG* msg);
+    void ShowAll(int show);
+    void EnableAll(int enable);
+};
+#endif

@@ -1,0 +1,131 @@
+#include "common/WindowSize.h"
+
+void cWindowSize::ZeroFrameMetrics()
+{
+    m_nFrameW = m_nFrameH = 0;
+    m_nFrameLeft = m_nFrameRight = m_nFrameTop = m_nFrameBottom = 0;
+    m_nExtraW = m_nExtraH = 0;
+    m_nOwnVScrollW = m_nToolBarH = m_nBottomBarsH = 0;
+}
+
+void cWindowSize::AddInnerBars(const cSysMetrics& metrics, const cBarHeights& bars)
+{
+    if (m_nOwnScrollBars & OWN_HSCROLL) m_nBottomBarsH += metrics.cyHScroll;
+    if (m_nOwnScrollBars & OWN_VSCROLL) m_nOwnVScrollW += metrics.cxVScroll;
+    if (m_nStatusBar == 1) m_nBottomBarsH += bars.statusBar;
+    if (m_bToolBar) m_nToolBarH += bars.toolBar;
+}
+
+void cWindowSize::SetSizeInfoWith(int kind, int clientW, int clientH, int minW, int minH, int maxW, int maxH,
+                                  DWORD style, int menu, int toolBar, int statusBar, int reserved,
+                                  int ownScrollBars, const cSysMetrics& metrics, const cBarHeights& bars)
+{
+    m_dwStyle = style;
+    m_bMenu = menu;
+    m_bToolBar = toolBar;
+    m_nStatusBar = statusBar;
+    m_nSizeReserved = reserved;
+    m_nOwnScrollBars = ownScrollBars;
+    ZeroFrameMetrics();
+    AddInnerBars(metrics, bars);
+    m_nExtraW = m_nOwnVScrollW;
+    m_nExtraH = m_nToolBarH + m_nBottomBarsH;
+    m_rcClient.Set(0, 0, clientW, clientH);
+    m_rcInitClient = m_rcClient;
+    m_nAreaX = 0;
+    m_nAreaY = bars.toolBar;
+    m_rcMin.right = minW;
+    m_rcMin.bottom = minH;
+    m_rcMax.right = maxW;
+    m_rcMax.bottom = maxH;
+    if (kind == 0) CalcFrameMetricsWith(kind, metrics, bars, 0);
+}
+
+void cWindowSize::CalcFrameMetricsWith(int kind, const cSysMetrics& metrics, const cBarHeights& bars,
+                                       int nonClientH)
+{
+    m_rcWindow = m_rcClient;
+    ZeroFrameMetrics();
+    if (m_dwStyle & WSZ_CAPTION) m_nFrameTop += metrics.cyCaption;
+    if (m_dwStyle & WSZ_THICKFRAME) {
+        m_nFrameLeft += metrics.cxFrame;
+        m_nFrameRight += metrics.cxFrame;
+        m_nFrameTop += metrics.cyFrame;
+        m_nFrameBottom += metrics.cyFrame;
+    } else if (m_dwStyle & WSZ_DLGFRAME) {
+        m_nFrameLeft += metrics.cxDlgFrame;
+        m_nFrameRight += metrics.cxDlgFrame;
+        m_nFrameTop += metrics.cyDlgFrame;
+        m_nFrameBottom += metrics.cyDlgFrame;
+    }
+    if (m_dwStyle & WSZ_HSCROLL) m_nFrameBottom += metrics.cyHScroll;
+    if (m_dwStyle & WSZ_VSCROLL) m_nFrameRight += metrics.cxVScroll;
+    AddInnerBars(metrics, bars);
+    if (m_bMenu) {
+        if (kind == 0) {
+            m_nFrameTop += metrics.cyMenu;
+        } else {
+            // A dialog's menu bar wraps with its width, so it is measured.
+            int menuH = nonClientH - metrics.cyCaption;
+            if (m_dwStyle & WSZ_THICKFRAME)
+                menuH -= 2 * metrics.cxFrame;
+            else if (m_dwStyle & WSZ_DLGFRAME)
+                menuH -= 2 * metrics.cxDlgFrame;
+            m_nFrameTop += menuH;
+        }
+    }
+    m_nFrameW = m_nFrameLeft + m_nFrameRight;
+    m_rcWindow.right += m_nFrameW;
+    m_nFrameH = m_nFrameTop + m_nFrameBottom;
+    m_rcWindow.bottom += m_nFrameH;
+    m_nExtraW = m_nOwnVScrollW;
+    m_nExtraH = m_nToolBarH + m_nBottomBarsH;
+    m_rcWindow.left = 0;
+    m_rcWindow.top = 0;
+    m_nAreaX = 0;
+    m_nAreaY = bars.toolBar;
+    m_nAreaW = m_rcClient.right - m_nExtraW;
+    m_nAreaH = m_rcClient.bottom - m_nExtraH;
+}
+
+void cWindowSize::SetDrawingSize(int w, int h, int* windowW, int* windowH)
+{
+    m_rcClient.Set(0, 0, w + m_nExtraW, h + m_nExtraH);
+    *windowW = w + m_nExtraW + m_nFrameW;
+    *windowH = h + m_nExtraH + m_nFrameH;
+}
+
+void cWindowSize::GetMinTrackSize(int* w, int* h) const
+{
+    *w = m_rcMin.right + m_nFrameW + m_nExtraW;
+    *h = m_rcMin.bottom + m_nFrameH + m_nExtraH;
+}
+
+void cWindowSize::GetMaxTrackSize(int* w, int* h) const
+{
+    *w = m_rcMax.right + m_nFrameW + m_nExtraW;
+    *h = m_rcMax.bottom + m_nFrameH + m_nExtraH;
+}
+
+void ClampToWorkArea(int* x, int* y, int w, int h, const cRect& workArea)
+{
+    if (*x < 0)
+        *x = 0;
+    else if (*x + w >= workArea.right)
+        *x = workArea.right - w;
+    if (*y < 0)
+        *y = 0;
+    else if (*y + h >= workArea.bottom)
+        *y = workArea.bottom - h;
+}
+
+void PlaceAtOwner(int* x, int* y, int ownerLeft, int ownerTop, int ownerClientW, int ownerClientH, int clientW,
+                  int clientH, int center)
+{
+    *x = ownerLeft;
+    *y = ownerTop;
+    if (center) {
+        *x += ownerClientW / 2 - clientW / 2;
+        *y += ownerClientH / 2 - clientH / 2;
+    }
+}

@@ -1,0 +1,338 @@
+#include "editor/framework/Dialog.h"
+
+#include "common/MainWindow.h"
+#include "common/MesBox.h"
+#include "common/WindowList.h"
+#include "editor/framework/AutoScroll.h"
+
+unsigned short g_nDlgHScrollId = 1196;
+unsigned short g_nDlgVScrollId = 1197;
+
+void SetDlgScrollBarIds(unsigned short hScrollId, unsigned short vScrollId)
+{
+    g_nDlgHScrollId = hScrollId;
+    g_nDlgVScrollId = vScrollId;
+}
+
+DLG_CLASS::DLG_CLASS(int resourceId, DLG_CLASS* parent, int kind, cWindowList* windowList) : WND_CLASS()
+{
+    ConstructDlg(resourceId, parent, kind, windowList);
+}
+
+DLG_CLASS::DLG_CLASS(int resourceId, DLG_CLASS* parent, int kind, cWindowList* windowList, CTRL_CLASS* ownerCtrl,
+                     int centerOnOwner)
+    : WND_CLASS(ownerCtrl, centerOnOwner)
+{
+    ConstructDlg(resourceId, parent, kind, windowList);
+}
+
+void DLG_CLASS::ConstructDlg(int resourceId, DLG_CLASS* parent, int kind, cWindowList* windowList)
+{
+    m_nKind = kind;
+    m_bModeless = 0;
+    m_nShowFlags = 0;
+    m_nResult = 0;
+    m_lpParentClass = nullptr;
+    m_bRefresh = 0;
+    m_bLoading = 0;
+    Init(resourceId, parent, windowList);
+}
+
+// A registration must not outlive the object, whoever forgot to Close.
+DLG_CLASS::~DLG_CLASS()
+{
+    if (m_lpWindowList) m_lpWindowList->m_WindowList.Remove(this);
+}
+
+void DLG_CLASS::Init(int resourceId, DLG_CLASS* parent, cWindowList* windowList)
+{
+    m_lpParentClass = parent;
+    SetCreateInfo(resourceId, parent ? parent->m_hWnd : nullptr, windowList);
+    // Without a main window yet (tests, start-up) the resources are the
+    // program's own.
+    if (!m_hInstance) m_hInstance = GetModuleHandleA(nullptr);
+}
+
+int DLG_CLASS::IsRegistered()
+{
+    if (!m_lpWindowList) return 0;
+    for (WND_CLASS* wnd : m_lpWindowList->m_WindowList)
+        if (wnd == this) return 1;
+    return 0;
+}
+
+void DLG_CLASS::HideOrDisableOthers(int flags)
+{
+    if (!m_lpWindowList) return;
+    if (flags & DLGFLAG_HIDEOTHERS) m_lpWindowList->ShowAll(0);
+    if (flags & DLGFLAG_DISABLEOTHERS) m_lpWindowList->EnableAll(0);
+}
+
+void DLG_CLASS::RestoreWindows()
+{
+    if (!m_lpWindowList) return;
+    if (m_nShowFlags & DLGFLAG_HIDEOTHERS) m_lpWindowList->ShowAll(1);
+    if (m_nShowFlags & DLGFLAG_DISABLEOTHERS) m_lpWindowList->EnableAll(1);
+}
+
+int DLG_CLASS::DoModal(int flags)
+{
+    if (m_hWnd) return 0;
+    End(0);
+    m_bModeless = 0;
+    m_nShowFlags = flags;
+    const int hookWasInstalled = g_hKeyboardHook != nullptr;
+    HideOrDisableOthers(flags);
+    INT_PTR result = DialogBoxParamA(m_hInstance, MAKEINTRESOURCEA(m_nCreateId), m_hParentWnd,
+                                     reinterpret_cast<DLGPROC>(m_lpfnWndProc), 0);
+    m_hWnd = nullptr;
+    RestoreWindows();
+    // The dialog's OnInitDialog installed it.
+    if (!hookWasInstalled) UninstallKeyboardHook();
+    return (int)result;
+}
+
+int DLG_CLASS::Create(int flags, int show)
+{
+    End(0);
+    if (m_hWnd) return 0;
+    m_bModeless = 1;
+    m_nShowFlags = flags;
+    HideOrDisableOthers(flags);
+    HWND hWnd = CreateDialogParamA(m_hInstance, MAKEINTRESOURCEA(m_nCreateId), m_hParentWnd,
+                                   reinterpret_cast<DLGPROC>(m_lpfnWndProc), 0);
+    if (hWnd) m_hWnd = hWnd;
+    if (!hWnd) {
+        if (m_lpWindowList) m_lpWindowList->EnableAll(1);
+        ECMSP("システムリソース不足です！");
+        MessageBeep(MB_OK);
+        if (g_hMainWnd) PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
+    }
+    return WND_CLASS::Show(show);
+}
+
+void DLG_CLASS::End(int result)
+{
+    m_nResult = result;
+    m_CtrlList.clear();
+    if (!m_hWnd) return;
+    if (m_bModeless)
+        DestroyWindow(m_hWnd);
+    else
+        EndDialog(m_hWnd, result);
+}
+
+void DLG_CLASS::Close()
+{
+    if (!m_bModeless || !m_hWnd) return;
+    End(0);
+    if (!m_lpWindowList || !m_lpWindowList->m_WindowList.Remove(this)) ErrorBoxF("ウインドウの破棄に失敗！");
+}
+
+void DLG_CLASS::AttachOwnScrollBar(CTRL_SCROLL_CLASS& bar, CTRL_SCROLL_PARAM& param, unsigned short id)
+{
+    param = CTRL_SCROLL_PARAM();
+    param.m_nID = id;
+    bar.Attach(this, param);
+    m_CtrlList.push_back(&bar);
+}
+
+void DLG_CLASS::PlaceOwnScrollBars()
+{
+    if (m_HScroll.m_hWnd) {
+        SetWindowPos(m_HScroll.m_hWnd, nullptr, m_nAreaX, m_nAreaY + m_nAreaH, m_nAreaW,
+                     GetSystemMetrics(SM_CYHSCROLL), SWP_NOZORDER | SWP_NOACTIVATE);
+        m_HScroll.UpdatePos();
+    }
+    if (m_VScroll.m_hWnd) {
+        SetWindowPos(m_VScroll.m_hWnd, nullptr, m_nAreaX + m_nAreaW, m_nAreaY, GetSystemMetrics(SM_CXVSCROLL),
+                     m_nAreaH, SWP_NOZORDER | SWP_NOACTIVATE);
+        m_VScroll.UpdatePos();
+    }
+}
+
+void DLG_CLASS::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    m_CtrlList.clear();
+    // Once per object, however often it is opened again.
+    if (m_bModeless && m_lpWindowList && !IsRegistered()) m_lpWindowList->m_WindowList.push_back(this);
+    UpdateStyle();
+    if (m_nOwnScrollBars & OWN_HSCROLL) AttachOwnScrollBar(m_HScroll, m_HScrollParam, g_nDlgHScrollId);
+    if (m_nOwnScrollBars & OWN_VSCROLL) AttachOwnScrollBar(m_VScroll, m_VScrollParam, g_nDlgVScrollId);
+    PlaceOwnScrollBars();
+    if (m_HScroll.m_hWnd) m_HScroll.SetPos(0);
+    if (m_VScroll.m_hWnd) m_VScroll.SetPos(0);
+    PlaceWindow();
+    if (!m_Hook.Install(m_hWnd, m_bModeless, 0)) ErrorBoxF("KeyboardHookに失敗!");
+    UpdateMouseAll();
+    if (m_rcInitClient.right) SetClientSize(m_rcInitClient.right, m_rcInitClient.bottom);
+}
+
+int DLG_CLASS::DefWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    int result = WND_CLASS::DefWndProc(hWnd, msg, wParam, lParam);
+
+    // The view keeps the keyboard, not the bars around it.
+    if (m_bInitialized && m_Picture.m_hWnd) {
+        HWND focus = GetFocus();
+        if (focus && (focus == m_VScroll.m_hWnd || focus == m_HScroll.m_hWnd)) SetFocus(m_Picture.m_hWnd);
+    }
+
+    // The list may change under a handler (End empties it): indexes are
+    // checked on every step.
+    switch (msg) {
+    case WM_DESTROY:
+        RestoreWindows();
+        break;
+    case WM_NCDESTROY:
+        // The last message of the window: it must not leave its handle behind.
+        m_hWnd = nullptr;
+        break;
+    case WM_SIZE:
+        PlaceOwnScrollBars();
+        break;
+    case WM_NOTIFY:
+        for (size_t i = 0; i < m_CtrlList.size(); ++i)
+            if (m_CtrlList[i]->OnNotify(wParam, lParam)) break;
+        break;
+    case WM_KEYDOWN: {
+        UINT scrollMsg = 0;
+        WPARAM code = 0;
+        switch (wParam) {
+        case VK_PRIOR: scrollMsg = WM_VSCROLL; code = SB_PAGEUP; break;
+        case VK_NEXT: scrollMsg = WM_VSCROLL; code = SB_PAGEDOWN; break;
+        case VK_END: scrollMsg = WM_HSCROLL; code = SB_PAGERIGHT; break;
+        case VK_HOME: scrollMsg = WM_HSCROLL; code = SB_PAGELEFT; break;
+        case VK_LEFT: scrollMsg = WM_HSCROLL; code = SB_LINELEFT; break;
+        case VK_UP: scrollMsg = WM_VSCROLL; code = SB_LINEUP; break;
+        case VK_RIGHT: scrollMsg = WM_HSCROLL; code = SB_LINERIGHT; break;
+        case VK_DOWN: scrollMsg = WM_VSCROLL; code = SB_LINEDOWN; break;
+        }
+        if (scrollMsg) {
+            HWND bar = scrollMsg == WM_VSCROLL ? m_VScroll.m_hWnd : m_HScroll.m_hWnd;
+            PostMessageA(m_hWnd, scrollMsg, code, (LPARAM)bar);
+        }
+        // Modeless dialogs get their list shortcuts from the accelerators.
+        if (!m_bModeless)
+            for (size_t i = 0; i < m_CtrlList.size(); ++i) m_CtrlList[i]->OnKeyDown(wParam, lParam, g_bCtrlDown);
+        break;
+    }
+    case WM_INITDIALOG:
+        // The result stays 0: the dialog manager sets no initial focus.
+        OnInitDialog(wParam, lParam);
+        break;
+    case WM_HSCROLL:
+    case WM_VSCROLL: {
+        CTRL_SCROLL_CLASS& bar = msg == WM_HSCROLL ? m_HScroll : m_VScroll;
+        if (bar.OnScrollCode(wParam, (HWND)lParam)) OnPaint();
+        for (size_t i = 0; i < m_CtrlList.size(); ++i)
+            if (m_CtrlList[i]->OnScroll(wParam, lParam)) break;
+        break;
+    }
+    case WM_HOOKKEY:
+        SendMessageA(m_hWnd, WM_KEYDOWN, wParam, lParam);
+        break;
+    }
+    return result;
+}
+
+void DLG_CLASS::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const unsigned short id = LOWORD(wParam);
+    const int code = HIWORD(wParam);
+    for (size_t i = 0; i < m_CtrlList.size(); ++i) {
+        CTRL_CLASS* ctrl = m_CtrlList[i];
+        if (ctrl->m_nCtrlID != id) continue;
+        const int route = CtrlCommandRoute(ctrl->m_nCtrlType, code);
+        if (route == CTRLROUTE_CHANGE) {
+            ctrl->OnChange();
+            break;
+        }
+        if (route == CTRLROUTE_KILLFOCUS) {
+            ctrl->OnKillFocus();
+            break;
+        }
+    }
+    // Every list stays frozen until the derived handler has finished.
+    for (size_t i = 0; i < m_CtrlList.size(); ++i) {
+        CTRL_CLASS* ctrl = m_CtrlList[i];
+        if (ctrl->m_nCtrlType != CTRLTYPE_LIST) continue;
+        SendMessageA(ctrl->m_hWnd, WM_SETREDRAW, FALSE, 0);
+        ctrl->OnRedrawOff();
+    }
+}
+
+void DLG_CLASS::RedrawList()
+{
+    for (size_t i = 0; i < m_CtrlList.size(); ++i)
+        if (m_CtrlList[i]->m_nCtrlType == CTRLTYPE_LIST) m_CtrlList[i]->Redraw();
+}
+
+void DLG_CLASS::DataToCtrls() { DataToCtrlsExcept(nullptr); }
+
+void DLG_CLASS::DataToCtrlsExcept(CTRL_CLASS* except)
+{
+    for (size_t i = 0; i < m_CtrlList.size(); ++i) {
+        CTRL_CLASS* ctrl = m_CtrlList[i];
+        if (except && ctrl->m_nCtrlID == except->m_nCtrlID) continue;
+        m_bLoading = 1;
+        ctrl->DataToCtrl();
+        m_bLoading = 0;
+    }
+}
+
+void DLG_CLASS::CtrlsToData()
+{
+    for (size_t i = 0; i < m_CtrlList.size(); ++i) m_CtrlList[i]->CtrlToData();
+}
+
+unsigned short DLG_CLASS::GetChangedCtrlId(WPARAM wParam)
+{
+    const unsigned short id = LOWORD(wParam);
+    const int code = HIWORD(wParam);
+    for (size_t i = 0; i < m_CtrlList.size(); ++i) {
+        CTRL_CLASS* ctrl = m_CtrlList[i];
+        if (ctrl->m_nCtrlID == id && CtrlReportsChange(ctrl->m_nCtrlType, code)) return id;
+    }
+    return 0;
+}
+
+void DLG_CLASS::SetCtrlZOrder(const unsigned short* ids)
+{
+    if (!ids || !ids[0]) return;
+    for (int i = 1; ids[i]; ++i)
+        SetWindowPos(GetDlgItem(m_hWnd, ids[i]), GetDlgItem(m_hWnd, ids[i - 1]), 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void DLG_CLASS::AutoScroll(int* x, int* y)
+{
+    int dx = 0, dy = 0;
+    AutoScrollSteps(g_AutoScrollCounters, m_Mouse.x, m_Mouse.y, m_nAreaW, m_nAreaH, &dx, &dy);
+    if (dx) *x = m_HScroll.MoveBy(dx);
+    if (dy) *y = m_VScroll.MoveBy(dy);
+}
+
+void DLG_CLASS::AttachEditStrs(VECTOR_CLASS<CTRL_EDITSTR_ITEM>& items)
+{
+    for (CTRL_EDITSTR_ITEM& item : items) {
+        item.m_Ctrl.Attach(this, item.m_Param);
+        m_CtrlList.push_back(&item.m_Ctrl);
+    }
+}
+
+void DLG_CLASS::AttachPictures(VECTOR_CLASS<CTRL_PICTURE_ITEM>& items)
+{
+    for (CTRL_PICTURE_ITEM& item : items) {
+        item.m_Ctrl.Attach(this, item.m_Param);
+        m_CtrlList.push_back(&item.m_Ctrl);
+    }
+}
+
+void DLG_CLASS::AttachButtons(VECTOR_CLASS<CTRL_BUTTON_ITEM>& items)
+{
+    for (CTRL_BUTTON_ITEM& item : items) {
+        item.m_Ctrl.Attach(this, item.m_nID);
+        m_CtrlList.push_back(&item.m_Ctrl);
+    }
+}

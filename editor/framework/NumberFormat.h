@@ -1,0 +1,22 @@
+// Decimal formatting of the editor's number columns and prompts, and the
+// bounded append that list texts are built with.
+#pragma once
+
+#include <string>
+
+// The number of decimal digits of the value's magnitude, 1 to 10 (0 has one).
+int GetDigitCount(int value);
+int GetDigitCountU(unsigned value);
+
+// At least minDigits digits (0 = the value's own); without zero fill the
+// leading zeros become spaces, the last digit always stays. The sign stands
+// in front of the padding: "-  7", "+7".
+void IntToStringEx(std::string& out, int value, int minDigits, int zeroFill, int plus);
+void IntToString(std::string& out, int value, int minDigits);
+
+// printf-style formatting appended to text; one call adds at most 4195 bytes.
+std::string& AppendFormat(std::string& text, const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 2, 3)))
+#endif
+    ;

@@ -1,0 +1,45 @@
+// A modeless property sheet whose pages are DLG_CLASS dialogs. The page
+// templates are copied from the resources and scaled by the sheet rates
+// before the pages are made, so a sheet can be enlarged as a whole. The
+// derived sheet fills m_Pages, registers itself in the window list (which
+// destroys it once the user closed it) and calls Create.
+#pragma once
+
+#include <windows.h>
+#include <prsht.h>
+
+#include "common/WindowList.h"
+#include "editor/framework/Dialog.h"
+#include "editor/framework/SheetScale.h"
+
+class PROP_CLASS : public cModelessSheet {
+public:
+    int m_bModeless;
+    HWND m_hOwnerWnd;
+    DLG_CLASS* m_lpOwnerDlg;
+    PROP_CLASS* m_lpSelf;             // the entry under which the sheet registered
+    cWindowList* m_lpWindowList;
+    VECTOR_CLASS<DLG_CLASS*> m_Pages;  // in tab order; not owned
+    HPROPSHEETPAGE* m_phPages;
+    VECTOR_CLASS<unsigned char*> m_Templates;  // one scaled copy per page
+    HWND m_hSheet;
+
+    PROP_CLASS(int modeless, DLG_CLASS* owner, cWindowList* windowList);
+    ~PROP_CLASS() override;
+
+    void Create();
+    // Destroys the window of a modeless sheet; 0 when there is none.
+    int Destroy(int unused = 0) override;
+    int GetCurPage();
+    void AddStyle(DWORD bits) override;
+    void RemoveStyle(DWORD bits) override;
+    HWND GetSheetWnd() override { return m_hSheet; }
+
+private:
+    void FreeTemplates();
+    void CreateFailed();
+};
+
+int CALLBACK PropSheetCallback(HWND hWnd, UINT msg, LPARAM lParam);
+// Scales a copied page template in place by g_dSheetRateX / g_dSheetRateY.
+void ScaleDlgTemplate(HINSTANCE instance, int id, unsigned char* tmpl);

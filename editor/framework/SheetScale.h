@@ -1,0 +1,12 @@
+// The scale of the property sheets' page templates. Pure.
+#pragma once
+
+#include <cstddef>
+
+extern double g_dSheetRateX;
+extern double g_dSheetRateY;
+
+// Scales the width and height of an extended dialog template in place
+// (a rate of exactly 1.0 leaves its side alone); the controls stay as they
+// are. 0 when the bytes are no extended template.
+int ScaleDlgTemplateBytes(unsigned char* tmpl, size_t size, double rateX, double rateY);

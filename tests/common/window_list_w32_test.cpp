@@ -1,0 +1,289 @@
+// The registry's message dispatch on real windows: accelerators by active
+// window and focus, closed modeless sheets, showing and enabling them all.
+#include <gtest/gtest.h>
+
+#include "WindowFixtures.h"
+#include "common/WindowList.h"
+
+#include <prsht.h>
+
+using wndtest::RecordingView;
+
+namespace {
+
+const WORD kCmd = 4711;
+
+// A stand-in sheet window: answers which page it shows (null once closed).
+HWND g_hCurrentPage = nullptr;
+int g_nIsDialogMessageAsks = 0;
+
+LRESULT CALLBACK SheetProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == PSM_GETCURRENTPAGEHWND) return (LRESULT)g_hCurrentPage;
+    if (msg == PSM_ISDIALOGMESSAGE) {
+        ++g_nIsDialogMessageAsks;
+        return 0;
+    }
+    return DefWindowProcA(hWnd, msg, wParam, lParam);
+}
+
+HWND CreateSheetWindow()
+{
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = SheetProc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "Q2TestSheet";
+        RegisterClassA(&wc);
+        registered = true;
+    }
+    return CreateWindowExA(0, "Q2TestSheet", "sheet", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
+class FakeSheet : public cModelessSheet {
+public:
+    cWindowList* m_lpList;
+    HWND m_hSheet;
+    std::vector<std::string>* m_lpLog;
+
+    FakeSheet(cWindowList* list, std::vector<std::string>* log) : m_lpList(list), m_hSheet(CreateSheetWindow()), m_lpLog(log) {}
+    ~FakeSheet() override
+    {
+        m_lpLog->push_back("deleted " + std::to_string(m_lpList->RemoveSheet(this)));
+        if (m_hSheet) DestroyWindow(m_hSheet);
+    }
+    HWND GetSheetWnd() override { return m_hSheet; }
+    int Destroy(int) override
+    {
+        m_lpLog->push_back("destroy");
+        const int result = DestroyWindow(m_hSheet);
+        m_hSheet = nullptr;
+        return result;
+    }
+    void AddStyle(DWORD bits) override { m_lpLog->push_back("add " + std::to_string(bits)); }
+    void RemoveStyle(DWORD bits) override { m_lpLog->push_back("remove " + std::to_string(bits)); }
+};
+
+// The accelerator's commands among what reached the window (showing and
+// focusing add paints and control notifications).
+std::vector<std::string> Commands(const std::vector<std::string>& log)
+{
+    std::vector<std::string> out;
+    for (const std::string& s : log)
+        if (s == "command " + std::to_string(kCmd)) out.push_back(s);
+    return out;
+}
+
+MSG KeyMsg(HWND hWnd, UINT vk)
+{
+    MSG msg = {};
+    msg.hwnd = hWnd;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = vk;
+    msg.lParam = 1;
+    return msg;
+}
+
+void Activate(HWND hWnd)
+{
+    ShowWindow(hWnd, SW_SHOW);
+    SetForegroundWindow(hWnd);
+    SetActiveWindow(hWnd);
+    wndtest::Pump();
+}
+
+class WindowListTest : public testing::Test {
+protected:
+    cWindowList list;
+    RecordingView a, b;
+    HWND listBox = nullptr;
+    HACCEL accel = nullptr;
+
+    void SetUp() override
+    {
+        for (RecordingView* v : {&a, &b}) {
+            v->SetSizeInfo(200, 150, 0, 0, 2000, 2000, WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, 0);
+            ASSERT_NE(nullptr, wndtest::CreateFor(v, 10, 10));
+            v->m_Log.clear();
+        }
+        listBox = CreateWindowExA(0, "LISTBOX", nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, a.m_hWnd, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+        ACCEL entry = {FVIRTKEY, VK_F2, kCmd};
+        accel = CreateAcceleratorTableA(&entry, 1);
+        g_hCurrentPage = nullptr;
+        g_nIsDialogMessageAsks = 0;
+    }
+    void TearDown() override
+    {
+        DestroyWindow(a.m_hWnd);
+        DestroyWindow(b.m_hWnd);
+        DestroyAcceleratorTable(accel);
+    }
+};
+
+TEST_F(WindowListTest, EmptyRegistryConsumesNothing)
+{
+    MSG msg = KeyMsg(a.m_hWnd, VK_F2);
+    EXPECT_EQ(0, list.DispatchMessage(&msg));
+    msg.message = WM_TIMER;
+    EXPECT_EQ(0, list.DispatchMessage(&msg));
+}
+
+// A list box's shortcuts work only while it has the focus and its window is
+// the active one.
+TEST_F(WindowListTest, ControlAcceleratorNeedsFocusAndActiveWindow)
+{
+    a.m_AccelList.push_back({nullptr, a.m_hWnd});  // a table that failed to load is skipped
+    a.m_AccelList.push_back({accel, listBox});
+    list.m_WindowList.push_back(&a);
+    list.m_WindowList.push_back(&b);
+
+    Activate(a.m_hWnd);
+    ASSERT_EQ(a.m_hWnd, GetActiveWindow());
+    SetFocus(listBox);
+    MSG msg = KeyMsg(listBox, VK_F2);
+    EXPECT_EQ(1, list.DispatchMessage(&msg));
+    EXPECT_EQ(1u, Commands(a.m_Log).size());
+
+    a.m_Log.clear();
+    SetFocus(a.m_hWnd);
+    msg = KeyMsg(a.m_hWnd, VK_F2);
+    list.DispatchMessage(&msg);  // dialog navigation may take it, the accelerator must not
+    EXPECT_TRUE(Commands(a.m_Log).empty());
+
+    // not even a window-wide table while another window is active
+    a.m_AccelList.push_back({accel, a.m_hWnd});
+    Activate(b.m_hWnd);
+    msg = KeyMsg(a.m_hWnd, VK_F2);
+    list.DispatchMessage(&msg);
+    EXPECT_TRUE(Commands(a.m_Log).empty());
+}
+
+TEST_F(WindowListTest, WindowWideAcceleratorIgnoresFocus)
+{
+    b.m_AccelList.push_back({accel, b.m_hWnd});
+    list.m_WindowList.push_back(&b);
+    Activate(b.m_hWnd);
+    SetFocus(nullptr);
+    MSG msg = KeyMsg(b.m_hWnd, VK_F2);
+    EXPECT_EQ(1, list.DispatchMessage(&msg));
+    EXPECT_EQ(1u, Commands(b.m_Log).size());
+}
+
+// A page's shortcuts apply only while its sheet is active and shows it.
+TEST_F(WindowListTest, PageAcceleratorOnlyOnTheShownPageOfTheActiveSheet)
+{
+    std::vector<std::string> log;
+    FakeSheet sheet(&list, &log);
+    a.m_nKind = 2;
+    a.m_hSheetWnd = sheet.m_hSheet;
+    a.m_AccelList.push_back({accel, a.m_hWnd});
+    list.m_WindowList.push_back(&a);
+    Activate(sheet.m_hSheet);
+    ASSERT_EQ(sheet.m_hSheet, GetActiveWindow());
+
+    g_hCurrentPage = b.m_hWnd;
+    MSG msg = KeyMsg(a.m_hWnd, VK_F2);
+    list.DispatchMessage(&msg);
+    EXPECT_TRUE(Commands(a.m_Log).empty());
+
+    g_hCurrentPage = a.m_hWnd;
+    EXPECT_EQ(1, list.DispatchMessage(&msg));
+    EXPECT_EQ(1u, Commands(a.m_Log).size());
+
+    a.m_Log.clear();
+    Activate(b.m_hWnd);  // the sheet is no longer active
+    list.DispatchMessage(&msg);
+    EXPECT_TRUE(Commands(a.m_Log).empty());
+}
+
+// The user closed a modeless sheet: the next message destroys and deletes
+// it, nulls its owner's pointer and is consumed.
+TEST_F(WindowListTest, ClosedSheetIsDeletedAtTheNextMessage)
+{
+    std::vector<std::string> log;
+    FakeSheet* held = new FakeSheet(&list, &log);
+    list.AddSheet(held, &held);
+    g_hCurrentPage = a.m_hWnd;  // open
+    MSG msg = {};
+    msg.hwnd = b.m_hWnd;
+    msg.message = WM_TIMER;
+    EXPECT_EQ(0, list.DispatchMessage(&msg));
+    EXPECT_EQ(1, g_nIsDialogMessageAsks);  // sheet navigation was asked
+    ASSERT_NE(nullptr, held);
+
+    g_hCurrentPage = nullptr;  // closed
+    EXPECT_EQ(1, list.DispatchMessage(&msg));
+    EXPECT_EQ(nullptr, held);
+    EXPECT_EQ((std::vector<std::string>{"destroy", "deleted 1"}), log);
+    EXPECT_TRUE(list.m_SheetList.empty());
+    EXPECT_EQ(0, list.DispatchMessage(&msg));
+}
+
+INT_PTR CALLBACK EmptyDlgProc(HWND, UINT msg, WPARAM, LPARAM) { return msg == WM_INITDIALOG; }
+
+// A dialog with no controls, from a template in memory.
+HWND CreateEmptyDialog()
+{
+    struct {
+        DLGTEMPLATE head;
+        WORD menu, cls, title;
+    } tmpl = {};
+    tmpl.head.style = WS_POPUP | WS_CAPTION;
+    tmpl.head.cx = 100;
+    tmpl.head.cy = 50;
+    return CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &tmpl.head, nullptr, EmptyDlgProc, 0);
+}
+
+TEST_F(WindowListTest, DialogNavigationSkipsWindowsWithoutHandle)
+{
+    RecordingView dlg;
+    dlg.m_hWnd = CreateEmptyDialog();
+    ASSERT_NE(nullptr, dlg.m_hWnd);
+    list.m_WindowList.push_back(&dlg);
+    MSG msg = KeyMsg(dlg.m_hWnd, VK_TAB);
+    EXPECT_EQ(1, list.DispatchMessage(&msg));
+    const HWND saved = dlg.m_hWnd;
+    dlg.m_hWnd = nullptr;
+    EXPECT_EQ(0, list.DispatchMessage(&msg));
+    DestroyWindow(saved);
+}
+
+TEST_F(WindowListTest, ShowAllAndEnableAllReachWindowsAndSheets)
+{
+    std::vector<std::string> log;
+    FakeSheet* open = new FakeSheet(&list, &log);
+    FakeSheet* windowless = new FakeSheet(&list, &log);
+    DestroyWindow(windowless->m_hSheet);
+    windowless->m_hSheet = nullptr;
+    list.AddSheet(open, &open);
+    list.AddSheet(windowless, &windowless);
+    list.m_WindowList.push_back(&a);
+    list.m_WindowList.push_back(&b);
+
+    list.ShowAll(1);
+    EXPECT_TRUE(IsWindowVisible(a.m_hWnd));
+    EXPECT_TRUE(IsWindowVisible(b.m_hWnd));
+    EXPECT_TRUE(IsWindowVisible(open->m_hSheet));
+    list.ShowAll(0);
+    EXPECT_FALSE(IsWindowVisible(a.m_hWnd));
+    EXPECT_FALSE(IsWindowVisible(open->m_hSheet));
+
+    list.EnableAll(0);
+    EXPECT_FALSE(IsWindowEnabled(a.m_hWnd));
+    EXPECT_FALSE(IsWindowEnabled(b.m_hWnd));
+    list.EnableAll(1);
+    EXPECT_TRUE(IsWindowEnabled(a.m_hWnd));
+    const std::string disabled = std::to_string(WS_DISABLED);
+    EXPECT_EQ((std::vector<std::string>{"add " + disabled, "remove " + disabled}), log);
+
+    log.clear();
+    delete open;
+    delete windowless;
+    EXPECT_EQ((std::vector<std::string>{"deleted 1", "deleted 1"}), log);
+    EXPECT_EQ(0, list.RemoveSheet(nullptr));
+}
+
+}  // namespace

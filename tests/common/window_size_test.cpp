@@ -1,0 +1,186 @@
+// Window geometry arithmetic with made-up system metrics.
+#include <gtest/gtest.h>
+
+#include "common/WindowSize.h"
+
+namespace {
+
+const DWORD kOverlapped = 0x00CF0000;  // caption, system menu, sizing frame, min/max boxes
+const DWORD kDialogFrame = 0x80C80000;  // popup, caption, system menu (a dialog frame)
+
+cSysMetrics Metrics()
+{
+    cSysMetrics m;
+    m.cyCaption = 19;
+    m.cxFrame = 4;
+    m.cyFrame = 5;
+    m.cxDlgFrame = 3;
+    m.cyDlgFrame = 2;
+    m.cxVScroll = 17;
+    m.cyHScroll = 16;
+    m.cyMenu = 20;
+    return m;
+}
+
+cBarHeights Bars(int toolBar, int statusBar)
+{
+    cBarHeights bars;
+    bars.toolBar = toolBar;
+    bars.statusBar = statusBar;
+    return bars;
+}
+
+TEST(WindowSizeTest, PlainWindowFrameAroundDeclaredClient)
+{
+    cWindowSize w;
+    w.SetSizeInfoWith(0, 640, 480, 100, 80, 1000, 900, kOverlapped, 1, 0, 0, 0, 0, Metrics(), Bars(0, 0));
+    EXPECT_EQ(640 + 2 * 4, w.m_rcWindow.right);
+    EXPECT_EQ(480 + 19 + 20 + 2 * 5, w.m_rcWindow.bottom);
+    EXPECT_EQ(0, w.m_rcWindow.left);
+    EXPECT_EQ(4, w.m_nFrameLeft);
+    EXPECT_EQ(19 + 5 + 20, w.m_nFrameTop);
+    EXPECT_EQ(8, w.m_nFrameW);
+    EXPECT_EQ(19 + 20 + 10, w.m_nFrameH);
+    EXPECT_EQ(640, w.m_nAreaW);
+    EXPECT_EQ(480, w.m_nAreaH);
+    EXPECT_EQ(640, w.m_rcInitClient.right);
+    EXPECT_EQ(480, w.m_rcInitClient.bottom);
+}
+
+// System scroll bars belong to the frame; the framework's own ones and the
+// bars take room from the drawing area.
+TEST(WindowSizeTest, BarsAndScrollBarsSplitBetweenFrameAndArea)
+{
+    struct Case {
+        DWORD style;
+        int toolBar, statusFlag, own;
+        int toolH, statusH;
+        int areaX, areaY, areaW, areaH, frameW, frameH;
+    } cases[] = {
+        // toolbar 28, status bar 20, 400 x 300 client
+        {kOverlapped, 1, 1, 0, 28, 20, 0, 28, 400, 252, 8, 19 + 10},
+        // a status-bar flag other than 1 does not count the bar
+        {kOverlapped, 0, 2, 0, 0, 20, 0, 0, 400, 300, 8, 19 + 10},
+        // the own scroll bars
+        {kOverlapped, 0, 0, OWN_HSCROLL | OWN_VSCROLL, 0, 0, 0, 0, 400 - 17, 300 - 16, 8, 19 + 10},
+        // the system's scroll bars
+        {kOverlapped | 0x00300000, 0, 0, 0, 0, 0, 0, 0, 400, 300, 8 + 17, 19 + 10 + 16},
+        // a dialog frame instead of a sizing frame
+        {kDialogFrame, 0, 0, 0, 0, 0, 0, 0, 400, 300, 6, 19 + 4},
+        // no caption, no frame
+        {0, 0, 0, 0, 0, 0, 0, 0, 400, 300, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.style << std::dec << " tb" << c.toolBar << " sb"
+                                        << c.statusFlag << " own" << c.own);
+        cWindowSize w;
+        w.SetSizeInfoWith(0, 400, 300, 0, 0, 0, 0, c.style, 0, c.toolBar, c.statusFlag, 0, c.own, Metrics(),
+                          Bars(c.toolH, c.statusH));
+        EXPECT_EQ(c.areaX, w.m_nAreaX);
+        EXPECT_EQ(c.areaY, w.m_nAreaY);
+        EXPECT_EQ(c.areaW, w.m_nAreaW);
+        EXPECT_EQ(c.areaH, w.m_nAreaH);
+        EXPECT_EQ(c.frameW, w.m_nFrameW);
+        EXPECT_EQ(c.frameH, w.m_nFrameH);
+        EXPECT_EQ(400 + c.frameW, w.m_rcWindow.right);
+        EXPECT_EQ(300 + c.frameH, w.m_rcWindow.bottom);
+    }
+}
+
+// Dialogs get no frame at declaration; their menu bar is measured, since it
+// may wrap onto several lines.
+TEST(WindowSizeTest, DialogMeasuresItsMenuBar)
+{
+    cWindowSize w;
+    w.SetSizeInfoWith(1, 300, 200, 0, 0, 0, 0, kDialogFrame, 1, 0, 0, 0, 0, Metrics(), Bars(0, 0));
+    EXPECT_EQ(0, w.m_nFrameTop);
+    EXPECT_EQ(0, w.m_rcWindow.right);
+    // two menu lines of 20: window - client = caption + 2 x dlgframe + 40
+    w.CalcFrameMetricsWith(1, Metrics(), Bars(0, 0), 19 + 6 + 40);
+    EXPECT_EQ(19 + 2 + 40, w.m_nFrameTop);
+    EXPECT_EQ(300 + 6, w.m_rcWindow.right);
+    // a sizing frame subtracts twice SM_CXFRAME
+    w.m_dwStyle = kOverlapped;
+    w.CalcFrameMetricsWith(1, Metrics(), Bars(0, 0), 19 + 8 + 20);
+    EXPECT_EQ(19 + 5 + 20, w.m_nFrameTop);
+}
+
+TEST(WindowSizeTest, TrackSizesAndMaximaIncludeFrameAndBars)
+{
+    cWindowSize w;
+    w.SetSizeInfoWith(0, 400, 300, 100, 50, 800, 600, kOverlapped, 0, 1, 1, 0, OWN_VSCROLL, Metrics(),
+                      Bars(28, 20));
+    int tw, th;
+    w.GetMinTrackSize(&tw, &th);
+    EXPECT_EQ(100 + 8 + 17, tw);
+    EXPECT_EQ(50 + 29 + 48, th);
+    w.GetMaxTrackSize(&tw, &th);
+    EXPECT_EQ(800 + 8 + 17, tw);
+    EXPECT_EQ(600 + 29 + 48, th);
+    EXPECT_EQ(800 + 17, w.GetMaxWidth());
+    EXPECT_EQ(600 + 48, w.GetMaxHeight());
+
+    int ww, wh;
+    w.SetDrawingSize(200, 100, &ww, &wh);
+    EXPECT_EQ(200 + 17, w.m_rcClient.right);
+    EXPECT_EQ(100 + 48, w.m_rcClient.bottom);
+    EXPECT_EQ(200 + 17 + 8, ww);
+    EXPECT_EQ(100 + 48 + 29, wh);
+}
+
+TEST(WindowSizeTest, OverlappedMeansNeitherChildNorPopup)
+{
+    cWindowSize w;
+    w.m_dwStyle = kOverlapped;
+    EXPECT_EQ(1, w.IsOverlapped());
+    w.m_dwStyle = kDialogFrame;
+    EXPECT_EQ(0, w.IsOverlapped());
+    w.m_dwStyle = WSZ_CHILD;
+    EXPECT_EQ(0, w.IsOverlapped());
+}
+
+TEST(WindowSizeTest, ClampKeepsTheWindowInsideTheWorkArea)
+{
+    cRect work;
+    work.Set(0, 0, 1920, 1040);
+    struct Case {
+        int x, y, w, h, wantX, wantY;
+    } cases[] = {
+        {-20, 9000, 300, 200, 0, 1040 - 200},
+        {100, 100, 300, 200, 100, 100},
+        {1620, 840, 300, 200, 1620, 840},  // touching the far edges counts as reaching them
+        {1619, 839, 300, 200, 1619, 839},
+        {5000, -1, 300, 200, 1620, 0},
+        {10, 10, 2000, 200, 1920 - 2000, 10},  // wider than the area: pulled left of 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        int x = c.x, y = c.y;
+        ClampToWorkArea(&x, &y, c.w, c.h, work);
+        EXPECT_EQ(c.wantX, x);
+        EXPECT_EQ(c.wantY, y);
+    }
+    // the work area's left and top edges are not used
+    work.Set(100, 50, 1920, 1040);
+    int x = 10, y = 10;
+    ClampToWorkArea(&x, &y, 300, 200, work);
+    EXPECT_EQ(10, x);
+    EXPECT_EQ(10, y);
+}
+
+TEST(WindowSizeTest, PlaceAtOwnerCornerOrCentre)
+{
+    int x, y;
+    PlaceAtOwner(&x, &y, 100, 200, 500, 401, 300, 100, 0);
+    EXPECT_EQ(100, x);
+    EXPECT_EQ(200, y);
+    PlaceAtOwner(&x, &y, 100, 200, 500, 401, 300, 101, 1);
+    EXPECT_EQ(100 + 250 - 150, x);
+    EXPECT_EQ(200 + 200 - 50, y);
+    // an owner smaller than the window moves it up and left
+    PlaceAtOwner(&x, &y, 10, 10, 100, 50, 301, 200, 1);
+    EXPECT_EQ(10 + 50 - 150, x);
+    EXPECT_EQ(10 + 25 - 100, y);
+}
+
+}  // namespace
