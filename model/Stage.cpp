@@ -128,7 +128,7 @@ void cStage::Normalize()
 
     for (cPutEnemy& enemy : m_PutEnemy) {
         enemy.Normalize();
-        if (enemy.m_nX >= m_nWidth || enemy.m_nY >= m_nHeight) {
+        if (enemy.IsOffMap(m_nWidth, m_nHeight)) {
             enemy.m_nX = -1;
             enemy.m_nY = -1;
         }
@@ -136,7 +136,7 @@ void cStage::Normalize()
 
     for (size_t i = 0; i < m_Event.size();) {
         m_Event[i].Normalize();
-        if (m_Event[i].m_nX >= m_nWidth || m_Event[i].m_nY >= m_nHeight)
+        if (m_Event[i].IsOffMap(m_nWidth, m_nHeight))
             m_Event.RemoveAt((unsigned)i);
         else
             ++i;

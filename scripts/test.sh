@@ -35,8 +35,13 @@ echo "== tests under Wine ($Q2_WINE_ARCH)"
 . "$here/scripts/wine-env.sh" "$build_root"
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   wineserver -p >/dev/null 2>&1 &
-  cd "$1" && ctest --output-on-failure -j "$2"; rc=$?
+  # A freshly started server sets up its services on the first program it
+  # runs; several test programs starting at that moment can hang Wine.
+  sleep 1
+  timeout 120 wine cmd /c exit >/dev/null 2>&1 || true
+  cd "$1" && ctest --output-on-failure --timeout 600 -j "$2"; rc=$?
   wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
   exit $rc' _ "$test_tree" "$jobs" || status=1
 
 if [ $status = 0 ]; then echo "ALL TESTS PASSED"; else echo "SOME TESTS FAILED"; fi

@@ -7,17 +7,6 @@ namespace {
 const int kFormatBufferSize = 4196;
 }
 
-int GetDigitCount(int value)
-{
-    // Dividing (never negating) keeps the most negative int countable.
-    int digits = 0;
-    do {
-        value /= 10;
-        ++digits;
-    } while (value != 0 && digits < 10);
-    return digits;
-}
-
 int GetDigitCountU(unsigned value)
 {
     int digits = 0;

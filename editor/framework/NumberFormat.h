@@ -4,8 +4,8 @@
 
 #include <string>
 
-// The number of decimal digits of the value's magnitude, 1 to 10 (0 has one).
-int GetDigitCount(int value);
+#include "model/DigitCount.h"
+
 int GetDigitCountU(unsigned value);
 
 // At least minDigits digits (0 = the value's own); without zero fill the
