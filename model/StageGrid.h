@@ -22,3 +22,46 @@ void CopyGridOverlap(VECTOR_CLASS<int>* chips, const VECTOR_CLASS<int>& old, int
 // Whether every cell of width x height can be addressed through the stored
 // stride and shift in a grid of count cells.
 bool IsGridAddressable(int width, int height, int stride, int shift, int count);
+
+// Events placed on cells, shared by the stage and the world map: at most one
+// event stands on a cell.
+template <class E>
+E* FindEventAt(VECTOR_CLASS<E>& events, int x, int y)
+{
+    for (E& event : events)
+        if (event.m_nX == x && event.m_nY == y) return &event;
+    return nullptr;
+}
+
+template <class E>
+int RemoveEventsAt(VECTOR_CLASS<E>& events, int x, int y)
+{
+    int removed = 0;
+    for (size_t i = 0; i < events.size();) {
+        if (events[i].m_nX == x && events[i].m_nY == y) {
+            events.RemoveAt((unsigned)i);
+            removed = 1;
+        } else {
+            ++i;
+        }
+    }
+    return removed;
+}
+
+template <class E>
+void PutEventAt(VECTOR_CLASS<E>& events, E* event, int x, int y)
+{
+    // Copied first: event may be an element of the list that is about to
+    // lose the events on this cell.
+    E placed(*event);
+    placed.m_nX = x;
+    placed.m_nY = y;
+    bool inList = false;
+    for (const E& element : events) inList = inList || &element == event;
+    if (!inList) {
+        event->m_nX = x;
+        event->m_nY = y;
+    }
+    RemoveEventsAt(events, x, y);
+    events.push_back(placed);
+}

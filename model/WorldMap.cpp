@@ -148,48 +148,14 @@ void cWorldMap::ClearMapChips() { m_MapChip.Fill(0); }
 
 int cWorldMap::HasEventAt(int x, int y) const
 {
-    for (const cWorldEvent& event : m_Event)
-        if (event.m_nX == x && event.m_nY == y) return 1;
-    return 0;
+    return FindEventAt(const_cast<VECTOR_CLASS<cWorldEvent>&>(m_Event), x, y) != nullptr;
 }
 
-cWorldEvent* cWorldMap::GetEventAt(int x, int y)
-{
-    for (cWorldEvent& event : m_Event)
-        if (event.m_nX == x && event.m_nY == y) return &event;
-    return nullptr;
-}
+cWorldEvent* cWorldMap::GetEventAt(int x, int y) { return FindEventAt(m_Event, x, y); }
 
-void cWorldMap::PutEvent(cWorldEvent* event, int x, int y)
-{
-    // Copied first: event may be an element of the list that is about to
-    // lose the events on this cell.
-    cWorldEvent placed(*event);
-    placed.m_nX = x;
-    placed.m_nY = y;
-    bool inList = false;
-    for (const cWorldEvent& element : m_Event) inList = inList || &element == event;
-    if (!inList) {
-        event->m_nX = x;
-        event->m_nY = y;
-    }
-    RemoveEventAt(x, y);
-    m_Event.push_back(placed);
-}
+void cWorldMap::PutEvent(cWorldEvent* event, int x, int y) { PutEventAt(m_Event, event, x, y); }
 
-int cWorldMap::RemoveEventAt(int x, int y)
-{
-    int removed = 0;
-    for (size_t i = 0; i < m_Event.size();) {
-        if (m_Event[i].m_nX == x && m_Event[i].m_nY == y) {
-            m_Event.RemoveAt((unsigned)i);
-            removed = 1;
-        } else {
-            ++i;
-        }
-    }
-    return removed;
-}
+int cWorldMap::RemoveEventAt(int x, int y) { return RemoveEventsAt(m_Event, x, y); }
 
 int cWorldMap::RemoveEvent(const cWorldEvent* event) { return m_Event.Remove(event); }
 
