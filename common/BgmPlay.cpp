@@ -1,4 +1,5 @@
 #include "common/BgmPlay.h"
+#include "common/Sjis.h"
 
 #include <cstring>
 
@@ -13,7 +14,7 @@ void StoreSlot(BGM_SLOT* slot, const char* path, int volume)
         length = 0;
         for (size_t i = 0; i < sizeof(slot->szFileName) - 1;) {
             unsigned char c = (unsigned char)path[i];
-            size_t step = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ? 2 : 1;
+            size_t step = IsSjisLeadByte(c) ? 2 : 1;
             if (i + step > sizeof(slot->szFileName) - 1) break;
             i += step;
             length = i;

@@ -1,4 +1,5 @@
 #include "common/PlatformFile.h"
+#include "common/Sjis.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -113,7 +114,7 @@ std::string HostPath(const char* path)
     // double-byte Shift-JIS character may also be 0x5C.
     for (size_t i = 0; i < out.size(); ++i) {
         unsigned char c = (unsigned char)out[i];
-        if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
+        if (IsSjisLeadByte(c)) {
             ++i;
             continue;
         }

@@ -1,4 +1,5 @@
 #include "common/Utility.h"
+#include "common/Sjis.h"
 
 #include <cmath>
 #include <cstdint>
@@ -154,10 +155,7 @@ bool MovePointToward(double* x, double* y, int tx, int ty, double speed)
 
 int IsDbcsPair(const char* text)
 {
-    unsigned char lead = (unsigned char)text[0];
-    if (!((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC))) return 0;
-    unsigned char trail = (unsigned char)text[1];
-    return (trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC);
+    return IsSjisLeadByte((unsigned char)text[0]) && IsSjisTrailByte((unsigned char)text[1]);
 }
 
 int ParsePictureCode(const char* text, std::string* digits)

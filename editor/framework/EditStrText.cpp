@@ -1,4 +1,5 @@
 #include "editor/framework/EditStrText.h"
+#include "common/Utility.h"
 
 #include <vector>
 
@@ -15,25 +16,11 @@ int GetLineCount(const std::string& text)
 
 namespace {
 
-// The digits of a "#P" picture code at p (a "." among them is passed over);
-// 0 when p holds no code.
-size_t PictureCodeDigits(const char* p)
-{
-    if (p[0] != '#' || (p[1] != 'P' && p[1] != 'p')) return 0;
-    size_t digits = 0;
-    for (const char* q = p + 2; *q; ++q) {
-        if (IsSjisPair(q) || *q == '.') continue;
-        if (*q < '0' || *q > '9') break;
-        ++digits;
-    }
-    return digits;
-}
-
 // Offsets at which the characters of the text begin (a pair is one).
 std::vector<size_t> CharStarts(const std::string& text)
 {
     std::vector<size_t> starts;
-    for (size_t i = 0; i < text.size(); i += IsSjisPair(text.c_str() + i) ? 2 : 1) starts.push_back(i);
+    for (size_t i = 0; i < text.size(); i += IsDbcsPair(text.c_str() + i) ? 2 : 1) starts.push_back(i);
     return starts;
 }
 
@@ -41,26 +28,7 @@ std::vector<size_t> CharStarts(const std::string& text)
 
 int EditStrMeasure(const std::string& text, int countChars)
 {
-    if (!countChars) return (int)text.size();
-    int count = 0;
-    const char* p = text.c_str();
-    while (*p) {
-        if (IsSjisPair(p)) {
-            ++count;
-            p += 2;
-            continue;
-        }
-        size_t digits = PictureCodeDigits(p);
-        if (digits) {
-            ++count;
-            p += 2 + digits;
-            if (*p == '.') ++p;
-            continue;
-        }
-        if (*p != '\n') ++count;
-        ++p;
-    }
-    return count;
+    return countChars ? CountMessageChars(text.c_str()) : (int)text.size();
 }
 
 void CutToBytes(std::string& text, int maxBytes)
@@ -69,7 +37,7 @@ void CutToBytes(std::string& text, int maxBytes)
     if ((int)text.size() <= maxBytes) return;
     size_t keep = 0;
     for (size_t start : CharStarts(text)) {
-        size_t next = start + (IsSjisPair(text.c_str() + start) ? 2 : 1);
+        size_t next = start + (IsDbcsPair(text.c_str() + start) ? 2 : 1);
         if (next > (size_t)maxBytes) break;
         keep = next;
     }

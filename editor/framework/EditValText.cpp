@@ -1,4 +1,5 @@
 #include "editor/framework/EditValText.h"
+#include "common/Utility.h"
 
 #include <cfloat>
 #include <cmath>
@@ -20,19 +21,11 @@ int GetStepDecimals(double step)
     return decimals < 0 ? 0 : decimals;
 }
 
-int IsSjisPair(const char* text)
-{
-    unsigned char lead = (unsigned char)text[0];
-    if (!((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC))) return 0;
-    unsigned char trail = (unsigned char)text[1];
-    return (trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC);
-}
-
 void FilterNumberText(std::string& text)
 {
     std::string kept;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (IsSjisPair(text.c_str() + i)) {
+        if (IsDbcsPair(text.c_str() + i)) {
             ++i;
             continue;
         }
@@ -156,7 +149,7 @@ std::string FullWidthNumberChars(const std::string& result)
     static const char kAscii[] = "1234567890-.";
     std::string out;
     for (size_t i = 0; i < result.size(); ++i) {
-        if (!IsSjisPair(result.c_str() + i)) continue;
+        if (!IsDbcsPair(result.c_str() + i)) continue;
         for (size_t k = 0; kAscii[k]; ++k) {
             if (result[i] == kFullWidth[2 * k] && result[i + 1] == kFullWidth[2 * k + 1]) {
                 out += kAscii[k];

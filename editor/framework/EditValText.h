@@ -51,8 +51,6 @@ template <class T> inline T ClampValue(T* value, T minimum, T maximum)
     return *value;
 }
 
-// Code page 932: a lead byte followed by a trail byte is one character.
-int IsSjisPair(const char* text);
 
 // Keeps a leading "-", every "." and the digits; a double-byte character
 // goes whole, any other byte goes.
