@@ -4,6 +4,9 @@
 #include "common/Path.h"
 
 #include <dirent.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <algorithm>
 #include <cctype>
@@ -43,5 +46,18 @@ int EnumFiles(VECTOR_CLASS<STRING_CLASS>* list, const char* folder, const char* 
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return Upper(a) < Upper(b); });
     for (const std::string& name : names) list->push_back(STRING_CLASS(std::string(folder) + "\\" + name));
     return names.empty() ? 0 : 1;
+}
+
+// Resolves a relative path against the current folder, so that code making
+// paths absolute runs natively too.
+int MakeAbsolutePath(char* path)
+{
+    if (path[0] == '/') return 1;
+    char current[4096];
+    if (!getcwd(current, sizeof current)) return 0;
+    std::string full = std::string(current) + "/" + path;
+    if (full.size() >= 260) return 0;
+    std::snprintf(path, 260, "%s", full.c_str());
+    return 1;
 }
 #endif

@@ -2,8 +2,6 @@
 
 #include "model/Globals.h"
 
-VECTOR_CLASS<cArena> g_ArenaList;
-
 int cArena::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
 {
     cSerialWalk<cArena> w(this, mode, other, file, version);

@@ -1,9 +1,9 @@
 #include "model/Database.h"
 
+#include "model/DatabaseFiles.h"
 #include "model/Globals.h"
+#include "model/ProjectPaths.h"
 #include "model/SkillList.h"
-
-cDatabase g_Database;
 
 void cDatabase::Clear()
 {
@@ -48,3 +48,58 @@ void cDatabase::ClampSkillClasses()
     for (cSkillList& group : g_SkillGroupList)
         for (cSkill& skill : group.m_SkillList) skill.NormalizeClass();
 }
+
+namespace {
+
+template <class T>
+bool LoadList(VECTOR_CLASS<T>* list, const char* path)
+{
+    if (VECTOR_CLASS<T>::LoadFile(list, path)) return true;
+    ReportLoadFailure(path);
+    return false;
+}
+
+#ifndef QV_GAME
+template <class T>
+int SaveList(VECTOR_CLASS<T>* list, const char* path, int bUpgrade)
+{
+    if (bUpgrade && !IsOldDataFile(path)) return 1;
+    return SaveListFile(list, path);
+}
+#endif
+
+}  // namespace
+
+int cDatabase::LoadFiles()
+{
+    if (!LoadList(&m_CompatiTypeList, COMPATITYPE_FILE_PATH)) return 0;
+    if (!LoadList(&m_PtValList, PARTYVAL_FILE_PATH)) return 0;
+    if (!LoadList(&m_CharaAnimList, CHARAANIM_FILE_PATH)) return 0;
+    if (!LoadList(&m_EffectAnimList, EFFECTANIM_FILE_PATH)) return 0;
+    if (!LoadList(&m_PictureList, PICTURE_FILE_PATH)) return 0;
+    if (!LoadList(&m_BackList, BACK_FILE_PATH)) return 0;
+    if (!LoadList(&m_SoundList, SOUND_FILE_PATH)) return 0;
+    if (!LoadList(&m_BgmList, BGM_FILE_PATH)) return 0;
+    // Help entries came with 212; an older project keeps what the list holds.
+    if (g_nFileVersion >= 212 && !LoadList(&m_HelpList, HELP_FILE_PATH)) return 0;
+    ClampSkillClasses();
+    return 1;
+}
+
+#ifndef QV_GAME
+int cDatabase::SaveFiles(int bUpgrade)
+{
+    ClampSkillClasses();
+    int ok = 1;
+    ok &= SaveList(&m_CompatiTypeList, COMPATITYPE_FILE_PATH, bUpgrade);
+    ok &= SaveList(&m_PtValList, PARTYVAL_FILE_PATH, bUpgrade);
+    ok &= SaveList(&m_PictureList, PICTURE_FILE_PATH, bUpgrade);
+    ok &= SaveList(&m_BackList, BACK_FILE_PATH, bUpgrade);
+    ok &= SaveList(&m_CharaAnimList, CHARAANIM_FILE_PATH, bUpgrade);
+    ok &= SaveList(&m_EffectAnimList, EFFECTANIM_FILE_PATH, bUpgrade);
+    ok &= SaveList(&m_SoundList, SOUND_FILE_PATH, bUpgrade);
+    ok &= SaveList(&m_BgmList, BGM_FILE_PATH, bUpgrade);
+    ok &= SaveList(&m_HelpList, HELP_FILE_PATH, bUpgrade);
+    return ok;
+}
+#endif

@@ -31,4 +31,14 @@ public:
     // Keeps every skill's learning class inside the class list, which is
     // loaded after the skill groups.
     void ClampSkillClasses();
+    // The nine list files; "Help.dat" only when "Bgm.dat" is 212 or newer.
+    // 1 on success; 0 after the message for the first file that failed (the
+    // lists read before it keep their new contents).
+    int LoadFiles();
+#ifndef QV_GAME
+    // Writes the nine lists; with bUpgrade only the files an older release
+    // wrote. 0 when a file could not be written (the author is told, the old
+    // file stays, and the remaining files are still written).
+    int SaveFiles(int bUpgrade);
+#endif
 };

@@ -2,8 +2,6 @@
 
 #include "model/Globals.h"
 
-VECTOR_CLASS<cEnemy> g_EnemyList;
-
 int cEnemy::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
 {
     if (!cChara::Serialize(mode, other, file, version)) return 0;

@@ -8,12 +8,6 @@
 #include "model/SkillList.h"
 #include "model/Stage.h"
 
-cEvent g_StartEvent{cBeforeMain()};
-#ifndef QV_GAME
-VECTOR_CLASS<cEvent> g_EventPalette;
-VECTOR_CLASS<cEventActPlt> g_ActionPalette;
-#endif
-
 // ---- actions ----
 
 cEventAct::cEventAct() { Init(); }

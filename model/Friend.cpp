@@ -5,7 +5,6 @@
 #include "model/System.h"
 #include "model/TestPlay.h"
 
-VECTOR_CLASS<cFriend> g_FriendList;
 #ifdef QV_GAME
 int g_bFriendsLoaded = 0;
 #endif

@@ -1,11 +1,59 @@
-// The project globals whose record types are those of the database tables
-// defined beside this file; the others live with their own record classes.
+// The project globals, defined in one place so that they are constructed in
+// a fixed order before the main function and destroyed in the reverse order
+// after it. No constructor here reads another global; the path strings they
+// copy are compile-time constants.
 #include "model/Globals.h"
 
+#include "model/Arena.h"
 #include "model/Class.h"
+#include "model/Database.h"
+#include "model/Enemy.h"
+#include "model/Event.h"
+#include "model/Friend.h"
 #include "model/GValInfo.h"
+#include "model/Land.h"
 #include "model/SkillList.h"
+#include "model/Stage.h"
+#include "model/System.h"
+#include "model/TestPlay.h"
+#include "model/WorldMap.h"
+#ifndef QV_GAME
+#include "model/EditConfig.h"
+#include "model/MoveAI.h"
+#include "model/PropSheetSize.h"
+#endif
 
+#ifndef QV_GAME
+cTestPlay g_TestPlay;
+cPropSheetSize g_PropSheetSize;
+cEditConfig g_EditConfig;
+VECTOR_CLASS<cGValInfo> g_GValInfoList;
+VECTOR_CLASS<cMoveAITemplate> g_MoveAITemplateList;
+VECTOR_CLASS<cEvent> g_EventPalette;
+cStage g_Stage;
+cWorldMap g_WorldMap;
+cEvent g_StartEvent{cBeforeMain()};
+VECTOR_CLASS<cEventActPlt> g_ActionPalette;
+cSystem g_System;
+VECTOR_CLASS<cClass> g_ClassList;
+VECTOR_CLASS<cFriend> g_FriendList;
+VECTOR_CLASS<cEnemy> g_EnemyList;
+VECTOR_CLASS<cArena> g_ArenaList;
+VECTOR_CLASS<cSkillList> g_SkillGroupList;
+VECTOR_CLASS<cLand> g_LandList;
+cDatabase g_Database;
+#else
+cTestPlay g_TestPlay;
+cSystem g_System;
+cDatabase g_Database;
+cStage g_Stage;
+cWorldMap g_WorldMap;
+cEvent g_StartEvent{cBeforeMain()};
 VECTOR_CLASS<cGValInfo> g_GValInfoList;
 VECTOR_CLASS<cClass> g_ClassList;
+VECTOR_CLASS<cFriend> g_FriendList;
+VECTOR_CLASS<cEnemy> g_EnemyList;
+VECTOR_CLASS<cArena> g_ArenaList;
 VECTOR_CLASS<cSkillList> g_SkillGroupList;
+VECTOR_CLASS<cLand> g_LandList;
+#endif

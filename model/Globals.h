@@ -23,6 +23,7 @@ class cMoveAITemplate;
 class cEventActPlt;
 class cDibSurface;
 class cEditConfig;
+class cPropSheetSize;
 class cStageEditState;
 #endif
 
@@ -66,6 +67,8 @@ const int IMAGE_SURFACE_COUNT = 38;
 extern cDibSurface g_ImageSurfaces[IMAGE_SURFACE_COUNT];
 // "e_data\EditConfig.dat".
 extern cEditConfig g_EditConfig;
+// "e_data\SheetSize.dat".
+extern cPropSheetSize g_PropSheetSize;
 // The stage editor's state.
 extern cStageEditState g_StageEditState;
 #endif

@@ -4,8 +4,6 @@
 #include "model/Globals.h"
 #include "model/System.h"
 
-VECTOR_CLASS<cLand> g_LandList;
-
 int cLand::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
 {
     cSerialWalk<cLand> w(this, mode, other, file, version);

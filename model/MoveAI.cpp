@@ -82,6 +82,3 @@ int cMoveAITemplate::Serialize(SERIALMODE mode, const cSerial* other, HANDLE fil
     return w.Result();
 }
 
-#ifndef QV_GAME
-VECTOR_CLASS<cMoveAITemplate> g_MoveAITemplateList;
-#endif

@@ -5,11 +5,6 @@
 #include "model/Land.h"
 #include "model/StageGrid.h"
 
-const char* const STAGE_FILE_EXT = "stg2";
-const char* const DEFAULT_STAGE_PATH = "data\\stg\\Default.stg2";
-
-cStage g_Stage;
-
 int cStage::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
 {
     cSerialWalk<cStage> w(this, mode, other, file, version);

@@ -6,12 +6,10 @@
 #include "model/EndCond.h"
 #include "model/Event.h"
 #include "model/GroupPos.h"
+#include "model/ProjectPaths.h"
 #include "model/PutEnemy.h"
 #include "model/Serial.h"
 
-// Stage files carry this extension and live in "data\stg\".
-extern const char* const STAGE_FILE_EXT;        // "stg2"
-extern const char* const DEFAULT_STAGE_PATH;    // "data\stg\Default.stg2"
 
 class cStage : public cSerial {
 public:

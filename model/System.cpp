@@ -7,22 +7,10 @@
 #include "model/Database.h"
 #include "model/DigitCount.h"
 #include "model/Globals.h"
-
-cSystem g_System;
+#include "model/DatabaseFiles.h"
+#include "model/ProjectPaths.h"
 
 namespace {
-
-const char* const kSystemFilePath = "data\\database\\System.dat";
-
-// A file that exists, is not newer than this program and was written by an
-// older one: the only kind the upgrade pass rewrites.
-bool IsOldDataFile(const char* path)
-{
-    HANDLE file = OpenDataFile(path);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    CloseDataFile(file);
-    return g_nFileVersion < DATA_VERSION;
-}
 
 // Puts text at index of a list kept at size entries; the last entry falls off.
 void InsertText(VECTOR_CLASS<STRING_CLASS>* list, int size, int index, const char* text)
@@ -397,8 +385,13 @@ void cSystem::CalcParamDigits()
     m_nHpMax = m_ParamInfo.At(0).m_nMax;
 }
 
-void cSystem::SaveFile(int bUpgrade)
+int cSystem::SaveFile(int bUpgrade)
 {
     Normalize();
-    if (!bUpgrade || IsOldDataFile(kSystemFilePath)) Save(kSystemFilePath);
+    if (bUpgrade && !IsOldDataFile(SYSTEM_FILE_PATH)) return 1;
+#ifdef QV_GAME
+    return Save(SYSTEM_FILE_PATH);
+#else
+    return SaveRecordFile(this, SYSTEM_FILE_PATH);
+#endif
 }

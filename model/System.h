@@ -36,7 +36,8 @@ public:
     void SetDefaults();
     void Normalize();
     void CalcParamDigits();
-    void SaveFile(int bUpgrade);
+    // 0 when the file could not be written (the author is told; the old file stays).
+    int SaveFile(int bUpgrade);
 
     static void CalcActTimeRate(double out[2], int battleTime, const int initAct[2], const int agiRate[2],
                                 int bDefenderWaits);

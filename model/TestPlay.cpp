@@ -2,7 +2,6 @@
 
 #include "model/Globals.h"
 
-cTestPlay g_TestPlay;
 #ifdef QV_GAME
 int g_bTestPlayMode = 0;
 #endif

@@ -6,10 +6,6 @@
 #include "model/Globals.h"
 #include "model/StageGrid.h"
 
-const char* const WORLDMAP_FILE_PATH = "data\\database\\WorldMap.dat";
-
-cWorldMap g_WorldMap;
-
 namespace {
 const int kMaxStageNo = 999;
 // Files below this version had no chip kinds of their own.

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "model/Point.h"
+#include "model/ProjectPaths.h"
 #include "model/Serial.h"
 #include "model/WorldChip.h"
 #include "model/WorldEvent.h"
 
-extern const char* const WORLDMAP_FILE_PATH;    // "data\database\WorldMap.dat"
 
 class cWorldMap : public cSerial {
 public:

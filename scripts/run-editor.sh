@@ -17,6 +17,8 @@ fi
 cmake -S "$here" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$here/cmake/$toolchain" -DQ2_PNG_PREFIX="$build_root/deps/$png" >/dev/null
 cmake --build "$tree" -j "$(nproc)"
+# The programs with the template project, pictures, sounds and "System.ini".
+cmake --build "$tree" -j "$(nproc)" --target dist
 dist=$tree/dist
 if [ ! -f "$dist/Quorvel2.exe" ]; then
   echo "The editor is not there yet: $dist/Quorvel2.exe was not built." >&2

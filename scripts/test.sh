@@ -20,13 +20,17 @@ cmake --build "$build_root/native" -j "$jobs"
 . "$here/scripts/arch.sh"
 echo "== Windows build (i686): the programs"
 cmake -S "$here" -B "$build_root/win32" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw32.cmake" -DQ2_PNG_PREFIX="$build_root/deps/libpng-i686" >/dev/null
+  -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw32.cmake" -DQ2_PNG_PREFIX="$build_root/deps/libpng-i686" \
+  -DQ2_HOST_MKPROJECT="$build_root/native/tools/mkproject" >/dev/null
 cmake --build "$build_root/win32" -j "$jobs"
+# The distribution folder, with the template from the native generator above.
+cmake --build "$build_root/win32" -j "$jobs" --target dist
 test_tree=$build_root/win32
 if [ "$Q2_WINE_ARCH" = win64 ]; then
   echo "== Windows build (x86_64): tests under 64-bit Wine"
   cmake -S "$here" -B "$build_root/win64" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw64.cmake" -DQ2_PNG_PREFIX="$build_root/deps/libpng-x86_64" >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw64.cmake" -DQ2_PNG_PREFIX="$build_root/deps/libpng-x86_64" \
+    -DQ2_HOST_MKPROJECT="$build_root/native/tools/mkproject" >/dev/null
   cmake --build "$build_root/win64" -j "$jobs"
   test_tree=$build_root/win64
 fi

@@ -1,0 +1,39 @@
+// The shared pieces of loading and saving project files: the old-file test,
+// the messages for a file that cannot be read or written, and the save of a
+// list file that never leaves a short file behind.
+#pragma once
+
+#include "model/Serial.h"
+
+// The file opens, is not newer than this program and was written by an
+// older one. A missing file and a newer file are not old.
+bool IsOldDataFile(const char* path);
+// The message for a data file that cannot be read (missing or newer).
+void ReportLoadFailure(const char* path);
+
+#ifndef QV_GAME
+// The message for a data file that could not be written; the old file is
+// still in place.
+void ReportSaveFailure(const char* path);
+
+// A list file: version word, count, records. The target is replaced only
+// when every byte was written; otherwise the author is told and 0 returned.
+template <class T>
+int SaveListFile(VECTOR_CLASS<T>* list, const char* path)
+{
+    HANDLE file = INVALID_HANDLE_VALUE;
+    if (!CreateDataFile(&file, path)) {
+        ReportSaveFailure(path);
+        return 0;
+    }
+    list->Write(file);
+    if (!CloseDataFile(file)) {
+        ReportSaveFailure(path);
+        return 0;
+    }
+    return 1;
+}
+
+// A single-record file, with the same guarantee.
+int SaveRecordFile(cSerial* record, const char* path);
+#endif

@@ -1,0 +1,52 @@
+// Loading the whole project at start-up, bringing files of older releases up
+// to date, and opening the current stage file. The game reads a subset of the
+// same files through the pieces at the end.
+#pragma once
+
+#include "model/Serial.h"
+
+#ifndef QV_GAME
+// Whether a stage file is open in the stage editor, and which. The stage
+// editor's state keeps its open-stage fields here.
+struct cStageOpenState {
+    int m_bStageOpen = 0;
+    STRING_CLASS m_StagePath;
+};
+extern cStageOpenState g_StageOpenState;
+
+// The start-up load of every project file in a fixed order; 1 when all were
+// read, 0 at the first failure after its message (g_bNewerFile tells a file
+// too new from a missing one). Ends with UpgradeDatabaseFiles.
+int LoadDatabase();
+// Rewrites the database files an older release wrote. 0 when a file could
+// not be written (the author was told; the old file stays).
+int UpgradeDatabaseFiles();
+// g_Stage from a stage file; 1 on success. An empty path leaves the stage
+// alone, a file that cannot be read puts the default stage in place.
+int LoadStageFile(const char* path);
+
+// The world-map background into the image table's entry 19. 0 when the path
+// is empty or does not fit the entry's name field (the entry then keeps its
+// old name and the background is left empty).
+int SetWorldBackPicture(const char* path);
+// The editor's 38 pictures and the four composed sheets (g_ImageSurfaces).
+// 0 after the messages when a required picture cannot be loaded.
+int LoadEditorImages();
+#endif
+
+#ifdef QV_GAME
+// The game's pieces of the same load: its start-up calls them at its own
+// places between its other steps.
+// Test play only: "e_data\Testplay.dat", or the defaults when it cannot be read.
+void LoadGameTestPlay();
+// A single-record file; 0 after the box "%s のロードに失敗！" and a close of the
+// game window.
+int LoadGameRecord(cSerial* record, const char* path);
+// The box "%s のロードに失敗！" and a close of the game window.
+void ReportGameLoadFailure(const char* path);
+// The database files after the system settings and "System.ini", in the
+// game's order: GValInfo (failure not looked at), Land, Skill, Class,
+// Friend, Enemy, Arena, WorldMap, StartEvent. Skill groups and skills are
+// numbered by position. 0 after the failure's box.
+int LoadGameDatabaseFiles();
+#endif

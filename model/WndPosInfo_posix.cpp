@@ -1,0 +1,13 @@
+// The native build has no display; a fixed client area stands in so that
+// the clamping around it runs under the sanitizers.
+#ifndef _WIN32
+#include "model/WndPosInfo.h"
+
+#ifndef QV_GAME
+void GetFullScreenClientSize(int* cx, int* cy)
+{
+    *cx = 1024;
+    *cy = 742;
+}
+#endif
+#endif

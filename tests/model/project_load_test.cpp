@@ -1,0 +1,266 @@
+// The whole project: written from the program's own defaults, loaded back,
+// upgraded where older releases wrote it, and the failures of single files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "common/MesBox.h"
+#include "common/Report.h"
+#include "common/Picture.h"
+#include "model/Arena.h"
+#include "model/Class.h"
+#include "model/Database.h"
+#include "model/DatabaseFiles.h"
+#include "model/EditConfig.h"
+#include "model/Enemy.h"
+#include "model/Event.h"
+#include "model/Friend.h"
+#include "model/GValInfo.h"
+#include "model/Globals.h"
+#include "model/Land.h"
+#include "model/MoveAI.h"
+#include "model/ProjectLoad.h"
+#include "model/ProjectPaths.h"
+#include "model/SkillList.h"
+#include "model/Stage.h"
+#include "model/System.h"
+#include "model/TestPlay.h"
+#include "model/WorldMap.h"
+#include "tests/TestFiles.h"
+#ifdef _WIN32
+#include "tests/common/PictureFixtures.h"
+using namespace picture_fixtures;
+#endif
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+const char* const kAllFiles[] = {
+    GVALINFO_FILE_PATH, COMPATITYPE_FILE_PATH, PARTYVAL_FILE_PATH, CHARAANIM_FILE_PATH, EFFECTANIM_FILE_PATH,
+    PICTURE_FILE_PATH, BACK_FILE_PATH, SOUND_FILE_PATH, BGM_FILE_PATH, HELP_FILE_PATH, SYSTEM_FILE_PATH,
+    TESTPLAY_FILE_PATH, LAND_FILE_PATH, SKILL_FILE_PATH, CLASS_FILE_PATH, FRIEND_FILE_PATH, ENEMY_FILE_PATH,
+    ARENA_FILE_PATH, DEFAULT_STAGE_PATH, MOVEAI_TEMPLATE_FILE_PATH, EVENT_PLT_FILE_PATH,
+    EVENT_ACTION_PLT_FILE_PATH, WORLDMAP_FILE_PATH, START_EVENT_FILE_PATH,
+};
+
+template <class T>
+void WriteList(const char* path, int count)
+{
+    VECTOR_CLASS<T> list;
+    list.Resize(count);
+    ASSERT_TRUE(SaveListFile(&list, path)) << path;
+}
+
+void SetVersionWord(const char* path, uint32_t version)
+{
+    Bytes bytes = ReadAllBytes(path);
+    ASSERT_GE(bytes.size(), 4u);
+    for (int i = 0; i < 4; ++i) bytes[(size_t)i] = (uint8_t)(version >> (8 * i));
+    WriteAllBytes(path, bytes);
+}
+
+uint32_t VersionWord(const char* path)
+{
+    Bytes bytes = ReadAllBytes(path);
+    return bytes.size() < 4 ? 0 : (uint32_t)(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | (uint32_t)bytes[3] << 24);
+}
+
+// Each test works in a project folder of its own, made from the defaults.
+class ProjectLoad : public ::testing::Test {
+protected:
+    fs::path m_old;
+
+    void SetUp() override
+    {
+        m_old = fs::current_path();
+        fs::path dir = m_old / ("project_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::current_path(dir);
+        InitReportFile("Report_Test.txt");  // boxes go with a report line
+        for (const char* folder : {"data\\database", "data\\stg", "data\\plt", "e_data", "image"})
+            fs::create_directories(HostPath(folder));
+        g_nDataVersion = DATA_VERSION;
+        g_bNewerFile = 0;
+        ResetGlobals();
+        WriteProject();
+        ResetGlobals();
+    }
+
+    void TearDown() override { fs::current_path(m_old); }
+
+    static void ResetGlobals()
+    {
+        g_GValInfoList.clear();
+        g_Database.Clear();
+        g_System.SetDefaults();
+        g_TestPlay.SetDefaults();
+        g_LandList.clear();
+        g_SkillGroupList.clear();
+        g_ClassList.clear();
+        g_FriendList.clear();
+        g_EnemyList.clear();
+        g_ArenaList.clear();
+        g_MoveAITemplateList.clear();
+        g_EventPalette.clear();
+        g_ActionPalette.clear();
+        g_EditConfig.Init();
+    }
+
+    static void WriteProject()
+    {
+        // The records normalise against these counts when written, as after a load.
+        g_SkillGroupList.Resize(2);
+        g_ClassList.Resize(2);
+        g_LandList.Resize(2);
+        WriteList<cGValInfo>(GVALINFO_FILE_PATH, 1000);
+        ASSERT_TRUE(g_Database.SaveFiles(0));
+        ASSERT_TRUE(g_System.SaveFile(0));
+        ASSERT_TRUE(g_TestPlay.Save(TESTPLAY_FILE_PATH));
+        WriteList<cLand>(LAND_FILE_PATH, 2);
+        WriteList<cSkillList>(SKILL_FILE_PATH, 2);
+        WriteList<cClass>(CLASS_FILE_PATH, 2);
+        WriteList<cFriend>(FRIEND_FILE_PATH, 2);
+        WriteList<cEnemy>(ENEMY_FILE_PATH, 2);
+        WriteList<cArena>(ARENA_FILE_PATH, 2);
+        cStage stage;
+        ASSERT_TRUE(stage.Save(DEFAULT_STAGE_PATH));
+        WriteList<cMoveAITemplate>(MOVEAI_TEMPLATE_FILE_PATH, 1);
+        WriteList<cEvent>(EVENT_PLT_FILE_PATH, 2);
+        WriteList<cEventActPlt>(EVENT_ACTION_PLT_FILE_PATH, 1);
+        cWorldMap world;
+        ASSERT_TRUE(world.Save(WORLDMAP_FILE_PATH));
+        cEvent start;
+        ASSERT_TRUE(start.Save(START_EVENT_FILE_PATH));
+#ifdef _WIN32
+        PngImage image;
+        image.width = 2;
+        image.height = 2;
+        image.rows.assign(2, std::vector<uint8_t>(6, 0x80));
+        for (const char* name : {"MapChip", "MapChara", "Character1", "Event", "WorldMapChip", "WorldEvent", "Symbol",
+                                 "Effect1", "Effect2", "Effect3", "Effect4", "Effect5", "Effect6", "Effect7",
+                                 "Effect8", "Accessory"})
+            WriteImage(std::string("image\\") + name + ".png", MakePng(image));
+#endif
+    }
+};
+
+TEST_F(ProjectLoad, DefaultProjectLoadsSilentlyAndWritesBackUnchanged)
+{
+    std::map<std::string, Bytes> before;
+    for (const char* path : kAllFiles) before[path] = ReadAllBytes(path);
+    g_StageOpenState.m_bStageOpen = 1;
+    int boxes = MesBoxCount();
+    ASSERT_EQ(1, LoadDatabase());
+    EXPECT_EQ(boxes, MesBoxCount());
+    EXPECT_EQ(0, g_StageOpenState.m_bStageOpen);
+    EXPECT_EQ(1000, g_GValInfoList.Count());
+    for (const char* path : kAllFiles) EXPECT_EQ(before[path], ReadAllBytes(path)) << path;
+    // Written back from memory, every database file is byte-identical.
+    ASSERT_TRUE(g_Database.SaveFiles(0));
+    ASSERT_TRUE(g_System.SaveFile(0));
+    ASSERT_TRUE(SaveListFile(&g_ClassList, CLASS_FILE_PATH));
+    ASSERT_TRUE(SaveRecordFile(&g_WorldMap, WORLDMAP_FILE_PATH));
+    for (const char* path : kAllFiles) EXPECT_EQ(before[path], ReadAllBytes(path)) << path;
+}
+
+TEST_F(ProjectLoad, OlderFilesAreRewrittenOnlyWhereTheUpgradeCovers)
+{
+    // Older version words on files the upgrade rewrites and on ones it leaves.
+    for (const char* path : {CLASS_FILE_PATH, PARTYVAL_FILE_PATH, WORLDMAP_FILE_PATH, GVALINFO_FILE_PATH,
+                             ARENA_FILE_PATH})
+        SetVersionWord(path, 460);
+    ASSERT_EQ(1, LoadDatabase());
+    EXPECT_EQ(461u, VersionWord(CLASS_FILE_PATH));
+    EXPECT_EQ(461u, VersionWord(PARTYVAL_FILE_PATH));
+    EXPECT_EQ(461u, VersionWord(WORLDMAP_FILE_PATH));
+    EXPECT_EQ(460u, VersionWord(GVALINFO_FILE_PATH));
+    EXPECT_EQ(460u, VersionWord(ARENA_FILE_PATH));
+}
+
+TEST_F(ProjectLoad, MissingOrNewerFilesGiveTheirMessage)
+{
+    struct Case {
+        const char* remove;
+        const char* newer;
+        int result;
+        const char* text;  // start of the box, or null for no box
+    } cases[] = {
+        {FRIEND_FILE_PATH, nullptr, 0, "data\\database\\Friend.dat の読み込みに失敗しました！\nこのファイルが存在しない"},
+        {nullptr, SKILL_FILE_PATH, 0, "data\\database\\Skill.dat の読み込みに失敗しました！\n実行ファイル(.exe)より上位"},
+        {TESTPLAY_FILE_PATH, nullptr, 1, nullptr},
+        {DEFAULT_STAGE_PATH, nullptr, 1, nullptr},
+        {HELP_FILE_PATH, nullptr, 0, "data\\database\\Help.dat の読み込みに失敗しました！"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.remove) fs::remove(HostPath(c.remove));
+        if (c.newer) SetVersionWord(c.newer, 462);
+        int boxes = MesBoxCount();
+        EXPECT_EQ(c.result, LoadDatabase()) << (c.remove ? c.remove : c.newer);
+        if (c.text) {
+            EXPECT_EQ(boxes + 1, MesBoxCount());
+            EXPECT_EQ(0u, LastMesBoxText().find(c.text)) << LastMesBoxText();
+        } else {
+            EXPECT_EQ(boxes, MesBoxCount());
+        }
+        TearDown();
+    }
+}
+
+TEST_F(ProjectLoad, ArenaFallbackAndHelpGateFollowTheVersionBefore)
+{
+    fs::remove(HostPath(ARENA_FILE_PATH));
+    SetVersionWord(ENEMY_FILE_PATH, 420);
+    int boxes = MesBoxCount();
+    EXPECT_EQ(1, LoadDatabase());
+    EXPECT_EQ(boxes, MesBoxCount());
+    EXPECT_EQ(1, g_ArenaList.Count());
+
+    SetVersionWord(ENEMY_FILE_PATH, 421);
+    EXPECT_EQ(0, LoadDatabase());
+    EXPECT_NE(std::string::npos, LastMesBoxText().find("Arena.dat"));
+
+    // Bgm.dat of 211: Help.dat is not read, so its absence is no failure.
+    SetUp();
+    fs::remove(HostPath(HELP_FILE_PATH));
+    SetVersionWord(BGM_FILE_PATH, 211);
+    g_Database.m_HelpList.Resize(3);
+    EXPECT_EQ(1, g_Database.LoadFiles());
+    EXPECT_EQ(3, g_Database.m_HelpList.Count());
+}
+
+TEST_F(ProjectLoad, SaveThatCannotWriteIsReportedAndKeepsTheOldFile)
+{
+    Bytes before = ReadAllBytes(CLASS_FILE_PATH);
+    // A folder where the file's temporary twin would go cannot be created.
+    fs::remove(HostPath("data\\database\\Class.dat"));
+    fs::create_directories(HostPath("data\\database\\Class.dat"));
+    int boxes = MesBoxCount();
+    EXPECT_EQ(0, SaveListFile(&g_ClassList, CLASS_FILE_PATH));
+    EXPECT_EQ(boxes + 1, MesBoxCount());
+    EXPECT_EQ(0u, LastMesBoxText().find("data\\database\\Class.dat の保存に失敗しました！"));
+    EXPECT_TRUE(fs::is_directory(HostPath(CLASS_FILE_PATH)));
+}
+
+TEST_F(ProjectLoad, StageFileAndWorldBackgroundPath)
+{
+    g_Stage.m_nReward = 77;
+    EXPECT_EQ(0, LoadStageFile(""));
+    EXPECT_EQ(77, g_Stage.m_nReward);
+    EXPECT_EQ(0, LoadStageFile("data\\stg\\missing.stg2"));
+    EXPECT_EQ(0, g_Stage.m_nReward);
+    EXPECT_EQ(1, LoadStageFile(DEFAULT_STAGE_PATH));
+    EXPECT_EQ(1, g_StageOpenState.m_bStageOpen);
+    EXPECT_EQ(std::string(DEFAULT_STAGE_PATH), g_StageOpenState.m_StagePath);
+
+    EXPECT_EQ(1, SetWorldBackPicture(std::string(259, 'a').c_str()));
+    EXPECT_EQ(0, SetWorldBackPicture(std::string(260, 'b').c_str()));
+    EXPECT_EQ(std::string(259, 'a'), g_ImageTable[19].szFileName);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// Writes the template project that the editor copies to "data\" on its first
+// run, and the "System.ini" shipped beside the programs:
+//     mkproject DIST_FOLDER
+// makes DIST_FOLDER/default/... and DIST_FOLDER/System.ini. Every file comes
+// from a record constructed with its defaults and is written by the record's
+// own Write, so the template always has the format the programs read.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "common/MesBox.h"
+#include "common/Report.h"
+#include "model/Arena.h"
+#include "model/Class.h"
+#include "model/Database.h"
+#include "model/Enemy.h"
+#include "model/Event.h"
+#include "model/Friend.h"
+#include "model/GValInfo.h"
+#include "model/Globals.h"
+#include "model/Land.h"
+#include "model/MoveAI.h"
+#include "model/ProjectPaths.h"
+#include "model/SkillList.h"
+#include "model/Stage.h"
+#include "model/System.h"
+#include "model/WorldMap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The editor keeps exactly this many common variables.
+const int GVALINFO_COUNT = 1000;
+
+std::string g_TemplateRoot;
+int g_nFailures = 0;
+
+// Where a project path ("data\...") lies inside the template folder.
+std::string TemplatePath(const char* projectPath)
+{
+    std::string relative(projectPath);
+    const std::string data(DATA_FOLDER);
+    if (relative.compare(0, data.size(), data) == 0) relative.erase(0, data.size());
+    for (char& c : relative)
+        if (c == '\\') c = '/';
+    const std::string path = g_TemplateRoot + "/" + relative;
+    std::error_code error;
+    fs::create_directories(fs::path(path).parent_path(), error);
+    return path;
+}
+
+void Failed(const std::string& path)
+{
+    std::fprintf(stderr, "mkproject: cannot write %s\n", path.c_str());
+    ++g_nFailures;
+}
+
+template <class T>
+void WriteList(VECTOR_CLASS<T>& list, const char* projectPath)
+{
+    const std::string path = TemplatePath(projectPath);
+    HANDLE file = INVALID_HANDLE_VALUE;
+    if (!CreateDataFile(&file, path.c_str())) return Failed(path);
+    list.Write(file);
+    if (!CloseDataFile(file)) Failed(path);
+}
+
+void WriteRecord(cSerial& record, const char* projectPath)
+{
+    const std::string path = TemplatePath(projectPath);
+    if (!record.Save(path.c_str())) Failed(path);
+}
+
+void WriteProjectFiles()
+{
+    g_GValInfoList.Resize(GVALINFO_COUNT);
+    WriteList(g_GValInfoList, GVALINFO_FILE_PATH);
+    WriteList(g_Database.m_CompatiTypeList, COMPATITYPE_FILE_PATH);
+    WriteList(g_Database.m_PtValList, PARTYVAL_FILE_PATH);
+    WriteList(g_Database.m_CharaAnimList, CHARAANIM_FILE_PATH);
+    WriteList(g_Database.m_EffectAnimList, EFFECTANIM_FILE_PATH);
+    WriteList(g_Database.m_PictureList, PICTURE_FILE_PATH);
+    WriteList(g_Database.m_BackList, BACK_FILE_PATH);
+    WriteList(g_Database.m_SoundList, SOUND_FILE_PATH);
+    WriteList(g_Database.m_BgmList, BGM_FILE_PATH);
+    WriteList(g_Database.m_HelpList, HELP_FILE_PATH);
+    WriteRecord(g_System, SYSTEM_FILE_PATH);
+    WriteList(g_LandList, LAND_FILE_PATH);
+    WriteList(g_SkillGroupList, SKILL_FILE_PATH);
+    WriteList(g_ClassList, CLASS_FILE_PATH);
+    WriteList(g_FriendList, FRIEND_FILE_PATH);
+    WriteList(g_EnemyList, ENEMY_FILE_PATH);
+    WriteList(g_ArenaList, ARENA_FILE_PATH);
+    WriteRecord(g_Stage, DEFAULT_STAGE_PATH);
+    WriteList(g_MoveAITemplateList, MOVEAI_TEMPLATE_FILE_PATH);
+    WriteList(g_EventPalette, EVENT_PLT_FILE_PATH);
+    WriteList(g_ActionPalette, EVENT_ACTION_PLT_FILE_PATH);
+    WriteRecord(g_WorldMap, WORLDMAP_FILE_PATH);
+    WriteRecord(g_StartEvent, START_EVENT_FILE_PATH);
+}
+
+// The keys and defaults of a new project's settings, in the form the reader
+// takes: one key=value line each, then the end marker.
+void WriteSystemIni(const std::string& path)
+{
+    std::string text;
+    for (const cIni& entry : g_System.m_Ini) text += entry.m_Key + "=" + std::to_string(entry.m_nValue) + "\r\n";
+    text += "Exit\r\n";
+    const std::string temporary = path + ".tmp";
+    FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file) return Failed(path);
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (std::fclose(file) != 0 || !written) return Failed(path);
+    std::error_code error;
+    fs::rename(temporary, path, error);
+    if (error) Failed(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: mkproject DIST_FOLDER\n");
+        return 2;
+    }
+    SetMesBoxSink([](const MesBoxRecord& box) {
+        std::fprintf(stderr, "mkproject: %s\n", box.text.c_str());
+        return 1;
+    });
+    ECInit(0, nullptr);
+    g_nDataVersion = DATA_VERSION;
+
+    const std::string dist = argv[1];
+    std::string folder(DEFAULT_FOLDER);
+    if (!folder.empty() && folder.back() == '\\') folder.pop_back();
+    g_TemplateRoot = dist + "/" + folder;
+    // Nothing of an older template may stay behind.
+    std::error_code error;
+    fs::remove_all(g_TemplateRoot, error);
+    fs::create_directories(g_TemplateRoot, error);
+
+    WriteProjectFiles();
+    WriteSystemIni(dist + "/System.ini");
+    return g_nFailures ? 1 : 0;
+}
