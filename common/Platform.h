@@ -17,6 +17,10 @@ int SystemShowCursor(int show);
 int PostMainWindowClose();
 // timeGetTime: milliseconds, wrapping at 2^32.
 unsigned SystemTimeMs();
+// MessageBeep. The native side is silent. Every call is counted, on both
+// sides, so tests can tell a refused command from one that did nothing.
+void SystemMessageBeep(UINT type);
+extern int g_nSystemBeeps;
 
 // The box types and answers the library's own logic uses, equal to the
 // system's MB_ and ID values.

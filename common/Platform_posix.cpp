@@ -26,6 +26,10 @@ int PostMainWindowClose()
     return 1;
 }
 
+int g_nSystemBeeps = 0;
+
+void SystemMessageBeep(UINT) { ++g_nSystemBeeps; }
+
 unsigned SystemTimeMs()
 {
     using namespace std::chrono;

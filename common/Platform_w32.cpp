@@ -25,3 +25,11 @@ int PostMainWindowClose()
 }
 
 unsigned SystemTimeMs() { return timeGetTime(); }
+
+int g_nSystemBeeps = 0;
+
+void SystemMessageBeep(UINT type)
+{
+    ++g_nSystemBeeps;
+    MessageBeep(type);
+}

@@ -12,7 +12,10 @@
 
 #include <windows.h>
 
+#include <new>
+
 #include "common/Hook.h"
+#include "common/MesBox.h"
 #include "common/Window.h"
 #include "editor/framework/CtrlCheck.h"
 #include "editor/framework/CtrlCombo.h"
@@ -33,6 +36,19 @@ enum {
     DLGFLAG_HIDEOTHERS = 2,
     DLGFLAG_DISABLEOTHERS = 4,
 };
+
+// Frees a dialog object through its virtual destructor and nulls its holder.
+template <class D> void DeleteAndNull(D** holder)
+{
+    if (!holder || !*holder) return;
+    delete *holder;
+    *holder = nullptr;
+}
+
+// The control at which dialogs opened with OpenModal are placed (the action
+// list of the open event editor, which sets this); null places them at
+// their parent.
+extern CTRL_CLASS* (*g_lpfnModalOwnerCtrl)();
 
 class DLG_CLASS : public WND_CLASS {
 public:
@@ -105,6 +121,21 @@ public:
             m_CtrlList.push_back(&item.m_Ctrl);
         }
     }
+    // Runs a modal dialog from this one; the object lives for that run only.
+    template <class D> int OpenModal(D** holder, unsigned short resourceId, cWindowList* windowList)
+    {
+        CTRL_CLASS* owner = g_lpfnModalOwnerCtrl ? g_lpfnModalOwnerCtrl() : nullptr;
+        D* dlg = new (std::nothrow) D(resourceId, this, 1, windowList, owner, 1);
+        *holder = dlg;
+        if (!dlg) {
+            OutOfMemoryClose();
+            return 0;
+        }
+        const int result = dlg->DoModal(0);
+        DeleteAndNull(holder);
+        return result;
+    }
+
     void AttachEditStrs(VECTOR_CLASS<CTRL_EDITSTR_ITEM>& items);
     void AttachPictures(VECTOR_CLASS<CTRL_PICTURE_ITEM>& items);
     void AttachButtons(VECTOR_CLASS<CTRL_BUTTON_ITEM>& items);

@@ -5,6 +5,8 @@
 #include "common/WindowList.h"
 #include "editor/framework/AutoScroll.h"
 
+CTRL_CLASS* (*g_lpfnModalOwnerCtrl)() = nullptr;
+
 unsigned short g_nDlgHScrollId = 1196;
 unsigned short g_nDlgVScrollId = 1197;
 
