@@ -49,39 +49,30 @@ void cDatabase::ClampSkillClasses()
         for (cSkill& skill : group.m_SkillList) skill.NormalizeClass();
 }
 
+#ifndef QV_GAME
 namespace {
 
 template <class T>
-bool LoadList(VECTOR_CLASS<T>* list, const char* path)
-{
-    if (VECTOR_CLASS<T>::LoadFile(list, path)) return true;
-    ReportLoadFailure(path);
-    return false;
-}
-
-#ifndef QV_GAME
-template <class T>
 int SaveList(VECTOR_CLASS<T>* list, const char* path, int bUpgrade)
 {
-    if (bUpgrade && !IsOldDataFile(path)) return 1;
-    return SaveListFile(list, path);
+    return bUpgrade ? UpgradeListFile(list, path) : SaveListFile(list, path);
 }
-#endif
 
 }  // namespace
+#endif
 
 int cDatabase::LoadFiles()
 {
-    if (!LoadList(&m_CompatiTypeList, COMPATITYPE_FILE_PATH)) return 0;
-    if (!LoadList(&m_PtValList, PARTYVAL_FILE_PATH)) return 0;
-    if (!LoadList(&m_CharaAnimList, CHARAANIM_FILE_PATH)) return 0;
-    if (!LoadList(&m_EffectAnimList, EFFECTANIM_FILE_PATH)) return 0;
-    if (!LoadList(&m_PictureList, PICTURE_FILE_PATH)) return 0;
-    if (!LoadList(&m_BackList, BACK_FILE_PATH)) return 0;
-    if (!LoadList(&m_SoundList, SOUND_FILE_PATH)) return 0;
-    if (!LoadList(&m_BgmList, BGM_FILE_PATH)) return 0;
+    if (!LoadListFile(&m_CompatiTypeList, COMPATITYPE_FILE_PATH)) return 0;
+    if (!LoadListFile(&m_PtValList, PARTYVAL_FILE_PATH)) return 0;
+    if (!LoadListFile(&m_CharaAnimList, CHARAANIM_FILE_PATH)) return 0;
+    if (!LoadListFile(&m_EffectAnimList, EFFECTANIM_FILE_PATH)) return 0;
+    if (!LoadListFile(&m_PictureList, PICTURE_FILE_PATH)) return 0;
+    if (!LoadListFile(&m_BackList, BACK_FILE_PATH)) return 0;
+    if (!LoadListFile(&m_SoundList, SOUND_FILE_PATH)) return 0;
+    if (!LoadListFile(&m_BgmList, BGM_FILE_PATH)) return 0;
     // Help entries came with 212; an older project keeps what the list holds.
-    if (g_nFileVersion >= 212 && !LoadList(&m_HelpList, HELP_FILE_PATH)) return 0;
+    if (g_nFileVersion >= 212 && !LoadListFile(&m_HelpList, HELP_FILE_PATH)) return 0;
     ClampSkillClasses();
     return 1;
 }

@@ -23,6 +23,13 @@ void ReportLoadFailure(const char* path)
 #endif
 }
 
+bool LoadRecordFile(cSerial* record, const char* path, LoadFailureFn report)
+{
+    if (record->Load(path)) return true;
+    report(path);
+    return false;
+}
+
 #ifndef QV_GAME
 void ReportSaveFailure(const char* path)
 {

@@ -11,6 +11,18 @@ bool IsOldDataFile(const char* path);
 // The message for a data file that cannot be read (missing or newer).
 void ReportLoadFailure(const char* path);
 
+// A list file or a single-record file; false after report(path) when it
+// cannot be read. The game passes its own message.
+typedef void (*LoadFailureFn)(const char* path);
+template <class T>
+bool LoadListFile(VECTOR_CLASS<T>* list, const char* path, LoadFailureFn report = ReportLoadFailure)
+{
+    if (VECTOR_CLASS<T>::LoadFile(list, path)) return true;
+    report(path);
+    return false;
+}
+bool LoadRecordFile(cSerial* record, const char* path, LoadFailureFn report = ReportLoadFailure);
+
 #ifndef QV_GAME
 // The message for a data file that could not be written; the old file is
 // still in place.
@@ -36,4 +48,12 @@ int SaveListFile(VECTOR_CLASS<T>* list, const char* path)
 
 // A single-record file, with the same guarantee.
 int SaveRecordFile(cSerial* record, const char* path);
+
+// The upgrade: rewrites the list file only when an older release wrote it.
+template <class T>
+int UpgradeListFile(VECTOR_CLASS<T>* list, const char* path)
+{
+    if (!IsOldDataFile(path)) return 1;
+    return SaveListFile(list, path);
+}
 #endif

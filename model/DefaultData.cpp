@@ -9,6 +9,16 @@
 #include "common/Platform.h"
 #include "model/ProjectPaths.h"
 
+namespace {
+
+void FolderName(char* out, const char* folder)
+{
+    std::snprintf(out, 260, "%s", folder);
+    out[std::strlen(out) - 1] = '\0';
+}
+
+}  // namespace
+
 int CreateDefaultData(HWND owner, int* pCreated)
 {
     *pCreated = 0;
@@ -17,11 +27,12 @@ int CreateDefaultData(HWND owner, int* pCreated)
     if (MesBoxOwner(owner, "データが存在しません！デフォルトデータを作成しますか？\n", "デフォルトデータ作成の確認", kMbYesNo) !=
         kIdYes)
         return 0;
+    // Both named without their separator: a destination ending in one is taken
+    // as a folder to copy into, which would give "data\default\".
     char source[260];
     char dest[260];
-    std::snprintf(source, sizeof source, "%s", DEFAULT_FOLDER);
-    source[std::strlen(source) - 1] = '\0';  // the shell copies a folder named without its separator
-    std::snprintf(dest, sizeof dest, "%s", DATA_FOLDER);
+    FolderName(source, DEFAULT_FOLDER);
+    FolderName(dest, DATA_FOLDER);
     if (!MakeAbsolutePath(source) || !MakeAbsolutePath(dest)) return 0;
     if (CopyFolder(source, dest)) {
         *pCreated = 1;

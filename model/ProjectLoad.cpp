@@ -57,21 +57,6 @@ void SetKeyColour()
     SetTransparentColor(bgr);
 }
 
-template <class T>
-bool LoadListOrReport(VECTOR_CLASS<T>* list, const char* path)
-{
-    if (VECTOR_CLASS<T>::LoadFile(list, path)) return true;
-    ReportLoadFailure(path);
-    return false;
-}
-
-bool LoadRecordOrReport(cSerial* record, const char* path)
-{
-    if (record->Load(path)) return true;
-    ReportLoadFailure(path);
-    return false;
-}
-
 // Releases before 221 kept the game search in the editor settings.
 void LoadTestPlay()
 {
@@ -82,29 +67,22 @@ void LoadTestPlay()
     g_TestPlay.m_GamePath = g_EditConfig.m_OldGamePath;
 }
 
-template <class T>
-int UpgradeListFile(VECTOR_CLASS<T>* list, const char* path)
-{
-    if (!IsOldDataFile(path)) return 1;
-    return SaveListFile(list, path);
-}
-
 }  // namespace
 
 int LoadDatabase()
 {
-    if (!LoadListOrReport(&g_GValInfoList, GVALINFO_FILE_PATH)) return 0;
+    if (!LoadListFile(&g_GValInfoList, GVALINFO_FILE_PATH)) return 0;
     if (g_GValInfoList.Count() != GVALINFO_COUNT) g_GValInfoList.Resize(GVALINFO_COUNT);
     if (!g_Database.LoadFiles()) return 0;
-    if (!LoadRecordOrReport(&g_System, SYSTEM_FILE_PATH)) return 0;
+    if (!LoadRecordFile(&g_System, SYSTEM_FILE_PATH)) return 0;
     LoadTestPlay();
     SetKeyColour();
-    if (!LoadListOrReport(&g_LandList, LAND_FILE_PATH)) return 0;
-    if (!LoadListOrReport(&g_SkillGroupList, SKILL_FILE_PATH)) return 0;
+    if (!LoadListFile(&g_LandList, LAND_FILE_PATH)) return 0;
+    if (!LoadListFile(&g_SkillGroupList, SKILL_FILE_PATH)) return 0;
     NumberSkills();
-    if (!LoadListOrReport(&g_ClassList, CLASS_FILE_PATH)) return 0;
-    if (!LoadListOrReport(&g_FriendList, FRIEND_FILE_PATH)) return 0;
-    if (!LoadListOrReport(&g_EnemyList, ENEMY_FILE_PATH)) return 0;
+    if (!LoadListFile(&g_ClassList, CLASS_FILE_PATH)) return 0;
+    if (!LoadListFile(&g_FriendList, FRIEND_FILE_PATH)) return 0;
+    if (!LoadListFile(&g_EnemyList, ENEMY_FILE_PATH)) return 0;
     if (!VECTOR_CLASS<cArena>::LoadFile(&g_ArenaList, ARENA_FILE_PATH)) {
         // Arenas came with 421; an older project starts with one.
         if (g_nFileVersion >= 421) {
@@ -114,15 +92,15 @@ int LoadDatabase()
         g_ArenaList.Resize(1);
     }
     g_Stage.Load(g_EditConfig.m_DefaultStage.c_str());
-    if (!LoadListOrReport(&g_MoveAITemplateList, MOVEAI_TEMPLATE_FILE_PATH)) return 0;
+    if (!LoadListFile(&g_MoveAITemplateList, MOVEAI_TEMPLATE_FILE_PATH)) return 0;
     if (!VECTOR_CLASS<cEvent>::LoadFile(&g_EventPalette, EVENT_PLT_FILE_PATH)) {
         g_EventPalette.Resize(1);
         g_EventPalette[0].m_sName = "デフォルト";
         VECTOR_CLASS<cEvent>::LoadFile(&g_EventPalette, DEFAULT_EVENT_PLT_FILE_PATH);
     }
-    if (!LoadListOrReport(&g_ActionPalette, EVENT_ACTION_PLT_FILE_PATH)) return 0;
-    if (!LoadRecordOrReport(&g_WorldMap, WORLDMAP_FILE_PATH)) return 0;
-    if (!LoadRecordOrReport(&g_StartEvent, START_EVENT_FILE_PATH)) return 0;
+    if (!LoadListFile(&g_ActionPalette, EVENT_ACTION_PLT_FILE_PATH)) return 0;
+    if (!LoadRecordFile(&g_WorldMap, WORLDMAP_FILE_PATH)) return 0;
+    if (!LoadRecordFile(&g_StartEvent, START_EVENT_FILE_PATH)) return 0;
     if (!LoadEditorImages()) return 0;
     g_StageOpenState.m_bStageOpen = 0;
     g_StageOpenState.m_StagePath = "";
@@ -197,9 +175,7 @@ void ReportGameLoadFailure(const char* path)
 
 int LoadGameRecord(cSerial* record, const char* path)
 {
-    if (record->Load(path)) return 1;
-    ReportGameLoadFailure(path);
-    return 0;
+    return LoadRecordFile(record, path, ReportGameLoadFailure) ? 1 : 0;
 }
 
 namespace {
@@ -207,9 +183,7 @@ namespace {
 template <class T>
 bool LoadGameList(VECTOR_CLASS<T>* list, const char* path)
 {
-    if (VECTOR_CLASS<T>::LoadFile(list, path)) return true;
-    ReportGameLoadFailure(path);
-    return false;
+    return LoadListFile(list, path, ReportGameLoadFailure);
 }
 
 }  // namespace

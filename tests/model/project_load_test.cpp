@@ -4,10 +4,10 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "common/MesBox.h"
-#include "common/Report.h"
 #include "common/Picture.h"
 #include "model/Arena.h"
 #include "model/Class.h"
@@ -29,6 +29,7 @@
 #include "model/TestPlay.h"
 #include "model/WorldMap.h"
 #include "tests/TestFiles.h"
+#include "tests/model/WorkFolder.h"
 #ifdef _WIN32
 #include "tests/common/PictureFixtures.h"
 using namespace picture_fixtures;
@@ -72,16 +73,17 @@ uint32_t VersionWord(const char* path)
 // Each test works in a project folder of its own, made from the defaults.
 class ProjectLoad : public ::testing::Test {
 protected:
-    fs::path m_old;
+    std::unique_ptr<ScopedWorkFolder> m_folder;
 
-    void SetUp() override
+    void SetUp() override { NewProject(""); }
+    void TearDown() override { m_folder.reset(); }
+
+    // Leaves the current project folder before entering a fresh one.
+    void NewProject(const std::string& suffix)
     {
-        m_old = fs::current_path();
-        fs::path dir = m_old / ("project_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::current_path(dir);
-        InitReportFile("Report_Test.txt");  // boxes go with a report line
+        m_folder.reset();
+        m_folder = std::make_unique<ScopedWorkFolder>(
+            "project_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + suffix);
         for (const char* folder : {"data\\database", "data\\stg", "data\\plt", "e_data", "image"})
             fs::create_directories(HostPath(folder));
         g_nDataVersion = DATA_VERSION;
@@ -90,8 +92,6 @@ protected:
         WriteProject();
         ResetGlobals();
     }
-
-    void TearDown() override { fs::current_path(m_old); }
 
     static void ResetGlobals()
     {
@@ -197,7 +197,7 @@ TEST_F(ProjectLoad, MissingOrNewerFilesGiveTheirMessage)
         {HELP_FILE_PATH, nullptr, 0, "data\\database\\Help.dat の読み込みに失敗しました！"},
     };
     for (const Case& c : cases) {
-        SetUp();
+        NewProject("_" + std::to_string(&c - cases));
         if (c.remove) fs::remove(HostPath(c.remove));
         if (c.newer) SetVersionWord(c.newer, 462);
         int boxes = MesBoxCount();
@@ -208,7 +208,6 @@ TEST_F(ProjectLoad, MissingOrNewerFilesGiveTheirMessage)
         } else {
             EXPECT_EQ(boxes, MesBoxCount());
         }
-        TearDown();
     }
 }
 
@@ -226,12 +225,44 @@ TEST_F(ProjectLoad, ArenaFallbackAndHelpGateFollowTheVersionBefore)
     EXPECT_NE(std::string::npos, LastMesBoxText().find("Arena.dat"));
 
     // Bgm.dat of 211: Help.dat is not read, so its absence is no failure.
-    SetUp();
+    NewProject("_help");
     fs::remove(HostPath(HELP_FILE_PATH));
     SetVersionWord(BGM_FILE_PATH, 211);
     g_Database.m_HelpList.Resize(3);
     EXPECT_EQ(1, g_Database.LoadFiles());
     EXPECT_EQ(3, g_Database.m_HelpList.Count());
+}
+
+TEST_F(ProjectLoad, MissingTestPlayFileTakesTheOldSettingsOnlyBelow221)
+{
+    // Without "e_data\\Testplay.dat" the version that decides is the system file's.
+    struct Case {
+        uint32_t systemVersion;
+        int autoFind;
+        const char* gamePath;
+        int training;
+    } cases[] = {
+        {220, 0, "old\\Game.exe", 2},  // reset, then the editor settings' pair moved over
+        {221, 1, "", 3},                 // kept as it was
+    };
+    for (const Case& c : cases) {
+        NewProject("_" + std::to_string(c.systemVersion));
+        fs::remove(HostPath(TESTPLAY_FILE_PATH));
+        // A system file as that release wrote it.
+        g_nDataVersion = c.systemVersion;
+        ASSERT_TRUE(g_System.Save(SYSTEM_FILE_PATH));
+        g_nDataVersion = DATA_VERSION;
+        ASSERT_EQ(c.systemVersion, VersionWord(SYSTEM_FILE_PATH));
+        g_EditConfig.m_bOldAutoFind = 0;
+        g_EditConfig.m_OldGamePath = "old\\Game.exe";
+        g_TestPlay.m_nTraining = 3;
+        g_TestPlay.m_bNoRandomGrowth = 1;
+        EXPECT_EQ(1, LoadDatabase()) << c.systemVersion;
+        EXPECT_EQ(c.autoFind, g_TestPlay.m_bAutoFind) << c.systemVersion;
+        EXPECT_EQ(std::string(c.gamePath), g_TestPlay.m_GamePath) << c.systemVersion;
+        EXPECT_EQ(c.training, g_TestPlay.m_nTraining) << c.systemVersion;
+        EXPECT_EQ(c.systemVersion < 221 ? 0 : 1, g_TestPlay.m_bNoRandomGrowth) << c.systemVersion;
+    }
 }
 
 TEST_F(ProjectLoad, SaveThatCannotWriteIsReportedAndKeepsTheOldFile)
