@@ -71,13 +71,11 @@ int cStage::Write(HANDLE file)
 
 bool cStage::RepairMapLayout()
 {
-    const int count = m_MapChip.Count();
-    if (!IsGridAddressable(m_nWidth, m_nHeight, m_nStride, m_nShift, count)) return false;
-    const int shift = StageGridShift(m_nWidth);
-    if (shift > 30) return false;
-    // A layout that addresses every cell but is not the stage's own is
-    // re-laid, so every later operation can rely on the stage rule.
-    if (m_nShift != shift || (int64_t)m_nStride * m_nHeight != count) Resize(m_nWidth, m_nHeight);
+    GRID_LAYOUT layout =
+        CheckGridLayout(m_nWidth, m_nHeight, m_nStride, m_nShift, m_MapChip.Count(), StageGridShift(m_nWidth));
+    if (layout == GRID_REFUSED) return false;
+    // Re-laid so every later operation can rely on the map's own rule.
+    if (layout == GRID_RELAY) Resize(m_nWidth, m_nHeight);
     return true;
 }
 

@@ -23,6 +23,12 @@ void CopyGridOverlap(VECTOR_CLASS<int>* chips, const VECTOR_CLASS<int>& old, int
 // stride and shift in a grid of count cells.
 bool IsGridAddressable(int width, int height, int stride, int shift, int count);
 
+enum GRID_LAYOUT { GRID_REFUSED, GRID_AS_STORED, GRID_RELAY };
+// What a stored grid needs: refused when it cannot address every cell (or
+// its own rule's shift is out of range), re-laid when it addresses every
+// cell but in a layout other than its own rule's, else used as stored.
+GRID_LAYOUT CheckGridLayout(int width, int height, int stride, int shift, int count, int ownShift);
+
 // Events placed on cells, shared by the stage and the world map: at most one
 // event stands on a cell.
 template <class E>

@@ -73,13 +73,11 @@ void cWorldMap::GiveOldDefaultChips()
 
 bool cWorldMap::RepairMapLayout()
 {
-    const int count = m_MapChip.Count();
-    if (!IsGridAddressable(m_nWidth, m_nHeight, m_nStride, m_nShift, count)) return false;
-    const int shift = WorldMapGridShift(m_nWidth);
-    if (shift > 30) return false;
-    // A layout that addresses every cell but is not the world map's own is
-    // re-laid, so every later operation can rely on the world-map rule.
-    if (m_nShift != shift || (int64_t)m_nStride * m_nHeight != count) Resize(m_nWidth, m_nHeight);
+    GRID_LAYOUT layout =
+        CheckGridLayout(m_nWidth, m_nHeight, m_nStride, m_nShift, m_MapChip.Count(), WorldMapGridShift(m_nWidth));
+    if (layout == GRID_REFUSED) return false;
+    // Re-laid so every later operation can rely on the map's own rule.
+    if (layout == GRID_RELAY) Resize(m_nWidth, m_nHeight);
     return true;
 }
 
