@@ -43,10 +43,12 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   # runs; several test programs starting at that moment can hang Wine.
   sleep 1
   timeout 120 wine cmd /c exit >/dev/null 2>&1 || true
-  cd "$1" && ctest --output-on-failure --timeout 600 -j "$2"; rc=$?
+  # One program at a time: the tests type real keys, and windows of another
+  # test program on the same desktop would take the focus from them.
+  cd "$1" && ctest --output-on-failure --timeout 600; rc=$?
   wineserver -k >/dev/null 2>&1 || true
   wineserver -w >/dev/null 2>&1 || true
-  exit $rc' _ "$test_tree" "$jobs" || status=1
+  exit $rc' _ "$test_tree" || status=1
 
 if [ $status = 0 ]; then echo "ALL TESTS PASSED"; else echo "SOME TESTS FAILED"; fi
 exit $status
