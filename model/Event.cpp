@@ -1,6 +1,7 @@
 #include "model/Event.h"
 
 #include "model/Clamp.h"
+#include "model/StageGrid.h"
 #include "model/Database.h"
 #include "model/Friend.h"
 #include "model/Globals.h"
@@ -338,7 +339,7 @@ int cEvent::Init()
 
 int cEvent::IsOffMap(int width, int height) const
 {
-    return m_nX < 0 || m_nY < 0 || m_nX >= width || m_nY >= height;
+    return IsCellOffMap(m_nX, m_nY, width, height);
 }
 
 // ---- action palette ----

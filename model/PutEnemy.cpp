@@ -1,6 +1,7 @@
 #include "model/PutEnemy.h"
 
 #include "model/Enemy.h"
+#include "model/StageGrid.h"
 #include "model/Globals.h"
 
 int cPutEnemy::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
@@ -43,5 +44,5 @@ void cPutEnemy::Normalize()
 
 int cPutEnemy::IsOffMap(int width, int height) const
 {
-    return m_nX < 0 || m_nY < 0 || m_nX >= width || m_nY >= height;
+    return IsCellOffMap(m_nX, m_nY, width, height);
 }

@@ -146,23 +146,12 @@ void cStage::Normalize()
 
 void cStage::Resize(int width, int height)
 {
-    const bool keep = !m_MapChip.empty();
-    const int oldWidth = m_nWidth;
-    const int oldHeight = m_nHeight;
-    const int oldStride = m_nStride;
-    VECTOR_CLASS<int> old;
-    if (keep) old = m_MapChip;
-
+    const int shift = StageGridShift(width);
+    RelayGrid(&m_MapChip, m_nWidth, m_nHeight, m_nStride, width, height, shift);
     m_nWidth = width;
     m_nHeight = height;
-    m_nShift = StageGridShift(width);
-    m_nStride = 1 << m_nShift;
-    m_MapChip.Resize(m_nStride * height);
-
-    if (keep) {
-        m_MapChip.Fill(0);
-        CopyGridOverlap(&m_MapChip, old, oldWidth, oldHeight, oldStride, width, height, m_nStride);
-    }
+    m_nShift = shift;
+    m_nStride = 1 << shift;
 }
 
 void cStage::ClearMapChips() { m_MapChip.Fill(0); }

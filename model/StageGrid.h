@@ -19,6 +19,18 @@ inline int WorldMapGridShift(int width) { return CountHalvings(width - 1); }
 void CopyGridOverlap(VECTOR_CLASS<int>* chips, const VECTOR_CLASS<int>& old, int oldWidth, int oldHeight,
                      int oldStride, int newWidth, int newHeight, int newStride);
 
+// Lays chips out anew for width x height in rows of 1 << shift cells, all
+// zero but the cells that lie inside both the old and the new size.
+void RelayGrid(VECTOR_CLASS<int>* chips, int oldWidth, int oldHeight, int oldStride, int width, int height,
+               int shift);
+
+// Whether a cell lies outside a map of width x height; a negative
+// coordinate counts as past the edge.
+inline bool IsCellOffMap(int x, int y, int width, int height)
+{
+    return x < 0 || y < 0 || x >= width || y >= height;
+}
+
 // Whether every cell of width x height can be addressed through the stored
 // stride and shift in a grid of count cells.
 bool IsGridAddressable(int width, int height, int stride, int shift, int count);

@@ -109,7 +109,7 @@ void cWorldMap::Normalize()
 
     for (size_t i = 0; i < m_Event.size();) {
         m_Event[i].Normalize();
-        if (m_Event[i].m_nX >= m_nWidth || m_Event[i].m_nY >= m_nHeight)
+        if (IsCellOffMap(m_Event[i].m_nX, m_Event[i].m_nY, m_nWidth, m_nHeight))
             m_Event.RemoveAt((unsigned)i);
         else
             ++i;
@@ -121,21 +121,12 @@ void cWorldMap::Normalize()
 
 void cWorldMap::Resize(int width, int height)
 {
-    const bool keep = !m_MapChip.empty();
-    const int oldWidth = m_nWidth;
-    const int oldHeight = m_nHeight;
-    const int oldStride = m_nStride;
-    VECTOR_CLASS<int> old;
-    if (keep) old = m_MapChip;
-
+    const int shift = WorldMapGridShift(width);
+    RelayGrid(&m_MapChip, m_nWidth, m_nHeight, m_nStride, width, height, shift);
     m_nWidth = width;
     m_nHeight = height;
-    m_nShift = WorldMapGridShift(width);
-    m_nStride = 1 << m_nShift;
-    m_MapChip.Release();
-    m_MapChip.Resize(m_nStride * height);
-
-    if (keep) CopyGridOverlap(&m_MapChip, old, oldWidth, oldHeight, oldStride, width, height, m_nStride);
+    m_nShift = shift;
+    m_nStride = 1 << shift;
 }
 
 void cWorldMap::ClearMapChips() { m_MapChip.Fill(0); }

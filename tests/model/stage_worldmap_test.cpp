@@ -176,6 +176,8 @@ TEST_F(WorldMapTest, NormaliseClampsStartCellChipsAndEvents)
     map.m_Event.push_back(StageEvent(20, 0, 1));
     map.m_Event.push_back(StageEvent(19, 14, 2));
     map.m_Event.push_back(StageEvent(0, 15, 3));
+    map.m_Event.push_back(StageEvent(-1, 0, 4));  // negative cells are off the map too
+    map.m_Event.push_back(StageEvent(0, -3, 5));
     map.Normalize();
     EXPECT_EQ(19, map.m_StartPos.x);
     EXPECT_EQ(14, map.m_StartPos.y);
