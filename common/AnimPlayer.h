@@ -2,7 +2,7 @@
 // picture cell to show.
 #pragma once
 
-#include "model/Containers.h"
+#include "common/Containers.h"
 
 // Control values of a frame.
 enum {

@@ -6,7 +6,7 @@
 #include "common/GgsPlay.h"
 #include "common/SmfPlay.h"
 #include "common/VoxPlay.h"
-#include "model/Containers.h"
+#include "common/Containers.h"
 
 // One entry of a caller's slot table; the manager writes into it through
 // SetFile.

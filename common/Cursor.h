@@ -2,7 +2,7 @@
 // pushes a record, leaving it pops one, so the cursor returns to where it was.
 #pragma once
 
-#include "model/Containers.h"
+#include "common/Containers.h"
 
 struct CURSOR_MEMORY {
     int nX = 0;       // column, or cell x

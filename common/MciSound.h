@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/Win32Types.h"
-#include "model/Containers.h"
+#include "common/Containers.h"
 
 // Declared compatibly with <mmsystem.h> and <dsound.h>.
 struct tagMCI_OPEN_PARMSA;

@@ -95,6 +95,18 @@ void ECMSP(const char* format, ...)
     if (std::strlen(buffer) >= kBoxBufferSize - 1) ECMSP("%s", "バッファ不足で表示失敗 ECMSP()");
 }
 
+int WriteReportBox(const char* format, ...)
+{
+    char buffer[kReportECLineSize];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof(buffer), format, args);
+    va_end(args);
+    if (!WriteReportLineEC(buffer)) return 0;
+    ErrorBoxF("%s", buffer);
+    return 1;
+}
+
 int OutOfMemoryClose()
 {
     ErrorBox("メモリが不足しています！");

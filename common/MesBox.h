@@ -17,6 +17,9 @@ void ErrorBox(const char* text);
 int ErrorBoxF(const char* format, ...);
 // ErrorBoxF behind the trace switch; says so in a second box when cut.
 void ECMSP(const char* format, ...);
+// A report and trace line (cut as WriteReportEC cuts it) that is also shown
+// in an error box; 0 and no box when the report cannot be written.
+int WriteReportBox(const char* format, ...);
 // Tells the user memory ran out, then posts WM_CLOSE to the main window.
 int OutOfMemoryClose();
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "common/Win32Types.h"
-#include "model/Containers.h"
-#include "model/Serial.h"
+#include "common/Containers.h"
+#include "common/Serial.h"
 
 // An absolute path (260 bytes) becomes relative to the current folder; 0
 // when the current folder cannot be read or no relative path exists.

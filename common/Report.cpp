@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "common/MesBox.h"
 #include "common/PlatformFile.h"
 
 int g_ECSwitch = 0;
@@ -16,7 +15,6 @@ char g_szReportFileName[260] = "";
 namespace {
 
 const int kECBufferSize = 4196;
-const int kReportECBufferSize = 1024;
 
 // Copies a path into one of the fixed name buffers; a path that does not fit
 // is refused rather than cut, so no other file is ever named by accident.
@@ -131,33 +129,22 @@ int WriteReport(const char* format, ...)
     return 1;
 }
 
-static int WriteReportECV(bool box, const char* format, va_list args)
+int WriteReportLineEC(const char* text)
 {
     FILE* fp = OpenReportForAppend();
     if (!fp) return 0;
-    char buffer[kReportECBufferSize];
-    std::vsnprintf(buffer, sizeof(buffer), format, args);
-    PutTextLine(fp, buffer);
-    ECWriteLine(buffer);
-    if (box) ErrorBoxF("%s", buffer);
+    PutTextLine(fp, text);
+    ECWriteLine(text);
     std::fclose(fp);
     return 1;
 }
 
 int WriteReportEC(const char* format, ...)
 {
+    char buffer[kReportECLineSize];
     va_list args;
     va_start(args, format);
-    int result = WriteReportECV(false, format, args);
+    std::vsnprintf(buffer, sizeof(buffer), format, args);
     va_end(args);
-    return result;
-}
-
-int WriteReportBox(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int result = WriteReportECV(true, format, args);
-    va_end(args);
-    return result;
+    return WriteReportLineEC(buffer);
 }

@@ -12,5 +12,8 @@ void ECWriteLine(const char* text);
 void ECSP(const char* format, ...);
 int InitReportFile(const char* path);
 int WriteReport(const char* format, ...);
+// A report line that also goes to the trace log; formatted texts are cut
+// to kReportECLineSize bytes.
+const int kReportECLineSize = 1024;
+int WriteReportLineEC(const char* text);
 int WriteReportEC(const char* format, ...);
-int WriteReportBox(const char* format, ...);

@@ -5,7 +5,7 @@
 
 #include "common/PlatformFile.h"
 #include "common/SmfFormat.h"
-#include "model/Containers.h"
+#include "common/Containers.h"
 
 // Declared compatibly with <mmsystem.h>.
 struct HMIDISTRM__;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 HCURSOR SetWaitCursor() { return SetCursor(LoadCursorA(nullptr, (LPCSTR)IDC_WAIT)); }
 

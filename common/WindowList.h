@@ -8,7 +8,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include "model/Containers.h"
+#include "common/Containers.h"
 
 class WND_CLASS;
 

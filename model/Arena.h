@@ -1,7 +1,7 @@
 // An arena opponent: which enemy, under which conditions, for which reward.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cArena : public cSerial {
 public:

@@ -2,7 +2,7 @@
 // conditions.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cBattleAICond : public cSerial {
 public:

@@ -5,7 +5,7 @@
 // characters in this one form.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 #include "model/SkillList.h"
 
 // "HP", "SP", "攻撃", "守備", "魔力", "抵抗", "技能", "反応", "敏捷".

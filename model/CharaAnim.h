@@ -2,7 +2,7 @@
 // character picture for a time, optionally moving it.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cCharaAnim : public cSerial {
 public:

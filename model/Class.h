@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/Globals.h"
-#include "model/Serial.h"
+#include "common/Serial.h"
 #include "model/SkillList.h"
 
 const int CLASS_PARAM_COUNT = 9;

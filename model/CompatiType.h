@@ -2,7 +2,7 @@
 // against other types.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 enum INFL_PARAM {
     INFL_PARAM_HIT = 0,       // "命中率"

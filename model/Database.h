@@ -10,7 +10,7 @@
 #include "model/EffectAnim.h"
 #include "model/PtVal.h"
 #include "model/Globals.h"
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cDatabase : public cSerial {
 public:

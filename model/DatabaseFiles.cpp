@@ -1,5 +1,6 @@
 #include "model/DatabaseFiles.h"
 
+#include "common/MesBox.h"
 #include "common/Report.h"
 
 bool IsOldDataFile(const char* path)

@@ -3,7 +3,7 @@
 // list file that never leaves a short file behind.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 // The file opens, is not newer than this program and was written by an
 // older one. A missing file and a newer file are not old.

@@ -2,7 +2,7 @@
 // them so that files that hold one keep reading; nothing uses the values.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cEdBack_Unused : public cSerial {
 public:

@@ -1,7 +1,7 @@
 // Help entries: a heading under a parent heading and one or more body texts.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cEdHelpText : public cSerial {
 public:

@@ -1,7 +1,7 @@
 // The media lists' entries: pictures, sound effects, music and backgrounds.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cEdPicture : public cSerial {
 public:

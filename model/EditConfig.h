@@ -4,7 +4,7 @@
 #pragma once
 
 #ifndef QV_GAME
-#include "model/Serial.h"
+#include "common/Serial.h"
 #include "model/WndPosInfo.h"
 
 enum { EDIT_WNDPOS_COUNT = 7 };

@@ -1,7 +1,7 @@
 // Effect animations: a named list of frames of an effect picture.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cEffectAnim : public cSerial {
 public:

@@ -1,7 +1,7 @@
 // An element of the system data (the attack and defence attributes).
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cElem : public cSerial {
 public:

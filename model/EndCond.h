@@ -2,7 +2,7 @@
 // what the map cursor does when the line is selected.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cEndCond : public cSerial {
 public:

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/EventActInfo.h"
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cShopSkill;
 

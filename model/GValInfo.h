@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/Globals.h"
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cGValInfo : public cSerial {
 public:

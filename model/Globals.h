@@ -3,7 +3,7 @@
 // their index fields against the entry counts of these lists.
 #pragma once
 
-#include "model/Containers.h"
+#include "common/Containers.h"
 
 class cGValInfo;
 class cDatabase;

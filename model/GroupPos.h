@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/Point.h"
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cGroupPos : public cSerial {
 public:

@@ -1,7 +1,7 @@
 // One key of "System.ini" with the default value used when the file lacks it.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 enum INI_KIND {
     INI_KIND_INT = 0,

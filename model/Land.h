@@ -1,7 +1,7 @@
 // A terrain type of the stage map.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cLand : public cSerial {
 public:

@@ -2,7 +2,7 @@
 // named sets of such entries that the editor keeps as templates.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cGroupPos;
 

@@ -2,7 +2,7 @@
 // it is shown, its column width in digits and its upper limit.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cParamInfo : public cSerial {
 public:

@@ -3,7 +3,7 @@
 // same files through the pieces at the end.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 #ifndef QV_GAME
 // Whether a stage file is open in the stage editor, and which. The stage

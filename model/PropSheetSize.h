@@ -3,7 +3,7 @@
 #pragma once
 
 #ifndef QV_GAME
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cPropSheetSize : public cSerial {
 public:

@@ -2,7 +2,7 @@
 // and two display options.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cPtVal : public cSerial {
 public:

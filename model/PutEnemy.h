@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/MoveAI.h"
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cPutEnemy : public cSerial {
 public:

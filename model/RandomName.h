@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "model/Containers.h"
-#include "model/Serial.h"
+#include "common/Containers.h"
+#include "common/Serial.h"
 
 // Every "*.txt" of data\random_name as "data\random_name\" + file name;
 // 0 when the folder cannot be listed or holds no such file.

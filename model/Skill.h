@@ -2,7 +2,7 @@
 // equipment type. Element 0 of every group is the group's "no skill" entry.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 // m_nKind.
 enum SKILLKIND {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/Globals.h"
-#include "model/Serial.h"
+#include "common/Serial.h"
 #include "model/Skill.h"
 
 // The index into cSkillList::m_nScene: where the group's skill list may be

@@ -8,7 +8,7 @@
 #include "model/GroupPos.h"
 #include "model/ProjectPaths.h"
 #include "model/PutEnemy.h"
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 
 class cStage : public cSerial {

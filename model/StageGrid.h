@@ -4,7 +4,7 @@
 // rule is kept as it is.
 #pragma once
 
-#include "model/Containers.h"
+#include "common/Containers.h"
 
 // How many times n can be halved (signed, truncating) before it is 0.
 int CountHalvings(int n);

@@ -8,7 +8,7 @@
 #include "model/Elem.h"
 #include "model/Ini.h"
 #include "model/ParamInfo.h"
-#include "model/Serial.h"
+#include "common/Serial.h"
 #include "model/SkillList.h"
 
 // Battle mode: commands chosen in the battle, or on the map before it.

@@ -3,7 +3,7 @@
 // editor's test play. Stored in "e_data\Testplay.dat".
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cTestPlay : public cSerial {
 public:

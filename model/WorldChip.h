@@ -1,7 +1,7 @@
 // A tile type of the world map.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cWorldChip : public cSerial {
 public:

@@ -1,7 +1,7 @@
 // Events of the world map: a stage to enter, a road or a wall.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 class cWorldEventPage : public cSerial {
 public:

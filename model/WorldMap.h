@@ -5,7 +5,7 @@
 
 #include "model/Point.h"
 #include "model/ProjectPaths.h"
-#include "model/Serial.h"
+#include "common/Serial.h"
 #include "model/WorldChip.h"
 #include "model/WorldEvent.h"
 

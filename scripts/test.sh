@@ -10,6 +10,9 @@ build_root=$(cd "$build_root" && pwd)
 jobs=$(nproc)
 status=0
 
+echo "== include layers"
+"$here/scripts/check-layers.sh" || status=1
+
 echo "== native build (AddressSanitizer, UndefinedBehaviorSanitizer)"
 cmake -S "$here" -B "$build_root/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$build_root/native" -j "$jobs"

@@ -4,7 +4,7 @@
 
 #include "common/MesBox.h"
 #include "common/Report.h"
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 int main(int argc, char** argv)
 {

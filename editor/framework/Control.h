@@ -10,7 +10,7 @@
 #include <string>
 
 #include "editor/framework/CtrlType.h"
-#include "model/Containers.h"
+#include "common/Containers.h"
 
 class DLG_CLASS;
 

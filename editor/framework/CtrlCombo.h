@@ -7,7 +7,7 @@
 #include <string>
 
 #include "editor/framework/Control.h"
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 // Item texts from the project data: record names, system texts.
 typedef VECTOR_CLASS<STRING_CLASS> COMBO_ITEMS;

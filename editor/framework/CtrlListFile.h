@@ -2,7 +2,7 @@
 // count and the records. Pure.
 #pragma once
 
-#include "model/DataFile.h"
+#include "common/DataFile.h"
 
 // 1 when every byte reached the file; 0 when it could not be created or a
 // write failed (the file then keeps its old content).

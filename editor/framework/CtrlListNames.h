@@ -6,8 +6,8 @@
 #include <string>
 
 #include "editor/framework/NumberFormat.h"
-#include "model/Containers.h"
-#include "model/Serial.h"
+#include "common/Containers.h"
+#include "common/Serial.h"
 
 // The name member of the records that name lists show.
 template <class T> auto ListRecordName(const T& record, int) -> decltype(record.m_strName.c_str())

@@ -17,7 +17,7 @@
 #include "editor/framework/ListBoxPort.h"
 #include "editor/framework/ListCommand.h"
 #include "editor/framework/NumberFormat.h"
-#include "model/Containers.h"
+#include "common/Containers.h"
 
 // Fills the row text of the element with the index (the text comes empty).
 template <class T> using LIST_ITEM_TEXT_FN = void (*)(std::string& text, int index, T* element);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "model/DataFile.h"
-#include "model/Serial.h"
+#include "common/DataFile.h"
+#include "common/Serial.h"
 #include "tests/TestFiles.h"
 
 typedef std::vector<uint8_t> Bytes;

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "model/Database.h"
-#include "model/DataFile.h"
+#include "common/DataFile.h"
 #include "model/System.h"
 #include "tests/model/system_image.h"
 

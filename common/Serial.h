@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "common/PlatformFile.h"
-#include "model/Containers.h"
+#include "common/Containers.h"
 
 enum SERIALMODE {
     SERIALMODE_RESET = 0,

@@ -2,7 +2,7 @@
 // that many records.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 // OpenDataFile, CreateDataFile and CloseDataFile are declared with the record
 // base. A file made by CreateDataFile is written beside its target and takes

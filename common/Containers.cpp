@@ -1,11 +1,11 @@
-#include "model/Containers.h"
+#include "common/Containers.h"
 
 #include <cstdarg>
 #include <cstdio>
 
 #include "common/MainWindow.h"
 #include "common/Report.h"
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 int g_bGuardDestroysMainWnd = 0;
 

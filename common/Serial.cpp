@@ -1,8 +1,8 @@
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 #include <new>
 
-#include "model/DataFile.h"
+#include "common/DataFile.h"
 
 unsigned g_nDataVersion = 0;
 unsigned g_nFileVersion = 0;

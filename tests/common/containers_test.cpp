@@ -3,7 +3,7 @@
 #include "TestFiles.h"
 #include "common/MainWindow.h"
 #include "common/Report.h"
-#include "model/SampleRecord.h"
+#include "common/SampleRecord.h"
 
 namespace {
 

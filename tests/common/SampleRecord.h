@@ -1,7 +1,7 @@
 // A record that uses every member kind, for the tests of the record base.
 #pragma once
 
-#include "model/Serial.h"
+#include "common/Serial.h"
 
 enum SampleKind { SAMPLE_A = 0, SAMPLE_B = 1, SAMPLE_C = 7 };
 

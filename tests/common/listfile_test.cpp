@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestFiles.h"
-#include "model/DataFile.h"
-#include "model/SampleRecord.h"
+#include "common/DataFile.h"
+#include "common/SampleRecord.h"
 
 namespace {
 

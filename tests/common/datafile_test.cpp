@@ -4,8 +4,8 @@
 
 #include "TestFiles.h"
 #include "common/Report.h"
-#include "model/DataFile.h"
-#include "model/SampleRecord.h"
+#include "common/DataFile.h"
+#include "common/SampleRecord.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/DataFile.h"
+#include "common/DataFile.h"
 
 #include <cstring>
 #include <map>
