@@ -1,6 +1,6 @@
 // Frame timing, a percentage test, colour conversion, a point mover, the
-// Shift-JIS tests behind message texts, the quit confirmation and a few
-// cursor and dialog-item helpers.
+// Shift-JIS tests behind message texts, the quit confirmation, a few cursor
+// and dialog-item helpers, and the freeing of objects held through a pointer.
 #pragma once
 
 #include <string>
@@ -54,6 +54,15 @@ int ParsePictureCode(const char* text, std::string* digits);
 // Visible characters of a message text: a double-byte character or a
 // picture code is one, a newline none.
 int CountMessageChars(const char* text);
+
+// Frees the object a holder points to (through its virtual destructor) and
+// nulls the holder; nothing when it holds none.
+template <class T> void DeleteAndNull(T** holder)
+{
+    if (!holder || !*holder) return;
+    delete *holder;
+    *holder = nullptr;
+}
 
 // Asks whether to quit; true for Yes.
 bool ConfirmQuit(HWND owner, int english);

@@ -31,7 +31,7 @@ public:
     DLG_CLASS* m_lpOwnedDlg = nullptr;
     DLG_CLASS* m_lpMainDlg = nullptr;  // the editor's main dialog
 
-    VIEW_MAIN() { m_nKind = 0; }
+    VIEW_MAIN() { m_nKind = WNDKIND_PLAIN; }
     // Deletes the dialogs it still holds.
     ~VIEW_MAIN() override;
 

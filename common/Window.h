@@ -44,7 +44,7 @@ void NoOpLeave();
 
 class WND_CLASS : public cWindowSize {
 public:
-    int m_nKind;          // 0 plain window, 1 dialog, 2 property-sheet page
+    int m_nKind;          // WNDKIND
     HWND m_hWnd;          // stored again from every message; null after WM_DESTROY
     HINSTANCE m_hInstance;
     int m_nCreateId;      // dialog template id, or creation id

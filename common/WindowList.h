@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "common/Containers.h"
+#include "common/Utility.h"
 
 class WND_CLASS;
 
@@ -38,11 +39,7 @@ public:
     template <class T>
     void AddSheet(T* sheet, T** holder)
     {
-        m_SheetList.push_back({sheet, holder, [](void* h) {
-                                   T** held = static_cast<T**>(h);
-                                   delete *held;
-                                   *held = nullptr;
-                               }});
+        m_SheetList.push_back({sheet, holder, [](void* h) { DeleteAndNull(static_cast<T**>(h)); }});
     }
     // 1 when the sheet was registered.
     int RemoveSheet(cModelessSheet* sheet);

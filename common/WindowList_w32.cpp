@@ -10,7 +10,7 @@ namespace {
 // active and the page is the one shown.
 HWND CurrentWindowFor(WND_CLASS* wnd, HWND active)
 {
-    if (wnd->m_nKind != 2) return active;
+    if (wnd->m_nKind != WNDKIND_PAGE) return active;
     if (wnd->m_hSheetWnd != active) return nullptr;
     return (HWND)SendMessageA(wnd->m_hSheetWnd, PSM_GETCURRENTPAGEHWND, 0, 0);
 }

@@ -38,7 +38,7 @@ void cWindowSize::SetSizeInfoWith(int kind, int clientW, int clientH, int minW, 
     m_rcMin.bottom = minH;
     m_rcMax.right = maxW;
     m_rcMax.bottom = maxH;
-    if (kind == 0) CalcFrameMetricsWith(kind, metrics, bars, 0);
+    if (kind == WNDKIND_PLAIN) CalcFrameMetricsWith(kind, metrics, bars, 0);
 }
 
 void cWindowSize::CalcFrameMetricsWith(int kind, const cSysMetrics& metrics, const cBarHeights& bars,
@@ -62,7 +62,7 @@ void cWindowSize::CalcFrameMetricsWith(int kind, const cSysMetrics& metrics, con
     if (m_dwStyle & WSZ_VSCROLL) m_nFrameRight += metrics.cxVScroll;
     AddInnerBars(metrics, bars);
     if (m_bMenu) {
-        if (kind == 0) {
+        if (kind == WNDKIND_PLAIN) {
             m_nFrameTop += metrics.cyMenu;
         } else {
             // A dialog's menu bar wraps with its width, so it is measured.

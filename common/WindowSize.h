@@ -19,6 +19,13 @@ enum : DWORD {
     WSZ_POPUP = 0x80000000,
 };
 
+// What a window object is (WND_CLASS::m_nKind): frames and shortcuts differ.
+enum {
+    WNDKIND_PLAIN = 0,   // a top-level window of its own
+    WNDKIND_DIALOG = 1,
+    WNDKIND_PAGE = 2,    // a page of a property sheet
+};
+
 // Bits of m_nOwnScrollBars: scroll bars the dialog framework draws itself.
 enum {
     OWN_HSCROLL = 1,
@@ -72,8 +79,8 @@ public:
     int m_nToolBarH = 0;
     int m_nBottomBarsH = 0;  // status bar and own horizontal scroll bar
 
-    // The declaration every window constructor makes; a plain window (kind
-    // 0) gets its frame at once, dialogs when they have a window.
+    // The declaration every window constructor makes; a plain window gets
+    // its frame at once, dialogs when they have a window.
     void SetSizeInfoWith(int kind, int clientW, int clientH, int minW, int minH, int maxW, int maxH, DWORD style,
                          int menu, int toolBar, int statusBar, int reserved, int ownScrollBars,
                          const cSysMetrics& metrics, const cBarHeights& bars);

@@ -33,7 +33,7 @@ void WND_CLASS::Construct()
 {
     // What Init leaves alone still needs a value before the derived
     // constructor sets it.
-    m_nKind = 0;
+    m_nKind = WNDKIND_PLAIN;
     m_nCreateId = 0;
     m_nPosX = 0;
     m_nPosY = 0;
@@ -178,7 +178,7 @@ int WND_CLASS::CheckRightClick()
     }
     if (m_Mouse.lHeld || !m_Mouse.rReleased) return 0;
     HWND current;
-    if (m_nKind == 2) {
+    if (m_nKind == WNDKIND_PAGE) {
         if (GetActiveWindow() != m_hSheetWnd) return 0;
         current = (HWND)SendMessageA(m_hSheetWnd, PSM_GETCURRENTPAGEHWND, 0, 0);
     } else {

@@ -53,10 +53,21 @@ public:
     void RemoveStyle(DWORD bits);
     void SetText(const std::string& text);
 
+    // Gives a subclassed window its own procedure back and removes the
+    // property that led to the control object (at WM_DESTROY of the window).
+    static void Unsubclass(HWND hWnd, const char* prop);
+
 protected:
     // Whether the dialog is loading data into its controls (nothing is
     // stored back meanwhile).
     int ParentLoading() const;
+    // Puts proc in front of the control window's procedure, once per
+    // window; the window property prop leads proc to this object.
+    void Subclass(const char* prop, WNDPROC proc);
+    // For a destructor: a window that outlives its control object (the
+    // dialog closes after the controls it owns are gone) must not lead to
+    // the object any more.
+    void ReleaseSubclass(const char* prop);
 };
 
 // The common base of the number and text edits.

@@ -31,6 +31,29 @@ CTRL_CLASS::CTRL_CLASS()
 {
 }
 
+void CTRL_CLASS::Subclass(const char* prop, WNDPROC proc)
+{
+    if (m_lpOrgWndProc || !m_hWnd) return;
+    SetPropA(m_hWnd, prop, (HANDLE)this);
+    m_lpOrgWndProc = (WNDPROC)SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, (LONG_PTR)proc);
+}
+
+void CTRL_CLASS::Unsubclass(HWND hWnd, const char* prop)
+{
+    CTRL_CLASS* ctrl = static_cast<CTRL_CLASS*>(GetPropA(hWnd, prop));
+    if (!ctrl || !ctrl->m_lpOrgWndProc) return;
+    SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)ctrl->m_lpOrgWndProc);
+    RemovePropA(hWnd, prop);
+}
+
+void CTRL_CLASS::ReleaseSubclass(const char* prop)
+{
+    // A copy of an attached control shares the window but not the property.
+    if (!m_lpOrgWndProc || !m_hWnd || !IsWindow(m_hWnd) || GetPropA(m_hWnd, prop) != (HANDLE)this) return;
+    Unsubclass(m_hWnd, prop);
+    m_lpOrgWndProc = nullptr;
+}
+
 int CTRL_CLASS::Enable(int enable) { return EnableWindow(m_hWnd, enable ? TRUE : FALSE); }
 
 void CTRL_CLASS::Attach(DLG_CLASS* dlg, unsigned short id)

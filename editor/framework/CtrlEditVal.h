@@ -42,6 +42,7 @@ public:
     std::string m_strPending; // shown instead of the number while typing
 
     CTRL_EDITVAL_CLASS() { m_nCtrlType = CTRLTYPE_EDITVAL; }
+    ~CTRL_EDITVAL_CLASS() override;
     int Enable(int enable) override;
     void DataToCtrl() override;
     void CtrlToData() override;

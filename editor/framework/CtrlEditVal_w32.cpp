@@ -12,6 +12,11 @@ const int kTextLimit = 1024;  // at most 1023 characters are read
 
 }  // namespace
 
+template <class T> CTRL_EDITVAL_CLASS<T>::~CTRL_EDITVAL_CLASS()
+{
+    ReleaseSubclass(kEditValProp);
+}
+
 template <class T> void CTRL_EDITVAL_CLASS<T>::Attach(DLG_CLASS* dlg, const CTRL_EDITVAL_PARAM<T>& param)
 {
     CTRL_CLASS::Attach(dlg, param.m_nID);
@@ -30,10 +35,7 @@ template <class T> void CTRL_EDITVAL_CLASS<T>::Attach(DLG_CLASS* dlg, const CTRL
     }
     m_nValueType = GetValueType<T>();
     m_bFloat = m_nValueType == EDITVALTYPE_FLOAT || m_nValueType == EDITVALTYPE_DOUBLE;
-    if (!m_lpOrgWndProc && m_hWnd) {
-        SetPropA(m_hWnd, kEditValProp, (HANDLE)static_cast<CTRL_CLASS*>(this));
-        m_lpOrgWndProc = (WNDPROC)SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, (LONG_PTR)EditValSubclassProc);
-    }
+    Subclass(kEditValProp, EditValSubclassProc);
     m_bEmpty = 0;
     ShowValue(m_pField ? *m_pField : (T)0, 1);
 }
@@ -143,8 +145,7 @@ LRESULT EditValMessage(CTRL_CLASS* ctrl, HWND hWnd, UINT msg, WPARAM wParam, LPA
         }
         break;
     case WM_DESTROY:
-        SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)previous);
-        RemovePropA(hWnd, kEditValProp);
+        CTRL_CLASS::Unsubclass(hWnd, kEditValProp);
         // A later attach to a new window subclasses that one.
         ctrl->m_lpOrgWndProc = nullptr;
         break;

@@ -5,9 +5,6 @@
 
 #include <windows.h>
 
-#include <new>
-
-#include "common/MesBox.h"
 #include "common/WindowList.h"
 #include "editor/framework/Control.h"
 #include "editor/framework/Dialog.h"
@@ -56,6 +53,7 @@ public:
     ~CTRL_LIST_CLASS() override
     {
         if (m_hLoadedMenu) DestroyMenu(m_hLoadedMenu);
+        ReleaseSubclass(kCtrlListProp);
     }
     CTRL_LIST_CLASS(const CTRL_LIST_CLASS&) = delete;
     CTRL_LIST_CLASS& operator=(const CTRL_LIST_CLASS&) = delete;
@@ -66,10 +64,7 @@ public:
         m_ListBox.m_hWnd = m_hWnd;
         // Rows stay in element order.
         RemoveStyle(LBS_SORT);
-        if (!m_lpOrgWndProc && m_hWnd) {
-            SetPropA(m_hWnd, kCtrlListProp, (HANDLE)this);
-            m_lpOrgWndProc = (WNDPROC)SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, (LONG_PTR)&ListSubclassProc);
-        }
+        Subclass(kCtrlListProp, &ListSubclassProc);
         this->Bind(param);
     }
 
@@ -146,19 +141,12 @@ public:
     {
         if (this->GetSelectedIndex() == -1) return 0;
         ShowOthers(windowList, mode, 0);
-        D* dlg = passOwner ? new (std::nothrow) D(resourceId, m_lpParentDlg, 1, windowList, this, 1)
-                           : new (std::nothrow) D(resourceId, m_lpParentDlg, 1, windowList, nullptr, 0);
-        *holder = dlg;
-        int result = 0;
-        if (!dlg) {
-            OutOfMemoryClose();
-        } else {
-            result = dlg->DoModal(0);
-            DeleteAndNull(holder);
-            if (result) {
-                this->Refresh();
-                Model::Redraw();
-            }
+        const int result = DLG_CLASS::OpenModal(holder, (int)resourceId, m_lpParentDlg, (int)WNDKIND_DIALOG,
+                                                windowList, passOwner ? static_cast<CTRL_CLASS*>(this) : nullptr,
+                                                passOwner ? 1 : 0);
+        if (result) {
+            this->Refresh();
+            Model::Redraw();
         }
         ShowOthers(windowList, mode, 1);
         return result;
@@ -189,14 +177,13 @@ public:
 
     static LRESULT CALLBACK ListSubclassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     {
-        CTRL_LIST_CLASS* ctrl = static_cast<CTRL_LIST_CLASS*>(GetPropA(hWnd, kCtrlListProp));
+        CTRL_LIST_CLASS* ctrl = static_cast<CTRL_LIST_CLASS*>(static_cast<CTRL_CLASS*>(GetPropA(hWnd, kCtrlListProp)));
         if (!ctrl || !ctrl->m_lpOrgWndProc) return DefWindowProcA(hWnd, msg, wParam, lParam);
         const WNDPROC original = ctrl->m_lpOrgWndProc;
         if (msg == WM_DESTROY) {
             // The object may be attached to another list box later; it keeps
             // the procedure it saved.
-            SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)original);
-            RemovePropA(hWnd, kCtrlListProp);
+            CTRL_CLASS::Unsubclass(hWnd, kCtrlListProp);
         } else if (msg == WM_VSCROLL) {
             ctrl->m_nTopIndex = (int)CallWindowProcA(original, hWnd, LB_GETTOPINDEX, 0, 0);
         }

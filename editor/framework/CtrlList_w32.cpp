@@ -43,8 +43,8 @@ int IsCtrlDialogActive(CTRL_CLASS* ctrl)
     DLG_CLASS* dlg = ctrl->m_lpParentDlg;
     if (!dlg) return 0;
     const HWND active = GetActiveWindow();
-    if (dlg->m_nKind == 1) return active && active == dlg->m_hWnd;
-    if (dlg->m_nKind == 2) {
+    if (dlg->m_nKind == WNDKIND_DIALOG) return active && active == dlg->m_hWnd;
+    if (dlg->m_nKind == WNDKIND_PAGE) {
         const HWND sheet = dlg->m_hSheetWnd ? dlg->m_hSheetWnd : GetParent(dlg->m_hWnd);
         if (!sheet || active != sheet) return 0;
         return (HWND)SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0) == dlg->m_hWnd;

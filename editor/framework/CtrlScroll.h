@@ -20,6 +20,7 @@ public:
     int m_bRedraw = 0;
 
     CTRL_SCROLL_CLASS() { m_nCtrlType = CTRLTYPE_SCROLL; }
+    ~CTRL_SCROLL_CLASS() override;
     void Attach(DLG_CLASS* dlg, const CTRL_SCROLL_PARAM& param);
     void SetRange(int minimum, int maximum);
     void SetPage(int page);

@@ -20,6 +20,8 @@ void SetInfo(HWND bar, UINT mask, int minimum, int maximum, int page, int pos, B
 
 }  // namespace
 
+CTRL_SCROLL_CLASS::~CTRL_SCROLL_CLASS() { ReleaseSubclass(kScrollProp); }
+
 void CTRL_SCROLL_CLASS::Attach(DLG_CLASS* dlg, const CTRL_SCROLL_PARAM& param)
 {
     CTRL_CLASS::Attach(dlg, param.m_nID);
@@ -29,10 +31,7 @@ void CTRL_SCROLL_CLASS::Attach(DLG_CLASS* dlg, const CTRL_SCROLL_PARAM& param)
     m_bRedraw = param.m_bRedraw;
     if (!m_hWnd) return;
     SetInfo(m_hWnd, SIF_RANGE | SIF_PAGE, m_nMin, m_nMax, m_nPage, 0, m_bRedraw);
-    if (!m_lpOrgWndProc) {
-        SetPropA(m_hWnd, kScrollProp, (HANDLE)static_cast<CTRL_CLASS*>(this));
-        m_lpOrgWndProc = (WNDPROC)SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, (LONG_PTR)ScrollSubclassProc);
-    }
+    Subclass(kScrollProp, ScrollSubclassProc);
 }
 
 void CTRL_SCROLL_CLASS::SetRange(int minimum, int maximum)
@@ -109,8 +108,7 @@ LRESULT CALLBACK ScrollSubclassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM l
     case WM_RBUTTONUP:
         return 0;  // no context menu on the bar
     case WM_DESTROY:
-        SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)previous);
-        RemovePropA(hWnd, kScrollProp);
+        CTRL_CLASS::Unsubclass(hWnd, kScrollProp);
         ctrl->m_lpOrgWndProc = nullptr;
         break;
     }

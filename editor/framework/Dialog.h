@@ -5,9 +5,45 @@
 // controls through which notifications are routed and data moves between
 // the controls and the record fields they edit.
 //
-// Each derived dialog has a class-global pointer to its one live instance
-// and a static dialog procedure that hands every message to that instance
-// (DlgProcCall below keeps exceptions out of Windows).
+// A dialog is written on DLG_BASE, which does the Win32 side once: the
+// class's one live object and its dialog procedure, WM_CLOSE ending with 0,
+// the command frame, and at deletion the close of a modeless window and the
+// release of the instance. What is left is the dialog's own:
+//
+//   class DLG_FOO : public DLG_BASE<DLG_FOO> {
+//   public:
+//       cFoo m_Foo;                                       // the working copy
+//       VECTOR_CLASS<CTRL_EDITVAL_ITEM<int>> m_EditVals;  // its controls
+//       VECTOR_CLASS<CTRL_CHECK_ITEM<int>> m_Checks;
+//
+//       DLG_FOO(DLG_CLASS* parent, cWindowList* windows)
+//           : DLG_BASE(IDD_FOO, parent, WNDKIND_DIALOG, windows)
+//       {
+//           m_EditVals.Resize(1);
+//           m_EditVals[0].m_Param.Set(IDC_FOO_HP, &m_Foo.m_nHP, 0, 999, IDC_FOO_HP_SPIN, 1);
+//           m_Checks.Resize(1);
+//           m_Checks[0].m_nID = IDC_FOO_FLAG;
+//           m_Checks[0].m_pField = &m_Foo.m_bFlag;
+//       }
+//       void OnInitDialog(WPARAM wParam, LPARAM lParam) override
+//       {
+//           DLG_CLASS::OnInitDialog(wParam, lParam);
+//           AttachItems(m_EditVals);
+//           AttachItems(m_Checks);
+//           DataToCtrls();
+//           m_bInitialized = 1;  // last: the handlers act from here on
+//       }
+//       // Commands once the dialog is set up; the lists redraw afterwards.
+//       void OnDlgCommand(WPARAM wParam, LPARAM lParam)
+//       {
+//           if (LOWORD(wParam) == IDC_FOO_CLEAR) { ...; return; }
+//           DLG_BASE::OnDlgCommand(wParam, lParam);  // OK: store, end with 1; Cancel: end with 0
+//       }
+//   };
+//
+// A modal one runs for one answer: OpenModal(&m_lpFooDlg, this, windows)
+// makes it with these arguments, runs it and deletes it. A modeless one is
+// made with new, opened with Create and deleted by its owner.
 #pragma once
 
 #include <windows.h>
@@ -16,6 +52,7 @@
 
 #include "common/Hook.h"
 #include "common/MesBox.h"
+#include "common/Utility.h"
 #include "common/Window.h"
 #include "editor/framework/CtrlCheck.h"
 #include "editor/framework/CtrlCombo.h"
@@ -24,6 +61,7 @@
 #include "editor/framework/CtrlPicture.h"
 #include "editor/framework/CtrlScroll.h"
 #include "editor/framework/CtrlSlider.h"
+#include "editor/resources/FrameworkIds.h"
 
 // Ids of the own scroll-bar controls of every dialog (1196 and 1197 in the
 // editor, set at start-up).
@@ -37,18 +75,22 @@ enum {
     DLGFLAG_DISABLEOTHERS = 4,
 };
 
-// Frees a dialog object through its virtual destructor and nulls its holder.
-template <class D> void DeleteAndNull(D** holder)
-{
-    if (!holder || !*holder) return;
-    delete *holder;
-    *holder = nullptr;
-}
-
 // The control at which dialogs opened with OpenModal are placed (the action
 // list of the open event editor, which sets this); null places them at
 // their parent.
 extern CTRL_CLASS* (*g_lpfnModalOwnerCtrl)();
+
+class DLG_CLASS;
+
+// The attach step of each kind of item: most controls attach with their
+// parameter record; check boxes and buttons carry only an id (and a field).
+template <class ITEM> void AttachItemCtrl(DLG_CLASS* dlg, ITEM& item) { item.m_Ctrl.Attach(dlg, item.m_Param); }
+template <class T> void AttachItemCtrl(DLG_CLASS* dlg, CTRL_CHECK_ITEM<T>& item)
+{
+    item.m_Ctrl.CTRL_CLASS::Attach(dlg, item.m_nID);
+    item.m_Ctrl.m_pField = item.m_pField;
+}
+inline void AttachItemCtrl(DLG_CLASS* dlg, CTRL_BUTTON_ITEM& item) { item.m_Ctrl.Attach(dlg, item.m_nID); }
 
 class DLG_CLASS : public WND_CLASS {
 public:
@@ -92,53 +134,49 @@ public:
     void AutoScroll(int* x, int* y);
     void RestoreWindows();
 
-    template <class T> void AttachEditVals(VECTOR_CLASS<CTRL_EDITVAL_ITEM<T>>& items)
+    // Attaches an item's control to this dialog and appends it to
+    // m_CtrlList; AttachItems does so for every item of a vector, in order.
+    template <class ITEM> void AttachItem(ITEM& item)
     {
-        for (CTRL_EDITVAL_ITEM<T>& item : items) {
-            item.m_Ctrl.Attach(this, item.m_Param);
-            m_CtrlList.push_back(&item.m_Ctrl);
-        }
+        AttachItemCtrl(this, item);
+        m_CtrlList.push_back(&item.m_Ctrl);
     }
-    template <class T> void AttachChecks(VECTOR_CLASS<CTRL_CHECK_ITEM<T>>& items)
+    template <class ITEM> void AttachItems(VECTOR_CLASS<ITEM>& items)
     {
-        for (CTRL_CHECK_ITEM<T>& item : items) {
-            item.m_Ctrl.CTRL_CLASS::Attach(this, item.m_nID);
-            item.m_Ctrl.m_pField = item.m_pField;
-            m_CtrlList.push_back(&item.m_Ctrl);
-        }
+        for (ITEM& item : items) AttachItem(item);
     }
-    template <class T> void AttachCombos(VECTOR_CLASS<CTRL_COMBO_ITEM<T>>& items)
+    template <class T> void AttachEditVals(VECTOR_CLASS<CTRL_EDITVAL_ITEM<T>>& items) { AttachItems(items); }
+    template <class T> void AttachChecks(VECTOR_CLASS<CTRL_CHECK_ITEM<T>>& items) { AttachItems(items); }
+    template <class T> void AttachCombos(VECTOR_CLASS<CTRL_COMBO_ITEM<T>>& items) { AttachItems(items); }
+    template <class T> void AttachSliders(VECTOR_CLASS<CTRL_SLIDER_ITEM<T>>& items) { AttachItems(items); }
+    void AttachEditStrs(VECTOR_CLASS<CTRL_EDITSTR_ITEM>& items) { AttachItems(items); }
+    void AttachPictures(VECTOR_CLASS<CTRL_PICTURE_ITEM>& items) { AttachItems(items); }
+    void AttachButtons(VECTOR_CLASS<CTRL_BUTTON_ITEM>& items) { AttachItems(items); }
+
+    // Runs a modal dialog for one answer: an object left in the holder goes,
+    // a new D is made with the arguments and held while it runs, then
+    // deleted. The dialog's result; 0 when there was no memory for it (the
+    // editor is then told and closes).
+    template <class D, class... A> static int OpenModal(D** holder, A... args)
     {
-        for (CTRL_COMBO_ITEM<T>& item : items) {
-            item.m_Ctrl.Attach(this, item.m_Param);
-            m_CtrlList.push_back(&item.m_Ctrl);
-        }
-    }
-    template <class T> void AttachSliders(VECTOR_CLASS<CTRL_SLIDER_ITEM<T>>& items)
-    {
-        for (CTRL_SLIDER_ITEM<T>& item : items) {
-            item.m_Ctrl.Attach(this, item.m_Param);
-            m_CtrlList.push_back(&item.m_Ctrl);
-        }
-    }
-    // Runs a modal dialog from this one; the object lives for that run only.
-    template <class D> int OpenModal(D** holder, unsigned short resourceId, cWindowList* windowList)
-    {
-        CTRL_CLASS* owner = g_lpfnModalOwnerCtrl ? g_lpfnModalOwnerCtrl() : nullptr;
-        D* dlg = new (std::nothrow) D(resourceId, this, 1, windowList, owner, 1);
-        *holder = dlg;
-        if (!dlg) {
+        DeleteAndNull(holder);
+        *holder = new (std::nothrow) D(args...);
+        if (!*holder) {
             OutOfMemoryClose();
             return 0;
         }
-        const int result = dlg->DoModal(0);
+        const int result = (*holder)->DoModal(0);
         DeleteAndNull(holder);
         return result;
     }
-
-    void AttachEditStrs(VECTOR_CLASS<CTRL_EDITSTR_ITEM>& items);
-    void AttachPictures(VECTOR_CLASS<CTRL_PICTURE_ITEM>& items);
-    void AttachButtons(VECTOR_CLASS<CTRL_BUTTON_ITEM>& items);
+    // The same for a dialog of this one, placed at the control that
+    // g_lpfnModalOwnerCtrl names.
+    template <class D> int OpenModal(D** holder, unsigned short resourceId, cWindowList* windowList)
+    {
+        CTRL_CLASS* owner = g_lpfnModalOwnerCtrl ? g_lpfnModalOwnerCtrl() : nullptr;
+        return OpenModal(holder, (int)resourceId, static_cast<DLG_CLASS*>(this), (int)WNDKIND_DIALOG, windowList,
+                         owner, 1);
+    }
 
 private:
     void ConstructDlg(int resourceId, DLG_CLASS* parent, int kind, cWindowList* windowList);
@@ -148,10 +186,70 @@ private:
     int IsRegistered();
 };
 
-// The body of every derived dialog's static procedure: the instance's
-// WndProc as the dialog's result, nothing thrown getting through.
-inline INT_PTR DlgProcCall(DLG_CLASS* instance, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    if (!instance) return 0;
-    return (INT_PTR)CallWndProcGuarded(instance, hWnd, msg, wParam, lParam);
-}
+// The typed companion every dialog class D derives from (see the top of this
+// file). At most one object of each class is alive at a time: the class's
+// dialog procedure hands every message to the object made last.
+template <class D> class DLG_BASE : public DLG_CLASS {
+public:
+    static DLG_BASE* s_lpInstance;
+
+    // The arguments of a DLG_CLASS constructor.
+    template <class... A> explicit DLG_BASE(A... args) : DLG_CLASS(args...)
+    {
+        s_lpInstance = this;
+        m_lpfnWndProc = reinterpret_cast<WNDPROC>(&DlgProc);
+    }
+    ~DLG_BASE() override
+    {
+        // The derived part is gone: none of its handlers may run while the
+        // window closes.
+        m_bInitialized = 0;
+        Close();
+        if (s_lpInstance == this) s_lpInstance = nullptr;
+    }
+
+    // The instance's WndProc as the dialog's result, nothing thrown getting
+    // through.
+    static INT_PTR CALLBACK DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+    {
+        if (!s_lpInstance) return 0;
+        return (INT_PTR)CallWndProcGuarded(s_lpInstance, hWnd, msg, wParam, lParam);
+    }
+
+    int WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override
+    {
+        const int result = DefWndProc(hWnd, msg, wParam, lParam);
+        if (msg == WM_CLOSE) {
+            End(0);
+            return 1;
+        }
+        return result ? 1 : 0;
+    }
+
+    // The controls first, then the dialog's OnDlgCommand (once it is set
+    // up), then every list redraws.
+    void OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (!CheckCommand(wParam)) return;
+        DLG_CLASS::OnCommand(wParam, lParam);
+        if (m_bInitialized) static_cast<D*>(this)->OnDlgCommand(wParam, lParam);
+        RedrawList();
+    }
+
+    // OK stores the controls and ends with 1, Cancel ends with 0. A dialog's
+    // own OnDlgCommand hides this one and calls it for what it leaves.
+    void OnDlgCommand(WPARAM wParam, LPARAM lParam)
+    {
+        switch (LOWORD(wParam)) {
+        case IDC_OK:
+            CtrlsToData();
+            End(1);
+            break;
+        case IDC_CANCEL:
+            End(0);
+            break;
+        }
+    }
+};
+
+template <class D> DLG_BASE<D>* DLG_BASE<D>::s_lpInstance = nullptr;

@@ -314,27 +314,3 @@ void DLG_CLASS::AutoScroll(int* x, int* y)
     if (dx) *x = m_HScroll.MoveBy(dx);
     if (dy) *y = m_VScroll.MoveBy(dy);
 }
-
-void DLG_CLASS::AttachEditStrs(VECTOR_CLASS<CTRL_EDITSTR_ITEM>& items)
-{
-    for (CTRL_EDITSTR_ITEM& item : items) {
-        item.m_Ctrl.Attach(this, item.m_Param);
-        m_CtrlList.push_back(&item.m_Ctrl);
-    }
-}
-
-void DLG_CLASS::AttachPictures(VECTOR_CLASS<CTRL_PICTURE_ITEM>& items)
-{
-    for (CTRL_PICTURE_ITEM& item : items) {
-        item.m_Ctrl.Attach(this, item.m_Param);
-        m_CtrlList.push_back(&item.m_Ctrl);
-    }
-}
-
-void DLG_CLASS::AttachButtons(VECTOR_CLASS<CTRL_BUTTON_ITEM>& items)
-{
-    for (CTRL_BUTTON_ITEM& item : items) {
-        item.m_Ctrl.Attach(this, item.m_nID);
-        m_CtrlList.push_back(&item.m_Ctrl);
-    }
-}

@@ -44,7 +44,7 @@ public:
     void DataToCtrl() override { ++nDataToCtrl; }
 };
 
-class DLG_TEST_RECORD : public DLG_CLASS {
+class DLG_TEST_RECORD : public DLG_BASE<DLG_TEST_RECORD> {
 public:
     TEST_RECORD m_Record;
     COMBO_ITEMS m_ElemNames;
@@ -63,16 +63,8 @@ public:
     int m_nSliderCommands = 0;
     unsigned short m_nLastChangedId = 0;
 
-    static DLG_TEST_RECORD* s_lpInstance;
-    static INT_PTR CALLBACK DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+    explicit DLG_TEST_RECORD(cWindowList* list) : DLG_BASE(IDD_TEST_RECORD, nullptr, WNDKIND_DIALOG, list)
     {
-        return DlgProcCall(s_lpInstance, hWnd, msg, wParam, lParam);
-    }
-
-    explicit DLG_TEST_RECORD(cWindowList* list) : DLG_CLASS(IDD_TEST_RECORD, nullptr, 1, list)
-    {
-        s_lpInstance = this;
-        m_lpfnWndProc = reinterpret_cast<WNDPROC>(DlgProc);
         m_nOwnScrollBars = OWN_HSCROLL | OWN_VSCROLL;
         m_ElemNames = {"火", "水", "風", "土"};
         m_ElemMap = {10, 20, 40};
@@ -99,24 +91,18 @@ public:
         m_Buttons.Resize(1);
         m_Buttons[0].m_nID = IDC_T_BUTTON;
     }
-    ~DLG_TEST_RECORD() override
-    {
-        Close();
-        if (s_lpInstance == this) s_lpInstance = nullptr;
-    }
-
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override
     {
         DLG_CLASS::OnInitDialog(wParam, lParam);
-        AttachEditVals(m_EditVals);
-        AttachEditVals(m_EditDoubles);
-        AttachEditVals(m_EditBytes);
-        AttachCombos(m_Combos);
-        AttachChecks(m_Checks);
-        AttachChecks(m_ByteChecks);
-        AttachSliders(m_Sliders);
-        AttachEditStrs(m_EditStrs);
-        AttachButtons(m_Buttons);
+        AttachItems(m_EditVals);
+        AttachItems(m_EditDoubles);
+        AttachItems(m_EditBytes);
+        AttachItems(m_Combos);
+        AttachItems(m_Checks);
+        AttachItems(m_ByteChecks);
+        AttachItems(m_Sliders);
+        AttachItems(m_EditStrs);
+        AttachItems(m_Buttons);
         CTRL_PICTURE_PARAM view;
         view.Set(IDC_T_VIEW, 0, 0, -1, -1);
         m_Picture.Attach(this, view);
@@ -126,23 +112,10 @@ public:
         m_bInitialized = 1;
     }
 
-    void OnCommand(WPARAM wParam, LPARAM lParam) override
+    void OnDlgCommand(WPARAM wParam, LPARAM lParam)
     {
-        if (!CheckCommand(wParam)) return;
-        DLG_CLASS::OnCommand(wParam, lParam);
         if (LOWORD(wParam) == IDC_T_VOLUME) ++m_nSliderCommands;
-        if (m_bInitialized) m_nLastChangedId = GetChangedCtrlId(wParam);
-        RedrawList();
-    }
-
-    int WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override
-    {
-        int result = DefWndProc(hWnd, msg, wParam, lParam);
-        if (msg == WM_CLOSE) {
-            End(0);
-            return 1;
-        }
-        return result ? 1 : 0;
+        m_nLastChangedId = GetChangedCtrlId(wParam);
     }
 
     void OnPaint() override { ++m_nPaints; }

@@ -39,41 +39,22 @@ VECTOR_CLASS<TEST_ITEM> Items(std::initializer_list<const char*> names)
 }
 
 // A child dialog that answers at once with the next answer.
-class DLG_TEST_CHILD : public DLG_CLASS {
+class DLG_TEST_CHILD : public DLG_BASE<DLG_TEST_CHILD> {
 public:
-    static DLG_TEST_CHILD* s_lpInstance;
     static int s_nAnswer;
     static int s_nOpened;
-    static INT_PTR CALLBACK DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
-    {
-        return DlgProcCall(s_lpInstance, hWnd, msg, wParam, lParam);
-    }
-    DLG_TEST_CHILD(int id, DLG_CLASS* parent, int kind, cWindowList* list, CTRL_CLASS* owner, int center)
-        : DLG_CLASS(id, parent, kind, list, owner, center)
-    {
-        s_lpInstance = this;
-        m_lpfnWndProc = reinterpret_cast<WNDPROC>(DlgProc);
-    }
-    ~DLG_TEST_CHILD() override
-    {
-        if (s_lpInstance == this) s_lpInstance = nullptr;
-    }
+    using DLG_BASE::DLG_BASE;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override
     {
         DLG_CLASS::OnInitDialog(wParam, lParam);
         ++s_nOpened;
         End(s_nAnswer);
     }
-    int WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override
-    {
-        return DefWndProc(hWnd, msg, wParam, lParam);
-    }
 };
-DLG_TEST_CHILD* DLG_TEST_CHILD::s_lpInstance = nullptr;
 int DLG_TEST_CHILD::s_nAnswer = 0;
 int DLG_TEST_CHILD::s_nOpened = 0;
 
-class DLG_TEST_LISTS : public DLG_CLASS {
+class DLG_TEST_LISTS : public DLG_BASE<DLG_TEST_LISTS> {
 public:
     VECTOR_CLASS<TEST_ITEM> m_Source1 = Items({"a", "b", "c"});
     VECTOR_CLASS<TEST_ITEM> m_Work1;
@@ -84,16 +65,8 @@ public:
     CTRL_LIST_ITEM<TEST_ITEM> m_List2;
     DLG_TEST_CHILD* m_lpChild = nullptr;
 
-    static DLG_TEST_LISTS* s_lpInstance;
-    static INT_PTR CALLBACK DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+    explicit DLG_TEST_LISTS(cWindowList* list) : DLG_BASE(IDD_TEST_LISTS, nullptr, WNDKIND_DIALOG, list)
     {
-        return DlgProcCall(s_lpInstance, hWnd, msg, wParam, lParam);
-    }
-
-    explicit DLG_TEST_LISTS(cWindowList* list) : DLG_CLASS(IDD_TEST_LISTS, nullptr, 1, list)
-    {
-        s_lpInstance = this;
-        m_lpfnWndProc = reinterpret_cast<WNDPROC>(DlgProc);
         CTRL_LIST_PARAM<TEST_ITEM>& p1 = m_List1.m_Param;
         p1.m_nID = IDC_T_LIST1;
         p1.m_lpSrc = &m_Source1;
@@ -110,29 +83,19 @@ public:
         p2.m_bNumbering = 1;
         p2.m_lpfnItemText = ItemText;
     }
-    ~DLG_TEST_LISTS() override
-    {
-        Close();
-        if (s_lpInstance == this) s_lpInstance = nullptr;
-    }
-
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override
     {
         DLG_CLASS::OnInitDialog(wParam, lParam);
-        m_List1.m_Ctrl.Attach(this, m_List1.m_Param);
-        m_CtrlList.push_back(&m_List1.m_Ctrl);
+        AttachItem(m_List1);
         m_List1.m_Ctrl.SetAccelAndMenu(IDR_LIST_ACCEL_1_1, IDR_LIST_MENU_1_1, 1, 1);
-        m_List2.m_Ctrl.Attach(this, m_List2.m_Param);
-        m_CtrlList.push_back(&m_List2.m_Ctrl);
+        AttachItem(m_List2);
         m_List2.m_Ctrl.SetAccelAndMenu(IDR_LIST_ACCEL_1_2, IDR_LIST_MENU_1_2, 1, 2);
         DataToCtrls();
         m_bInitialized = 1;
     }
 
-    void OnCommand(WPARAM wParam, LPARAM lParam) override
+    void OnDlgCommand(WPARAM wParam, LPARAM lParam)
     {
-        DLG_CLASS::OnCommand(wParam, lParam);
-        if (!m_bInitialized) return;
         const unsigned short id = LOWORD(wParam);
         if (HIWORD(wParam) == LBN_SELCHANGE && id == IDC_T_LIST1) m_List1.m_Ctrl.OnSelChange();
         if (HIWORD(wParam) == LBN_SELCHANGE && id == IDC_T_LIST2) m_List2.m_Ctrl.OnSelChange();
@@ -143,12 +106,6 @@ public:
         const int cmd1 = m_List1.m_Ctrl.m_nLastCmd, cmd2 = m_List2.m_Ctrl.m_nLastCmd;
         if (cmd1 == LISTCMD_COPY || cmd1 == LISTCMD_CUT) m_List2.m_Ctrl.m_Clip = m_List1.m_Ctrl.m_Clip;
         if (cmd2 == LISTCMD_COPY || cmd2 == LISTCMD_CUT) m_List1.m_Ctrl.m_Clip = m_List2.m_Ctrl.m_Clip;
-        RedrawList();
-    }
-
-    int WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override
-    {
-        return DefWndProc(hWnd, msg, wParam, lParam);
     }
 
     std::vector<std::string> Rows(int id)
@@ -164,7 +121,6 @@ public:
         return rows;
     }
 };
-DLG_TEST_LISTS* DLG_TEST_LISTS::s_lpInstance = nullptr;
 
 const std::string kTrail(64, '-');
 

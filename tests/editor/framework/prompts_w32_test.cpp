@@ -5,7 +5,6 @@
 #include <string>
 
 #include "editor/framework/DlgInput.h"
-#include "editor/framework/DlgInputStr.h"
 #include "editor/resources/FrameworkIds.h"
 #include "tests/editor/framework/RecordDialog.h"
 

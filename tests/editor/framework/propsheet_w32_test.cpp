@@ -8,36 +8,17 @@
 namespace {
 
 // Two page classes: each dialog class has its own instance pointer.
-template <int ID> class TEST_PAGE : public DLG_CLASS {
+template <int ID> class TEST_PAGE : public DLG_BASE<TEST_PAGE<ID>> {
 public:
-    static TEST_PAGE* s_lpInstance;
-    static INT_PTR CALLBACK DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
-    {
-        return DlgProcCall(s_lpInstance, hWnd, msg, wParam, lParam);
-    }
     int m_nInits = 0;
-    explicit TEST_PAGE(cWindowList* list) : DLG_CLASS(ID, nullptr, 2, list)
-    {
-        s_lpInstance = this;
-        m_lpfnWndProc = reinterpret_cast<WNDPROC>(DlgProc);
-    }
-    ~TEST_PAGE() override
-    {
-        if (m_lpWindowList) m_lpWindowList->m_WindowList.Remove(this);
-        s_lpInstance = nullptr;
-    }
+    explicit TEST_PAGE(cWindowList* list) : DLG_BASE<TEST_PAGE<ID>>(ID, nullptr, WNDKIND_PAGE, list) {}
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override
     {
         DLG_CLASS::OnInitDialog(wParam, lParam);
         ++m_nInits;
-        m_bInitialized = 1;
-    }
-    int WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override
-    {
-        return DefWndProc(hWnd, msg, wParam, lParam) ? 1 : 0;
+        this->m_bInitialized = 1;
     }
 };
-template <int ID> TEST_PAGE<ID>* TEST_PAGE<ID>::s_lpInstance = nullptr;
 
 class TEST_SHEET : public PROP_CLASS {
 public:

@@ -11,8 +11,6 @@
 #include "editor/framework/AutoScroll.h"
 #include "tests/editor/framework/RecordDialog.h"
 
-DLG_TEST_RECORD* DLG_TEST_RECORD::s_lpInstance = nullptr;
-
 namespace {
 
 class RecordDialogTest : public ::testing::Test {
