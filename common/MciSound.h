@@ -32,8 +32,8 @@ struct DS_SOUND {
     IDirectSoundBuffer** m_ppBuffers = nullptr;  // 0 the loaded buffer, 1 and up its duplicates
     int m_nBuffers = 0;                          // buffers in the array
 };
-extern IDirectSound* g_lpDirectSound;          // null until the sound layer creates it
-extern IDirectSoundBuffer* g_lpPrimaryBuffer;  // the primary sound buffer, or null
+extern IDirectSound* g_lpDS;               // null until the sound layer creates it
+extern IDirectSoundBuffer* g_lpDSPrimary;  // the primary sound buffer, or null
 extern VECTOR_CLASS<DS_SOUND> g_SoundTable;    // the loaded sounds
 
 void DS_ReleaseSound(DS_SOUND* sound);

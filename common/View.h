@@ -29,7 +29,7 @@ public:
 class VIEW_MAIN : public VIEW_CLASS {
 public:
     DLG_CLASS* m_lpOwnedDlg = nullptr;
-    DLG_CLASS* m_lpMainDlg = nullptr;  // the editor's main dialog
+    DLG_CLASS* m_lpDlgMain = nullptr;  // the editor's main dialog
 
     VIEW_MAIN() { m_nKind = WNDKIND_PLAIN; }
     // Deletes the dialogs it still holds.

@@ -16,9 +16,9 @@ VIEW_MAIN::~VIEW_MAIN()
         delete reinterpret_cast<WND_CLASS*>(m_lpOwnedDlg);
         m_lpOwnedDlg = nullptr;
     }
-    if (m_lpMainDlg) {
-        delete reinterpret_cast<WND_CLASS*>(m_lpMainDlg);
-        m_lpMainDlg = nullptr;
+    if (m_lpDlgMain) {
+        delete reinterpret_cast<WND_CLASS*>(m_lpDlgMain);
+        m_lpDlgMain = nullptr;
     }
 }
 

@@ -164,7 +164,9 @@ public:
 #ifdef QV_GAME
     void CacheRandomSums();
     int PickRandomName();
-    void RecoverAll();
+    // HP and SP to their maxima, use-limited skills refilled where their
+    // group says so; always 1.
+    int RestoreAll();
     int EquipSkill(int group, int index);
     int SelectDefaultSkill();
     void FindEquippedSlot(int* group, int* slot) const;

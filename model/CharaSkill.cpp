@@ -312,7 +312,7 @@ void cChara::CheckEquippedSkill()
 }
 
 #ifdef QV_GAME
-void cChara::RecoverAll()
+int cChara::RestoreAll()
 {
     m_Param[0].m_nNow = m_Param[0].m_nValue;
     m_Param[1].m_nNow = m_Param[1].m_nValue;
@@ -324,6 +324,7 @@ void cChara::RecoverAll()
             if (skill.m_nResourceType != 0) entry.m_nUses = skill.m_nUseCount;
         }
     }
+    return 1;
 }
 
 static void ClearEquipMarks(VECTOR_CLASS<VECTOR_CLASS<cAcqSkill>>& slots)

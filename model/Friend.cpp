@@ -64,7 +64,7 @@ int cFriend::Read(HANDLE file)
         m_nLevel = level;
         m_nExp = exp;
         SetLevel(level, exp, 0, 1);
-        RecoverAll();
+        RestoreAll();
     }
 #endif
     return result;

@@ -57,11 +57,11 @@ extern cEvent g_StartEvent;
 #ifndef QV_GAME
 // Editor only: the game has none of these.
 // "data\MoveAITemplate.dat".
-extern VECTOR_CLASS<cMoveAITemplate> g_MoveAITemplateList;
+extern VECTOR_CLASS<cMoveAITemplate> g_MoveAITemplates;
 // "data\EventPlt.dat".
-extern VECTOR_CLASS<cEvent> g_EventPalette;
+extern VECTOR_CLASS<cEvent> g_EventPltList;
 // "data\EventActionPlt.dat".
-extern VECTOR_CLASS<cEventActPlt> g_ActionPalette;
+extern VECTOR_CLASS<cEventActPlt> g_EventActPltList;
 // One drawing surface per entry of the editor's image table.
 const int IMAGE_SURFACE_COUNT = 38;
 extern cDibSurface g_ImageSurfaces[IMAGE_SURFACE_COUNT];

@@ -92,13 +92,13 @@ int LoadDatabase()
         g_ArenaList.Resize(1);
     }
     g_Stage.Load(g_EditConfig.m_DefaultStage.c_str());
-    if (!LoadListFile(&g_MoveAITemplateList, MOVEAI_TEMPLATE_FILE_PATH)) return 0;
-    if (!VECTOR_CLASS<cEvent>::LoadFile(&g_EventPalette, EVENT_PLT_FILE_PATH)) {
-        g_EventPalette.Resize(1);
-        g_EventPalette[0].m_sName = "デフォルト";
-        VECTOR_CLASS<cEvent>::LoadFile(&g_EventPalette, DEFAULT_EVENT_PLT_FILE_PATH);
+    if (!LoadListFile(&g_MoveAITemplates, MOVEAI_TEMPLATE_FILE_PATH)) return 0;
+    if (!VECTOR_CLASS<cEvent>::LoadFile(&g_EventPltList, EVENT_PLT_FILE_PATH)) {
+        g_EventPltList.Resize(1);
+        g_EventPltList[0].m_sName = "デフォルト";
+        VECTOR_CLASS<cEvent>::LoadFile(&g_EventPltList, DEFAULT_EVENT_PLT_FILE_PATH);
     }
-    if (!LoadListFile(&g_ActionPalette, EVENT_ACTION_PLT_FILE_PATH)) return 0;
+    if (!LoadListFile(&g_EventActPltList, EVENT_ACTION_PLT_FILE_PATH)) return 0;
     if (!LoadRecordFile(&g_WorldMap, WORLDMAP_FILE_PATH)) return 0;
     if (!LoadRecordFile(&g_StartEvent, START_EVENT_FILE_PATH)) return 0;
     if (!LoadEditorImages()) return 0;

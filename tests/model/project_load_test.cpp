@@ -105,9 +105,9 @@ protected:
         g_FriendList.clear();
         g_EnemyList.clear();
         g_ArenaList.clear();
-        g_MoveAITemplateList.clear();
-        g_EventPalette.clear();
-        g_ActionPalette.clear();
+        g_MoveAITemplates.clear();
+        g_EventPltList.clear();
+        g_EventActPltList.clear();
         g_EditConfig.Init();
     }
 

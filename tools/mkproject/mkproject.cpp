@@ -94,9 +94,9 @@ void WriteProjectFiles()
     WriteList(g_EnemyList, ENEMY_FILE_PATH);
     WriteList(g_ArenaList, ARENA_FILE_PATH);
     WriteRecord(g_Stage, DEFAULT_STAGE_PATH);
-    WriteList(g_MoveAITemplateList, MOVEAI_TEMPLATE_FILE_PATH);
-    WriteList(g_EventPalette, EVENT_PLT_FILE_PATH);
-    WriteList(g_ActionPalette, EVENT_ACTION_PLT_FILE_PATH);
+    WriteList(g_MoveAITemplates, MOVEAI_TEMPLATE_FILE_PATH);
+    WriteList(g_EventPltList, EVENT_PLT_FILE_PATH);
+    WriteList(g_EventActPltList, EVENT_ACTION_PLT_FILE_PATH);
     WriteRecord(g_WorldMap, WORLDMAP_FILE_PATH);
     WriteRecord(g_StartEvent, START_EVENT_FILE_PATH);
 }
