@@ -1,8 +1,8 @@
 #include "common/Containers.h"
 
 #include <cstdarg>
-#include <cstdio>
 
+#include "common/Format.h"
 #include "common/MainWindow.h"
 #include "common/Report.h"
 #include "common/Serial.h"
@@ -14,10 +14,9 @@ void FormatString(std::string& out, const char* format, ...)
     char buffer[4196 + 1];
     va_list args;
     va_start(args, format);
-    int n = std::vsnprintf(buffer, sizeof(buffer), format, args);
+    const int length = FormatBounded(buffer, format, args);
     va_end(args);
-    if (n < 0) n = 0;
-    out.assign(buffer, (size_t)(n < 4196 ? n : 4196));
+    out.assign(buffer, (size_t)length);
 }
 
 void ReportGuardedAccess(char kind, int index, int count, int elementSize)

@@ -1,8 +1,9 @@
 #include "common/DibSurface.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
+
+#include "common/Format.h"
 
 namespace {
 
@@ -225,7 +226,7 @@ void cDibSurface::Printf(int x, int y, const char* format, ...)
     char buffer[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof(buffer), format, args);
+    FormatBounded(buffer, format, args);
     va_end(args);
     TextOut(x, y, buffer, RGB(255, 255, 255), TRANSPARENT);
 }

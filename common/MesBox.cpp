@@ -1,10 +1,10 @@
 #include "common/MesBox.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 #include "common/DisplayState.h"
+#include "common/Format.h"
 #include "common/Platform.h"
 #include "common/Report.h"
 
@@ -78,7 +78,7 @@ int ErrorBoxF(const char* format, ...)
     char buffer[kBoxBufferSize];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof(buffer), format, args);
+    FormatBounded(buffer, format, args);
     va_end(args);
     return MesBox(buffer, kErrorCaption, kMbOk);
 }
@@ -89,10 +89,10 @@ void ECMSP(const char* format, ...)
     char buffer[kBoxBufferSize];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof(buffer), format, args);
+    const int length = FormatBounded(buffer, format, args);
     va_end(args);
     MesBox(buffer, kErrorCaption, kMbOk);
-    if (std::strlen(buffer) >= kBoxBufferSize - 1) ECMSP("%s", "バッファ不足で表示失敗 ECMSP()");
+    if (length >= kBoxBufferSize - 1) ECMSP("%s", "バッファ不足で表示失敗 ECMSP()");
 }
 
 int WriteReportBox(const char* format, ...)
@@ -100,7 +100,7 @@ int WriteReportBox(const char* format, ...)
     char buffer[kReportECLineSize];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof(buffer), format, args);
+    FormatBounded(buffer, format, args);
     va_end(args);
     if (!WriteReportLineEC(buffer)) return 0;
     ErrorBoxF("%s", buffer);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/Format.h"
 #include "common/PlatformFile.h"
 
 int g_ECSwitch = 0;
@@ -99,10 +100,10 @@ void ECSP(const char* format, ...)
     char buffer[kECBufferSize];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof(buffer), format, args);
+    const int length = FormatBounded(buffer, format, args);
     va_end(args);
     ECWriteLine(buffer);
-    if (std::strlen(buffer) >= kECBufferSize - 1) ECSP("%s", "バッファ不足で表示失敗 ECSP()");
+    if (length >= kECBufferSize - 1) ECSP("%s", "バッファ不足で表示失敗 ECSP()");
 }
 
 int InitReportFile(const char* path)
@@ -144,7 +145,7 @@ int WriteReportEC(const char* format, ...)
     char buffer[kReportECLineSize];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof(buffer), format, args);
+    FormatBounded(buffer, format, args);
     va_end(args);
     return WriteReportLineEC(buffer);
 }

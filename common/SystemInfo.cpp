@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "common/Format.h"
+
 namespace {
 
 const char* NameOfNT(unsigned major, unsigned minor, char* scratch, int size)
@@ -35,7 +37,7 @@ void AppendLine(std::string& out, const char* format, ...)
     char line[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(line, sizeof(line), format, args);
+    FormatBounded(line, format, args);
     va_end(args);
     out += line;
 }

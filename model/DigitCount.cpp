@@ -1,12 +1,17 @@
 #include "model/DigitCount.h"
 
-int GetDigitCount(int value)
+int GetDigitCountU(unsigned value)
 {
-    // Dividing (rather than negating) keeps the most negative int countable.
     int digits = 0;
     do {
         value /= 10;
         ++digits;
-    } while (value != 0 && digits < 10);
+    } while (value != 0);
     return digits;
+}
+
+int GetDigitCount(int value)
+{
+    // The magnitude in unsigned form: the most negative int has no positive one.
+    return GetDigitCountU(value < 0 ? 0u - (unsigned)value : (unsigned)value);
 }

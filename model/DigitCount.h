@@ -2,5 +2,7 @@
 // number formatting.
 #pragma once
 
-// The number of decimal digits of the value's magnitude, 1 to 10 (0 has one).
+// The number of decimal digits of the value, 1 to 10 (0 has one).
+int GetDigitCountU(unsigned value);
+// The same for the value's magnitude: the sign does not count.
 int GetDigitCount(int value);

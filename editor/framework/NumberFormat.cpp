@@ -1,20 +1,11 @@
 #include "editor/framework/NumberFormat.h"
 
 #include <cstdarg>
-#include <cstdio>
+
+#include "common/Format.h"
 
 namespace {
 const int kFormatBufferSize = 4196;
-}
-
-int GetDigitCountU(unsigned value)
-{
-    int digits = 0;
-    do {
-        value /= 10;
-        ++digits;
-    } while (value != 0 && digits < 10);
-    return digits;
 }
 
 void IntToStringEx(std::string& out, int value, int minDigits, int zeroFill, int plus)
@@ -44,9 +35,8 @@ std::string& AppendFormat(std::string& text, const char* format, ...)
     char buffer[kFormatBufferSize];
     va_list args;
     va_start(args, format);
-    int written = std::vsnprintf(buffer, sizeof(buffer), format, args);
+    const int length = FormatBounded(buffer, format, args);
     va_end(args);
-    // vsnprintf cuts at the buffer and terminates; a format error adds nothing.
-    if (written > 0) text.append(buffer);
+    text.append(buffer, (size_t)length);
     return text;
 }

@@ -6,8 +6,6 @@
 
 #include "model/DigitCount.h"
 
-int GetDigitCountU(unsigned value);
-
 // At least minDigits digits (0 = the value's own); without zero fill the
 // leading zeros become spaces, the last digit always stays. The sign stands
 // in front of the padding: "-  7", "+7".
