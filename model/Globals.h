@@ -21,7 +21,6 @@ class cEvent;
 #ifndef QV_GAME
 class cMoveAITemplate;
 class cEventActPlt;
-class cDibSurface;
 class cEditConfig;
 class cPropSheetSize;
 class cStageEditState;
@@ -62,9 +61,6 @@ extern VECTOR_CLASS<cMoveAITemplate> g_MoveAITemplates;
 extern VECTOR_CLASS<cEvent> g_EventPltList;
 // "data\EventActionPlt.dat".
 extern VECTOR_CLASS<cEventActPlt> g_EventActPltList;
-// One drawing surface per entry of the editor's image table.
-const int IMAGE_SURFACE_COUNT = 38;
-extern cDibSurface g_ImageSurfaces[IMAGE_SURFACE_COUNT];
 // "e_data\EditConfig.dat".
 extern cEditConfig g_EditConfig;
 // "e_data\SheetSize.dat".

@@ -1,10 +1,7 @@
 #include "model/ProjectLoad.h"
 
-#include <cstring>
-
 #include "common/MainWindow.h"
 #include "common/MesBox.h"
-#include "common/Picture.h"
 #include "common/PicturePixels.h"
 #include "model/Arena.h"
 #include "model/Class.h"
@@ -29,7 +26,14 @@
 
 namespace {
 
+// ---- what reading one project file does besides the read ----
+
 const int GVALINFO_COUNT = 1000;
+
+void KeepGValInfoCount()
+{
+    if (g_GValInfoList.Count() != GVALINFO_COUNT) g_GValInfoList.Resize(GVALINFO_COUNT);
+}
 
 // Skill groups and their skills are addressed by position.
 void NumberSkills()
@@ -42,14 +46,6 @@ void NumberSkills()
     }
 }
 
-}  // namespace
-
-#ifndef QV_GAME
-cStageOpenState g_StageOpenState;
-const int WORLD_BACK_IMAGE = 19;
-
-namespace {
-
 void SetKeyColour()
 {
     const unsigned char* rgb = g_System.m_byColorKey;
@@ -57,51 +53,163 @@ void SetKeyColour()
     SetTransparentColor(bgr);
 }
 
-// Releases before 221 kept the game search in the editor settings.
-void LoadTestPlay()
+int ReadDatabaseLists(const char*) { return g_Database.LoadFiles(); }
+
+template <class T, VECTOR_CLASS<T>* LIST> int ReadList(const char* path)
 {
-    if (g_TestPlay.Load(TESTPLAY_FILE_PATH)) return;
-    if (g_nFileVersion >= 221) return;
+    return VECTOR_CLASS<T>::LoadFile(LIST, path) ? 1 : 0;
+}
+
+template <class R, R* RECORD> int ReadRecord(const char* path) { return RECORD->Load(path) ? 1 : 0; }
+
+// Arenas came with 421; an older project starts with one. The version
+// looked at is the previous file's (Enemy.dat): the arena file that could
+// not be opened read none.
+int OneArenaBefore421()
+{
+    if (g_nFileVersion >= 421) return 0;
+    g_ArenaList.Resize(1);
+    return 1;
+}
+
+#ifndef QV_GAME
+// Releases before 221 kept the game search in the editor settings. The
+// version looked at is the previous file's (System.dat): the test-play file
+// that could not be opened read none.
+int TakeOldTestPlaySettings()
+{
+    if (g_nFileVersion >= 221) return 0;
     g_TestPlay.SetDefaults();
     g_TestPlay.m_bAutoFind = g_EditConfig.m_bOldAutoFind;
     g_TestPlay.m_GamePath = g_EditConfig.m_OldGamePath;
+    return 1;
+}
+
+int ReadDefaultStage(const char*) { return g_Stage.Load(g_EditConfig.m_DefaultStage.c_str()) ? 1 : 0; }
+
+int DefaultEventPalette()
+{
+    g_EventPltList.Resize(1);
+    g_EventPltList[0].m_sName = "デフォルト";
+    VECTOR_CLASS<cEvent>::LoadFile(&g_EventPltList, DEFAULT_EVENT_PLT_FILE_PATH);
+    return 1;
+}
+#endif
+
+// ---- the table ----
+
+// What a failed read does in one program.
+enum {
+    ONFAIL_SKIP,     // the program does not read the file in this walk
+    ONFAIL_STOP,     // the load stops after the program's message with the path
+    ONFAIL_STOPPED,  // the load stops; the reader gave its own message
+    ONFAIL_GO_ON,
+};
+
+// How one program reads one file.
+struct PROJECT_FILE_USE {
+    int nOnFail;
+    // Tried first on a failure: 1 when it put usable contents in place and
+    // the load goes on.
+    int (*lpfnFallback)() = nullptr;
+    void (*lpfnAfterRead)() = nullptr;
+};
+
+struct PROJECT_FILE {
+    const char* lpszPath;               // null: the reader knows its files
+    int (*lpfnRead)(const char* path);  // into the file's global object; 1 when read
+    PROJECT_FILE_USE editor;
+    PROJECT_FILE_USE game;
+};
+
+// The editor's objects that the game does not have: their names are left
+// out of the game's build, which skips their rows.
+#ifdef QV_GAME
+#define EDITOR_ONLY(...) nullptr
+#else
+#define EDITOR_ONLY(...) __VA_ARGS__
+#endif
+
+// Every project file read at start-up, in the order of reading. The game
+// reads the nine lists, the system settings and the test-play settings at
+// other places of its start-up.
+// clang-format off
+const PROJECT_FILE kProjectFiles[] = {
+    // file, reader
+    //     editor                                                game
+    {GVALINFO_FILE_PATH, ReadList<cGValInfo, &g_GValInfoList>,
+        {ONFAIL_STOP, nullptr, KeepGValInfoCount},             {ONFAIL_GO_ON}},
+    {nullptr, ReadDatabaseLists,
+        {ONFAIL_STOPPED},                                      {ONFAIL_SKIP}},
+    {SYSTEM_FILE_PATH, ReadRecord<cSystem, &g_System>,
+        {ONFAIL_STOP, nullptr, SetKeyColour},                  {ONFAIL_SKIP}},
+    {TESTPLAY_FILE_PATH, ReadRecord<cTestPlay, &g_TestPlay>,
+        {ONFAIL_GO_ON, EDITOR_ONLY(TakeOldTestPlaySettings)},  {ONFAIL_SKIP}},
+    {LAND_FILE_PATH, ReadList<cLand, &g_LandList>,
+        {ONFAIL_STOP},                                         {ONFAIL_STOP}},
+    {SKILL_FILE_PATH, ReadList<cSkillList, &g_SkillGroupList>,
+        {ONFAIL_STOP, nullptr, NumberSkills},                  {ONFAIL_STOP, nullptr, NumberSkills}},
+    {CLASS_FILE_PATH, ReadList<cClass, &g_ClassList>,
+        {ONFAIL_STOP},                                         {ONFAIL_STOP}},
+    {FRIEND_FILE_PATH, ReadList<cFriend, &g_FriendList>,
+        {ONFAIL_STOP},                                         {ONFAIL_STOP}},
+    {ENEMY_FILE_PATH, ReadList<cEnemy, &g_EnemyList>,
+        {ONFAIL_STOP},                                         {ONFAIL_STOP}},
+    {ARENA_FILE_PATH, ReadList<cArena, &g_ArenaList>,
+        {ONFAIL_STOP, OneArenaBefore421},                      {ONFAIL_STOP}},
+    {nullptr, EDITOR_ONLY(ReadDefaultStage),
+        {ONFAIL_GO_ON},                                        {ONFAIL_SKIP}},
+    {MOVEAI_TEMPLATE_FILE_PATH, EDITOR_ONLY(ReadList<cMoveAITemplate, &g_MoveAITemplates>),
+        {ONFAIL_STOP},                                         {ONFAIL_SKIP}},
+    {EVENT_PLT_FILE_PATH, EDITOR_ONLY(ReadList<cEvent, &g_EventPltList>),
+        {ONFAIL_GO_ON, EDITOR_ONLY(DefaultEventPalette)},      {ONFAIL_SKIP}},
+    {EVENT_ACTION_PLT_FILE_PATH, EDITOR_ONLY(ReadList<cEventActPlt, &g_EventActPltList>),
+        {ONFAIL_STOP},                                         {ONFAIL_SKIP}},
+    {WORLDMAP_FILE_PATH, ReadRecord<cWorldMap, &g_WorldMap>,
+        {ONFAIL_STOP},                                         {ONFAIL_STOP}},
+    {START_EVENT_FILE_PATH, ReadRecord<cEvent, &g_StartEvent>,
+        {ONFAIL_STOP},                                         {ONFAIL_STOP}},
+};
+// clang-format on
+#undef EDITOR_ONLY
+
+// The table in this program's column; 0 at the first failure that stops
+// the load, after its message.
+int LoadProjectFiles()
+{
+#ifdef QV_GAME
+    const LoadFailureFn report = ReportGameLoadFailure;
+#else
+    const LoadFailureFn report = ReportLoadFailure;
+#endif
+    for (const PROJECT_FILE& file : kProjectFiles) {
+#ifdef QV_GAME
+        const PROJECT_FILE_USE& use = file.game;
+#else
+        const PROJECT_FILE_USE& use = file.editor;
+#endif
+        if (use.nOnFail == ONFAIL_SKIP) continue;
+        if (file.lpfnRead(file.lpszPath)) {
+            if (use.lpfnAfterRead) use.lpfnAfterRead();
+            continue;
+        }
+        if (use.lpfnFallback && use.lpfnFallback()) continue;
+        if (use.nOnFail == ONFAIL_GO_ON) continue;
+        if (use.nOnFail == ONFAIL_STOP) report(file.lpszPath);
+        return 0;
+    }
+    return 1;
 }
 
 }  // namespace
 
-int LoadDatabase()
+#ifndef QV_GAME
+cStageOpenState g_StageOpenState;
+
+int LoadDatabase(int (*loadImages)())
 {
-    if (!LoadListFile(&g_GValInfoList, GVALINFO_FILE_PATH)) return 0;
-    if (g_GValInfoList.Count() != GVALINFO_COUNT) g_GValInfoList.Resize(GVALINFO_COUNT);
-    if (!g_Database.LoadFiles()) return 0;
-    if (!LoadRecordFile(&g_System, SYSTEM_FILE_PATH)) return 0;
-    LoadTestPlay();
-    SetKeyColour();
-    if (!LoadListFile(&g_LandList, LAND_FILE_PATH)) return 0;
-    if (!LoadListFile(&g_SkillGroupList, SKILL_FILE_PATH)) return 0;
-    NumberSkills();
-    if (!LoadListFile(&g_ClassList, CLASS_FILE_PATH)) return 0;
-    if (!LoadListFile(&g_FriendList, FRIEND_FILE_PATH)) return 0;
-    if (!LoadListFile(&g_EnemyList, ENEMY_FILE_PATH)) return 0;
-    if (!VECTOR_CLASS<cArena>::LoadFile(&g_ArenaList, ARENA_FILE_PATH)) {
-        // Arenas came with 421; an older project starts with one.
-        if (g_nFileVersion >= 421) {
-            ReportLoadFailure(ARENA_FILE_PATH);
-            return 0;
-        }
-        g_ArenaList.Resize(1);
-    }
-    g_Stage.Load(g_EditConfig.m_DefaultStage.c_str());
-    if (!LoadListFile(&g_MoveAITemplates, MOVEAI_TEMPLATE_FILE_PATH)) return 0;
-    if (!VECTOR_CLASS<cEvent>::LoadFile(&g_EventPltList, EVENT_PLT_FILE_PATH)) {
-        g_EventPltList.Resize(1);
-        g_EventPltList[0].m_sName = "デフォルト";
-        VECTOR_CLASS<cEvent>::LoadFile(&g_EventPltList, DEFAULT_EVENT_PLT_FILE_PATH);
-    }
-    if (!LoadListFile(&g_EventActPltList, EVENT_ACTION_PLT_FILE_PATH)) return 0;
-    if (!LoadRecordFile(&g_WorldMap, WORLDMAP_FILE_PATH)) return 0;
-    if (!LoadRecordFile(&g_StartEvent, START_EVENT_FILE_PATH)) return 0;
-    if (!LoadEditorImages()) return 0;
+    if (!LoadProjectFiles()) return 0;
+    if (loadImages && !loadImages()) return 0;
     g_StageOpenState.m_bStageOpen = 0;
     g_StageOpenState.m_StagePath = "";
     UpgradeDatabaseFiles();
@@ -141,24 +249,6 @@ int LoadStageFile(const char* path)
     g_StageOpenState.m_StagePath = "";
     return 0;
 }
-
-int SetWorldBackPicture(const char* path)
-{
-    if (!path || !*path) return 0;
-    PICTURE_INFO& entry = g_ImageTable[WORLD_BACK_IMAGE];
-    if (std::strlen(path) >= sizeof(entry.szFileName)) return 0;
-    std::memcpy(entry.szFileName, path, std::strlen(path) + 1);
-    return 1;
-}
-
-#ifndef _WIN32
-// The native build has no drawing surfaces; only the table's decisions run.
-int LoadEditorImages()
-{
-    SetWorldBackPicture(g_WorldMap.m_BackImage.c_str());
-    return 1;
-}
-#endif
 #endif  // QV_GAME
 
 #ifdef QV_GAME
@@ -178,28 +268,5 @@ int LoadGameRecord(cSerial* record, const char* path)
     return LoadRecordFile(record, path, ReportGameLoadFailure) ? 1 : 0;
 }
 
-namespace {
-
-template <class T>
-bool LoadGameList(VECTOR_CLASS<T>* list, const char* path)
-{
-    return LoadListFile(list, path, ReportGameLoadFailure);
-}
-
-}  // namespace
-
-int LoadGameDatabaseFiles()
-{
-    VECTOR_CLASS<cGValInfo>::LoadFile(&g_GValInfoList, GVALINFO_FILE_PATH);
-    if (!LoadGameList(&g_LandList, LAND_FILE_PATH)) return 0;
-    if (!LoadGameList(&g_SkillGroupList, SKILL_FILE_PATH)) return 0;
-    NumberSkills();
-    if (!LoadGameList(&g_ClassList, CLASS_FILE_PATH)) return 0;
-    if (!LoadGameList(&g_FriendList, FRIEND_FILE_PATH)) return 0;
-    if (!LoadGameList(&g_EnemyList, ENEMY_FILE_PATH)) return 0;
-    if (!LoadGameList(&g_ArenaList, ARENA_FILE_PATH)) return 0;
-    if (!LoadGameRecord(&g_WorldMap, WORLDMAP_FILE_PATH)) return 0;
-    if (!LoadGameRecord(&g_StartEvent, START_EVENT_FILE_PATH)) return 0;
-    return 1;
-}
+int LoadGameDatabaseFiles() { return LoadProjectFiles(); }
 #endif

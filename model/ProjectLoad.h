@@ -16,22 +16,16 @@ extern cStageOpenState g_StageOpenState;
 
 // The start-up load of every project file in a fixed order; 1 when all were
 // read, 0 at the first failure after its message (g_bNewerFile tells a file
-// too new from a missing one). Ends with UpgradeDatabaseFiles.
-int LoadDatabase();
+// too new from a missing one). The editor passes its picture step
+// (LoadEditorImages), which runs after the files. Ends with
+// UpgradeDatabaseFiles.
+int LoadDatabase(int (*loadImages)() = nullptr);
 // Rewrites the database files an older release wrote. 0 when a file could
 // not be written (the author was told; the old file stays).
 int UpgradeDatabaseFiles();
 // g_Stage from a stage file; 1 on success. An empty path leaves the stage
 // alone, a file that cannot be read puts the default stage in place.
 int LoadStageFile(const char* path);
-
-// The world-map background into the image table's entry 19. 0 when the path
-// is empty or does not fit the entry's name field (the entry then keeps its
-// old name and the background is left empty).
-int SetWorldBackPicture(const char* path);
-// The editor's 38 pictures and the four composed sheets (g_ImageSurfaces).
-// 0 after the messages when a required picture cannot be loaded.
-int LoadEditorImages();
 #endif
 
 #ifdef QV_GAME
@@ -44,9 +38,10 @@ void LoadGameTestPlay();
 int LoadGameRecord(cSerial* record, const char* path);
 // The box "%s のロードに失敗！" and a close of the game window.
 void ReportGameLoadFailure(const char* path);
-// The database files after the system settings and "System.ini", in the
-// game's order: GValInfo (failure not looked at), Land, Skill, Class,
-// Friend, Enemy, Arena, WorldMap, StartEvent. Skill groups and skills are
-// numbered by position. 0 after the failure's box.
+// The database files after the system settings and "System.ini": the
+// editor's table of project files as the game reads it, GValInfo (failure
+// not looked at), Land, Skill, Class, Friend, Enemy, Arena, WorldMap,
+// StartEvent. Skill groups and skills are numbered by position. 0 after the
+// failure's box.
 int LoadGameDatabaseFiles();
 #endif

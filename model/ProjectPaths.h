@@ -12,12 +12,14 @@ constexpr const char* STAGE_FILE_EXT = "stg2";                // extension of st
 constexpr const char* SHEET_SIZE_FILE_PATH = "e_data\\SheetSize.dat";
 constexpr const char* OLD_EDIT_CONFIG_FILE_PATH = "data\\EditConfig.dat";   // moved to e_data on start
 constexpr const char* EDIT_CONFIG_FILE_PATH = "e_data\\EditConfig.dat";
-constexpr const char* MOVEAI_TEMPLATE_FILE_PATH = "data\\MoveAITemplate.dat";
-constexpr const char* EVENT_PLT_FILE_PATH = "data\\EventPlt.dat";
 constexpr const char* DEFAULT_EVENT_PLT_FILE_PATH = "data\\plt\\default.plt";
-constexpr const char* EVENT_ACTION_PLT_FILE_PATH = "data\\EventActionPlt.dat";
 constexpr const char* SKILL_CSV_FILE_PREFIX = "csv\\Skill";  // two digits and ".csv" follow
 #endif
+
+// The editor's palettes; the game reads none of them.
+constexpr const char* MOVEAI_TEMPLATE_FILE_PATH = "data\\MoveAITemplate.dat";
+constexpr const char* EVENT_PLT_FILE_PATH = "data\\EventPlt.dat";
+constexpr const char* EVENT_ACTION_PLT_FILE_PATH = "data\\EventActionPlt.dat";
 
 constexpr const char* TESTPLAY_FILE_PATH = "e_data\\Testplay.dat";
 constexpr const char* GVALINFO_FILE_PATH = "data\\GValInfo.dat";

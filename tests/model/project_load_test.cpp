@@ -8,7 +8,6 @@
 #include <string>
 
 #include "common/MesBox.h"
-#include "common/Picture.h"
 #include "model/Arena.h"
 #include "model/Class.h"
 #include "model/Database.h"
@@ -30,10 +29,6 @@
 #include "model/WorldMap.h"
 #include "tests/TestFiles.h"
 #include "tests/model/WorkFolder.h"
-#ifdef _WIN32
-#include "tests/common/PictureFixtures.h"
-using namespace picture_fixtures;
-#endif
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
@@ -84,7 +79,7 @@ protected:
         m_folder.reset();
         m_folder = std::make_unique<ScopedWorkFolder>(
             "project_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + suffix);
-        for (const char* folder : {"data\\database", "data\\stg", "data\\plt", "e_data", "image"})
+        for (const char* folder : {"data\\database", "data\\stg", "data\\plt", "e_data"})
             fs::create_directories(HostPath(folder));
         g_nDataVersion = DATA_VERSION;
         g_bNewerFile = 0;
@@ -136,16 +131,6 @@ protected:
         ASSERT_TRUE(world.Save(WORLDMAP_FILE_PATH));
         cEvent start;
         ASSERT_TRUE(start.Save(START_EVENT_FILE_PATH));
-#ifdef _WIN32
-        PngImage image;
-        image.width = 2;
-        image.height = 2;
-        image.rows.assign(2, std::vector<uint8_t>(6, 0x80));
-        for (const char* name : {"MapChip", "MapChara", "Character1", "Event", "WorldMapChip", "WorldEvent", "Symbol",
-                                 "Effect1", "Effect2", "Effect3", "Effect4", "Effect5", "Effect6", "Effect7",
-                                 "Effect8", "Accessory"})
-            WriteImage(std::string("image\\") + name + ".png", MakePng(image));
-#endif
     }
 };
 
@@ -278,7 +263,7 @@ TEST_F(ProjectLoad, SaveThatCannotWriteIsReportedAndKeepsTheOldFile)
     EXPECT_TRUE(fs::is_directory(HostPath(CLASS_FILE_PATH)));
 }
 
-TEST_F(ProjectLoad, StageFileAndWorldBackgroundPath)
+TEST_F(ProjectLoad, StageFile)
 {
     g_Stage.m_nReward = 77;
     EXPECT_EQ(0, LoadStageFile(""));
@@ -288,10 +273,6 @@ TEST_F(ProjectLoad, StageFileAndWorldBackgroundPath)
     EXPECT_EQ(1, LoadStageFile(DEFAULT_STAGE_PATH));
     EXPECT_EQ(1, g_StageOpenState.m_bStageOpen);
     EXPECT_EQ(std::string(DEFAULT_STAGE_PATH), g_StageOpenState.m_StagePath);
-
-    EXPECT_EQ(1, SetWorldBackPicture(std::string(259, 'a').c_str()));
-    EXPECT_EQ(0, SetWorldBackPicture(std::string(260, 'b').c_str()));
-    EXPECT_EQ(std::string(259, 'a'), g_ImageTable[19].szFileName);
 }
 
 }  // namespace

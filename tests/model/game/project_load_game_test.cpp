@@ -1,0 +1,106 @@
+// The game's reading of the project files after its system settings: the
+// files it reads, the ones whose failure it passes over, and its own
+// message for the others.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/MesBox.h"
+#include "model/Arena.h"
+#include "model/Class.h"
+#include "model/Enemy.h"
+#include "model/Event.h"
+#include "model/Friend.h"
+#include "model/GValInfo.h"
+#include "model/Globals.h"
+#include "model/Land.h"
+#include "model/ProjectLoad.h"
+#include "model/ProjectPaths.h"
+#include "model/SkillList.h"
+#include "model/WorldMap.h"
+#include "tests/model/WorkFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class T> void WriteList(const char* path, int count)
+{
+    VECTOR_CLASS<T> list;
+    list.Resize(count);
+    HANDLE file = INVALID_HANDLE_VALUE;
+    ASSERT_TRUE(CreateDataFile(&file, path)) << path;
+    list.Write(file);
+    ASSERT_TRUE(CloseDataFile(file)) << path;
+}
+
+// Only the files the game reads here; none of the editor's palettes.
+void WriteGameProject()
+{
+    fs::create_directories(HostPath("data\\database"));
+    WriteList<cGValInfo>(GVALINFO_FILE_PATH, 12);
+    WriteList<cLand>(LAND_FILE_PATH, 2);
+    VECTOR_CLASS<cSkillList> groups;
+    groups.Resize(2);
+    groups[1].m_nNo = 7;
+    groups[1].m_SkillList.Resize(2);
+    groups[1].m_SkillList[1].m_nNo = 9;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    ASSERT_TRUE(CreateDataFile(&file, SKILL_FILE_PATH));
+    groups.Write(file);
+    ASSERT_TRUE(CloseDataFile(file));
+    WriteList<cClass>(CLASS_FILE_PATH, 2);
+    WriteList<cFriend>(FRIEND_FILE_PATH, 2);
+    WriteList<cEnemy>(ENEMY_FILE_PATH, 2);
+    WriteList<cArena>(ARENA_FILE_PATH, 2);
+    cWorldMap world;
+    ASSERT_TRUE(world.Save(WORLDMAP_FILE_PATH));
+    cEvent start;
+    ASSERT_TRUE(start.Save(START_EVENT_FILE_PATH));
+}
+
+}  // namespace
+
+TEST(GameProjectLoad, ReadsItsFilesAndStopsOnlyWhereTheGameSays)
+{
+    struct Case {
+        const char* remove;  // null: the whole project
+        int result;
+        const char* box;  // null: no message
+    } cases[] = {
+        {nullptr, 1, nullptr},
+        {GVALINFO_FILE_PATH, 1, nullptr},
+        {FRIEND_FILE_PATH, 0, "data\\database\\Friend.dat のロードに失敗！"},
+        // No older-project fallback in the game.
+        {ARENA_FILE_PATH, 0, "data\\database\\Arena.dat のロードに失敗！"},
+        {START_EVENT_FILE_PATH, 0, "data\\database\\StartEvent.dat のロードに失敗！"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.remove ? c.remove : "whole project";
+        ScopedWorkFolder folder("game_project_" + std::to_string(&c - cases));
+        WriteGameProject();
+        if (c.remove) fs::remove(HostPath(c.remove));
+        g_GValInfoList.clear();
+        g_EnemyList.clear();
+        const int boxes = MesBoxCount();
+        EXPECT_EQ(c.result, LoadGameDatabaseFiles()) << what;
+        if (c.box) {
+            EXPECT_EQ(boxes + 1, MesBoxCount()) << what;
+            EXPECT_EQ(c.box, LastMesBoxText()) << what;
+        } else {
+            EXPECT_EQ(boxes, MesBoxCount()) << what;
+        }
+        if (c.remove == FRIEND_FILE_PATH) {
+            EXPECT_EQ(0, g_EnemyList.Count()) << "nothing is read after the failure";
+        }
+        if (!c.remove) {
+            // The game keeps the common variables the file holds, and numbers
+            // the skill groups and skills by position.
+            EXPECT_EQ(12, g_GValInfoList.Count());
+            ASSERT_EQ(2, g_SkillGroupList.Count());
+            EXPECT_EQ(1, g_SkillGroupList[1].m_nNo);
+            EXPECT_EQ(1, g_SkillGroupList[1].m_SkillList[1].m_nNo);
+        }
+    }
+}
