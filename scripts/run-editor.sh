@@ -1,12 +1,30 @@
 #!/usr/bin/env bash
 # Builds the programs and starts the editor on the bundled default project.
 #   scripts/run-editor.sh [BUILD_ROOT]     (default: ./build)
+# Only the programs and the distribution folder are built, no tests; when
+# nothing changed it starts in seconds.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build_root=${1:-$here/build}
-"$here/scripts/setup.sh" "$build_root"
+"$here/scripts/setup.sh" "$build_root" >/dev/null
 build_root=$(cd "$build_root" && pwd)
 . "$here/scripts/arch.sh"
+jobs=$(nproc)
+
+# configure <tree> <cmake arguments>...: once, or when the arguments changed.
+configure() {
+  local tree=$1; shift
+  local stamp=$tree/.q2-configured-with
+  if [ -f "$tree/build.ninja" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$*" ]; then return 0; fi
+  cmake -S "$here" -B "$tree" -G Ninja "$@" >/dev/null
+  echo "$*" > "$stamp"
+}
+
+# The template project is written by the programs' own record defaults,
+# through the generator of the native build (the one the test command makes).
+configure "$build_root/native" -DCMAKE_BUILD_TYPE=Debug
+cmake --build "$build_root/native" -j "$jobs" --target mkproject
+
 # The editor is a 32-bit program; where this machine cannot run 32-bit code
 # a 64-bit build of the same sources is started instead.
 if [ "$Q2_WINE_ARCH" = win32 ]; then
@@ -14,11 +32,10 @@ if [ "$Q2_WINE_ARCH" = win32 ]; then
 else
   tree=$build_root/win64 toolchain=mingw64.cmake png=libpng-x86_64
 fi
-cmake -S "$here" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$here/cmake/$toolchain" -DQ2_PNG_PREFIX="$build_root/deps/$png" >/dev/null
-cmake --build "$tree" -j "$(nproc)"
+configure "$tree" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$here/cmake/$toolchain" \
+  -DQ2_PNG_PREFIX="$build_root/deps/$png" -DQ2_HOST_MKPROJECT="$build_root/native/tools/mkproject"
 # The programs with the template project, pictures, sounds and "System.ini".
-cmake --build "$tree" -j "$(nproc)" --target dist
+cmake --build "$tree" -j "$jobs" --target dist
 dist=$tree/dist
 if [ ! -f "$dist/Quorvel2.exe" ]; then
   echo "The editor is not there yet: $dist/Quorvel2.exe was not built." >&2

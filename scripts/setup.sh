@@ -13,7 +13,10 @@ SUDO=
 
 packages=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine32 wine64 xvfb
           fonts-ipafont-gothic fonts-ipafont-mincho libstb-dev imagemagick dpkg-dev
-          cmake ninja-build g++ make libpng-dev locales python3 xauth x11-utils)
+          cmake ninja-build g++ make libpng-dev locales python3 xauth x11-utils
+          # Packages come without what they only recommend. Without Wine's
+          # Marlett font every close box shows the letter "r".
+          fonts-wine)
 
 need_apt=0
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
@@ -31,15 +34,28 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SRC
   need_apt=1
 fi
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ] || [ $need_apt = 1 ]; then
-  $SUDO apt-get update -qq
-fi
-if [ ${#missing[@]} -gt 0 ]; then
+# install_missing <package>...: installs those not installed yet, with fresh
+# package lists.
+apt_updated=0
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+  if [ $apt_updated = 0 ]; then
+    $SUDO apt-get update -qq
+    apt_updated=1
+  fi
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+[ $need_apt = 0 ] || { $SUDO apt-get update -qq; apt_updated=1; }
+install_missing "${packages[@]}"
+# Where 32-bit Wine runs (known once wine32 is in), Direct3D 9 needs the
+# 32-bit Mesa drivers, which are only recommended too.
+. "$here/scripts/arch.sh"
+if [ "$Q2_WINE_ARCH" = win32 ]; then
+  install_missing libgl1-mesa-dri:i386 libglx-mesa0:i386
 fi
 
 # Japanese locale, so Wine's ANSI code page is 932.
