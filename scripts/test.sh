@@ -53,5 +53,16 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   wineserver -w >/dev/null 2>&1 || true
   exit $rc' _ "$test_tree" || status=1
 
+# DirectDraw full screen switches the display to 640 x 480 x 16, which Wine
+# can only do on an X screen of that mode: those tests run once more on one.
+echo "== tests under Wine ($Q2_WINE_ARCH) on a 640 x 480 x 16 screen"
+xvfb-run -a -s "-screen 0 640x480x16" bash -c '
+  wineserver -p >/dev/null 2>&1 &
+  sleep 1
+  cd "$1" && ctest --output-on-failure --timeout 600 -R "^game_gfx_fullscreen_tests$"; rc=$?
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
+  exit $rc' _ "$test_tree" || status=1
+
 if [ $status = 0 ]; then echo "ALL TESTS PASSED"; else echo "SOME TESTS FAILED"; fi
 exit $status
