@@ -5,6 +5,8 @@
 #include "game/gfx/DDContext.h"
 
 #include "common/Report.h"
+#include "game/gfx/DDClip.h"
+#include "game/gfx/DrawBatch.h"
 
 namespace {
 
@@ -17,27 +19,80 @@ void SoftwareBlt(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int s
     SoftwareStretchCopy(DDLockView(dst), DDLockView(src), rect, flags == 1, kind, g_PixelFormat16);
 }
 
+// A quad in the SD's own vertex buffer.
+bool WriteOwnQuad(SD* lpSD, const QUAD_VERTEX* quad)
+{
+    IDirect3DVertexBuffer9* vb = lpSD->lpDT->lpVB;
+    void* memory = nullptr;
+    if (!vb || FAILED(vb->Lock(0, kQuadBytes, &memory, 0))) return false;
+    CopyMemory(memory, quad, kQuadBytes);
+    vb->Unlock();
+    return true;
+}
+
+void DrawOwnQuad(SD* lpSD)
+{
+    lpDevice->SetStreamSource(0, lpSD->lpDT->lpVB, 0, sizeof(QUAD_VERTEX));
+    lpDevice->SetFVF(kQuadFVF);
+    lpDevice->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+}
+
+// The card draws the quad of one blit from the source's own vertex buffer,
+// or queues it in the open batch.
+void CardBlt(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int sy, int sw, int sh, int flags)
+{
+    if (!DDClipBlt(lpDst, &x, &y, &w, &h, lpSrc, &sx, &sy, &sw, &sh)) return;
+    if (g_lpCurrentBatch && g_lpCurrentBatch->bActive) {
+        DDQueueBlit(lpDst, x, y, w, h, lpSrc, sx, sy, sw, sh, flags);
+        return;
+    }
+    QUAD_VERTEX quad[4];
+    BuildQuad(quad, (float)x, (float)y, (float)w, (float)h, (float)sx, (float)sy, (float)sw, (float)sh,
+              lpSrc->nTexWidth, lpSrc->nTexHeight, lpDTCon->dwVertexColor);
+    if (!WriteOwnQuad(lpSrc, quad) || !DDBeginScene() || !DDSetRenderTarget(lpDst)) return;
+    if (flags == 0 && lpSrc->lpDT->bTransparent) DDClearBehindOpaqueCopy(lpDst, x, y, w, h);
+    DDApplyStageStates(lpDTCon->StageList, lpDTCon->dwTextureFactor, lpSrc);
+    DrawOwnQuad(lpSrc);
+    DDRestoreRenderTarget();
+}
+
+IDirectDrawSurface7* DirectDrawSurface(SD* lpSD)
+{
+    return lpSD && lpSD->lpDDPart ? lpSD->lpDDPart->lpSurface : nullptr;
+}
+
+HRESULT DirectDrawBltFast(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int sy, int flags)
+{
+    IDirectDrawSurface7 *dst = DirectDrawSurface(lpDst), *src = DirectDrawSurface(lpSrc);
+    if (!dst || !src) return DDERR_INVALIDPARAMS;
+    int sw = w, sh = h;
+    if (!DDClipBlt(lpDst, &x, &y, &w, &h, lpSrc, &sx, &sy, &sw, &sh)) return DD_OK;
+    RECT from = {sx, sy, sx + w, sy + h};
+    return dst->BltFast(x, y, src, &from, DDBLTFAST_WAIT | (flags == 1 ? DDBLTFAST_SRCCOLORKEY : 0));
+}
+
+void DirectDrawBlt(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int sy, int sw, int sh, int flags)
+{
+    IDirectDrawSurface7 *dst = DirectDrawSurface(lpDst), *src = DirectDrawSurface(lpSrc);
+    if (!dst || !src || !DDClipBlt(lpDst, &x, &y, &w, &h, lpSrc, &sx, &sy, &sw, &sh)) return;
+    RECT to = {x, y, x + w, y + h}, from = {sx, sy, sx + sw, sy + sh};
+    dst->Blt(&to, src, &from, DDBLT_WAIT | (flags == 1 ? DDBLT_KEYSRC : 0), nullptr);
+}
+
 // One quad over the rectangle in the colour of the texture factor, blended
 // by its alpha with what the target holds.
 void FillWithQuad(SD* lpSD, int x, int y, int w, int h, DWORD color)
 {
-    DT* dt = lpSD->lpDT;
     QUAD_VERTEX quad[4];
     BuildQuad(quad, (float)x, (float)y, (float)w, (float)h, 0, 0, (float)w, (float)h, lpSD->nTexWidth,
               lpSD->nTexHeight, color);
-    void* memory = nullptr;
-    if (!dt->lpVB || FAILED(dt->lpVB->Lock(0, kQuadBytes, &memory, 0))) return;
-    CopyMemory(memory, quad, kQuadBytes);
-    dt->lpVB->Unlock();
-    if (!DDBeginScene() || !DDSetRenderTarget(lpSD)) return;
+    if (!WriteOwnQuad(lpSD, quad) || !DDBeginScene() || !DDSetRenderTarget(lpSD)) return;
     lpDevice->SetRenderState(D3DRS_TEXTUREFACTOR, color);
     lpDevice->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
     lpDevice->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_TFACTOR);
     lpDevice->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG2);
     lpDevice->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_TFACTOR);
-    lpDevice->SetStreamSource(0, dt->lpVB, 0, sizeof(QUAD_VERTEX));
-    lpDevice->SetFVF(kQuadFVF);
-    lpDevice->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+    DrawOwnQuad(lpSD);
     DDRestoreRenderTarget();
 }
 
@@ -95,6 +150,13 @@ int DDSetRenderTarget(SD* lpSD)
 
 int DDRestoreRenderTarget() { return DDSetRenderTarget(lpDTCon->lpCurrentTarget); }
 
+void DDClearBehindOpaqueCopy(SD* lpDst, int x, int y, int w, int h)
+{
+    const D3DRECT rect = {x, y, x + w, y + h};
+    const D3DCOLOR clear = lpDst == &g_BackBufferSD ? lpDTCon->dwKeyColor : lpDTCon->dwClearTransparent;
+    lpDevice->Clear(1, &rect, D3DCLEAR_TARGET, clear, 1.0f, 0);
+}
+
 bool DDClearTarget(SD* lpSD, const D3DRECT* rect, D3DCOLOR color)
 {
     if (!DDSetRenderTarget(lpSD)) return false;
@@ -103,9 +165,21 @@ bool DDClearTarget(SD* lpSD, const D3DRECT* rect, D3DCOLOR color)
     return SUCCEEDED(hr);
 }
 
+long DDBlt(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int sy, int flags)
+{
+    if (!lpDTCon) return DirectDrawBltFast(lpDst, x, y, w, h, lpSrc, sx, sy, flags);
+    DDBltStretch(lpDst, x, y, w, h, lpSrc, sx, sy, w, h, flags);
+    return 0;
+}
+
 void DDBltStretch(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int sy, int sw, int sh, int flags)
 {
-    if (!lpDTCon || !lpDst || !lpSrc) return;
+    if (!lpDTCon) {
+        DirectDrawBlt(lpDst, x, y, w, h, lpSrc, sx, sy, sw, sh, flags);
+        return;
+    }
+    if (!lpDst || !lpSrc) return;
+    if (lpSrc->lpAliasSD) DDMirrorSource(lpSrc, &sx, &sy, &sw, &sh);
     DDResolveAlias(&lpSrc);
     DDResolveAlias(&lpDst);
     if (lpDTCon->bCopyingVirBackBuffer) {
@@ -116,8 +190,33 @@ void DDBltStretch(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int 
         DDMapBackBuffer(&lpSrc);
     }
     if (!lpDst->lpDT || !lpSrc->lpDT) return;
-    if (lpDst->lpDT->bRenderTarget && lpSrc->lpDT->nMemoryType != DTMEMORYTYPE_SYSTEM) return;
-    SoftwareBlt(lpDst, x, y, w, h, lpSrc, sx, sy, sw, sh, flags);
+    if (lpDst->lpDT->bRenderTarget && lpSrc->lpDT->nMemoryType != DTMEMORYTYPE_SYSTEM)
+        CardBlt(lpDst, x, y, w, h, lpSrc, sx, sy, sw, sh, flags);
+    else
+        SoftwareBlt(lpDst, x, y, w, h, lpSrc, sx, sy, sw, sh, flags);
+}
+
+void DDBltStretchBlend(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int sy, int sw, int sh, int flags,
+                       const BLEND_PARAM* blend)
+{
+    if (!lpDTCon) {
+        DDBltStretch(lpDst, x, y, w, h, lpSrc, sx, sy, sw, sh, flags);
+        return;
+    }
+    DDSetBlendColor(blend->dwColor);
+    DDSetBlendState(&blend->Stage);
+    DDBltStretch(lpDst, x, y, w, h, lpSrc, sx, sy, sw, sh, flags);
+    DDResetBlendColor();
+    DDResetBlendState();
+}
+
+void DDBltBlend(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int sy, int flags,
+                const BLEND_PARAM* blend)
+{
+    if (lpDTCon)
+        DDBltStretchBlend(lpDst, x, y, w, h, lpSrc, sx, sy, w, h, flags, blend);
+    else
+        DDBlt(lpDst, x, y, w, h, lpSrc, sx, sy, flags);
 }
 
 void DDFillRect(SD* lpSD, int x, int y, int w, int h, DWORD color)
@@ -142,7 +241,16 @@ void DDFillRect(SD* lpSD, int x, int y, int w, int h, DWORD color)
         if (DDBeginScene()) DDClearTarget(lpSD, &rect, lpDTCon->dwClearTransparent);
         return;
     }
+    if (g_FillBatch.bCollecting) {
+        g_FillBatch.Rects.push_back({lpSD, x, y, w, h, color});
+        return;
+    }
     FillWithQuad(lpSD, x, y, w, h, color);
+}
+
+void DDFillSurface(SD* lpSD, DWORD color)
+{
+    if (lpSD) DDFillRect(lpSD, 0, 0, lpSD->nWidth, lpSD->nHeight, color);
 }
 
 void DDFillRectRGB(SD* lpSD, int x, int y, int w, int h, unsigned char red, unsigned char green, unsigned char blue)

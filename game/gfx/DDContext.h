@@ -84,6 +84,15 @@ void BuildQuad(QUAD_VERTEX* v, float x, float y, float w, float h, float sx, flo
 bool DDClearTarget(SD* lpSD, const D3DRECT* rect, D3DCOLOR color);
 // Back to the context's current target after drawing into another one.
 int DDRestoreRenderTarget();
+// Before an opaque copy of a transparent picture: its rectangle cleared, so
+// that the picture's transparent parts stay transparent (the key colour on
+// the back buffer) whatever the target held.
+void DDClearBehindOpaqueCopy(SD* lpDst, int x, int y, int w, int h);
+
+// Queues a clipped blit in the current batch.
+void DDQueueBlit(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int sy, int sw, int sh, int flags);
+// Frees the batch buffers and forgets open batches and fills.
+void DDReleaseDrawState();
 
 // The restore list.
 void DDAddToRestoreList(SD* lpSD);

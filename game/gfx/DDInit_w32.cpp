@@ -225,6 +225,7 @@ void ReleaseDirect3D()
         DDReleaseSurface(&g_VirBackBufferSD);
         DDReleaseSurface(&g_BackBufferSD);
     }
+    DDReleaseDrawState();
     ReleaseCom(lpDevice);
     ReleaseCom(lpD3D);
     delete lpDTCon;

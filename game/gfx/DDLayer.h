@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "game/gfx/DDTypes.h"
+#include "game/gfx/DrawBatch.h"
 
 // --- start-up and shutdown ---
 bool DDInit(int useD3D, HWND hwnd, int width, int height, int bpp, int vsync, int windowMode, int backBufferFlag,
@@ -74,15 +75,42 @@ void DDCreatePixelInfo(PIXEL_FORMAT* format);
 // --- drawing ---
 int DDBeginScene();
 int DDSetRenderTarget(SD* lpSD);
+// flags 1: transparent. In DirectDraw mode the result of BltFast.
+long DDBlt(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int sy, int flags);
+// A negative sw or sh takes the source mirrored.
 void DDBltStretch(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int sy, int sw, int sh, int flags);
+void DDBltStretchBlend(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int sy, int sw, int sh, int flags,
+                       const BLEND_PARAM* blend);
+void DDBltBlend(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int sy, int flags,
+                const BLEND_PARAM* blend);
 void DDFillRect(SD* lpSD, int x, int y, int w, int h, DWORD color);
+void DDFillSurface(SD* lpSD, DWORD color);
 void DDFillRectRGB(SD* lpSD, int x, int y, int w, int h, unsigned char red, unsigned char green,
                    unsigned char blue);
+void DDFillBatchBegin();
+void DDFillBatchEnd();
+void DDBatchBegin(int sorted);
+// 1 when a batch was drawn and closed.
+int DDBatchEnd();
+void DDAddBatchGroup(SD* lpSrc);
+void DDAddBatchGroupAt(SD* lpSrc, int sx, int sy);
+BATCH_GROUP* DDFindOrAddBatchGroup(SD* lpSrc, int positional, int sx, int sy);
 void DDSetBlendColor(DWORD color);
 void DDResetBlendColor();
 void DDSetBlendState(const STAGE_STATE* state);
 void DDResetBlendState();
+void DDSetStageAlphaOp(int stage, DWORD alphaOp);
+void DDApplyStageStates(const VECTOR_CLASS<STAGE_STATE>& list, DWORD factor, SD* lpSrc);
+
+// --- the end of a frame ---
+// 1 presented (or nothing to do), 0 the device is lost.
+int DDFlip(int fps, int showFps, SD* glyphSheet);
+// One pacing test; true when the frame may be presented now.
+bool DDWaitFrame(int fps, int showFps, SD* glyphSheet);
 void DDSetVirtualBackBuffer(int on);
+void DDCopyVirBackBuffer(SD* lpBack, SD* lpVirtual);
+void DDPrintfBitmapText(SD* lpDst, int x, int y, int cellW, int cellH, SD* glyphSheet, const char* format, ...);
+void DDPrintBitmapText(SD* lpDst, int x, int y, int cellW, int cellH, SD* glyphSheet, const char* text);
 
 // --- the display block of the report ---
 int WriteDisplayInfo(int withFormats);

@@ -18,6 +18,7 @@
 #include "common/PictureFixtures.h"
 #include "common/Report.h"
 #include "game/gfx/DDContext.h"
+#include "game/gfx/FramePacing.h"
 
 namespace gfxtest {
 
@@ -109,6 +110,8 @@ inline uint32_t PixelAt(SD* sd, int x, int y)
     return value;
 }
 
+inline uint32_t Rgb(SD* sd, int x, int y) { return PixelAt(sd, x, y) & 0xFFFFFF; }
+
 // An RGB PNG whose pixel (x, y) is colour(x, y) (0xRRGGBB).
 template <class F>
 std::vector<uint8_t> RgbPng(int width, int height, F colour)
@@ -147,6 +150,33 @@ std::vector<uint8_t> RgbBmp(int width, int height, F colour)
 
 // Columns told apart by their colour: column x is 0x0000xx00 + x.
 inline uint32_t ColumnColour(int x, int) { return 0x001000u + (uint32_t)x; }
+
+inline void SolidImage(const char* path, int width, int height, uint32_t rgb)
+{
+    WriteImage(path, RgbBmp(width, height, [rgb](int, int) { return rgb; }));
+}
+
+// A clock the test moves: sleeping moves it, and every Present is recorded
+// with the time it happened and answers what the test says.
+class FakeFrameClock : public cFrameClock {
+public:
+    unsigned now = 0;
+    int sleeps = 0;
+    long presentResult = 0;
+    std::vector<unsigned> presents;
+
+    unsigned Now() override { return now; }
+    void Sleep(unsigned ms) override
+    {
+        ++sleeps;
+        now += ms;
+    }
+    long Present() override
+    {
+        presents.push_back(now);
+        return presentResult;
+    }
+};
 
 class LayerTest : public ::testing::Test {
 protected:
