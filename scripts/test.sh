@@ -38,20 +38,29 @@ if [ "$Q2_WINE_ARCH" = win64 ]; then
   test_tree=$build_root/win64
 fi
 
-echo "== tests under Wine ($Q2_WINE_ARCH)"
 . "$here/scripts/wine-env.sh" "$build_root"
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  wineserver -p >/dev/null 2>&1 &
-  # A freshly started server sets up its services on the first program it
-  # runs; several test programs starting at that moment can hang Wine.
-  sleep 1
-  timeout 120 wine cmd /c exit >/dev/null 2>&1 || true
-  # One program at a time: the tests type real keys, and windows of another
-  # test program on the same desktop would take the focus from them.
-  cd "$1" && ctest --output-on-failure --timeout 600; rc=$?
-  wineserver -k >/dev/null 2>&1 || true
-  wineserver -w >/dev/null 2>&1 || true
-  exit $rc' _ "$test_tree" || status=1
+# run_wine_tests SCREEN [CTEST ARGS...]: the test programs of the test tree
+# under Wine, on an X screen of that mode with a server of their own.
+run_wine_tests() {
+  xvfb-run -a -s "-screen 0 $1" bash -c '
+    wineserver -p >/dev/null 2>&1 &
+    # A freshly started server sets up its services on the first program it
+    # runs; several test programs starting at that moment can hang Wine.
+    sleep 1
+    timeout 120 wine cmd /c exit >/dev/null 2>&1 || true
+    # One program at a time: the tests type real keys, and windows of another
+    # test program on the same desktop would take the focus from them.
+    cd "$1" && shift && ctest --output-on-failure --timeout 600 "$@"; rc=$?
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+    exit $rc' _ "$test_tree" "${@:2}"
+}
+echo "== tests under Wine ($Q2_WINE_ARCH)"
+run_wine_tests 1024x768x24 || status=1
+# DirectDraw full screen switches the display to 640 x 480 x 16, which Wine
+# can only do on an X screen of that mode: those tests run once more on one.
+echo "== full-screen tests under Wine ($Q2_WINE_ARCH) on a 640 x 480 x 16 screen"
+run_wine_tests 640x480x16 -R '^game_gfx_fullscreen_tests$' || status=1
 
 if [ $status = 0 ]; then echo "ALL TESTS PASSED"; else echo "SOME TESTS FAILED"; fi
 exit $status
