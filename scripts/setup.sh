@@ -55,7 +55,7 @@ install_missing "${packages[@]}"
 # 32-bit Mesa drivers, which are only recommended too.
 . "$here/scripts/arch.sh"
 if [ "$Q2_WINE_ARCH" = win32 ]; then
-  install_missing libgl1-mesa-dri:i386 libglx-mesa0:i386
+  install_missing libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386
 fi
 
 # Japanese locale, so Wine's ANSI code page is 932.
