@@ -9,8 +9,8 @@
 
 #include "common/Report.h"
 
-IDirectSound* g_lpDirectSound = nullptr;
-IDirectSoundBuffer* g_lpPrimaryBuffer = nullptr;
+IDirectSound* g_lpDS = nullptr;
+IDirectSoundBuffer* g_lpDSPrimary = nullptr;
 VECTOR_CLASS<DS_SOUND> g_SoundTable;
 
 namespace {
@@ -164,7 +164,7 @@ void MciUninit(cMciSound* t)
 
 void DS_ReleaseSound(DS_SOUND* sound)
 {
-    if (!g_lpDirectSound || !sound || !sound->m_ppBuffers) return;
+    if (!g_lpDS || !sound || !sound->m_ppBuffers) return;
     // The duplicates first: they share the loaded buffer's memory.
     for (int i = 1; i < sound->m_nBuffers; ++i) {
         if (sound->m_ppBuffers[i]) sound->m_ppBuffers[i]->Release();
@@ -178,10 +178,10 @@ void DS_ReleaseSound(DS_SOUND* sound)
 
 void DS_Uninit()
 {
-    if (!g_lpDirectSound) return;
+    if (!g_lpDS) return;
     for (int i = 0; i < g_SoundTable.Count(); ++i) DS_ReleaseSound(&g_SoundTable.At(i));
-    if (g_lpPrimaryBuffer) g_lpPrimaryBuffer->Release();
-    g_lpPrimaryBuffer = nullptr;
-    g_lpDirectSound->Release();
-    g_lpDirectSound = nullptr;
+    if (g_lpDSPrimary) g_lpDSPrimary->Release();
+    g_lpDSPrimary = nullptr;
+    g_lpDS->Release();
+    g_lpDS = nullptr;
 }

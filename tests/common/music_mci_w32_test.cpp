@@ -69,13 +69,13 @@ TEST(DirectSoundRelease, ReleasesDuplicatesThenTheSoundThenTheDevice)
     g_SoundTable.At(0).m_nBuffers = 3;
     g_SoundTable.At(2).m_ppBuffers = new IDirectSoundBuffer*[1]{(IDirectSoundBuffer*)&c0};
     g_SoundTable.At(2).m_nBuffers = 1;
-    g_lpPrimaryBuffer = (IDirectSoundBuffer*)&primary;
-    g_lpDirectSound = (IDirectSound*)&device;
+    g_lpDSPrimary = (IDirectSoundBuffer*)&primary;
+    g_lpDS = (IDirectSound*)&device;
 
     DS_Uninit();
     EXPECT_EQ((std::vector<int>{1, 2, 0, 10, 99, 100}), g_released);
     EXPECT_EQ(nullptr, g_SoundTable.At(0).m_ppBuffers);
-    EXPECT_EQ(nullptr, g_lpPrimaryBuffer);
-    EXPECT_EQ(nullptr, g_lpDirectSound);
+    EXPECT_EQ(nullptr, g_lpDSPrimary);
+    EXPECT_EQ(nullptr, g_lpDS);
     g_SoundTable.Release();
 }
