@@ -22,11 +22,7 @@ const int THREAD_MSG_SOUND = 1;  // play sound effect nValue
 struct THREAD_MSG {
     int nKind = 0;
     int nValue = 0;
-    int nValue2 = 0;
-    bool operator==(const THREAD_MSG& o) const
-    {
-        return nKind == o.nKind && nValue == o.nValue && nValue2 == o.nValue2;
-    }
+    int nValue2 = 0;  // not read by the game
 };
 
 class THREAD_CLASS {
