@@ -55,7 +55,7 @@ inline void PutU16(std::vector<uint8_t>& out, uint16_t v)
 // A RIFF wave file: a format chunk of fmtSize bytes (the PCM fields first,
 // zero-padded) and a data chunk that declares dataSize bytes and holds
 // `samples`.
-struct WaveSpec {
+struct WaveShape {
     uint16_t formatTag = 1;
     uint16_t channels = 1;
     uint32_t rate = 22050;
@@ -66,7 +66,7 @@ struct WaveSpec {
     const char* form = "WAVE";
 };
 
-inline std::vector<uint8_t> WaveBytes(const WaveSpec& w)
+inline std::vector<uint8_t> WaveBytes(const WaveShape& w)
 {
     std::vector<uint8_t> fmt;
     PutU16(fmt, w.formatTag);
@@ -93,6 +93,6 @@ inline std::vector<uint8_t> WaveBytes(const WaveSpec& w)
     return file;
 }
 
-inline void WriteWave(const char* path, const WaveSpec& w) { WriteAllBytes(path, WaveBytes(w)); }
+inline void WriteWave(const char* path, const WaveShape& w) { WriteAllBytes(path, WaveBytes(w)); }
 
 }  // namespace gametest

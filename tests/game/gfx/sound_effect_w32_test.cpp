@@ -13,7 +13,7 @@
 #include "game/gfx/SoundEffect.h"
 #include "tests/game/gfx/GameW32Fixtures.h"
 
-using gametest::WaveSpec;
+using gametest::WaveShape;
 using gametest::WriteWave;
 
 namespace {
@@ -86,7 +86,7 @@ TEST_F(SoundEffect, InitMakesThePrimaryBufferInTheAskedFormat)
 
 TEST_F(SoundEffect, PcmFileLoadsIntoAStaticBufferAndPlays)
 {
-    WaveSpec w;
+    WaveShape w;
     for (size_t i = 0; i < w.samples.size(); ++i) w.samples[i] = (uint8_t)(i * 7);
     WriteWave("tone8.wav", w);
     DS_SOUND s;
@@ -122,7 +122,7 @@ TEST_F(SoundEffect, PcmFileLoadsIntoAStaticBufferAndPlays)
 
 TEST_F(SoundEffect, RingOfDuplicatesPlaysInTurn)
 {
-    WriteWave("ring.wav", WaveSpec());
+    WriteWave("ring.wav", WaveShape());
     const struct {
         int asked, ring;
     } cases[] = {{3, 3}, {1, 1}, {0, 1}, {-4, 1}};
@@ -140,25 +140,25 @@ TEST_F(SoundEffect, FilesThatAreNotPlainPcmAreRefused)
 {
     struct Case {
         const char* name;
-        WaveSpec spec;
+        WaveShape shape;
         const char* message;  // null: refused without a report line
     };
     Case cases[] = {
-        {"fmt18.wav", WaveSpec(), nullptr},
-        {"fmt20.wav", WaveSpec(), kBadFormat},
-        {"fmt14.wav", WaveSpec(), kBadFormat},
-        {"adpcm.wav", WaveSpec(), kNotPcm},
-        {"avi.wav", WaveSpec(), kBadFile},
-        {"longdata.wav", WaveSpec(), nullptr},
+        {"fmt18.wav", WaveShape(), nullptr},
+        {"fmt20.wav", WaveShape(), kBadFormat},
+        {"fmt14.wav", WaveShape(), kBadFormat},
+        {"adpcm.wav", WaveShape(), kNotPcm},
+        {"avi.wav", WaveShape(), kBadFile},
+        {"longdata.wav", WaveShape(), nullptr},
     };
-    cases[0].spec.fmtSize = 18;
-    cases[1].spec.fmtSize = 20;
-    cases[2].spec.fmtSize = 14;
-    cases[3].spec.formatTag = 2;
-    cases[4].spec.form = "AVI ";
-    cases[5].spec.dataSize = 100000;  // more than the file holds
+    cases[0].shape.fmtSize = 18;
+    cases[1].shape.fmtSize = 20;
+    cases[2].shape.fmtSize = 14;
+    cases[3].shape.formatTag = 2;
+    cases[4].shape.form = "AVI ";
+    cases[5].shape.dataSize = 100000;  // more than the file holds
     for (Case& c : cases) {
-        WriteWave(c.name, c.spec);
+        WriteWave(c.name, c.shape);
         size_t before = ReadAllText("Report_Test.txt").size();
         DS_SOUND s;
         bool loads = std::string(c.name) == "fmt18.wav";
@@ -180,7 +180,7 @@ TEST_F(SoundEffect, FilesThatAreNotPlainPcmAreRefused)
 TEST_F(SoundEffect, FailuresAreTraced)
 {
     gametest::TraceOn trace("EC_sound.txt");
-    WaveSpec w;
+    WaveShape w;
     w.formatTag = 3;
     WriteWave("float.wav", w);
     DS_SOUND s;
@@ -192,8 +192,8 @@ TEST_F(SoundEffect, FailuresAreTraced)
 
 TEST_F(SoundEffect, TableVolumesFollowTheLevel)
 {
-    WriteWave("a.wav", WaveSpec());
-    WriteWave("b.wav", WaveSpec());
+    WriteWave("a.wav", WaveShape());
+    WriteWave("b.wav", WaveShape());
     VECTOR_CLASS<SE_INFO> infos;
     infos.push_back(Info("a.wav", 2, -500));
     infos.push_back(Info("b.wav", 1, 0));
@@ -224,7 +224,7 @@ TEST_F(SoundEffect, TableVolumesFollowTheLevel)
 
 TEST_F(SoundEffect, SetVolumeClampsAbsoluteAndRelative)
 {
-    WriteWave("v.wav", WaveSpec());
+    WriteWave("v.wav", WaveShape());
     DS_SOUND s;
     ASSERT_TRUE(DS_LoadSound(&s, "v.wav", 1, 0));
     const struct {
@@ -248,7 +248,7 @@ TEST_F(SoundEffect, SetVolumeClampsAbsoluteAndRelative)
 
 TEST_F(SoundEffect, CursorSoundPlaysOncePerAskedAxis)
 {
-    WriteWave("cursor.wav", WaveSpec());
+    WriteWave("cursor.wav", WaveShape());
     VECTOR_CLASS<SE_INFO> infos;
     infos.push_back(Info("cursor.wav", 4, 0));
     LoadTable(infos, 0);
@@ -305,7 +305,7 @@ TEST(SoundEffectWithoutDevice, InitFailsAndEverythingIsANoOp)
 {
     if (std::getenv("Q2_SOUNDLESS_CHILD")) {
         HWND hwnd = gametest::PlainWindow(false);
-        WriteWave("silent.wav", WaveSpec());
+        WriteWave("silent.wav", WaveShape());
         EXPECT_FALSE(DS_Init(hwnd, 22050, 8, 1));
         EXPECT_EQ(nullptr, g_lpDS);
         DS_SOUND s;
