@@ -39,6 +39,12 @@ public:
     int Play(int track, int slot, int loop, int pauseMidi, int force);
     void Stop();
     void Uninit();
+#ifdef QV_GAME
+    // Resumes the music of a track after a battle (defined with the game's
+    // sound). mode 0: from the start, 1: from where it stopped, other: as
+    // pause says.
+    void Restart(int track, int slot, int loop, int pause, int force, int mode);
+#endif
 
     int m_bInit = 0;                      // every operation but Init waits for it
     cOggPlay m_Ogg;                       // the Ogg players, one per track

@@ -29,6 +29,18 @@ public:
     // position; other: it keeps its own.
     void Pop(int mode);
 
+#ifdef QV_GAME
+    // The game's menu moves (defined with the game's input). dir points to
+    // the input's direction bits.
+    void MoveGrid(const unsigned short* dir, int originX, int originY, int cellW, int cellH, int columns, int rows);
+    // first: the list's first visible line, kept by the caller; marker: an
+    // optional second record shown at its own line, or off screen.
+    void MoveList(const unsigned short* dir, int vertical, int* first, int origin, int pitch, int fixed, int visible,
+                  int count, int pageJump, CURSOR_MEMORY* marker);
+    void PushPos(int column, int row);
+    void ClearKeepPos();
+#endif
+
 private:
     // A growing vector may move its records.
     void UpdatePointers();

@@ -40,6 +40,11 @@ public:
     int Open(int useDirectMusic);
     void Stop(int pause);
     int Play(int track, const char* path, int loop, int volume);
+#ifdef QV_GAME
+    // Plays the item again (defined with the game's sound): with resume,
+    // from the position and volume of the last stop when it was this item.
+    void Restart(int item, int resume, int loop);
+#endif
 
     int m_nItem = 0;          // list item (track) last played
     int m_nMasterVolume = 0;  // master volume last set

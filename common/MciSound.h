@@ -29,8 +29,10 @@ void MciUninit(cMciSound* t);
 // The game's DirectSound state. The sound layer creates and fills it; the
 // release below empties it in both programs (the editor never creates it).
 struct DS_SOUND {
-    IDirectSoundBuffer** m_ppBuffers = nullptr;  // 0 the loaded buffer, 1 and up its duplicates
-    int m_nBuffers = 0;                          // buffers in the array
+    char szFileName[260] = {};                   // the wave file the buffers hold
+    IDirectSoundBuffer** m_ppBuffers = nullptr;  // the ring: 0 the loaded buffer, 1 and up its duplicates
+    int m_nBuffers = 0;                          // ring size
+    int m_nIndex = 0;                            // the buffer the next play uses
 };
 extern IDirectSound* g_lpDS;               // null until the sound layer creates it
 extern IDirectSoundBuffer* g_lpDSPrimary;  // the primary sound buffer, or null

@@ -48,6 +48,12 @@ public:
     void Stop();
     void SetVolume(int track, float volume);
     int Release();
+#ifdef QV_GAME
+    // Makes the track's player current again (defined with the game's
+    // sound). playMode 0: from the start, 1: from where it stopped, other:
+    // not played.
+    void Resume(int track, int playMode, int loop);
+#endif
 
     VOX_PLAYER** m_ppPlayers = nullptr;     // one player per track; null before Create
     int m_nPlayers = 0;                     // the track count

@@ -130,6 +130,10 @@ public:
     void AddToolButtons(cToolButton* buttons, int count);
     void AddToolButtonsFromFile(cToolButton* buttons, int count, const char* path);
     void AddToolTip(cToolButton* button, int index);
+#ifdef QV_GAME
+    // Defined with the game's helpers.
+    void CenterOnDesktop();
+#endif
 
 private:
     void Construct();

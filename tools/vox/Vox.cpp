@@ -1,6 +1,8 @@
 // The Ogg Vorbis player library: decodes a whole file at load and plays it
 // through the system's wave output. Its one export, CreateVox, hands out
 // player objects whose operation table is the one the program binds to.
+// Stop keeps the place reached, so the next Play goes on from there; Seek or
+// a new Load moves it.
 #include <windows.h>
 #include <mmsystem.h>
 
@@ -22,19 +24,51 @@ struct Player : VOX_PLAYER {
     int rate = 0;
     int loops = 0;  // plays after the first
     float volume = 1.0f;
-    int startFrame = 0;
+    int startFrame = 0;  // where the next play starts
     HWAVEOUT device = nullptr;
-    WAVEHDR header = {};
+    // A play from startFrame: the rest of the song once, then the whole song
+    // for the loops; from the start the whole song alone, looped.
+    WAVEHDR headers[2] = {};
+    int headerCount = 0;
 };
 
 void CloseDevice(Player* p)
 {
     if (!p->device) return;
     waveOutReset(p->device);
-    waveOutUnprepareHeader(p->device, &p->header, sizeof(p->header));
+    for (int i = 0; i < p->headerCount; ++i) waveOutUnprepareHeader(p->device, &p->headers[i], sizeof(WAVEHDR));
     waveOutClose(p->device);
     p->device = nullptr;
-    std::memset(&p->header, 0, sizeof(p->header));
+    std::memset(p->headers, 0, sizeof(p->headers));
+    p->headerCount = 0;
+}
+
+// The frame the device has reached, counted from startFrame through the
+// loops; back to 0 once a song without loops has ended.
+int FrameReached(Player* p)
+{
+    MMTIME time = {};
+    time.wType = TIME_SAMPLES;
+    if (waveOutGetPosition(p->device, &time, sizeof(time)) != MMSYSERR_NOERROR) return p->startFrame;
+    unsigned long long played = time.wType == TIME_SAMPLES ? time.u.sample
+                                : time.wType == TIME_BYTES ? time.u.cb / (unsigned)(p->channels * 2)
+                                                           : 0;
+    unsigned long long rest = (unsigned long long)(p->frames - p->startFrame);
+    if (played < rest) return p->startFrame + (int)played;
+    if (!p->loops || p->frames <= 0) return 0;
+    return (int)((played - rest) % (unsigned long long)p->frames);
+}
+
+bool QueueHeader(Player* p, int firstFrame, DWORD loops)
+{
+    WAVEHDR& h = p->headers[p->headerCount];
+    h.lpData = (LPSTR)(p->pcm + (size_t)firstFrame * p->channels);
+    h.dwBufferLength = (DWORD)((p->frames - firstFrame) * p->channels * 2);
+    h.dwFlags = loops > 1 ? WHDR_BEGINLOOP | WHDR_ENDLOOP : 0;
+    h.dwLoops = loops;
+    if (waveOutPrepareHeader(p->device, &h, sizeof(h)) != MMSYSERR_NOERROR) return false;
+    ++p->headerCount;
+    return waveOutWrite(p->device, &h, sizeof(h)) == MMSYSERR_NOERROR;
 }
 
 void FreeSamples(Player* p)
@@ -72,7 +106,13 @@ unsigned char VOX_CALL Load(VOX_PLAYER* self, const char* path)
     return 1;
 }
 
-void VOX_CALL Stop(VOX_PLAYER* self) { CloseDevice(static_cast<Player*>(self)); }
+void VOX_CALL Stop(VOX_PLAYER* self)
+{
+    Player* p = static_cast<Player*>(self);
+    if (!p->device) return;
+    p->startFrame = FrameReached(p);
+    CloseDevice(p);
+}
 
 void VOX_CALL Play(VOX_PLAYER* self)
 {
@@ -92,13 +132,10 @@ void VOX_CALL Play(VOX_PLAYER* self)
         return;
     }
     ApplyVolume(p);
-    p->header.lpData = (LPSTR)(p->pcm + (size_t)p->startFrame * p->channels);
-    p->header.dwBufferLength = (DWORD)((p->frames - p->startFrame) * format.nBlockAlign);
-    p->header.dwFlags = WHDR_BEGINLOOP | WHDR_ENDLOOP;
-    p->header.dwLoops = (DWORD)p->loops + 1;
-    if (waveOutPrepareHeader(p->device, &p->header, sizeof(p->header)) != MMSYSERR_NOERROR ||
-        waveOutWrite(p->device, &p->header, sizeof(p->header)) != MMSYSERR_NOERROR)
-        CloseDevice(p);
+    bool queued = p->startFrame == 0
+                      ? QueueHeader(p, 0, (DWORD)p->loops + 1)
+                      : QueueHeader(p, p->startFrame, 1) && (!p->loops || QueueHeader(p, 0, (DWORD)p->loops));
+    if (!queued) CloseDevice(p);
 }
 
 void VOX_CALL Prepare(VOX_PLAYER* self)
@@ -117,7 +154,9 @@ void VOX_CALL SetLoop(VOX_PLAYER* self, int count)
 unsigned char VOX_CALL IsPlaying(VOX_PLAYER* self)
 {
     Player* p = static_cast<Player*>(self);
-    return p->device && (p->header.dwFlags & WHDR_PREPARED) && !(p->header.dwFlags & WHDR_DONE);
+    if (!p->device || !p->headerCount) return 0;
+    const WAVEHDR& last = p->headers[p->headerCount - 1];
+    return (last.dwFlags & WHDR_PREPARED) && !(last.dwFlags & WHDR_DONE);
 }
 
 void VOX_CALL SetVolume(VOX_PLAYER* self, float volume)

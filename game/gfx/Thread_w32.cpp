@@ -1,0 +1,71 @@
+#include "game/gfx/Thread.h"
+
+#include <windows.h>
+#include <process.h>
+
+#include "common/Report.h"
+
+namespace {
+
+// Polls of 1 ms a thread has to end its message loop before it is killed.
+const int kQuitPolls = 200;
+
+}  // namespace
+
+THREAD_CLASS::~THREAD_CLASS()
+{
+    Terminate();
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_MsgList.clear();
+}
+
+int THREAD_CLASS::Start(THREAD_PROC proc, void* arg)
+{
+    unsigned id = 0;
+    uintptr_t handle = _beginthreadex(nullptr, 0, proc, arg, 0, &id);
+    m_dwThreadID = id;
+    m_hThread = (HANDLE)handle;
+    if (!handle) return 0;
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_MsgList.clear();
+    return 1;
+}
+
+bool THREAD_CLASS::Suspend() { return !m_hThread || SuspendThread(m_hThread) != (DWORD)-1; }
+
+bool THREAD_CLASS::Resume() { return !m_hThread || ResumeThread(m_hThread) != (DWORD)-1; }
+
+bool THREAD_CLASS::Terminate()
+{
+    if (!m_hThread) return false;
+    // A suspended thread could not see the quit; a failing call would be
+    // failing forever.
+    DWORD previous;
+    do {
+        previous = ResumeThread(m_hThread);
+    } while (previous != (DWORD)-1 && previous > 1);
+    PostThreadMessageA(m_dwThreadID, WM_QUIT, 0, 0);
+    for (int polls = 0; WaitForSingleObject(m_hThread, 0) != WAIT_OBJECT_0;) {
+        Sleep(1);
+        PostThreadMessageA(m_dwThreadID, WM_QUIT, 0, 0);
+        if (++polls < kQuitPolls) continue;
+        ECSP("terminate!!");
+        // Killed only while it cannot be inside PostMsg, so the request
+        // list's lock is never left taken.
+        std::lock_guard<std::mutex> lock(m_Lock);
+        if (TerminateThread(m_hThread, 0)) WaitForSingleObject(m_hThread, INFINITE);
+    }
+    BOOL closed = CloseHandle(m_hThread);
+    m_hThread = nullptr;
+    return closed != 0;
+}
+
+void THREAD_CLASS::PostMsg(int kind, int value, int value2)
+{
+    THREAD_MSG msg;
+    msg.nKind = kind;
+    msg.nValue = value;
+    msg.nValue2 = value2;
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_MsgList.push_back(msg);
+}
