@@ -1,0 +1,137 @@
+// How long the database sheet takes to open and to apply on the largest
+// project the editor allows: 999 classes, allies, lands and world chips,
+// 9999 enemies, arenas and sound effects, 16 skill groups of 999 skills and
+// 999 entries in every other media list. Run in an empty folder; it writes
+// the project's files there.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "common/MesBox.h"
+#include "common/Report.h"
+#include "editor/database/PropDatabase.h"
+#include "model/Arena.h"
+#include "model/Class.h"
+#include "model/Database.h"
+#include "model/EdHelp.h"
+#include "model/Enemy.h"
+#include "model/Friend.h"
+#include "model/Globals.h"
+#include "model/Land.h"
+#include "model/SkillList.h"
+#include "model/System.h"
+#include "model/WorldMap.h"
+
+namespace {
+
+const int kRuns = 3;
+
+// The name member, whichever spelling the record uses.
+template <class T> auto NameOf(T& record) -> decltype((record.m_strName)) { return record.m_strName; }
+template <class T> auto NameOf(T& record, int = 0) -> decltype((record.m_sName)) { return record.m_sName; }
+STRING_CLASS& NameOf(cEdHelp& help) { return help.m_sTitle; }
+
+template <class T> void Fill(VECTOR_CLASS<T>& list, int entries, const char* name)
+{
+    list.Resize(entries);
+    char text[32];
+    for (int i = 0; i < entries; ++i) {
+        std::snprintf(text, sizeof(text), "%s%d", name, i);
+        NameOf(list[(size_t)i]) = text;
+    }
+}
+
+void MakeLargestProject()
+{
+    // Element 0 of these lists is reserved: the entries follow it.
+    Fill(g_ClassList, 1 + 999, "クラス");
+    Fill(g_FriendList, 1 + 999, "味方");
+    Fill(g_EnemyList, 1 + 9999, "敵");
+    Fill(g_LandList, 999, "地形");
+    Fill(g_ArenaList, 9999, "アリーナ");
+    Fill(g_WorldMap.m_WorldChip, 999, "チップ");
+    Fill(g_SkillGroupList, 1 + 16, "グループ");
+    for (cSkillList& group : g_SkillGroupList) Fill(group.m_SkillList, 1 + 999, "スキル");
+    cDatabase& db = g_Database;
+    Fill(db.m_CompatiTypeList, 1 + 999, "相性");
+    Fill(db.m_PtValList, 1 + 999, "変数");
+    Fill(db.m_CharaAnimList, 1 + 999, "キャラアニメ");
+    Fill(db.m_EffectAnimList, 1 + 999, "エフェクト");
+    Fill(db.m_PictureList, 1 + 999, "ピクチャー");
+    Fill(db.m_BackList, 1 + 999, "バック");
+    Fill(db.m_SoundList, 1 + 9999, "効果音");
+    Fill(db.m_BgmList, 1 + 999, "BGM");
+    Fill(db.m_HelpList, 1 + 999, "ヘルプ");
+}
+
+double Now()
+{
+    LARGE_INTEGER counter, frequency;
+    QueryPerformanceCounter(&counter);
+    QueryPerformanceFrequency(&frequency);
+    return counter.QuadPart * 1000.0 / frequency.QuadPart;
+}
+
+void Pump(cWindowList& windows)
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (windows.DispatchMessage(&msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+void NoNotice() {}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main()
+{
+    SetMesBoxSink([](const MesBoxRecord& box) {
+        std::fprintf(stderr, "box: %s\n", box.text.c_str());
+        return 1;
+    });
+    InitReportFile("Report_Bench.txt");
+    g_nDataVersion = DATA_VERSION;
+    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_UPDOWN_CLASS};
+    InitCommonControlsEx(&icc);
+    CreateDirectoryA("data", nullptr);
+    CreateDirectoryA("data\\database", nullptr);
+    CreateDirectoryA("e_data", nullptr);
+    MakeLargestProject();
+
+    cWindowList windows;
+    PROP_DATABASE* sheet = nullptr;
+    std::vector<double> opens, applies;
+    for (int run = 0; run < kRuns; ++run) {
+        double start = Now();
+        OpenDatabaseSheet(&sheet, nullptr, &windows, NoNotice);
+        Pump(windows);
+        opens.push_back(Now() - start);
+        if (!sheet || !sheet->m_hSheet) {
+            std::fprintf(stderr, "the sheet did not open\n");
+            return 1;
+        }
+        start = Now();
+        SendMessageA(sheet->m_hSheet, PSM_APPLY, 0, 0);
+        Pump(windows);
+        applies.push_back(Now() - start);
+        sheet->Destroy();
+        DeleteAndNull(&sheet);
+        Pump(windows);
+    }
+    std::printf("database sheet, largest project, %d runs\n", kRuns);
+    std::printf("  open:  median %.0f ms (first %.0f ms)\n", Median(opens), opens[0]);
+    std::printf("  apply: median %.0f ms (first %.0f ms)\n", Median(applies), applies[0]);
+    return 0;
+}
