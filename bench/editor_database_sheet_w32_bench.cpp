@@ -27,7 +27,7 @@
 
 namespace {
 
-const int kRuns = 3;
+const int kOpenings = 3;
 
 // The name member, whichever spelling the record uses.
 template <class T> auto NameOf(T& record) -> decltype((record.m_strName)) { return record.m_strName; }
@@ -87,6 +87,19 @@ void Pump(cWindowList& windows)
 
 void NoNotice() {}
 
+double FolderBytes(const char* pattern)
+{
+    double total = 0;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(pattern, &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    do {
+        total += (double)found.nFileSizeHigh * 4294967296.0 + found.nFileSizeLow;
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return total;
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -112,8 +125,9 @@ int main()
 
     cWindowList windows;
     PROP_DATABASE* sheet = nullptr;
-    std::vector<double> opens, applies;
-    for (int run = 0; run < kRuns; ++run) {
+    std::vector<double> opens;
+    double apply = 0;
+    for (int run = 0; run < kOpenings; ++run) {
         double start = Now();
         OpenDatabaseSheet(&sheet, nullptr, &windows, NoNotice);
         Pump(windows);
@@ -122,16 +136,19 @@ int main()
             std::fprintf(stderr, "the sheet did not open\n");
             return 1;
         }
-        start = Now();
-        SendMessageA(sheet->m_hSheet, PSM_APPLY, 0, 0);
-        Pump(windows);
-        applies.push_back(Now() - start);
+        // Every file is written in full each time: once tells.
+        if (run == kOpenings - 1) {
+            start = Now();
+            SendMessageA(sheet->m_hSheet, PSM_APPLY, 0, 0);
+            Pump(windows);
+            apply = Now() - start;
+        }
         sheet->Destroy();
         DeleteAndNull(&sheet);
         Pump(windows);
     }
-    std::printf("database sheet, largest project, %d runs\n", kRuns);
-    std::printf("  open:  median %.0f ms (first %.0f ms)\n", Median(opens), opens[0]);
-    std::printf("  apply: median %.0f ms (first %.0f ms)\n", Median(applies), applies[0]);
+    std::printf("database sheet, largest project\n");
+    std::printf("  open:  median %.0f ms of %d (first %.0f ms)\n", Median(opens), kOpenings, opens[0]);
+    std::printf("  apply: %.0f ms, %.0f MB written\n", apply, FolderBytes("data\\database\\*") / 1048576.0);
     return 0;
 }

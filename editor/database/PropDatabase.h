@@ -73,7 +73,7 @@ public:
     int IsAnimPageCurrent();
 
 private:
-    template <class P> int MakePage(P** page, int resourceId);
+    template <class F> int ForEachPage(F f);
     int MakePages();
     void StoreScale(double factorX, double factorY);
 };

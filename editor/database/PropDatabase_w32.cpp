@@ -1,6 +1,7 @@
 #include "editor/database/PropDatabase.h"
 
 #include <new>
+#include <type_traits>
 
 #include "common/MesBox.h"
 #include "common/Report.h"
@@ -50,58 +51,38 @@ PROP_DATABASE::PROP_DATABASE(int modeless, DLG_CLASS* owner, cWindowList* window
 
 PROP_DATABASE::~PROP_DATABASE()
 {
-    DeleteAndNull(&m_lpClass);
-    DeleteAndNull(&m_lpFriend);
-    DeleteAndNull(&m_lpEnemy);
-    DeleteAndNull(&m_lpArena);
-    DeleteAndNull(&m_lpSkillList);
-    DeleteAndNull(&m_lpCompatiType);
-    DeleteAndNull(&m_lpLand);
-    DeleteAndNull(&m_lpPtVal);
-    DeleteAndNull(&m_lpCharaAnim);
-    DeleteAndNull(&m_lpEffectAnim);
-    DeleteAndNull(&m_lpPicture);
-    DeleteAndNull(&m_lpBack);
-    DeleteAndNull(&m_lpSound);
-    DeleteAndNull(&m_lpBgm);
-    DeleteAndNull(&m_lpHelp);
-    DeleteAndNull(&m_lpWorldChip);
-    DeleteAndNull(&m_lpSystem);
-    DeleteAndNull(&m_lpSystem2);
-    DeleteAndNull(&m_lpSystem3);
-    DeleteAndNull(&m_lpSystem4);
-    DeleteAndNull(&m_lpSystem5);
-    DeleteAndNull(&m_lpSystem6);
-    DeleteAndNull(&m_lpSystem7);
-    DeleteAndNull(&m_lpSystem8);
-    DeleteAndNull(&m_lpSystem9);
-    DeleteAndNull(&m_lpSystem10);
+    ForEachPage([](auto*& page, int) {
+        DeleteAndNull(&page);
+        return 1;
+    });
 }
 
-template <class P> int PROP_DATABASE::MakePage(P** page, int resourceId)
+// Every page pointer with its dialog, in the order of the tabs, until f
+// returns 0.
+template <class F> int PROP_DATABASE::ForEachPage(F f)
 {
-    *page = new (std::nothrow) P(resourceId, m_lpOwnerDlg, WNDKIND_PAGE, m_lpWindowList);
-    if (*page) return 1;
-    OutOfMemoryClose();
-    return 0;
+    return f(m_lpClass, IDD_DBCLASS) && f(m_lpFriend, IDD_DBFRIEND) && f(m_lpEnemy, IDD_DBENEMY) &&
+           f(m_lpArena, IDD_DBARENA) && f(m_lpSkillList, IDD_DBSKILLLIST) &&
+           f(m_lpCompatiType, IDD_DBCOMPATITYPE) && f(m_lpLand, IDD_DBLAND) && f(m_lpPtVal, IDD_DB_PTVAL) &&
+           f(m_lpCharaAnim, IDD_DB_CHARAANIM) && f(m_lpEffectAnim, IDD_DB_EFFECTANIM) &&
+           f(m_lpPicture, IDD_DB_PICTURE) && f(m_lpBack, IDD_DB_BACK) && f(m_lpSound, IDD_DB_SOUND) &&
+           f(m_lpBgm, IDD_DB_BGM) && f(m_lpHelp, IDD_DB_HELP) && f(m_lpWorldChip, IDD_DBWORLDCHIP) &&
+           f(m_lpSystem, IDD_DBSYSTEM) && f(m_lpSystem2, IDD_DBSYSTEM_2) && f(m_lpSystem3, IDD_DBSYSTEM_3) &&
+           f(m_lpSystem4, IDD_DBSYSTEM_4) && f(m_lpSystem5, IDD_DBSYSTEM_5) && f(m_lpSystem6, IDD_DBSYSTEM_6) &&
+           f(m_lpSystem7, IDD_DBSYSTEM_7) && f(m_lpSystem8, IDD_DBSYSTEM_8) && f(m_lpSystem9, IDD_DBSYSTEM_9) &&
+           f(m_lpSystem10, IDD_DBSYSTEM_10);
 }
 
-// In the order of the tabs; the first page that cannot be made ends it.
+// The first page that cannot be made ends it.
 int PROP_DATABASE::MakePages()
 {
-    return MakePage(&m_lpClass, IDD_DBCLASS) && MakePage(&m_lpFriend, IDD_DBFRIEND) &&
-           MakePage(&m_lpEnemy, IDD_DBENEMY) && MakePage(&m_lpArena, IDD_DBARENA) &&
-           MakePage(&m_lpSkillList, IDD_DBSKILLLIST) && MakePage(&m_lpCompatiType, IDD_DBCOMPATITYPE) &&
-           MakePage(&m_lpLand, IDD_DBLAND) && MakePage(&m_lpPtVal, IDD_DB_PTVAL) &&
-           MakePage(&m_lpCharaAnim, IDD_DB_CHARAANIM) && MakePage(&m_lpEffectAnim, IDD_DB_EFFECTANIM) &&
-           MakePage(&m_lpPicture, IDD_DB_PICTURE) && MakePage(&m_lpBack, IDD_DB_BACK) &&
-           MakePage(&m_lpSound, IDD_DB_SOUND) && MakePage(&m_lpBgm, IDD_DB_BGM) &&
-           MakePage(&m_lpHelp, IDD_DB_HELP) && MakePage(&m_lpWorldChip, IDD_DBWORLDCHIP) &&
-           MakePage(&m_lpSystem, IDD_DBSYSTEM) && MakePage(&m_lpSystem2, IDD_DBSYSTEM_2) &&
-           MakePage(&m_lpSystem3, IDD_DBSYSTEM_3) && MakePage(&m_lpSystem4, IDD_DBSYSTEM_4) &&
-           MakePage(&m_lpSystem5, IDD_DBSYSTEM_5) && MakePage(&m_lpSystem6, IDD_DBSYSTEM_6) &&
-           MakePage(&m_lpSystem7, IDD_DBSYSTEM_7) && MakePage(&m_lpSystem8, IDD_DBSYSTEM_8) &&
-           MakePage(&m_lpSystem9, IDD_DBSYSTEM_9) && MakePage(&m_lpSystem10, IDD_DBSYSTEM_10);
+    return ForEachPage([this](auto*& page, int resourceId) {
+        page = new (std::nothrow) std::remove_reference_t<decltype(*page)>(resourceId, m_lpOwnerDlg, WNDKIND_PAGE,
+                                                                            m_lpWindowList);
+        if (page) return 1;
+        OutOfMemoryClose();
+        return 0;
+    });
 }
 
 int PROP_DATABASE::Create()
@@ -109,10 +90,11 @@ int PROP_DATABASE::Create()
     // No sheet is built with a page missing.
     if (!MakePages()) return 1;
     m_lpClass->m_bFirstPage = 1;
-    m_Pages = {m_lpClass,    m_lpFriend,  m_lpEnemy,   m_lpArena,   m_lpSkillList, m_lpCompatiType, m_lpLand,
-               m_lpPtVal,    m_lpCharaAnim, m_lpEffectAnim, m_lpPicture, m_lpBack, m_lpSound,     m_lpBgm,
-               m_lpHelp,     m_lpWorldChip, m_lpSystem, m_lpSystem2, m_lpSystem3, m_lpSystem4,  m_lpSystem5,
-               m_lpSystem6,  m_lpSystem7, m_lpSystem8, m_lpSystem9, m_lpSystem10};
+    m_Pages.clear();
+    ForEachPage([this](DLG_CLASS* page, int) {
+        m_Pages.push_back(page);
+        return 1;
+    });
     PROP_CLASS::Create();
     if (!m_hSheet) return 1;
     SetWindowTextA(m_hSheet, "データベースの設定");

@@ -5,3 +5,4 @@
 #define IDD_TEST_DBOTHER 5991
 
 #define IDC_T_DBLIST 5992
+#define IDC_T_DBCOMBO 5993

@@ -15,6 +15,7 @@
 #include "editor/database/PropDatabase.h"
 #include "editor/framework/SheetScale.h"
 #include "model/Globals.h"
+#include "model/OptionLabels.h"
 #include "model/ProjectLoad.h"
 #include "model/ProjectPaths.h"
 #include "model/PropSheetSize.h"
@@ -376,6 +377,8 @@ public:
         BindMainList(&g_TestRecords, IDC_T_DBLIST, 1);
         m_EditStrs.Resize(1);
         m_EditStrs[0].m_Param.Set(IDC_DB_NAME, &m_Buffer.m_strName, 8, 1);
+        m_Combos.Resize(1);
+        m_Combos[0].m_Param.SetLabels(IDC_T_DBCOMBO, &m_Buffer.m_nGraphic, g_BgmSceneLabels, 0);
         m_Buttons.Resize(1);
         m_Buttons[0].m_nID = IDC_DB_COUNT;
     }
@@ -416,7 +419,9 @@ TEST(DatabasePagePattern, CountLeavesOutTheReservedElementAndApplyStoresTheRenum
     for (int i = 0; i < 4; ++i) {
         g_TestRecords[(size_t)i].m_strName = names[i];
         g_TestRecords[(size_t)i].m_nNo = 9;
+        g_TestRecords[(size_t)i].m_nGraphic = 2;
     }
+    g_TestRecords[1].m_nGraphic = 7;  // names no entry of the combo's table
     cWindowList windows;
     DLG_TESTDBPAGE page(&windows);
     TEST_DBSHEET* sheet = nullptr;
@@ -428,12 +433,19 @@ TEST(DatabasePagePattern, CountLeavesOutTheReservedElementAndApplyStoresTheRenum
     EXPECT_EQ(ListRows(list), (std::vector<std::string>{"1 一", "2 二", "3 三", kTrail}));
     EXPECT_EQ(page.m_Buffer.m_strName, "一");
 
+    // Storing the controls after an edit leaves a number that the combo
+    // could not show as it was.
+    EXPECT_EQ(SendMessageA(GetDlgItem(page.m_hWnd, IDC_T_DBCOMBO), CB_GETCURSEL, 0, 0), CB_ERR);
+    SetDlgItemTextA(page.m_hWnd, IDC_DB_NAME, "壱");
+    EXPECT_EQ(page.m_Work[1].m_strName, "壱");
+    EXPECT_EQ(page.m_Work[1].m_nGraphic, 7);
+
     g_szPromptAnswer = "1";
     UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerPrompt);
     Click(page.m_hWnd, IDC_DB_COUNT);
     KillTimer(nullptr, timer);
     EXPECT_EQ(g_strPromptShown, "3");
-    EXPECT_EQ(ListRows(list), (std::vector<std::string>{"1 一", kTrail}));
+    EXPECT_EQ(ListRows(list), (std::vector<std::string>{"1 壱", kTrail}));
     EXPECT_EQ(page.m_Work.Count(), 2);
     EXPECT_EQ(g_TestRecords.Count(), 4);  // the working copy only, until Apply
 
@@ -442,12 +454,13 @@ TEST(DatabasePagePattern, CountLeavesOutTheReservedElementAndApplyStoresTheRenum
     EXPECT_EQ(g_TestRecords[0].m_strName, "予約");
     EXPECT_EQ(g_TestRecords[0].m_nNo, 0);
     EXPECT_EQ(g_TestRecords[1].m_nNo, 1);
+    EXPECT_EQ(g_TestRecords[1].m_nGraphic, 7);
 
     // With the trailing row current, the page shows the first shown element.
     SelectRow(page.m_hWnd, IDC_T_DBLIST, 1);
     page.m_Buffer.m_strName = "x";
     page.RefreshPage();
-    EXPECT_EQ(page.m_Buffer.m_strName, "一");
+    EXPECT_EQ(page.m_Buffer.m_strName, "壱");
 
     sheet->Destroy();
     DeleteAndNull(&sheet);
