@@ -46,6 +46,16 @@ template <class T> void Fill(VECTOR_CLASS<T>& list, int entries, const char* nam
 
 void MakeLargestProject()
 {
+    // The skill groups first: every character lays out its slots by them.
+    // They have no slots and no reserve: with a new group's 200 slots and
+    // 200 reserve places, every character holds 6800 slot entries, and
+    // 10000 enemies would need more memory than the 32-bit editor has.
+    Fill(g_SkillGroupList, 1 + 16, "グループ");
+    for (cSkillList& group : g_SkillGroupList) {
+        group.m_nSlotType = SLOTTYPE_NONE;
+        group.m_bReserve = 0;
+        Fill(group.m_SkillList, 1 + 999, "スキル");
+    }
     // Element 0 of these lists is reserved: the entries follow it.
     Fill(g_ClassList, 1 + 999, "クラス");
     Fill(g_FriendList, 1 + 999, "味方");
@@ -53,8 +63,6 @@ void MakeLargestProject()
     Fill(g_LandList, 999, "地形");
     Fill(g_ArenaList, 9999, "アリーナ");
     Fill(g_WorldMap.m_WorldChip, 999, "チップ");
-    Fill(g_SkillGroupList, 1 + 16, "グループ");
-    for (cSkillList& group : g_SkillGroupList) Fill(group.m_SkillList, 1 + 999, "スキル");
     cDatabase& db = g_Database;
     Fill(db.m_CompatiTypeList, 1 + 999, "相性");
     Fill(db.m_PtValList, 1 + 999, "変数");
