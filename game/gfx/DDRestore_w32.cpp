@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/DisplayState.h"
+#include "common/MesBox.h"
 #include "common/Report.h"
 #include "game/gfx/Font.h"
 
@@ -117,6 +118,8 @@ int DDRestoreSurface()
         return 0;
     }
     ECSP("a");
+    // Frames drawn into the lost device may have left a scene open.
+    DDEndScene();
     D3DPRESENT_PARAMETERS params = lpDTCon->PresentParams;
     if (FAILED(lpDevice->Reset(&params))) return 0;
     lpDTCon->bSceneOpen = 0;
