@@ -4,11 +4,11 @@
 #include "game/gfx/DDContext.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <new>
 #include <string>
 
 #include "common/DibSurface.h"
+#include "common/Format.h"
 #include "common/MainWindow.h"
 #include "common/Report.h"
 #include "game/gfx/Font.h"
@@ -224,7 +224,7 @@ int Font::Printf(SD* lpSD, int x, int y, const char* format, ...)
     char text[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof(text), format, args);
+    FormatBounded(text, format, args);
     va_end(args);
     return Draw(lpSD, x, y, text);
 }
@@ -409,7 +409,7 @@ void Font::PrintfWindow(SD* lpSD, int x, int y, int w, int h, const char* format
     char text[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof(text), format, args);
+    FormatBounded(text, format, args);
     va_end(args);
     DrawTextWindowRect(lpSD, x, y, w, h, text, 0);
 }
