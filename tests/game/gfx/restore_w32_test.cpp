@@ -119,6 +119,17 @@ TEST_F(RestoreTest, Direct3DDeviceIsResetAndEverySurfaceRebuilt)
 
     EXPECT_TRUE(DDRestore());
     alias->lpAliasSD = nullptr;
+
+    // Full screen, as far as the layer can tell: the lost device had
+    // minimised the window; the restore shows it again.
+    ShowWindow(m_hWnd, SW_SHOWMINNOACTIVE);
+    Pump();
+    ASSERT_TRUE(IsIconic(m_hWnd));
+    g_bDDWindowed = 0;
+    EXPECT_EQ(1, DDRestoreSurface());
+    g_bDDWindowed = 1;
+    Pump();
+    EXPECT_FALSE(IsIconic(m_hWnd));
 }
 
 TEST_F(RestoreTest, DirectDrawSurfacesAreRestoredAndReloaded)
