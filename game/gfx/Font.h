@@ -110,6 +110,7 @@ private:
     bool DrawFromSheet(SD* lpTarget, int x, int y, const TEXT_PIECE& piece);
     void DrawLines(HDC__* dc, int x, int y, const char* text);
     void DrawTextInSheet(FastFont* sheet, const char* text);
+    void RebuildSheet(FastFont* sheet);
     void ClearWorkArea(int w, int h);
     // A box's corner, 10000 centring it on the skin.
     void BoxAt(int* x, int* y, int w, int h) const;

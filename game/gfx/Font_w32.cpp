@@ -441,16 +441,21 @@ void Font::BuildFullSheet(int rebuild)
     DrawTextInSheet(sheet, FullSheetText(sheet->Characters(), sheet->m_nColumns).c_str());
 }
 
+void Font::RebuildSheet(FastFont* sheet)
+{
+    if (sheet->m_nKind == 0)
+        BuildHalfSheet(1);
+    else
+        BuildFullSheet(1);
+}
+
 void Font::OnResetDevice()
 {
     FastFont* sheets[2] = {m_lpFastFont_Half, m_lpFastFont_FullAdd};
     if (lpDTCon) {
         for (FastFont* sheet : sheets) {
             if (!sheet || !sheet->m_SheetSD.bContentsLost) continue;
-            if (sheet->m_nKind == 0)
-                BuildHalfSheet(1);
-            else
-                BuildFullSheet(1);
+            RebuildSheet(sheet);
             sheet->m_SheetSD.bContentsLost = 0;
         }
         return;
@@ -461,10 +466,7 @@ void Font::OnResetDevice()
         IDirectDrawSurface7* surface = sheet ? DDSurfaceOf(&sheet->m_SheetSD) : nullptr;
         if (!surface) continue;
         if (DeviceStatus().IsLost(&sheet->m_SheetSD) == DDERR_SURFACELOST) surface->Restore();
-        if (sheet->m_nKind == 0)
-            BuildHalfSheet(1);
-        else
-            BuildFullSheet(1);
+        RebuildSheet(sheet);
     }
 }
 

@@ -2,6 +2,7 @@
 // textures and render targets, the wave and stripe blits, and the fades of
 // both back-ends.
 #include "GfxFixtures.h"
+#include "RecolourFixtures.h"
 #include "common/Utility.h"
 #include "game/gfx/DistortBlit.h"
 #include "game/gfx/FadeAngle.h"
@@ -11,15 +12,9 @@ namespace {
 
 using namespace gfxtest;
 
-// The ARGB pixel recoloured as the layer does it, with the alpha given.
 uint32_t Recoloured(uint32_t argb, short hue, short sat, short val, uint32_t alpha)
 {
-    short h = 0, s = 0, v = 0;
-    RgbToHsv((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, &h, &s, &v);
-    ShiftHsv(&h, &s, &v, {hue, sat, val, 255});
-    unsigned char r = 0, g = 0, b = 0;
-    HsvToRgb(h, s, (unsigned char)v, &r, &g, &b);
-    return alpha << 24 | (uint32_t)r << 16 | (uint32_t)g << 8 | b;
+    return recolour_fixtures::Recoloured(argb, {hue, sat, val, 255}, alpha);
 }
 
 short HueOf(uint32_t argb)

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "common/Utility.h"
+#include "RecolourFixtures.h"
 #include "game/gfx/DistortBlit.h"
 #include "game/gfx/FadeAngle.h"
 #include "game/gfx/PixelWork.h"
@@ -43,15 +43,9 @@ struct Picture {
     }
 };
 
-// The ARGB pixel recoloured as the operations do it.
 uint32_t Expected(uint32_t argb, const HSV_SHIFT& shift, uint32_t alpha)
 {
-    short h = 0, s = 0, v = 0;
-    RgbToHsv((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, &h, &s, &v);
-    ShiftHsv(&h, &s, &v, shift);
-    unsigned char r = 0, g = 0, b = 0;
-    HsvToRgb(h, s, (unsigned char)v, &r, &g, &b);
-    return alpha << 24 | (uint32_t)r << 16 | (uint32_t)g << 8 | b;
+    return recolour_fixtures::Recoloured(argb, shift, alpha);
 }
 
 TEST(Recolouring, HueWrapsOnceAndSaturationAndValueClamp)
