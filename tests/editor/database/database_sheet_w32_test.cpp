@@ -105,7 +105,7 @@ protected:
         fs::copy(DistPath("image"), "image", fs::copy_options::recursive, error);
         ASSERT_FALSE(error) << error.message();
         fs::create_directories("e_data");
-        ASSERT_EQ(LoadDatabase(), 1);
+        ASSERT_EQ(LoadDatabase(LoadEditorImages), 1);
         g_lpWindows = &windows;
         g_nClosedNotices = 0;
     }
@@ -358,7 +358,7 @@ TEST_F(DatabaseSheetTest, AnEditConfirmedWithOkIsThereWhenTheSheetOpensAgain)
     ASSERT_EQ(sheet, nullptr);
 
     // The project as the editor reads it at its next start.
-    ASSERT_EQ(LoadDatabase(), 1);
+    ASSERT_EQ(LoadDatabase(LoadEditorImages), 1);
     Open();
     page = ShowWorldChips();
     EXPECT_EQ(ListRows(GetDlgItem(page, IDC_WCHIP_LIST))[0], "1 草原");
