@@ -1,12 +1,12 @@
 #include "editor/database/DlgDbWorldChip.h"
 
+#include "editor/EditorImages.h"
 #include "model/Globals.h"
 #include "model/WorldMap.h"
 
 namespace {
 
 // The editor's picture of world-map chips: 32 x 32 cells, 8 a row.
-const int WORLD_CHIP_IMAGE = 20;
 const int CHIP_SIZE = 32;
 const int CHIPS_PER_ROW = 8;
 

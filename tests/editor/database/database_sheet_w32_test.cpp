@@ -12,6 +12,7 @@
 
 #include "common/MesBox.h"
 #include "common/Report.h"
+#include "editor/EditorImages.h"
 #include "editor/database/PropDatabase.h"
 #include "editor/framework/SheetScale.h"
 #include "model/Globals.h"
@@ -104,7 +105,7 @@ protected:
         fs::copy(DistPath("image"), "image", fs::copy_options::recursive, error);
         ASSERT_FALSE(error) << error.message();
         fs::create_directories("e_data");
-        ASSERT_EQ(LoadDatabase(), 1);
+        ASSERT_EQ(LoadDatabase(LoadEditorImages), 1);
         g_lpWindows = &windows;
         g_nClosedNotices = 0;
     }
@@ -285,7 +286,7 @@ TEST_F(DatabaseSheetTest, WorldChipPageEditsPreviewsAndRenumbersOnApply)
     Pump();
     EXPECT_EQ(sheet->m_lpWorldChip->m_Work[1].m_nGraphic, 8);
     const HDC preview = sheet->m_lpWorldChip->m_Pictures[0].m_Ctrl.m_BackSurface.m_hDC;
-    const HDC chips = g_ImageSurfaces[20].m_hDC;
+    const HDC chips = g_ImageSurfaces[WORLD_CHIP_IMAGE].m_hDC;
     for (POINT p : {POINT{3, 3}, POINT{16, 16}, POINT{28, 20}})
         EXPECT_EQ(GetPixel(preview, p.x, p.y), GetPixel(chips, p.x, 32 + p.y)) << p.x << "," << p.y;
     EXPECT_NE(GetPixel(chips, 16, 16), GetPixel(chips, 16, 48));  // the cells differ
@@ -357,7 +358,7 @@ TEST_F(DatabaseSheetTest, AnEditConfirmedWithOkIsThereWhenTheSheetOpensAgain)
     ASSERT_EQ(sheet, nullptr);
 
     // The project as the editor reads it at its next start.
-    ASSERT_EQ(LoadDatabase(), 1);
+    ASSERT_EQ(LoadDatabase(LoadEditorImages), 1);
     Open();
     page = ShowWorldChips();
     EXPECT_EQ(ListRows(GetDlgItem(page, IDC_WCHIP_LIST))[0], "1 草原");
