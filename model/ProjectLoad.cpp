@@ -23,6 +23,7 @@
 #include "model/WorldMap.h"
 #ifndef QV_GAME
 #include "model/EditConfig.h"
+#include "model/EditState.h"
 #include "model/MoveAI.h"
 #include "model/Stage.h"
 #endif
@@ -45,7 +46,6 @@ void NumberSkills()
 }  // namespace
 
 #ifndef QV_GAME
-cStageOpenState g_StageOpenState;
 const int WORLD_BACK_IMAGE = 19;
 
 namespace {
@@ -102,8 +102,8 @@ int LoadDatabase()
     if (!LoadRecordFile(&g_WorldMap, WORLDMAP_FILE_PATH)) return 0;
     if (!LoadRecordFile(&g_StartEvent, START_EVENT_FILE_PATH)) return 0;
     if (!LoadEditorImages()) return 0;
-    g_StageOpenState.m_bStageOpen = 0;
-    g_StageOpenState.m_StagePath = "";
+    g_StageEditState.m_bStageOpen = 0;
+    g_StageEditState.m_StagePath = "";
     UpgradeDatabaseFiles();
     return 1;
 }
@@ -127,18 +127,18 @@ int UpgradeDatabaseFiles()
 int LoadStageFile(const char* path)
 {
     if (!path || !*path) {
-        g_StageOpenState.m_bStageOpen = 0;
-        g_StageOpenState.m_StagePath = "";
+        g_StageEditState.m_bStageOpen = 0;
+        g_StageEditState.m_StagePath = "";
         return 0;
     }
     if (g_Stage.Load(path)) {
-        g_StageOpenState.m_bStageOpen = 1;
-        g_StageOpenState.m_StagePath = path;
+        g_StageEditState.m_bStageOpen = 1;
+        g_StageEditState.m_StagePath = path;
         return 1;
     }
     g_Stage.Init();
-    g_StageOpenState.m_bStageOpen = 0;
-    g_StageOpenState.m_StagePath = "";
+    g_StageEditState.m_bStageOpen = 0;
+    g_StageEditState.m_StagePath = "";
     return 0;
 }
 
