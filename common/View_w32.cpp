@@ -7,7 +7,7 @@ int VIEW_CLASS::DefWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-VIEW_MAIN::~VIEW_MAIN()
+VIEW_MAIN_BASE::~VIEW_MAIN_BASE()
 {
     // Deleted through WND_CLASS's virtual destructor: DLG_CLASS derives
     // from WND_CLASS alone, so both pointers are the same address and the
@@ -16,13 +16,13 @@ VIEW_MAIN::~VIEW_MAIN()
         delete reinterpret_cast<WND_CLASS*>(m_lpOwnedDlg);
         m_lpOwnedDlg = nullptr;
     }
-    if (m_lpMainDlg) {
-        delete reinterpret_cast<WND_CLASS*>(m_lpMainDlg);
-        m_lpMainDlg = nullptr;
+    if (m_lpDlgMain) {
+        delete reinterpret_cast<WND_CLASS*>(m_lpDlgMain);
+        m_lpDlgMain = nullptr;
     }
 }
 
-void VIEW_MAIN::OnCreate(WPARAM wParam, LPARAM lParam)
+void VIEW_MAIN_BASE::OnCreate(WPARAM wParam, LPARAM lParam)
 {
     VIEW_CLASS::OnCreate(wParam, lParam);
     m_bInitialized = 1;
