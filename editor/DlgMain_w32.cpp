@@ -250,6 +250,10 @@ int DLG_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEWHEEL:
         OnWheel(wParam);
         break;
+    case WM_DRAWITEM:
+        // The view draws nothing of its own: the dialog paints it.
+        if (wParam != IDC_MAIN_VIEW) return 0;
+        break;
     case WM_HSCROLL:
         m_nScrollX = m_HScroll.GetPos();
         break;
