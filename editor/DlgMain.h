@@ -94,7 +94,7 @@ private:
     int SaveEventPalette();
     int ConfirmStageSave();
     void AfterStageSwitch();
-    void ClearWith(const char* question, void (*clear)());
+    void ClearWith(const char* question, void (*clear)(), int refreshPalette);
     int RunModal(DLG_CLASS** holder, DLG_CLASS* (*lpfnNew)(DLG_MAIN*));
     void OnStageSettings();
     void OnGroupPositions();

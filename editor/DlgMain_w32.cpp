@@ -45,14 +45,24 @@ const unsigned short kPaletteItems[3] = {ID_PALETTE_CHIP, ID_PALETTE_ENEMY, ID_P
 cStageEditState& State() { return g_StageEditState; }
 int StageOpen() { return g_StageEditState.m_bStageOpen; }
 
+void EnableItem(HMENU menu, unsigned short id, int enable)
+{
+    EnableMenuItem(menu, id, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
+}
+
 void EnableItems(HMENU menu, const unsigned short* ids, size_t count, int enable)
 {
-    for (size_t i = 0; i < count; ++i) EnableMenuItem(menu, ids[i], MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
+    for (size_t i = 0; i < count; ++i) EnableItem(menu, ids[i], enable);
+}
+
+void SetButtonState(HWND toolBar, unsigned short id, BYTE state)
+{
+    SendMessageA(toolBar, TB_SETSTATE, id, MAKELONG(state, 0));
 }
 
 void SetButtonStates(HWND toolBar, const unsigned short* ids, size_t count, BYTE state)
 {
-    for (size_t i = 0; i < count; ++i) SendMessageA(toolBar, TB_SETSTATE, ids[i], MAKELONG(state, 0));
+    for (size_t i = 0; i < count; ++i) SetButtonState(toolBar, ids[i], state);
 }
 
 cToolButton Button(int bitmap, int command, BYTE style, const char* tip)
@@ -299,10 +309,8 @@ void DLG_MAIN::PrepareEventPopup()
     State().m_lpEditEvent = event;
     const unsigned short onEvent[] = {ID_EVENT_EDIT, ID_EVENT_CUT, ID_EVENT_COPY, ID_EVENT_DELETE};
     EnableItems(m_hPopupMenu, onEvent, 4, event != nullptr);
-    const unsigned short paste[] = {ID_EVENT_PASTE};
-    EnableItems(m_hPopupMenu, paste, 1, State().m_bEventClipboard);
-    const unsigned short always[] = {ID_EVENT_NEW};
-    EnableItems(m_hPopupMenu, always, 1, 1);
+    EnableItem(m_hPopupMenu, ID_EVENT_PASTE, State().m_bEventClipboard);
+    EnableItem(m_hPopupMenu, ID_EVENT_NEW, 1);
     g_MapCursor.Push(1);
 }
 
@@ -393,13 +401,13 @@ void DLG_MAIN::OnDlgCommand(WPARAM wParam, LPARAM lParam)
         SetFocus(m_hWnd);
         break;
     case ID_CLEAR_CHIPS:
-        ClearWith("全てのマップチップをクリアしますか？", ClearMapChips);
+        ClearWith("全てのマップチップをクリアしますか？", ClearMapChips, 0);
         break;
     case ID_CLEAR_ENEMIES:
-        ClearWith("全ての敵をクリアしますか？", ClearEnemies);
+        ClearWith("全ての敵をクリアしますか？", ClearEnemies, 1);
         break;
     case ID_CLEAR_EVENTS:
-        ClearWith("全てのイベントをクリアしますか？", ClearEvents);
+        ClearWith("全てのイベントをクリアしますか？", ClearEvents, 0);
         break;
     case ID_STAGE_SETTINGS:
         OnStageSettings();
@@ -450,14 +458,14 @@ void DLG_MAIN::AfterStageSwitch()
     State().m_bStageChanged = 0;
 }
 
-void DLG_MAIN::ClearWith(const char* question, void (*clear)())
+void DLG_MAIN::ClearWith(const char* question, void (*clear)(), int refreshPalette)
 {
     if (m_lpWindowList) m_lpWindowList->EnableAll(0);
     if (Ask(m_hWnd, question, "データクリアの確認", MB_YESNO) == IDYES) {
         if (m_lpWindowList) m_lpWindowList->EnableAll(1);
         PushUndo();
         clear();
-        if (clear == ClearEnemies) RefreshPalette();
+        if (refreshPalette) RefreshPalette();
         State().m_bStageChanged = 1;
     }
     if (m_lpWindowList) m_lpWindowList->EnableAll(1);
@@ -831,7 +839,7 @@ void DLG_MAIN::UpdatePaletteButtons()
     for (int n = 0; n < 3; ++n) {
         BYTE state = 0;
         if (StageOpen()) state = TBSTATE_ENABLED | (n == State().m_nPalette ? TBSTATE_CHECKED : 0);
-        SetButtonStates(m_hToolBar, &kPaletteButtons[n], 1, state);
+        SetButtonState(m_hToolBar, kPaletteButtons[n], state);
     }
 }
 
@@ -843,16 +851,12 @@ void DLG_MAIN::UpdatePaletteMenu()
 
 void DLG_MAIN::UpdateUndoMenu()
 {
-    const unsigned short undo[] = {ID_UNDO};
-    const unsigned short redo[] = {ID_REDO};
-    EnableItems(m_hMenu, undo, 1, !State().m_UndoMap.empty());
-    EnableItems(m_hMenu, redo, 1, !State().m_RedoMap.empty());
+    EnableItem(m_hMenu, ID_UNDO, !State().m_UndoMap.empty());
+    EnableItem(m_hMenu, ID_REDO, !State().m_RedoMap.empty());
 }
 
 void DLG_MAIN::UpdateUndoButtons()
 {
-    const unsigned short undo[] = {ID_UNDO};
-    const unsigned short redo[] = {ID_REDO};
-    SetButtonStates(m_hToolBar, undo, 1, State().m_UndoMap.empty() ? 0 : TBSTATE_ENABLED);
-    SetButtonStates(m_hToolBar, redo, 1, State().m_RedoMap.empty() ? 0 : TBSTATE_ENABLED);
+    SetButtonState(m_hToolBar, ID_UNDO, State().m_UndoMap.empty() ? 0 : TBSTATE_ENABLED);
+    SetButtonState(m_hToolBar, ID_REDO, State().m_RedoMap.empty() ? 0 : TBSTATE_ENABLED);
 }

@@ -39,6 +39,8 @@ public:
 private:
     void OnActivateApp(WPARAM wParam, LPARAM lParam);
     int MainDialogShown();
+    int* WorldMapMinimized();
+    void ShowWorldMap(int show);
 };
 
 extern VIEW_MAIN g_ViewMain;

@@ -85,13 +85,25 @@ void VIEW_MAIN::OnActivateApp(WPARAM wParam, LPARAM lParam)
         dlg->HidePalettes();
         ShowWindow(m_hWnd, SW_MINIMIZE);
     } else if (m_nFrontEditor == FRONT_WORLDMAP) {
-        DLG_CLASS* world = dlg->m_lpWorldMapDlg;
-        if (!world || !world->m_hWnd || !world->m_bInitialized || !g_MainHooks.lpfnWorldMapMinimized) return;
-        const int* minimized = g_MainHooks.lpfnWorldMapMinimized(world);
+        const int* minimized = WorldMapMinimized();
         if (!minimized || !*minimized) return;
-        if (g_MainHooks.lpfnWorldMapShowAll) g_MainHooks.lpfnWorldMapShowAll(world, 0);
+        ShowWorldMap(0);
         ShowWindow(m_hWnd, SW_MINIMIZE);
     }
+}
+
+// The world-map editor's own minimised flag, while its window is up.
+int* VIEW_MAIN::WorldMapMinimized()
+{
+    DLG_MAIN* dlg = GetDlgMain();
+    DLG_CLASS* world = dlg ? dlg->m_lpWorldMapDlg : nullptr;
+    if (!world || !world->m_hWnd || !world->m_bInitialized || !g_MainHooks.lpfnWorldMapMinimized) return nullptr;
+    return g_MainHooks.lpfnWorldMapMinimized(world);
+}
+
+void VIEW_MAIN::ShowWorldMap(int show)
+{
+    if (g_MainHooks.lpfnWorldMapShowAll) g_MainHooks.lpfnWorldMapShowAll(GetDlgMain()->m_lpWorldMapDlg, show);
 }
 
 void VIEW_MAIN::RestoreWindows()
@@ -105,11 +117,9 @@ void VIEW_MAIN::RestoreWindows()
         dlg->ShowPalettes();
         dlg->m_bMinimized = 0;
     } else if (m_nFrontEditor == FRONT_WORLDMAP) {
-        DLG_CLASS* world = dlg->m_lpWorldMapDlg;
-        if (!world || !world->m_hWnd || !world->m_bInitialized || !g_MainHooks.lpfnWorldMapMinimized) return;
-        int* minimized = g_MainHooks.lpfnWorldMapMinimized(world);
+        int* minimized = WorldMapMinimized();
         if (!minimized || !*minimized) return;
-        if (g_MainHooks.lpfnWorldMapShowAll) g_MainHooks.lpfnWorldMapShowAll(world, 1);
+        ShowWorldMap(1);
         *minimized = 0;
     }
 }

@@ -307,10 +307,11 @@ TEST_F(MainDialog, TheWheelScrollsColumnsOrWithCtrlRows)
         EXPECT_EQ(c.x, Main()->m_HScroll.GetPos()) << what;
         EXPECT_EQ(c.y, Main()->m_VScroll.GetPos()) << what;
         // The first column or row shown follows the bar that moved.
-        if (c.ctrl)
+        if (c.ctrl) {
             EXPECT_EQ(c.y, Main()->m_nScrollY) << what;
-        else
+        } else {
             EXPECT_EQ(c.x, Main()->m_nScrollX) << what;
+        }
     }
 }
 
