@@ -408,6 +408,35 @@ TEST_F(MainDialog, MinimisingHidesTheEditorUntilTheTaskbarRestoresIt)
     EXPECT_EQ(1, g_bRestoreFocus);
 }
 
+TEST_F(MainDialog, ShutdownKeepsTheOpenStageAndReportsWhatItCannotWrite)
+{
+    g_StageEditState.m_bStageOpen = 1;
+    g_StageEditState.m_StagePath = "data\\stg\\Default.stg2";
+    g_StageEditState.m_nPalette = 2;
+    std::remove("data\\GValInfo.dat");
+    std::filesystem::create_directory("data\\GValInfo.dat");
+    for (int initialised : {0, 1}) {
+        SCOPED_TRACE(initialised);
+        std::filesystem::remove("e_data\\EditConfig.dat");
+        std::filesystem::create_directories("e_data");
+        BoxAnswers::Set({});
+        g_bEditorInit = initialised;
+        UnInitEditor();
+        // The settings only after a completed start-up.
+        cEditConfig config;
+        EXPECT_EQ(initialised, config.Load("e_data\\EditConfig.dat"));
+        if (initialised) {
+            EXPECT_EQ("data\\stg\\Default.stg2", std::string(config.m_LastStage));
+            EXPECT_EQ(2, config.m_nPalette);
+        }
+        ASSERT_EQ(1u, BoxAnswers::Shown().size());
+        EXPECT_EQ("data\\GValInfo.dat の保存に失敗しました！", BoxAnswers::Shown()[0].text);
+    }
+    g_bEditorInit = 0;
+    EXPECT_NE(std::string::npos, ReadAllText(g_szReportFileName).find("data\\GValInfo.dat の保存に失敗しました！"));
+    std::filesystem::remove("data\\GValInfo.dat");
+}
+
 // ---- the message loop ----
 
 // A registered window that counts the idle steps.
