@@ -31,7 +31,7 @@ extern cSysIniData g_SysIniData;
 // WinMain's steps; the exit code.
 int EditorMain(HINSTANCE instance);
 // False ends the program at once.
-bool InitEditor(HINSTANCE instance);
+bool InitEditor();
 void UnInitEditor();
 // Until WM_QUIT (its wParam) or an idle step that answers 0 (0).
 int RunEditorLoop();

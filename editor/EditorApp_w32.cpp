@@ -55,6 +55,9 @@ const char* const kWorkingFolders[] = {
     "csv", "image", "image\\back", "image\\picture", "wave", "bgm",
 };
 
+// Remembered by WinMain for start-up's windows and dialogs.
+HINSTANCE g_hEditorInstance = nullptr;
+
 // The music manager's one slot of each kind.
 BGM_SLOT g_OggSlot = {"bgm\\Free.ogg", 100};
 BGM_SLOT g_MidiSlot = {"bgm\\Free.mid", 100};
@@ -157,8 +160,9 @@ void InstallEditorSeams()
     g_lpfnModalOwnerCtrl = EventEditorActionList;
 }
 
-bool InitEditor(HINSTANCE instance)
+bool InitEditor()
 {
+    const HINSTANCE instance = g_hEditorInstance;
     timeBeginPeriod(1);
     g_nDataVersion = DATA_VERSION;
     g_bFixUpOnRead = 0;
@@ -295,8 +299,9 @@ int EditorMain(HINSTANCE instance)
         CloseHandle(mutex);
         return 0;
     }
+    g_hEditorInstance = instance;
     if (!RegisterFrameClass(instance)) return 0;
-    if (!InitEditor(instance)) return 0;
+    if (!InitEditor()) return 0;
     const int code = RunEditorLoop();
     UnInitEditor();
     ReleaseMutex(mutex);
