@@ -2,13 +2,16 @@
 
 #include <windows.h>
 
-#include <cstring>
-
-static_assert(sizeof(SYSTEMTIME) == sizeof(SAVE_TIME), "the save time is the system's time record");
-
 void GetLocalSaveTime(SAVE_TIME* out)
 {
     SYSTEMTIME now;
     GetLocalTime(&now);
-    std::memcpy(out, &now, sizeof now);
+    out->wYear = now.wYear;
+    out->wMonth = now.wMonth;
+    out->wDayOfWeek = now.wDayOfWeek;
+    out->wDay = now.wDay;
+    out->wHour = now.wHour;
+    out->wMinute = now.wMinute;
+    out->wSecond = now.wSecond;
+    out->wMilliseconds = now.wMilliseconds;
 }

@@ -249,7 +249,9 @@ TEST(SceneBgm, KindsChooseSlotTrackAndFile)
         const int got[] = {plan.nStep, plan.nTrack, plan.nSlot, plan.nFile, plan.nVolumeOf, plan.bLoop, plan.bPause};
         const int want[] = {c.step, c.track, c.slot, c.file, c.volumeOf, c.loop, c.pause};
         for (int i = 0; i < 7; ++i) EXPECT_EQ(want[i], got[i]) << "case " << (&c - cases) << " field " << i;
-        if (plan.nStep != SCENE_BGM_NOTHING) EXPECT_EQ(1, plan.bForced);
+        if (plan.nStep != SCENE_BGM_NOTHING) {
+            EXPECT_EQ(1, plan.bForced);
+        }
     }
     // No music chosen for the kind stops the music.
     SCENE_BGM_STATE fromWorldMap;

@@ -163,7 +163,7 @@ TEST_F(CharaGame, ListsAreNumberedFromZeroWithoutGapsAndTheExactPrefix)
 {
     std::filesystem::create_directories("data/random_name");
     const char* files[] = {"RandomName000_a.txt", "RandomName001_b.txt", "RandomName003_d.txt", "randomname002_c.txt"};
-    for (const char* file : files) WriteAllBytes(std::string("data/random_name/") + file, {file[12], '\n', 'x'});
+    for (const char* file : files) WriteAllBytes(std::string("data/random_name/") + file, {(uint8_t)file[12], '\n', 'x'});
     VECTOR_CLASS<VECTOR_CLASS<STRING_CLASS>> lists;
     ReadRandomNameFiles(lists);
     ASSERT_EQ(2, lists.Count());

@@ -171,6 +171,19 @@ TEST_F(CharaPlay, AttackSkillGivesWayOnlyInAutomaticBattleWhenItCannotBePaid)
         EXPECT_EQ(fallsBack ? 1 : 0, f.m_Slots[0][0].m_bEquip);
     }
 
+    // Back on the world map the marks clear and the unit is restored; the
+    // fallen rise again only where the system says so.
+    for (int revive : {0, 1}) {
+        g_System.m_bReviveAfterClear = revive;
+        cFriend f = FriendHolding({1});
+        f.m_nTurnMark1 = f.m_nTurnMark2 = f.m_nTurnMark3 = f.m_bDefeated = 1;
+        f.m_Param[1].m_nNow = 0;
+        f.ResetBattleMarks();
+        EXPECT_EQ(0, f.m_nTurnMark1 + f.m_nTurnMark2 + f.m_nTurnMark3);
+        EXPECT_EQ(revive ? 0 : 1, f.m_bDefeated);
+        EXPECT_EQ(f.m_Param[1].m_nValue, f.m_Param[1].m_nNow);
+    }
+
     // An enemy takes its first battle action it can pay for.
     g_System.m_nBattleMode = BATTLEMODE_AUTO;
     cEnemy e = g_EnemyList[1];
@@ -300,6 +313,20 @@ TEST_F(CharaPlay, HeldSkillUseRules)
     EXPECT_EQ(2, sp.m_nNow);
     spSkill.UseOne(&sp);
     EXPECT_EQ(0, sp.m_nNow);
+}
+
+TEST_F(CharaPlay, SkillPriceAndTargetSide)
+{
+    g_System.m_nSkillSellRate = 150;
+    Skill(2).m_nPrice = 33;
+    EXPECT_EQ(50, Skill(2).GetRatedPrice());  // 49.5 rounds up
+    const struct {
+        int target, side, result;
+    } cases[] = {{0, 1, 1}, {0, 0, 0}, {1, 1, 0}, {1, 0, 1}, {2, 0, 2}, {3, 1, 3}, {4, 0, 0}};
+    for (const auto& c : cases) {
+        Skill(2).m_nTarget = c.target;
+        EXPECT_EQ(c.result, Skill(2).CheckTargetSide(c.side)) << "rule " << c.target << " side " << c.side;
+    }
 }
 
 TEST_F(CharaPlay, StockListsHoldUpToTheMaximumAndFreeEmptiedEntries)
@@ -488,7 +515,9 @@ TEST_F(CharaPlay, LoadedFriendGivesUpSkillsItsSlotsNoLongerTake)
         EXPECT_EQ(c.slot, f.m_Slots[0][0].m_nSkill) << "case " << (&c - cases);
         EXPECT_EQ(1, f.m_Slots[0][1].m_nSkill);
         EXPECT_EQ(c.reserve, f.m_Reserve[0][0].m_nSkill);
-        if (c.stockLists) EXPECT_EQ(c.stocked, GetStockEntryCount(stock[0], 3));
+        if (c.stockLists) {
+            EXPECT_EQ(c.stocked, GetStockEntryCount(stock[0], 3));
+        }
         Skill(3).m_nNeedSense = 0;
     }
     EXPECT_EQ(nullptr, g_lpFitStock);
