@@ -32,6 +32,10 @@ bool ReadRoster(HANDLE file, VECTOR_CLASS<cFriend>* roster)
     return true;
 }
 
+// Reading a party record binds the party variables to that record; the
+// running game's stay bound to g_Party.
+void BindToRunningParty() { BindPartyVariables(g_Database.m_PtValList, g_Party.m_CommonVal); }
+
 }  // namespace
 
 int cSaveFileInfo::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
@@ -116,8 +120,7 @@ int LoadGame(int slot)
         g_Party = party;
         if (hasRoster) g_Roster.swap(roster);
     }
-    // Reading bound the party variables to the record read aside.
-    BindPartyVariables(g_Database.m_PtValList, g_Party.m_CommonVal);
+    BindToRunningParty();
     return complete;
 }
 
@@ -135,8 +138,7 @@ void RefreshSaveFileList(VECTOR_CLASS<cSaveFileInfo>& list)
         CloseDataFile(file);
         if (!g_bDataFileDamaged) list[i].SetFromParty(header);
     }
-    // Each header read bound the party variables to its own record.
-    BindPartyVariables(g_Database.m_PtValList, g_Party.m_CommonVal);
+    BindToRunningParty();
     g_bReadingSaveHeaders = 0;
 }
 

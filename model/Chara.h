@@ -157,7 +157,8 @@ public:
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
     virtual void Init();
 #ifdef QV_GAME
-    // Rebuilds the character in play from its database entry (game core).
+    // Rebuilds the character in play from its database entry, keeping its
+    // level and experience.
     virtual void Setup();
     virtual void SelectAttackSkill();
 #endif

@@ -55,17 +55,17 @@ VECTOR_CLASS<STRING_CLASS> ParseRandomNames(const std::string& raw)
     for (size_t i = 0; i < raw.size(); ++i)
         if (!(raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')) bytes.push_back(raw[i]);
 
-    // Names are read in pieces of at most 25 bytes, each ending early at a
-    // line feed or a zero byte, so a name holds 24 bytes. A piece without
+    // Names are read in chunks of at most 25 bytes, each ending early at a
+    // line feed or a zero byte, so a name holds 24 bytes. A chunk without
     // such an end (part of an overlong line, or a last line without its end)
-    // gives no name; the bytes after a zero byte begin the next piece.
-    const size_t piece = 25;
+    // gives no name; the bytes after a zero byte begin the next chunk.
+    const size_t chunk = 25;
     VECTOR_CLASS<STRING_CLASS> names;
     size_t pos = 0;
     while (pos < bytes.size()) {
         std::string name;
         bool ended = false;
-        for (size_t n = 0; n < piece && pos < bytes.size(); ++n) {
+        for (size_t n = 0; n < chunk && pos < bytes.size(); ++n) {
             const char c = bytes[pos++];
             if (c == '\n' || c == '\0') {
                 ended = true;
