@@ -224,6 +224,10 @@ public:
 
     // Slots, reserve and stock. A stock is the party's, or null for none.
     int FindSlotOfSkill(int group, int skill) const;
+    int TestSkillInGroup(int group, int slot, int skill, int bCheckSense, int bNoDup) const
+    {
+        return CanSetSkill(group, slot, skill, bCheckSense, bNoDup);
+    }
     int SetSlotSkill(int group, int slot, int skill, int bNoDup);
     int SwapSlots(int group, int entryA, int entryB);
     int MoveToReserve(int group, int entry);
