@@ -5,8 +5,6 @@
 // clear mark and the font show previews that follow the combos at once.
 #pragma once
 
-#include "common/BgmPlay.h"
-#include "common/MciSound.h"
 #include "editor/database/DbSystemPage.h"
 #include "editor/framework/CtrlList.h"
 #include "model/Elem.h"
@@ -16,9 +14,6 @@ class DLG_ELEM;
 class DLG_DBSYSTEM_4 : public DLG_DBSYSPAGE<DLG_DBSYSTEM_4> {
 public:
     static const int kPage = 4;
-    // Where the previews play: the editor's music manager and its sound table.
-    static cBgmPlay* s_lpBgmPlay;
-    static cMciSound* s_lpSounds;
 
     VECTOR_CLASS<cElem> m_ElemWork;
     CTRL_LIST_ITEM<cElem> m_ElemList;

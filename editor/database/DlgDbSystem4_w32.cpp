@@ -2,15 +2,15 @@
 
 #include <cstring>
 
+#include "common/BgmPlay.h"
+#include "common/MciSound.h"
 #include "common/Path.h"
+#include "editor/EditorApp.h"
 #include "editor/EditorImages.h"
 #include "editor/SymbolList.h"
 #include "editor/database/DlgElem.h"
 #include "model/Database.h"
 #include "model/OptionLabels.h"
-
-cBgmPlay* DLG_DBSYSTEM_4::s_lpBgmPlay = nullptr;
-cMciSound* DLG_DBSYSTEM_4::s_lpSounds = nullptr;
 
 namespace {
 
@@ -183,7 +183,7 @@ void DLG_DBSYSTEM_4::AskElemCount()
 // the page.
 int DLG_DBSYSTEM_4::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_DESTROY && s_lpBgmPlay) s_lpBgmPlay->Stop();
+    if (msg == WM_DESTROY) g_BgmPlay.Stop();
     const int result = DLG_DBSYSPAGE::WndProc(hWnd, msg, wParam, lParam);
     if (result && msg != WM_DESTROY) OnPaint();
     return result;
@@ -215,10 +215,10 @@ void DLG_DBSYSTEM_4::PlayBgm(int row)
 {
     const int value = ComboValue(kBgmRows[row].combo);
     const VECTOR_CLASS<cEdBgm>& music = g_Database.m_BgmList;
-    if (value <= 0 || value >= music.Count() || !s_lpBgmPlay) return;
+    if (value <= 0 || value >= music.Count()) return;
     const cEdBgm& bgm = music.At(value);
-    s_lpBgmPlay->SetFile(0, bgm.m_sPath.c_str(), bgm.m_nVolume);
-    if (!s_lpBgmPlay->Play(0, 0, 0, 0, 1)) ErrorBoxF("読み込み失敗！");
+    g_BgmPlay.SetFile(0, bgm.m_sPath.c_str(), bgm.m_nVolume);
+    if (!g_BgmPlay.Play(0, 0, 0, 0, 1)) ErrorBoxF("読み込み失敗！");
 }
 
 void DLG_DBSYSTEM_4::BrowseSound(int row)
@@ -233,13 +233,13 @@ void DLG_DBSYSTEM_4::BrowseSound(int row)
 void DLG_DBSYSTEM_4::PlaySound(int row)
 {
     CTRL_EDITSTR_CLASS* edit = FindCtrl(m_EditStrs, kSoundRows[row].edit);
-    if (!edit || !s_lpSounds) return;
+    if (!edit) return;
     std::string typed;
     edit->GetText(&typed);
     if (typed.empty()) return;
     char path[MAX_PATH] = "";
     std::strncpy(path, typed.c_str(), MAX_PATH - 1);
-    if (!MciPlayFile(m_hWnd, s_lpSounds, kPreviewSoundEntry, path, 0)) ErrorBoxF("読み込み失敗！");
+    if (!MciPlayFile(m_hWnd, &g_EditorSounds, kPreviewSoundEntry, path, 0)) ErrorBoxF("読み込み失敗！");
 }
 
 void DLG_DBSYSTEM_4::OnPaint()

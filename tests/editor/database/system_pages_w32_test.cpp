@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/BgmPlay.h"
 #include "common/MesBox.h"
+#include "editor/EditorApp.h"
 #include "editor/database/DlgElem.h"
 #include "model/Globals.h"
 #include "model/ProjectPaths.h"
@@ -273,30 +275,22 @@ TEST_F(SystemPagesTest, AttributesAreNamedInTheirDialog)
 
 namespace {
 
-// The editor's music manager and sound table as start-up opens them, given
-// to page 4 for one test.
+// The editor's music manager and sound table opened as start-up opens
+// them, for one test.
 struct cPreviewPlayers {
-    cBgmPlay music;
     BGM_SLOT ogg[1] = {};
     BGM_SLOT midi[1] = {};
-    cMciSound sounds;
 
     cPreviewPlayers()
     {
-        music.Init(1, ogg, midi, 1, 0);
-        MciInit(&sounds);
-        const char* files[] = {"wave\\決定.wav", "wave\\キャンセル.wav", "wave\\エラー.wav", "wave\\コピー.wav",
-                               "wave\\free.wav", nullptr};
-        MciOpenAll(&sounds, "waveaudio", files);
-        DLG_DBSYSTEM_4::s_lpBgmPlay = &music;
-        DLG_DBSYSTEM_4::s_lpSounds = &sounds;
+        g_BgmPlay.Init(1, ogg, midi, 1, 0);
+        MciInit(&g_EditorSounds);
+        MciOpenAll(&g_EditorSounds, "waveaudio", EditorSoundFiles);
     }
     ~cPreviewPlayers()
     {
-        DLG_DBSYSTEM_4::s_lpBgmPlay = nullptr;
-        DLG_DBSYSTEM_4::s_lpSounds = nullptr;
-        MciUninit(&sounds);
-        music.Uninit();
+        MciUninit(&g_EditorSounds);
+        g_BgmPlay.Uninit();
     }
 };
 
@@ -307,7 +301,7 @@ TEST_F(SystemPagesTest, SoundAndMusicTriesReportWhatCannotPlay)
     fs::copy(DistPath("wave"), "wave", fs::copy_options::recursive);
     ASSERT_TRUE(CopyFileA("wave\\決定.wav", "wave\\typed.wav", FALSE));
     cPreviewPlayers players;
-    ASSERT_EQ(players.music.m_bInit, 1);
+    ASSERT_EQ(g_BgmPlay.m_bInit, 1);
     Open();
     HWND page = ShowSystemPage(4);
     const int boxes = MesBoxCount();
@@ -316,7 +310,7 @@ TEST_F(SystemPagesTest, SoundAndMusicTriesReportWhatCannotPlay)
     EXPECT_EQ(SendDlgItemMessageA(page, 1529, CB_GETCURSEL, 0, 0), 0);
     Click(page, 1288);
     EXPECT_EQ(MesBoxCount(), boxes);
-    EXPECT_EQ(players.music.m_nCurSlot, -1);
+    EXPECT_EQ(g_BgmPlay.m_nCurSlot, -1);
     // The template's music names no file.
     Choose(page, 1529, 1);
     Click(page, 1288);
@@ -327,7 +321,7 @@ TEST_F(SystemPagesTest, SoundAndMusicTriesReportWhatCannotPlay)
     Type(page, 1538, "wave\\typed.wav");
     Click(page, 1289);
     EXPECT_EQ(MesBoxCount(), boxes + 1);
-    EXPECT_EQ(players.sounds.m_nPlaying, 4);
+    EXPECT_EQ(g_EditorSounds.m_nPlaying, 4);
     Type(page, 1538, "wave\\typed.ogg");
     Click(page, 1289);
     EXPECT_EQ(MesBoxCount(), boxes + 2);
