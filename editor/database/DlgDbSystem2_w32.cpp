@@ -1,11 +1,12 @@
 #include "editor/database/DlgDbSystem2.h"
 
+#include <iterator>
+
 #include "editor/database/DlgDbSystem.h"
 #include "model/OptionLabels.h"
 
 namespace {
 
-const int kAbilities = 9;
 // The party-variable combos: money, and what hiring, reviving and releasing
 // are paid from or into.
 const unsigned short kPtValCombos[] = {1418, 1419, 1420, 1421};
@@ -16,7 +17,7 @@ DLG_DBSYSTEM_2::DLG_DBSYSTEM_2(int resourceId, DLG_CLASS* owner, int kind, cWind
     : DLG_DBSYSPAGE(resourceId, owner, kind, windows)
 {
     cSystem& s = g_System;
-    for (int i = 0; i < kAbilities; ++i)
+    for (int i = 0; i < (int)std::size(s.m_nEnemyStatusRate); ++i)
         BindEditVal(m_EditVals, (unsigned short)(1352 + i), &s.m_nEnemyStatusRate[i], 0, 999,
                     (unsigned short)(1361 + i), 1);
     BindEditVal(m_EditVals, 1170, &s.m_nHireBase, 0, 999999, 1171, 1);

@@ -1,15 +1,17 @@
 #include "editor/database/DlgDbSystem3.h"
 
+#include <iterator>
+#include <type_traits>
+
 #include "editor/database/DlgDbSystem.h"
 #include "model/OptionLabels.h"
 
 namespace {
 
-const int kAbilities = 9;
 const unsigned short IDC_SYS3_DIFFICULTY_VAL = 1420;
 // The enemies' rise per difficulty step, HP to 敏捷, and their up-downs.
-const unsigned short kEnemyUpIds[kAbilities] = {1278, 1279, 1280, 1281, 1282, 1283, 1284, 1285, 1286};
-const unsigned short kEnemyUpSpinIds[kAbilities] = {1287, 1288, 1289, 1290, 1291, 1292, 1293, 1294, 1295};
+const unsigned short kEnemyUpIds[] = {1278, 1279, 1280, 1281, 1282, 1283, 1284, 1285, 1286};
+const unsigned short kEnemyUpSpinIds[] = {1287, 1288, 1289, 1290, 1291, 1292, 1293, 1294, 1295};
 const double kMaxShownCount = 999.9;
 
 }  // namespace
@@ -35,7 +37,8 @@ DLG_DBSYSTEM_3::DLG_DBSYSTEM_3(int resourceId, DLG_CLASS* owner, int kind, cWind
     BindEditVal(m_EditVals, 1165, &s.m_nBattleHealRate, 0, 999, 1166, 1);
     BindEditVal(m_EditVals, 1191, &s.m_nSkillNameTime, 0, 999, 1192, 1);
     BindEditVal(m_EditVals, 1168, &s.m_nDifficulty, 0, 10, 1169, 1);
-    for (int i = 0; i < kAbilities; ++i)
+    static_assert(std::size(kEnemyUpIds) == std::extent<decltype(cSystem::m_nEnemyUp)>::value, "one edit per ability");
+    for (int i = 0; i < (int)std::size(kEnemyUpIds); ++i)
         BindEditVal(m_EditVals, kEnemyUpIds[i], &s.m_nEnemyUp[i], 0, 999999, kEnemyUpSpinIds[i], 1);
 
     // The reference counts are bound like the others, so Apply stores what

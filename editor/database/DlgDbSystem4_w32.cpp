@@ -153,7 +153,8 @@ void DLG_DBSYSTEM_4::OnButtonClicked(unsigned short id)
         list.New();
         return;
     case IDC_SYS4_ELEM_CLEAR:
-        if (list.Clear()) UpdateCtrlsExcept(-1, &list);
+        // The other controls hold edits not yet applied: they stay as they are.
+        list.Clear();
         return;
     case IDC_SYS4_ELEM_COUNT:
         AskElemCount();

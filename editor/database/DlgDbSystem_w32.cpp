@@ -1,12 +1,8 @@
 #include "editor/database/DlgDbSystem.h"
 
+#include <iterator>
+
 #include "model/Database.h"
-
-namespace {
-
-const int kAbilities = 9;
-
-}  // namespace
 
 DLG_DBSYSTEM::DLG_DBSYSTEM(int resourceId, DLG_CLASS* owner, int kind, cWindowList* windows)
     : DLG_DBSYSPAGE(resourceId, owner, kind, windows)
@@ -25,7 +21,7 @@ DLG_DBSYSTEM::DLG_DBSYSTEM(int resourceId, DLG_CLASS* owner, int kind, cWindowLi
 
     BindEditVal(m_EditDoubles, 1156, &s.m_dGrowthScout, 0.0, 100.0, 1178, 0.001);
     BindEditVal(m_EditDoubles, 1162, &s.m_dSenseScout, 0.0, 100.0, 1163, 0.001);
-    for (int i = 0; i < kAbilities; ++i)
+    for (int i = 0; i < (int)std::size(s.m_dStatusRate); ++i)
         BindEditVal(m_EditDoubles, (unsigned short)(1334 + i), &s.m_dStatusRate[i], 0.0, 99.9,
                     (unsigned short)(1343 + i), 0.1);
 

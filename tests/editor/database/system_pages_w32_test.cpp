@@ -271,6 +271,13 @@ TEST_F(SystemPagesTest, AttributesAreNamedInTheirDialog)
     Apply();
     ASSERT_EQ(g_System.m_Elem.Count(), 3);
     EXPECT_EQ(g_System.m_Elem[1].m_strName, "炎");
+
+    // Clearing an attribute leaves the page's other edits alone.
+    Type(page, 1538, "wave\\typed.wav");
+    SelectRow(page, IDC_SYS4_ELEM_LIST, 0);
+    Click(page, IDC_SYS4_ELEM_CLEAR);
+    EXPECT_EQ(ListRows(list)[0], "1 ");
+    EXPECT_EQ(ItemText(page, 1538), "wave\\typed.wav");
 }
 
 namespace {
