@@ -7,6 +7,7 @@
 #include "game/gfx/Input.h"
 #include "game/gfx/SoundEffect.h"
 #include "model/SystemIni.h"
+#include "model/TestPlay.h"
 
 // g_bTestPlayMode (started by the editor for a test play) is the model's.
 // "WindowMode" is not 0.

@@ -1,3 +1,4 @@
+#include "game/Pending.h"
 #include "game/GameWindow.h"
 
 #include <windows.h>

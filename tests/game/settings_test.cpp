@@ -94,3 +94,39 @@ TEST(CharaStrips, ClassPictureToSheetAndStrip)
     EXPECT_FALSE(CharaStripOf(160, &sheet, &strip));
     EXPECT_FALSE(CharaStripOf(-1, &sheet, &strip));
 }
+
+#ifdef Q2_DIST_DIR
+#include "common/PictureDecode.h"
+
+// Every file the game's image table names is shipped, as a PNG the loader
+// reads, and the sheets the scenes cut have the sizes they cut from.
+TEST(GameImages, EveryTableFileIsShipped)
+{
+    struct Size {
+        int index, width, height;
+    };
+    const Size sizes[] = {
+        {IMG_CHARACTER, 960, 960}, {IMG_ACCESSORY, 256, 288}, {IMG_TIME, 556, 32},
+        {IMG_NUMBER, 160, 128},    {IMG_WORD, 320, 256},      {IMG_MAPCHARA, 512, 640},
+    };
+    for (int i = 0; i < IMAGE_COUNT; ++i) {
+        std::string name = g_ImageTable[i].szFileName;
+        if (name == "E") continue;
+        SCOPED_TRACE(name);
+        for (char& c : name)
+            if (c == '\\') c = '/';
+        if (name.size() > 2 && name.compare(name.size() - 2, 2, ".*") == 0) name.replace(name.size() - 1, 1, "png");
+        DecodedPicture picture;
+        const std::string path = std::string(Q2_DIST_DIR) + "/" + name;
+        const int read = name.size() > 4 && name.compare(name.size() - 4, 4, ".bmp") == 0
+                             ? ReadBmpFile(path.c_str(), 1, &picture)
+                             : ReadPngFile(path.c_str(), 1, &picture);
+        ASSERT_EQ(1, read);
+        for (const Size& s : sizes)
+            if (s.index == i) {
+                EXPECT_GE(picture.width, s.width);
+                EXPECT_GE(picture.height, s.height);
+            }
+    }
+}
+#endif
