@@ -96,10 +96,11 @@ void AddTemplateRecords()
     g_ArenaList.Resize(1);
 }
 
-// The fixture's records on top of the template's: a second class on the
-// next character strip, two friends, an enemy and a second land.
+// The fixture's records on top of the template's: a game title, a second
+// class on the next character strip, two friends, an enemy and a second land.
 void AddFixtureRecords()
 {
+    g_System.m_GameName = "テストゲーム";
     g_ClassList.Resize(3);
     g_ClassList[2].m_strName = "魔道士";
     g_ClassList[2].m_nGraphic = 2;
