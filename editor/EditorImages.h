@@ -12,6 +12,7 @@ enum EDITOR_IMAGE {
     CHARACTER_COLOR_IMAGE = 10,  // their colour masks: 10 to 17
     EVENT_IMAGE = 18,
     WORLD_BACK_IMAGE = 19,       // the world map's background, named by the world map
+    WORLD_CHIP_IMAGE = 20,
     SYMBOL_IMAGE = 22,
     EFFECT_IMAGE = 23,           // Effect1 to Effect8: 23 to 30
     CHARACTER_OVERVIEW_IMAGE = 32,

@@ -58,7 +58,12 @@ template <class T> int CTRL_COMBO_CLASS<T>::ValueToIndex(int value)
 
 template <class T> void CTRL_COMBO_CLASS<T>::DataToCtrl()
 {
-    if (m_pField) SendMessageA(m_hWnd, CB_SETCURSEL, (WPARAM)ValueToIndex(*m_pField), 0);
+    if (!m_pField) return;
+    // A value no item stands for shows no selection; an index past the items
+    // is not relied on to clear it (Wine's list keeps the old one).
+    int index = ValueToIndex(*m_pField);
+    if (index >= (int)SendMessageA(m_hWnd, CB_GETCOUNT, 0, 0)) index = -1;
+    SendMessageA(m_hWnd, CB_SETCURSEL, (WPARAM)index, 0);
 }
 
 template <class T> void CTRL_COMBO_CLASS<T>::CtrlToData()

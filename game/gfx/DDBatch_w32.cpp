@@ -116,6 +116,8 @@ void AddQuadVertices(float x, float y, float w, float h, float sx, float sy, flo
 void DrawRun(const DRAW_BATCH& batch, size_t begin, size_t end)
 {
     const BATCH_QUAD& first = batch.Quads[begin];
+    // A texture released by a restore that found the device still lost.
+    if (!first.lpSrc->lpDT->lpTexture) return;
     if (!DDBeginScene() || !DDSetRenderTarget(first.lpDst)) return;
     if (first.nFlags == 0 && first.lpSrc->lpDT->bTransparent) {
         for (size_t i = begin; i < end; ++i) {

@@ -19,28 +19,12 @@ void SoftwareBlt(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int s
     SoftwareStretchCopy(DDLockView(dst), DDLockView(src), rect, flags == 1, kind, g_PixelFormat16);
 }
 
-// A quad in the SD's own vertex buffer.
-bool WriteOwnQuad(SD* lpSD, const QUAD_VERTEX* quad)
-{
-    IDirect3DVertexBuffer9* vb = lpSD->lpDT->lpVB;
-    void* memory = nullptr;
-    if (!vb || FAILED(vb->Lock(0, kQuadBytes, &memory, 0))) return false;
-    CopyMemory(memory, quad, kQuadBytes);
-    vb->Unlock();
-    return true;
-}
-
-void DrawOwnQuad(SD* lpSD)
-{
-    lpDevice->SetStreamSource(0, lpSD->lpDT->lpVB, 0, sizeof(QUAD_VERTEX));
-    lpDevice->SetFVF(kQuadFVF);
-    lpDevice->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
-}
-
 // The card draws the quad of one blit from the source's own vertex buffer,
 // or queues it in the open batch.
 void CardBlt(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int sy, int sw, int sh, int flags)
 {
+    // A texture released by a restore that found the device still lost.
+    if (!lpSrc->lpDT->lpTexture) return;
     if (!DDClipBlt(lpDst, &x, &y, &w, &h, lpSrc, &sx, &sy, &sw, &sh)) return;
     if (g_lpCurrentBatch && g_lpCurrentBatch->bActive) {
         DDQueueBlit(lpDst, x, y, w, h, lpSrc, sx, sy, sw, sh, flags);
@@ -49,21 +33,16 @@ void CardBlt(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int sy, i
     QUAD_VERTEX quad[4];
     BuildQuad(quad, (float)x, (float)y, (float)w, (float)h, (float)sx, (float)sy, (float)sw, (float)sh,
               lpSrc->nTexWidth, lpSrc->nTexHeight, lpDTCon->dwVertexColor);
-    if (!WriteOwnQuad(lpSrc, quad) || !DDBeginScene() || !DDSetRenderTarget(lpDst)) return;
+    if (!DDWriteOwnQuad(lpSrc, quad) || !DDBeginScene() || !DDSetRenderTarget(lpDst)) return;
     if (flags == 0 && lpSrc->lpDT->bTransparent) DDClearBehindOpaqueCopy(lpDst, x, y, w, h);
     DDApplyStageStates(lpDTCon->StageList, lpDTCon->dwTextureFactor, lpSrc);
-    DrawOwnQuad(lpSrc);
+    DDDrawOwnQuad(lpSrc);
     DDRestoreRenderTarget();
-}
-
-IDirectDrawSurface7* DirectDrawSurface(SD* lpSD)
-{
-    return lpSD && lpSD->lpDDPart ? lpSD->lpDDPart->lpSurface : nullptr;
 }
 
 HRESULT DirectDrawBltFast(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int sy, int flags)
 {
-    IDirectDrawSurface7 *dst = DirectDrawSurface(lpDst), *src = DirectDrawSurface(lpSrc);
+    IDirectDrawSurface7 *dst = DDSurfaceOf(lpDst), *src = DDSurfaceOf(lpSrc);
     if (!dst || !src) return DDERR_INVALIDPARAMS;
     int sw = w, sh = h;
     if (!DDClipBlt(lpDst, &x, &y, &w, &h, lpSrc, &sx, &sy, &sw, &sh)) return DD_OK;
@@ -73,7 +52,7 @@ HRESULT DirectDrawBltFast(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int 
 
 void DirectDrawBlt(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int sy, int sw, int sh, int flags)
 {
-    IDirectDrawSurface7 *dst = DirectDrawSurface(lpDst), *src = DirectDrawSurface(lpSrc);
+    IDirectDrawSurface7 *dst = DDSurfaceOf(lpDst), *src = DDSurfaceOf(lpSrc);
     if (!dst || !src || !DDClipBlt(lpDst, &x, &y, &w, &h, lpSrc, &sx, &sy, &sw, &sh)) return;
     RECT to = {x, y, x + w, y + h}, from = {sx, sy, sx + sw, sy + sh};
     dst->Blt(&to, src, &from, DDBLT_WAIT | (flags == 1 ? DDBLT_KEYSRC : 0), nullptr);
@@ -86,13 +65,13 @@ void FillWithQuad(SD* lpSD, int x, int y, int w, int h, DWORD color)
     QUAD_VERTEX quad[4];
     BuildQuad(quad, (float)x, (float)y, (float)w, (float)h, 0, 0, (float)w, (float)h, lpSD->nTexWidth,
               lpSD->nTexHeight, color);
-    if (!WriteOwnQuad(lpSD, quad) || !DDBeginScene() || !DDSetRenderTarget(lpSD)) return;
+    if (!DDWriteOwnQuad(lpSD, quad) || !DDBeginScene() || !DDSetRenderTarget(lpSD)) return;
     lpDevice->SetRenderState(D3DRS_TEXTUREFACTOR, color);
     lpDevice->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
     lpDevice->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_TFACTOR);
     lpDevice->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG2);
     lpDevice->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_TFACTOR);
-    DrawOwnQuad(lpSD);
+    DDDrawOwnQuad(lpSD);
     DDRestoreRenderTarget();
 }
 
@@ -111,6 +90,25 @@ void FillDirectDraw(SD* lpSD, int x, int y, int w, int h, DWORD color)
 }
 
 }  // namespace
+
+IDirectDrawSurface7* DDSurfaceOf(SD* lpSD) { return lpSD && lpSD->lpDDPart ? lpSD->lpDDPart->lpSurface : nullptr; }
+
+bool DDWriteOwnQuad(SD* lpSD, const QUAD_VERTEX* quad)
+{
+    IDirect3DVertexBuffer9* vb = lpSD->lpDT->lpVB;
+    void* memory = nullptr;
+    if (!vb || FAILED(vb->Lock(0, kQuadBytes, &memory, 0))) return false;
+    CopyMemory(memory, quad, kQuadBytes);
+    vb->Unlock();
+    return true;
+}
+
+void DDDrawOwnQuad(SD* lpSD)
+{
+    lpDevice->SetStreamSource(0, lpSD->lpDT->lpVB, 0, sizeof(QUAD_VERTEX));
+    lpDevice->SetFVF(kQuadFVF);
+    lpDevice->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+}
 
 void BuildQuad(QUAD_VERTEX* v, float x, float y, float w, float h, float sx, float sy, float sw, float sh, int texW,
                int texH, D3DCOLOR color)

@@ -89,6 +89,11 @@ int DDRestoreRenderTarget();
 // the back buffer) whatever the target held.
 void DDClearBehindOpaqueCopy(SD* lpDst, int x, int y, int w, int h);
 
+// A quad in the SD's own vertex buffer, and the quad drawn from it onto the
+// render target set.
+bool DDWriteOwnQuad(SD* lpSD, const QUAD_VERTEX* quad);
+void DDDrawOwnQuad(SD* lpSD);
+
 // Queues a clipped blit in the current batch.
 void DDQueueBlit(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int sy, int sw, int sh, int flags);
 // Frees the batch buffers and forgets open batches and fills.
@@ -108,3 +113,19 @@ PIXEL_VIEW DDLockView(const SURFACE_LOCK& lock);
 // The DirectDraw loading of a BMP file, the branch of DDCreateSurfaceFromFile.
 int DDCreateSurfaceFromBitmap(SD* lpSD, const char* fileName, int transparent, int copyDepth, int ddMemory,
                               int pixelInfo, int mirrorWidth, int mirrorHeight);
+
+// What the device says of itself: whether a lost Direct3D device can be
+// reset, whether a DirectDraw surface was lost. Tests answer in its place
+// (a device under Wine is never lost).
+class cDeviceStatus {
+public:
+    virtual ~cDeviceStatus() {}
+    virtual HRESULT TestCooperativeLevel();
+    virtual HRESULT IsLost(SD* lpSD);
+};
+// The status the layer asks (the device's own until another is set);
+// returns the one it replaces. Null puts the device's own back.
+cDeviceStatus* SetDeviceStatus(cDeviceStatus* status);
+cDeviceStatus& DeviceStatus();
+// The SD's DirectDraw surface; null without one.
+IDirectDrawSurface7* DDSurfaceOf(SD* lpSD);

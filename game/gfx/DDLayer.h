@@ -102,6 +102,43 @@ void DDResetBlendState();
 void DDSetStageAlphaOp(int stage, DWORD alphaOp);
 void DDApplyStageStates(const VECTOR_CLASS<STAGE_STATE>& list, DWORD factor, SD* lpSrc);
 
+// --- pixel work, distortion blits and fades ---
+// Recolouring by hue, saturation and value (Direct3D mode only; nothing in
+// DirectDraw mode or at display depths other than 16 and 32). The shift and
+// adjust skip fully transparent pixels; alpha 255 leaves alpha as it is.
+void DDShiftHSV(SD* lpSD, int x, int y, int w, int h, short hue, short sat, short val);
+void DDAdjustHSV(SD* lpSD, int x, int y, int w, int h, short hue, short sat, short val, unsigned char alpha);
+void DDAdjustHSVCopy(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, short hue, short sat, short val,
+                     unsigned char alpha);
+// The region bent into a sine wave: columns moved up and down (columns
+// non-zero) or rows moved left and right, in one unsorted batch. 0 when
+// nothing is drawn.
+long DDBltWave(SD* lpDst, int x, int y, int w, int h, int waves, double amplitude, int phase, int strip, SD* lpSrc,
+               int sx, int sy, int flags, int columns);
+// The region cut into strips moved alternately by -offset and +offset;
+// strip 0 is one plain blit.
+long DDBltStripe(SD* lpDst, int x, int y, int w, int h, int strip, int offset, SD* lpSrc, int sx, int sy, int flags,
+                 int columns);
+// One frame of a scene's fade to black (from black); true on the frame that
+// completes it.
+bool FadeOutStep(double speed);
+bool FadeInStep(double speed);
+// The colour is the one faded to in DirectDraw mode; Direct3D mode fades to
+// black. finish completes the fade in this call.
+bool DDFadeOut(unsigned char red, unsigned char green, unsigned char blue, double speed, bool finish);
+bool DDFadeIn(unsigned char red, unsigned char green, unsigned char blue, double speed, bool finish);
+// Every pixel of lpDst: lpSrc's weighted level (0..256), the colour 256 -
+// level. 0 when a surface cannot be locked; 1 otherwise (in Direct3D mode
+// without drawing).
+int DDFade_UnPal(SD* lpDst, int level, unsigned char red, unsigned char green, unsigned char blue, SD* lpSrc);
+
+// --- device loss ---
+// Resets a lost Direct3D device and rebuilds every surface of the restore
+// list and the fonts; 0 while the device cannot be reset yet.
+int DDRestoreSurface();
+// Restores lost DirectDraw surfaces and reloads their bitmaps; always true.
+bool DDRestore();
+
 // --- the end of a frame ---
 // 1 presented (or nothing to do), 0 the device is lost.
 int DDFlip(int fps, int showFps, SD* glyphSheet);

@@ -142,6 +142,9 @@ void WriteProjectFiles()
     WriteList(g_MoveAITemplates, MOVEAI_TEMPLATE_FILE_PATH);
     WriteList(g_EventPltList, EVENT_PLT_FILE_PATH);
     WriteList(g_EventActPltList, EVENT_ACTION_PLT_FILE_PATH);
+    // The map's cells name chip 0, and the database sheet keeps one chip at
+    // least: the template has it from the start.
+    if (g_WorldMap.m_WorldChip.empty()) g_WorldMap.m_WorldChip.Resize(1);
     WriteRecord(g_WorldMap, WORLDMAP_FILE_PATH);
     WriteRecord(g_StartEvent, START_EVENT_FILE_PATH);
 }

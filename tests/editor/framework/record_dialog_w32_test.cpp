@@ -285,6 +285,11 @@ TEST_F(RecordDialogTest, ComboRefillKeepsOrResetsTheSelection)
     SendMessageA(kindWnd, CB_SETCURSEL, (WPARAM)-1, 0);
     dlg->CtrlsToData();
     EXPECT_EQ(dlg->m_Record.nKind, 0);
+    // A value past the items shows no selection, whatever was selected.
+    SendMessageA(kindWnd, CB_SETCURSEL, 1, 0);
+    dlg->m_Record.nKind = 9;
+    kind->DataToCtrl();
+    EXPECT_EQ(SendMessageA(kindWnd, CB_GETCURSEL, 0, 0), CB_ERR);
 
     // Refilling with fewer items while a later one was selected selects the first.
     SendMessageA(kindWnd, CB_SETCURSEL, 2, 0);

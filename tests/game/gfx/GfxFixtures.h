@@ -112,6 +112,18 @@ inline uint32_t PixelAt(SD* sd, int x, int y)
 
 inline uint32_t Rgb(SD* sd, int x, int y) { return PixelAt(sd, x, y) & 0xFFFFFF; }
 
+// The ARGB pixels of a rectangle, row by row, read with one lock.
+inline std::vector<uint32_t> PixelsOf(SD* sd, int x, int y, int w, int h)
+{
+    std::vector<uint32_t> pixels;
+    SURFACE_LOCK lock;
+    if (!lock.Lock(sd, 32)) return pixels;
+    pixels.resize((size_t)w * h);
+    for (int i = 0; i < h; ++i)
+        CopyMemory(&pixels[(size_t)i * w], lock.m_lpBits + ((size_t)(y + i) * lock.m_nPitch + x) * 4, (size_t)w * 4);
+    return pixels;
+}
+
 // An RGB PNG whose pixel (x, y) is colour(x, y) (0xRRGGBB).
 template <class F>
 std::vector<uint8_t> RgbPng(int width, int height, F colour)

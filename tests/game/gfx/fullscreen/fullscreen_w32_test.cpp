@@ -72,4 +72,16 @@ TEST_F(FullScreenTest, SixteenBitBitmapCopyMirrorsCellsAndKeysTheTransparentColo
     EXPECT_EQ((uint16_t)g_dwColorKey, at(26, 0));
 }
 
+TEST_F(FullScreenTest, FadeWithoutPaletteAtSixteenBits)
+{
+    // Red 31 at level 128 over a fade to black: 127 of 255, 15 of 31.
+    DDFillRectRGB(&g_FadeSD, 0, 0, 640, 480, 255, 0, 0);
+    ASSERT_EQ(1, DDFade_UnPal(&g_BackBufferSD, 128, 0, 0, 0, &g_FadeSD));
+    SURFACE_LOCK lock;
+    ASSERT_EQ(1, lock.Lock(&g_BackBufferSD, 16));
+    uint16_t v = 0;
+    CopyMemory(&v, lock.m_lpBits + ((size_t)200 * lock.m_nPitch + 300) * 2, 2);
+    EXPECT_EQ(15u << 11, v);
+}
+
 }  // namespace

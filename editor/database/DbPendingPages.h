@@ -1,0 +1,47 @@
+// The sheet's pages whose contents are still to come. Each is the common
+// page over its dialog's empty template, with the tab it will have; its
+// Apply stores nothing, so a Save writes its lists as they were loaded.
+// A page that gets its contents replaces its line here with its own class.
+#pragma once
+
+#include "editor/database/DbPage.h"
+
+template <int ID> class DLG_DBPENDING : public DLG_DBPAGE<DLG_DBPENDING<ID>> {
+public:
+    using DLG_DBPAGE<DLG_DBPENDING<ID>>::DLG_DBPAGE;
+
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override
+    {
+        DLG_CLASS::OnInitDialog(wParam, lParam);
+        this->m_bInitialized = 1;
+    }
+    void Apply() {}
+    // The idle step of the two animation pages.
+    void DrawPreview(int advance) {}
+};
+
+typedef DLG_DBPENDING<IDD_DBCLASS> DLG_DBCLASS;
+typedef DLG_DBPENDING<IDD_DBFRIEND> DLG_DBFRIEND;
+typedef DLG_DBPENDING<IDD_DBENEMY> DLG_DBENEMY;
+typedef DLG_DBPENDING<IDD_DBARENA> DLG_DBARENA;
+typedef DLG_DBPENDING<IDD_DBSKILLLIST> DLG_DBSKILLLIST;
+typedef DLG_DBPENDING<IDD_DBCOMPATITYPE> DLG_DBCOMPATITYPE;
+typedef DLG_DBPENDING<IDD_DBLAND> DLG_DBLAND;
+typedef DLG_DBPENDING<IDD_DB_PTVAL> DLG_DB_PTVAL;
+typedef DLG_DBPENDING<IDD_DB_CHARAANIM> DLG_DB_CHARAANIM;
+typedef DLG_DBPENDING<IDD_DB_EFFECTANIM> DLG_DB_EFFECTANIM;
+typedef DLG_DBPENDING<IDD_DB_PICTURE> DLG_DB_PICTURE;
+typedef DLG_DBPENDING<IDD_DB_BACK> DLG_DB_BACK;
+typedef DLG_DBPENDING<IDD_DB_SOUND> DLG_DB_SOUND;
+typedef DLG_DBPENDING<IDD_DB_BGM> DLG_DB_BGM;
+typedef DLG_DBPENDING<IDD_DB_HELP> DLG_DB_HELP;
+typedef DLG_DBPENDING<IDD_DBSYSTEM> DLG_DBSYSTEM;
+typedef DLG_DBPENDING<IDD_DBSYSTEM_2> DLG_DBSYSTEM_2;
+typedef DLG_DBPENDING<IDD_DBSYSTEM_3> DLG_DBSYSTEM_3;
+typedef DLG_DBPENDING<IDD_DBSYSTEM_4> DLG_DBSYSTEM_4;
+typedef DLG_DBPENDING<IDD_DBSYSTEM_5> DLG_DBSYSTEM_5;
+typedef DLG_DBPENDING<IDD_DBSYSTEM_6> DLG_DBSYSTEM_6;
+typedef DLG_DBPENDING<IDD_DBSYSTEM_7> DLG_DBSYSTEM_7;
+typedef DLG_DBPENDING<IDD_DBSYSTEM_8> DLG_DBSYSTEM_8;
+typedef DLG_DBPENDING<IDD_DBSYSTEM_9> DLG_DBSYSTEM_9;
+typedef DLG_DBPENDING<IDD_DBSYSTEM_10> DLG_DBSYSTEM_10;

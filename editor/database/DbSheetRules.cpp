@@ -1,0 +1,33 @@
+#include "editor/database/DbSheetRules.h"
+
+namespace {
+
+// The band's bounds were single-precision values; they are compared widened.
+const double kRateLow = (double)0.98f;
+const double kRateHigh = (double)1.04f;
+
+double RateOf(int measured, int design) { return measured > 0 ? measured / (double)design : 1.0; }
+
+void Correct(int measured, int design, double* factor)
+{
+    if (measured > 0) *factor = design / (measured / *factor);
+}
+
+}  // namespace
+
+int CheckSheetScale(int w, int h, double* factorX, double* factorY, double* rateX, double* rateY)
+{
+    *rateX = RateOf(w, DB_SHEET_WIDTH);
+    *rateY = RateOf(h, DB_SHEET_HEIGHT);
+    if (*rateX >= kRateLow && *rateX <= kRateHigh && *rateY >= kRateLow && *rateY <= kRateHigh) return 1;
+    Correct(w, DB_SHEET_WIDTH, factorX);
+    Correct(h, DB_SHEET_HEIGHT, factorY);
+    return 0;
+}
+
+int RefreshElement(int curRow, int first, int count)
+{
+    int element = curRow < 0 ? first : first + curRow;
+    if (element >= count) element = first;  // the trailing row
+    return element < count ? element : -1;
+}

@@ -1,0 +1,469 @@
+// The real database sheet over a copy of the template project (with the
+// distribution's pictures), driven as the editor's loop drives it: its tabs,
+// its size check, Apply and OK with the files they write, the world-chip
+// page, and the common page pattern on a list with a reserved element.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/MesBox.h"
+#include "common/Report.h"
+#include "editor/EditorImages.h"
+#include "editor/database/PropDatabase.h"
+#include "editor/framework/SheetScale.h"
+#include "model/Globals.h"
+#include "model/OptionLabels.h"
+#include "model/ProjectLoad.h"
+#include "model/ProjectPaths.h"
+#include "model/PropSheetSize.h"
+#include "model/WorldMap.h"
+#include "tests/TestFiles.h"
+#include "tests/editor/database/DbTestIds.h"
+#include "tests/editor/framework/RecordDialog.h"
+#include "tests/model/WorkFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kApplyButton = 0x3021;  // the sheet's Apply button
+const int kWorldChipTab = 15;
+const std::string kTrail(64, '-');
+
+// The 17 files a Save writes.
+const char* const kDatabaseFiles[] = {
+    COMPATITYPE_FILE_PATH, PARTYVAL_FILE_PATH, CHARAANIM_FILE_PATH, EFFECTANIM_FILE_PATH, PICTURE_FILE_PATH,
+    BACK_FILE_PATH,        SOUND_FILE_PATH,    BGM_FILE_PATH,       HELP_FILE_PATH,       CLASS_FILE_PATH,
+    FRIEND_FILE_PATH,      ENEMY_FILE_PATH,    ARENA_FILE_PATH,     LAND_FILE_PATH,       SKILL_FILE_PATH,
+    SYSTEM_FILE_PATH,      WORLDMAP_FILE_PATH,
+};
+
+std::string DistPath(const char* relative)
+{
+    std::string path = std::string("Z:") + Q2_DIST_DIR + "/" + relative;
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path;
+}
+
+std::vector<std::string> ListRows(HWND box)
+{
+    std::vector<std::string> rows;
+    const int n = (int)SendMessageA(box, LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < n; ++i) {
+        char text[256] = "";
+        SendMessageA(box, LB_GETTEXT, i, (LPARAM)text);
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+void SelectRow(HWND page, int listId, int row)
+{
+    HWND box = GetDlgItem(page, listId);
+    SendMessageA(box, LB_SETSEL, FALSE, -1);
+    SendMessageA(box, LB_SETSEL, TRUE, row);
+    SendMessageA(box, LB_SETCARETINDEX, row, FALSE);
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(listId, LBN_SELCHANGE), (LPARAM)box);
+}
+
+void Click(HWND page, int id) { SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(page, id)); }
+
+// A window of the editor that stays registered while the sheet is open.
+class DLG_TEST_OTHER : public DLG_BASE<DLG_TEST_OTHER> {
+public:
+    explicit DLG_TEST_OTHER(cWindowList* windows) : DLG_BASE(IDD_TEST_DBOTHER, nullptr, WNDKIND_DIALOG, windows) {}
+};
+
+cWindowList* g_lpWindows = nullptr;
+int g_nClosedNotices = 0;
+
+// What the main dialog does once the sheet has closed.
+void OnSheetClosed()
+{
+    ++g_nClosedNotices;
+    g_lpWindows->ShowAll(1);
+    g_lpWindows->EnableAll(1);
+}
+
+class DatabaseSheetTest : public ::testing::Test {
+protected:
+    ScopedWorkFolder folder{"sheet"};
+    cWindowList windows;
+    PROP_DATABASE* sheet = nullptr;
+
+    void SetUp() override
+    {
+        EnsureCommonControls();
+        std::error_code error;
+        fs::copy(DistPath("default"), "data", fs::copy_options::recursive, error);
+        ASSERT_FALSE(error) << error.message();
+        fs::copy(DistPath("image"), "image", fs::copy_options::recursive, error);
+        ASSERT_FALSE(error) << error.message();
+        fs::create_directories("e_data");
+        ASSERT_EQ(LoadDatabase(LoadEditorImages), 1);
+        g_lpWindows = &windows;
+        g_nClosedNotices = 0;
+    }
+    void TearDown() override
+    {
+        Close();
+    }
+
+    // The editor's loop: the registry sees every message first.
+    void Pump()
+    {
+        for (int round = 0; round < 4; ++round) {
+            // The editor's queue is never quiet for long; a closed sheet
+            // goes with the next message.
+            PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                if (windows.DispatchMessage(&msg)) continue;
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+            Sleep(5);
+        }
+    }
+    void Open()
+    {
+        OpenDatabaseSheet(&sheet, nullptr, &windows, OnSheetClosed);
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_NE(sheet->m_hSheet, nullptr);
+        Pump();
+    }
+    // As the sheet's close box: the registry then deletes the sheet.
+    void Close()
+    {
+        if (sheet) SendMessageA(sheet->m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        Pump();
+    }
+    void Apply()
+    {
+        SendMessageA(sheet->m_hSheet, PSM_APPLY, 0, 0);
+        Pump();
+    }
+    HWND ShowWorldChips()
+    {
+        SendMessageA(sheet->m_hSheet, PSM_SETCURSEL, kWorldChipTab, 0);
+        Pump();
+        return sheet->m_lpWorldChip->m_hWnd;
+    }
+    // How far the sheet's client size is from the design size, as a rate.
+    double SheetDistance()
+    {
+        RECT client = {};
+        GetClientRect(sheet->m_hSheet, &client);
+        return std::max(std::fabs(client.right / 971.0 - 1.0), std::fabs(client.bottom / 714.0 - 1.0));
+    }
+    bool ApplyEnabled() { return IsWindowEnabled(GetDlgItem(sheet->m_hSheet, kApplyButton)) != FALSE; }
+
+    static void SetChips(const std::vector<const char*>& names)
+    {
+        VECTOR_CLASS<cWorldChip>& chips = g_WorldMap.m_WorldChip;
+        chips.Resize((int)names.size());
+        for (int i = 0; i < chips.Count(); ++i) {
+            chips[(size_t)i].m_nNo = 40 + i;
+            chips[(size_t)i].m_strName = names[(size_t)i];
+            chips[(size_t)i].m_strText = std::string("t") + names[(size_t)i];
+        }
+    }
+    static cWorldMap SavedWorldMap()
+    {
+        cWorldMap saved;
+        EXPECT_EQ(saved.Load(WORLDMAP_FILE_PATH), 1);
+        return saved;
+    }
+};
+
+}  // namespace
+
+TEST_F(DatabaseSheetTest, OpensTwentySixTabsOverTheHiddenWindowsAndSettlesItsSize)
+{
+    DLG_TEST_OTHER other(&windows);
+    other.Create(0, 1);
+    ASSERT_TRUE(IsWindowVisible(other.m_hWnd));
+    int boxes = MesBoxCount();
+    Open();
+    EXPECT_FALSE(IsWindowVisible(other.m_hWnd));
+    EXPECT_FALSE(IsWindowEnabled(other.m_hWnd));
+
+    char title[64] = "";
+    GetWindowTextA(sheet->m_hSheet, title, sizeof(title));
+    EXPECT_STREQ(title, "データベースの設定");
+    const std::vector<std::string> expected = {
+        "　　クラス　　", "　味方キャラ　", "　敵キャラ　", "　アリーナ　", "　　スキル　　", "相性タイプ",
+        "　　地形　　",   "パーティー変数", "キャラアニメ", "エフェクトアニメ", "ピクチャー", "　バック　",
+        "　効果音　",     "　BGM　",        "　ヘルプ　",   "ワールドチップ", "システム1",  "システム2",
+        "システム3",      "システム4",      "システム5",    "システム6",      "システム7",  "システム8",
+        "システム9",      "システム10"};
+    HWND tabs = (HWND)SendMessageA(sheet->m_hSheet, PSM_GETTABCONTROL, 0, 0);
+    ASSERT_EQ((int)SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0), 26);
+    for (int i = 0; i < 26; ++i) {
+        char text[64] = "";
+        TCITEMA item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = sizeof(text);
+        SendMessageA(tabs, TCM_GETITEMA, i, (LPARAM)&item);
+        EXPECT_EQ(std::string(text), expected[(size_t)i]) << i;
+    }
+    EXPECT_NE(ReadAllText(g_szReportFileName).find("DB Sheet Rate = ("), std::string::npos);
+
+    // The fonts here are not the design's: a sheet out of the band stores
+    // corrected factors, and the next one comes out nearer the design size.
+    // The rows of tabs, which no factor scales, can take one opening more.
+    int opened = 1;
+    double distance = SheetDistance();
+    while (MesBoxCount() > boxes) {
+        EXPECT_EQ(LastMesBoxText(),
+                  "データベースウインドウのサイズ調整に失敗しました。\n"
+                  "一旦データベースウインドウを閉じてから開き直すと改善される可能性があります。");
+        cPropSheetSize stored;
+        ASSERT_EQ(stored.Load(SHEET_SIZE_FILE_PATH), 1);
+        EXPECT_DOUBLE_EQ(stored.m_dRateX, g_dSheetRateX);
+        EXPECT_DOUBLE_EQ(stored.m_dRateY, g_dSheetRateY);
+        EXPECT_FALSE(stored.m_FontName.empty());
+        ASSERT_LT(opened, 3);
+        Close();
+        ASSERT_EQ(sheet, nullptr);
+        fs::remove("e_data/SheetSize.dat");
+        boxes = MesBoxCount();
+        Open();
+        ++opened;
+        EXPECT_LT(SheetDistance(), distance);
+        distance = SheetDistance();
+    }
+    // A sheet inside the band leaves the stored scale alone.
+    EXPECT_FALSE(fs::exists("e_data/SheetSize.dat"));
+    EXPECT_LE(distance, 0.04);
+}
+
+TEST_F(DatabaseSheetTest, UneditedApplyWritesEveryFileAsItWasTwice)
+{
+    std::vector<std::vector<uint8_t>> loaded;
+    for (const char* path : kDatabaseFiles) loaded.push_back(ReadAllBytes(path));
+    Open();
+    for (int round = 0; round < 2; ++round) {
+        // Gone first, so each one seen afterwards was written by the Apply.
+        for (const char* path : kDatabaseFiles) fs::remove(HostPath(path));
+        Apply();
+        for (size_t i = 0; i < loaded.size(); ++i) {
+            ASSERT_FALSE(loaded[i].empty());
+            EXPECT_EQ(ReadAllBytes(kDatabaseFiles[i]), loaded[i]) << kDatabaseFiles[i] << " round " << round;
+        }
+    }
+    EXPECT_EQ(sheet->m_lpWorldChip->m_bRefresh, 1);  // never shown: still pending
+}
+
+TEST_F(DatabaseSheetTest, APageNeverShownKeepsItsListAndIndexes)
+{
+    SetChips({"海", "山", "森"});
+    Open();
+    Apply();
+    const cWorldMap saved = SavedWorldMap();
+    ASSERT_EQ(saved.m_WorldChip.Count(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(saved.m_WorldChip[(size_t)i].m_nNo, 40 + i);
+}
+
+TEST_F(DatabaseSheetTest, WorldChipPageEditsPreviewsAndRenumbersOnApply)
+{
+    SetChips({"A", "B", "C", "D", "E"});
+    Open();
+    HWND page = ShowWorldChips();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(ListRows(GetDlgItem(page, IDC_WCHIP_LIST)),
+              (std::vector<std::string>{"1 A", "2 B", "3 C", "4 D", "5 E", kTrail}));
+
+    // Graphic 8 shows the first cell of the picture's second row.
+    SelectRow(page, IDC_WCHIP_LIST, 1);
+    SetDlgItemTextA(page, IDC_WCHIP_GRAPHIC, "8");
+    Pump();
+    EXPECT_EQ(sheet->m_lpWorldChip->m_Work[1].m_nGraphic, 8);
+    const HDC preview = sheet->m_lpWorldChip->m_Pictures[0].m_Ctrl.m_BackSurface.m_hDC;
+    const HDC chips = g_ImageSurfaces[WORLD_CHIP_IMAGE].m_hDC;
+    for (POINT p : {POINT{3, 3}, POINT{16, 16}, POINT{28, 20}})
+        EXPECT_EQ(GetPixel(preview, p.x, p.y), GetPixel(chips, p.x, 32 + p.y)) << p.x << "," << p.y;
+    EXPECT_NE(GetPixel(chips, 16, 16), GetPixel(chips, 16, 48));  // the cells differ
+
+    // With every page marked unchanged the Apply button is off; any command
+    // turns it on again.
+    SendMessageA(sheet->m_hSheet, PSM_UNCHANGED, (WPARAM)sheet->m_lpClass->m_hWnd, 0);
+    SendMessageA(sheet->m_hSheet, PSM_UNCHANGED, (WPARAM)page, 0);
+    EXPECT_FALSE(ApplyEnabled());
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DB_NAME, EN_SETFOCUS), (LPARAM)GetDlgItem(page, IDC_DB_NAME));
+    EXPECT_TRUE(ApplyEnabled());
+
+    // The third chip cut out of the list.
+    SelectRow(page, IDC_WCHIP_LIST, 2);
+    SetFocus(GetDlgItem(page, IDC_WCHIP_LIST));
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(ID_ACCEL_CUT_1, 1), 0);
+    EXPECT_EQ(ListRows(GetDlgItem(page, IDC_WCHIP_LIST)),
+              (std::vector<std::string>{"1 A", "2 B", "3 D", "4 E", kTrail}));
+    Apply();
+    const cWorldMap saved = SavedWorldMap();
+    ASSERT_EQ(saved.m_WorldChip.Count(), 4);
+    const char* names[] = {"A", "B", "D", "E"};
+    for (int i = 0; i < 4; ++i) {
+        const cWorldChip& chip = saved.m_WorldChip[(size_t)i];
+        EXPECT_EQ(chip.m_nNo, i);
+        EXPECT_EQ(chip.m_strName, names[i]);
+        EXPECT_EQ(chip.m_strText, std::string("t") + names[i]);  // never shown, kept
+    }
+    EXPECT_EQ(saved.m_WorldChip[1].m_nGraphic, 8);
+}
+
+TEST_F(DatabaseSheetTest, OkSavesOnceClosesTheSheetAndBringsTheWindowsBack)
+{
+    DLG_TEST_OTHER other(&windows);
+    other.Create(0, 1);
+    // The class file cannot be written: its save is reported, the file stays.
+    fs::create_directories(HostPath("data\\database\\Class.dat.tmp"));
+    const std::vector<uint8_t> classBytes = ReadAllBytes(CLASS_FILE_PATH);
+    Open();
+    ShowWorldChips();  // a second page with a window
+    fs::remove(HostPath(FRIEND_FILE_PATH));
+    const int boxes = MesBoxCount();
+    SendMessageA(sheet->m_hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    Pump();
+
+    EXPECT_EQ(sheet, nullptr);  // destroyed and deleted by the registry
+    EXPECT_EQ(windows.m_SheetList.Count(), 0);
+    EXPECT_EQ(g_nClosedNotices, 1);
+    EXPECT_TRUE(IsWindowVisible(other.m_hWnd));
+    EXPECT_TRUE(IsWindowEnabled(other.m_hWnd));
+    ASSERT_EQ(MesBoxCount(), boxes + 1);
+    EXPECT_EQ(LastMesBoxText(), "data\\database\\Class.dat の保存に失敗しました！");
+    EXPECT_NE(ReadAllText(g_szReportFileName).find("data\\database\\Class.dat の保存に失敗しました！"),
+              std::string::npos);
+    EXPECT_EQ(ReadAllBytes(CLASS_FILE_PATH), classBytes);
+    EXPECT_TRUE(fs::exists(HostPath(FRIEND_FILE_PATH)));
+}
+
+TEST_F(DatabaseSheetTest, AnEditConfirmedWithOkIsThereWhenTheSheetOpensAgain)
+{
+    Open();
+    HWND page = ShowWorldChips();
+    SelectRow(page, IDC_WCHIP_LIST, 0);
+    SetDlgItemTextA(page, IDC_DB_NAME, "草原");
+    CheckDlgButton(page, IDC_WCHIP_NOMOVE, BST_CHECKED);
+    Click(page, IDC_WCHIP_NOMOVE);
+    SendMessageA(sheet->m_hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    Pump();
+    ASSERT_EQ(sheet, nullptr);
+
+    // The project as the editor reads it at its next start.
+    ASSERT_EQ(LoadDatabase(LoadEditorImages), 1);
+    Open();
+    page = ShowWorldChips();
+    EXPECT_EQ(ListRows(GetDlgItem(page, IDC_WCHIP_LIST))[0], "1 草原");
+    EXPECT_EQ(IsDlgButtonChecked(page, IDC_WCHIP_NOMOVE), BST_CHECKED);
+}
+
+// ---- the common page pattern on a list whose element 0 is reserved ----
+
+namespace {
+
+VECTOR_CLASS<cWorldChip> g_TestRecords;
+
+class DLG_TESTDBPAGE : public DLG_DBLIST<DLG_TESTDBPAGE, cWorldChip> {
+public:
+    explicit DLG_TESTDBPAGE(cWindowList* windows) : DLG_DBLIST(IDD_TEST_DBPAGE, nullptr, WNDKIND_PAGE, windows)
+    {
+        BindMainList(&g_TestRecords, IDC_T_DBLIST, 1);
+        m_EditStrs.Resize(1);
+        m_EditStrs[0].m_Param.Set(IDC_DB_NAME, &m_Buffer.m_strName, 8, 1);
+        m_Combos.Resize(1);
+        m_Combos[0].m_Param.SetLabels(IDC_T_DBCOMBO, &m_Buffer.m_nGraphic, g_BgmSceneLabels, 0);
+        m_Buttons.Resize(1);
+        m_Buttons[0].m_nID = IDC_DB_COUNT;
+    }
+    void Apply() { ApplyRenumbering(&cWorldChip::m_nNo); }
+};
+
+class TEST_DBSHEET : public PROP_CLASS {
+public:
+    TEST_DBSHEET(cWindowList* windows, TEST_DBSHEET** holder) : PROP_CLASS(1, nullptr, windows)
+    {
+        m_lpSelf = this;
+        windows->AddSheet(this, holder);
+    }
+};
+
+std::string g_strPromptShown;
+const char* g_szPromptAnswer = "";
+
+void CALLBACK AnswerPrompt(HWND, UINT, UINT_PTR id, DWORD)
+{
+    if (!DLG_INPUT::s_lpInstance || !DLG_INPUT::s_lpInstance->m_hWnd) return;
+    KillTimer(nullptr, id);
+    HWND prompt = DLG_INPUT::s_lpInstance->m_hWnd;
+    char text[32] = "";
+    GetDlgItemTextA(prompt, IDC_INPUT_EDIT, text, sizeof(text));
+    g_strPromptShown = text;
+    SetDlgItemTextA(prompt, IDC_INPUT_EDIT, g_szPromptAnswer);
+    SendMessageA(prompt, WM_COMMAND, MAKEWPARAM(IDC_OK, BN_CLICKED), 0);
+}
+
+}  // namespace
+
+TEST(DatabasePagePattern, CountLeavesOutTheReservedElementAndApplyStoresTheRenumberedList)
+{
+    EnsureCommonControls();
+    g_TestRecords.Resize(4);
+    const char* names[] = {"予約", "一", "二", "三"};
+    for (int i = 0; i < 4; ++i) {
+        g_TestRecords[(size_t)i].m_strName = names[i];
+        g_TestRecords[(size_t)i].m_nNo = 9;
+        g_TestRecords[(size_t)i].m_nGraphic = 2;
+    }
+    g_TestRecords[1].m_nGraphic = 7;  // names no entry of the combo's table
+    cWindowList windows;
+    DLG_TESTDBPAGE page(&windows);
+    TEST_DBSHEET* sheet = nullptr;
+    sheet = new TEST_DBSHEET(&windows, &sheet);
+    sheet->m_Pages = {&page};
+    sheet->Create();
+    ASSERT_NE(page.m_hWnd, nullptr);
+    HWND list = GetDlgItem(page.m_hWnd, IDC_T_DBLIST);
+    EXPECT_EQ(ListRows(list), (std::vector<std::string>{"1 一", "2 二", "3 三", kTrail}));
+    EXPECT_EQ(page.m_Buffer.m_strName, "一");
+
+    // Storing the controls after an edit leaves a number that the combo
+    // could not show as it was.
+    EXPECT_EQ(SendMessageA(GetDlgItem(page.m_hWnd, IDC_T_DBCOMBO), CB_GETCURSEL, 0, 0), CB_ERR);
+    SetDlgItemTextA(page.m_hWnd, IDC_DB_NAME, "壱");
+    EXPECT_EQ(page.m_Work[1].m_strName, "壱");
+    EXPECT_EQ(page.m_Work[1].m_nGraphic, 7);
+
+    g_szPromptAnswer = "1";
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerPrompt);
+    Click(page.m_hWnd, IDC_DB_COUNT);
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(g_strPromptShown, "3");
+    EXPECT_EQ(ListRows(list), (std::vector<std::string>{"1 壱", kTrail}));
+    EXPECT_EQ(page.m_Work.Count(), 2);
+    EXPECT_EQ(g_TestRecords.Count(), 4);  // the working copy only, until Apply
+
+    page.Apply();
+    ASSERT_EQ(g_TestRecords.Count(), 2);
+    EXPECT_EQ(g_TestRecords[0].m_strName, "予約");
+    EXPECT_EQ(g_TestRecords[0].m_nNo, 0);
+    EXPECT_EQ(g_TestRecords[1].m_nNo, 1);
+    EXPECT_EQ(g_TestRecords[1].m_nGraphic, 7);
+
+    // With the trailing row current, the page shows the first shown element.
+    SelectRow(page.m_hWnd, IDC_T_DBLIST, 1);
+    page.m_Buffer.m_strName = "x";
+    page.RefreshPage();
+    EXPECT_EQ(page.m_Buffer.m_strName, "壱");
+
+    sheet->Destroy();
+    DeleteAndNull(&sheet);
+    PumpMessages();
+}
