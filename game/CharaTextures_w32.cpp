@@ -50,10 +50,10 @@ void ColourStrip(SD* strip, SD* work, int sheetImage, int row, const HSV_COLOR& 
     if (HasPicture(*colourSheet) && HasPicture(*work)) {
         DDFillSurface(work, 0);
         DDBlt(work, 0, 0, width, CHARA_STRIP_HEIGHT, colourSheet, 0, sy, 0);
-        PENDING_SHIFT_HSV(work, 0, 0, width, CHARA_STRIP_HEIGHT, colour.nHue, colour.nSat, colour.nVal);
+        DDShiftHSV(work, 0, 0, width, CHARA_STRIP_HEIGHT, colour.nHue, colour.nSat, colour.nVal);
         DDBlt(strip, 0, 0, width, CHARA_STRIP_HEIGHT, work, 0, 0, 1);
     } else {
-        PENDING_SHIFT_HSV(strip, 0, 0, width, CHARA_STRIP_HEIGHT, colour.nHue, colour.nSat, colour.nVal);
+        DDShiftHSV(strip, 0, 0, width, CHARA_STRIP_HEIGHT, colour.nHue, colour.nSat, colour.nVal);
     }
 }
 

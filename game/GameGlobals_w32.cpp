@@ -4,3 +4,7 @@
 cBgmPlay g_BgmPlay;
 THREAD_CLASS g_GameLoopThread;
 THREAD_CLASS g_EventThread;
+
+#include "game/GameFonts.h"
+
+Font g_Fonts[GAME_FONT_COUNT];

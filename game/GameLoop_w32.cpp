@@ -9,6 +9,7 @@
 #include "common/Report.h"
 #include "common/Utility.h"
 #include "game/CharaTextures.h"
+#include "game/GameFonts.h"
 #include "game/GameGlobals.h"
 #include "game/GameWindow.h"
 #include "game/ImageTable.h"
@@ -34,7 +35,7 @@ public:
     void FadeIn() override
     {
         DrawLoadingPicture();
-        if (PENDING_FADE_IN_STEP()) m_nState = 1;
+        if (FadeInStep(g_SceneManager.FadeSpeed())) m_nState = 1;
     }
 
 private:
@@ -76,7 +77,8 @@ void DrawFrameRate(int fps)
 {
     if (!g_SysIni.ShowFps) return;
     g_FpsRing.Add(GetFrameElapsed(1));
-    PENDING_DRAW_FPS(fps, g_FpsRing.nAverage);
+    Font& font = g_Fonts[g_SysIni.ShowFps == 2 ? FONT_SMALL : FONT_TEXT];
+    font.PrintfWindow(&g_BackBufferSD, 1, 1, 0, 0, "FPS%2d(%2d)", fps, g_FpsRing.nAverage);
 }
 
 }  // namespace

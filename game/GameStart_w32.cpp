@@ -15,6 +15,7 @@
 #include "common/Report.h"
 #include "common/SystemInfo.h"
 #include "game/CharaTextures.h"
+#include "game/GameFonts.h"
 #include "game/GameGlobals.h"
 #include "game/GameLoop.h"
 #include "game/GameSettings.h"
@@ -25,6 +26,7 @@
 #include "game/gfx/DDContext.h"
 #include "model/Database.h"
 #include "model/Globals.h"
+#include "model/OptionLabels.h"
 #include "model/ProjectLoad.h"
 #include "model/ProjectPaths.h"
 #include "model/RandomName.h"
@@ -266,6 +268,14 @@ void OpenSoundEffects(HWND hwnd)
     InitSoundTable(&g_SoundTable, &g_SoundNames, SE_VOLUME_DB[ClampSeLevel(PENDING_OPTION_LEVEL)]);
 }
 
+bool InitFonts()
+{
+    SetFontFace(GetFontName(g_System.m_nFont));
+    if (!Font::InitAll(g_Fonts, g_FontRows, GAME_FONT_COUNT)) return false;
+    g_Fonts[FONT_TEXT].m_bCenter = g_System.m_bFontFixed;
+    return true;
+}
+
 void ReadKeyConfig()
 {
     for (INPUT_CLASS& input : g_Input) {
@@ -316,7 +326,7 @@ bool InitGame(int nCmdShow)
     if (!DDLoadSurfaceSet(g_Surfaces, g_StartupImageList, STARTUP_IMAGE_COUNT)) return false;
     PENDING_STARTUP_COLORS();
     ECSP("2.5");
-    if (!PENDING_INIT_FONTS()) return false;
+    if (!InitFonts()) return false;
     PENDING_LOAD_OPTIONS();
 
     if (!g_bWindowed) g_SysIni.Midi_DirectMusic = 0;
@@ -334,7 +344,8 @@ bool InitGame(int nCmdShow)
 
 void UnInitGame()
 {
-    PENDING_FONT16_REPORT();
+    FastFont* fullSheet = g_Fonts[FONT_TEXT].m_lpFastFont_FullAdd;
+    if ((lpDTCon || lpDDCon) && fullSheet) WriteReport("Font16 : %d", fullSheet->m_nCount);
     if (g_bTimerPeriodSet) {
         timeEndPeriod(1);
         g_bTimerPeriodSet = 0;
@@ -343,7 +354,7 @@ void UnInitGame()
     g_BgmPlay.Uninit();
     g_SceneManager.DeleteAll();
     ReleaseCharaTextures();
-    PENDING_RELEASE_FONTS();
+    for (Font& font : g_Fonts) font.Release();
     if (g_bWindowed)
         DDUnInit();
     else

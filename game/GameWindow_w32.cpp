@@ -268,7 +268,7 @@ int GAME_VIEW::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if (wParam < (WPARAM)g_SoundTable.size()) DS_Play(&g_SoundTable[wParam], 0);
         return 1;
     case WM_GAME_RESTORE:
-        PENDING_GFX2_RESTORE();
+        DDRestoreSurface();
         return 1;
     }
     return 0;

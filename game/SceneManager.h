@@ -32,6 +32,8 @@ public:
 
     // One frame; 0 ends the game.
     int Frame();
+    // The degrees a fade step moves, so a fade takes m_nFadeFrames frames.
+    double FadeSpeed() const { return m_nFrameRate > 0 ? 600 / m_nFrameRate : 10; }
     void ChangeScene(int scene);
     void DeleteAll();
     void RequestBgm(int bgm, uint8_t loop, int kind);
