@@ -63,3 +63,6 @@ private:
     cBgmPlay(const cBgmPlay&) = delete;
     cBgmPlay& operator=(const cBgmPlay&) = delete;
 };
+
+// Each program's one music manager.
+extern cBgmPlay g_BgmPlay;

@@ -112,7 +112,34 @@ public:
     static int SerialRecord(SERIALMODE mode, R* member, const R* other, HANDLE file);
     // Reads and discards the bytes of a member that newer versions dropped.
     static int SerialDropped(SERIALMODE mode, int width, HANDLE file);
+    // A run-time link to another object. Files keep a 32-bit slot for it,
+    // written as 0 and skipped on reading, which leaves no link: an address
+    // means nothing in a file, nor fits 32 bits everywhere.
+    template <class T>
+    static int SerialLink(SERIALMODE mode, T** member, T* const* other, HANDLE file);
 };
+
+template <class T>
+int cSerial::SerialLink(SERIALMODE mode, T** member, T* const* other, HANDLE file)
+{
+    switch (mode) {
+    case SERIALMODE_RESET: *member = nullptr; return 1;
+    case SERIALMODE_COPY: if (other) *member = *other; return 1;
+    case SERIALMODE_COMPARE: return other && *member == *other;
+    case SERIALMODE_READ: {
+        int32_t stored = 0;
+        ReadMember(file, &stored, 4);
+        *member = nullptr;
+        return 1;
+    }
+    case SERIALMODE_WRITE: {
+        const int32_t none = 0;
+        WriteMember(file, &none, 4);
+        return 1;
+    }
+    default: return 1;
+    }
+}
 
 template <class T>
 int cSerial::SerialValue(SERIALMODE mode, T* member, const T* other, HANDLE file)
@@ -324,6 +351,12 @@ public:
     cSerialWalk& Record(T R::*m, SerialGate gate = Always())
     {
         if (Visit(gate)) m_ok = cSerial::SerialRecord<T>(m_mode, &(m_self->*m), OtherOf(m), m_file);
+        return *this;
+    }
+    template <class T>
+    cSerialWalk& Link(T* R::*m, SerialGate gate = Always())
+    {
+        if (Visit(gate)) m_ok = cSerial::SerialLink<T>(m_mode, &(m_self->*m), OtherOf(m), m_file);
         return *this;
     }
     // A member dropped at version n: its width bytes are read and discarded.

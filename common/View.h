@@ -1,7 +1,7 @@
 // Plain (non-dialog) top-level windows. VIEW_MAIN is each program's one
 // top-level window object: the editor's hidden frame window that owns the
-// main dialog, the game's window. The programs derive their own VIEW_MAIN
-// handler from it (WndProc and OnCreate); the shared part lives here.
+// main dialog, the game's window. Each program defines its own VIEW_MAIN on
+// VIEW_MAIN_BASE (its WndProc and OnCreate); the shared part lives here.
 #pragma once
 
 #include "common/Window.h"
@@ -26,14 +26,14 @@ public:
     virtual void OnCreate(WPARAM wParam, LPARAM lParam) {}
 };
 
-class VIEW_MAIN : public VIEW_CLASS {
+class VIEW_MAIN_BASE : public VIEW_CLASS {
 public:
     DLG_CLASS* m_lpOwnedDlg = nullptr;
     DLG_CLASS* m_lpDlgMain = nullptr;  // the editor's main dialog
 
-    VIEW_MAIN() { m_nKind = WNDKIND_PLAIN; }
+    VIEW_MAIN_BASE() { m_nKind = WNDKIND_PLAIN; }
     // Deletes the dialogs it still holds.
-    ~VIEW_MAIN() override;
+    ~VIEW_MAIN_BASE() override;
 
     // Both programs mark the window created here; a program's handler that
     // overrides it calls this first.

@@ -7,7 +7,7 @@ int VIEW_CLASS::DefWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-VIEW_MAIN::~VIEW_MAIN()
+VIEW_MAIN_BASE::~VIEW_MAIN_BASE()
 {
     // Deleted through WND_CLASS's virtual destructor: DLG_CLASS derives
     // from WND_CLASS alone, so both pointers are the same address and the
@@ -22,7 +22,7 @@ VIEW_MAIN::~VIEW_MAIN()
     }
 }
 
-void VIEW_MAIN::OnCreate(WPARAM wParam, LPARAM lParam)
+void VIEW_MAIN_BASE::OnCreate(WPARAM wParam, LPARAM lParam)
 {
     VIEW_CLASS::OnCreate(wParam, lParam);
     m_bInitialized = 1;

@@ -130,10 +130,3 @@ int cChara::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsign
     w.Vector(&cChara::m_LearnList);
     return w.Result();
 }
-
-#ifdef QV_GAME
-// The game core gives the set-up its body: it needs the party's scout power.
-void cChara::Setup() {}
-
-void cChara::SelectAttackSkill() {}
-#endif

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "common/Serial.h"
+#include "model/HasSkill.h"
 #include "model/SkillList.h"
 
 // "HP", "SP", "攻撃", "守備", "魔力", "抵抗", "技能", "反応", "敏捷".
@@ -37,6 +38,11 @@ public:
     ~cAcqSkill() override {}
     void Init();
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+#ifdef QV_GAME
+    // The use rules of a held skill, with the uses left as its count.
+    int CanUse(int points) const { return CanUseHeldSkill(m_nGroup, m_nSkill, m_nUses, points); }
+    void UseOne(cParam* sp) { UseHeldSkill(m_nGroup, m_nSkill, &m_nUses, sp); }
+#endif
 };
 
 // One entry of the learning schedule: a skill learned at a level.
@@ -62,6 +68,23 @@ void ResetAcqSkills(VECTOR_CLASS<cAcqSkill>& list);
 int PercentRound(int value, int percent);
 // *target + delta clamped into [low, high] (low tested first); returns it.
 int AddClamp(int* target, int delta, int low, int high);
+
+#ifdef QV_GAME
+// What a weapon lends a skill that shows its weapon's effect: effect
+// graphic, effect animation, hue, saturation, value, opacity, scale,
+// character animation and sound.
+struct SKILL_EFFECT {
+    int nEffect = 0;
+    int nEffectAnim = 0;
+    int nHue = 0;
+    int nSaturation = 0;
+    int nBrightness = 0;
+    int nAlpha = 0;
+    int nScale = 0;
+    int nCharaAnim = 0;
+    int nSound = 0;
+};
+#endif
 
 class cChara : public cSerial {
 public:
@@ -134,7 +157,8 @@ public:
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
     virtual void Init();
 #ifdef QV_GAME
-    // Rebuilds the character in play from its database entry (game core).
+    // Rebuilds the character in play from its database entry, keeping its
+    // level and experience.
     virtual void Setup();
     virtual void SelectAttackSkill();
 #endif
@@ -169,8 +193,53 @@ public:
     int RestoreAll();
     int EquipSkill(int group, int index);
     int SelectDefaultSkill();
+    // (-1, -1) when nothing is equipped; (0, 0) outside the automatic battle.
     void FindEquippedSlot(int* group, int* slot) const;
-    int GetWeaponAnimKind(int weaponType) const;
+    int GetEquippedSlotGroup() const;
+    int GetEquippedSlotIndex() const;
+    cAcqSkill* GetEquippedEntry();
+    // The compatibility type every held weapon of the weapon type shares.
+    int GetWeaponCompatiType(int weaponType) const;
+
+    // The marks of a unit in play: placed, fixed, acted, defeated.
+    void ClearBattleMarks();
+    void ResetBattleMarks();
+    void ResetTurnState();
+
+    int GetScoutPrice() const;
+    int GetRevivePrice() const;
+    int GetReleasePrice() const;
+    int CalcExpGain(int targetLevel, int bonus, int fixed, int fixedValue) const;
+    int AddArenaLevel(int n);
+    // Whether an enemy unit can attack with a skill of the kind at all.
+    int CanPhysicalAttack() const;
+    int CanMagicAttack() const;
+
+    // Over the slotted weapons: physical ones, or magic ones when asked.
+    int GetWeaponAverage(int magic) const;
+    int GetWeaponSum(int magic) const;
+    int GetWeaponAnimKind(int magic) const;
+    int PickRandomWeapon(int magic, SKILL_EFFECT* out) const;
+    int IsEquipMarkShown(int group) const;
+
+    // Slots, reserve and stock. A stock is the party's, or null for none.
+    int FindSlotOfSkill(int group, int skill) const;
+    int TestSkillInGroup(int group, int slot, int skill, int bCheckSense, int bNoDup) const
+    {
+        return CanSetSkill(group, slot, skill, bCheckSense, bNoDup);
+    }
+    int SetSlotSkill(int group, int slot, int skill, int bNoDup);
+    int SwapSlots(int group, int entryA, int entryB);
+    int MoveToReserve(int group, int entry);
+    // 0 forgotten (or empty), 1 cannot be forgotten, 2 the stock refused it.
+    int ForgetSlot(int group, int slot, int bToStock, SKILL_STOCK* stock);
+    void ForgetSkillsOnDeath(SKILL_STOCK* stock);
+    void ReturnSkillsOnRelease(SKILL_STOCK* stock);
+    int IsSlotRestored(int group, int slot, int bCheck) const;
+    // 0 done, 1 the reserve is full, 2 the old skill cannot be forgotten,
+    // 3 the stock refused the old skill, 4 the slot refuses the skill.
+    int SetSlotFromStock(int group, int slot, int skill, SKILL_STOCK* stock);
+    void LearnAllSkills();
 #endif
 
 private:
@@ -183,8 +252,20 @@ private:
 #ifdef QV_GAME
     void AutoEquip();
     void UpdateCompatiType();
+    int CanAttackWithKind(int kind) const;
+    void ForgetGroupsFlagged(int cSkillList::*flag, SKILL_STOCK* stock);
+
+protected:
+    // Whether the slot's skill can be used with the current SP.
+    int CanUseSlot(int group, int slot) const;
 #endif
 };
+
+#ifdef QV_GAME
+// Puts one of the skill from the stock into the character's slot; the
+// slot's skill goes back to the stock first. 0 when the stock refuses it.
+int EquipFromStock(SKILL_STOCK* stock, cChara& chara, int group, int slot, int skill);
+#endif
 
 // The upper clamp of parameter i (the lower one is always 0).
 int ParamMax(int param);

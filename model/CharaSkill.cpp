@@ -1,6 +1,8 @@
 // The skill side of a character: senses, slots and reserve, the learning
-// schedule, the tests for putting a skill into a slot, learning, and the
-// parameter bonuses of held and equipped skills.
+// schedule, the tests for putting a skill into a slot, learning, the
+// parameter bonuses of held and equipped skills, and in the game the moves of
+// skills between slots, reserve and the party stock.
+#include <utility>
 #include <vector>
 
 #include "model/Chara.h"
@@ -381,7 +383,156 @@ void cChara::FindEquippedSlot(int* group, int* slot) const
     *slot = -1;
 }
 
-int cChara::GetWeaponAnimKind(int weaponType) const
+int cChara::GetEquippedSlotGroup() const
+{
+    int group, slot;
+    FindEquippedSlot(&group, &slot);
+    return group;
+}
+
+int cChara::GetEquippedSlotIndex() const
+{
+    int group, slot;
+    FindEquippedSlot(&group, &slot);
+    return slot;
+}
+
+cAcqSkill* cChara::GetEquippedEntry()
+{
+    int group, slot;
+    FindEquippedSlot(&group, &slot);
+    if (group < 0 || slot < 0) return nullptr;
+    return &m_Slots.At(group).At(slot);
+}
+
+int cChara::FindSlotOfSkill(int group, int skill) const
+{
+    const VECTOR_CLASS<cAcqSkill>& slots = m_Slots.At(group);
+    for (int j = 0; j < slots.Count(); ++j)
+        if (slots[j].m_nSkill == skill) return j;
+    return 0;
+}
+
+int cChara::SetSlotSkill(int group, int slot, int skill, int bNoDup)
+{
+    if (skill == 0 || !CanSetSkill(group, slot, skill, 1, bNoDup)) return 0;
+    PlaceSkill(m_Slots.At(group).At(slot), group, skill, SkillAt(group, skill));
+    ApplySkillBonuses();
+    return 1;
+}
+
+// The held skill moves; each entry keeps its own slot.
+static void SwapHeldSkills(cAcqSkill& a, cAcqSkill& b)
+{
+    std::swap(a.m_nGroup, b.m_nGroup);
+    std::swap(a.m_nSkill, b.m_nSkill);
+    std::swap(a.m_nUses, b.m_nUses);
+    std::swap(a.m_bEquip, b.m_bEquip);
+}
+
+int cChara::SwapSlots(int group, int entryA, int entryB)
+{
+    cAcqSkill& a = m_Slots.At(group).At(entryA);
+    cAcqSkill& b = m_Slots.At(group).At(entryB);
+    if (!CanSetSkillInSlot(group, a.m_Slot, b.m_nSkill, 1, 0) || !CanSetSkillInSlot(group, b.m_Slot, a.m_nSkill, 1, 0))
+        return 0;
+    SwapHeldSkills(a, b);
+    ApplySkillBonuses();
+    return 1;
+}
+
+int cChara::MoveToReserve(int group, int entry)
+{
+    cAcqSkill& slot = m_Slots.At(group).At(entry);
+    if (slot.m_nSkill == 0 || m_bEnemy || !g_SkillGroupList.At(group).m_bReserve) return 0;
+    for (cAcqSkill& reserve : m_Reserve.At(group)) {
+        if (reserve.m_nSkill != 0) continue;
+        SwapHeldSkills(slot, reserve);
+        ApplySkillBonuses();
+        return 1;
+    }
+    return 0;
+}
+
+int cChara::ForgetSlot(int group, int slot, int bToStock, SKILL_STOCK* stock)
+{
+    cAcqSkill& entry = m_Slots.At(group).At(slot);
+    if (entry.m_nSkill == 0) return 0;
+    if (SkillAt(group, entry.m_nSkill).m_bCannotForget) return 1;
+    if (bToStock && (!stock || !AddToStockList(stock->At(group), group, entry.m_nSkill, 1))) return 2;
+    entry.m_nSkill = 0;
+    entry.m_nUses = 0;
+    ApplySkillBonuses();
+    return 0;
+}
+
+void cChara::ForgetGroupsFlagged(int cSkillList::*flag, SKILL_STOCK* stock)
+{
+    for (int g = 0; g < m_Slots.Count() && g < g_SkillGroupList.Count(); ++g) {
+        if (!(g_SkillGroupList[g].*flag)) continue;
+        for (int j = 0; j < m_Slots[g].Count(); ++j) ForgetSlot(g, j, 1, stock);
+    }
+}
+
+void cChara::ForgetSkillsOnDeath(SKILL_STOCK* stock) { ForgetGroupsFlagged(&cSkillList::m_bForgetOnDeath, stock); }
+
+void cChara::ReturnSkillsOnRelease(SKILL_STOCK* stock)
+{
+    ForgetGroupsFlagged(&cSkillList::m_bForgetOnRelease, stock);
+}
+
+int cChara::IsSlotRestored(int group, int slot, int bCheck) const
+{
+    if (!bCheck) return 1;
+    const cAcqSkill& entry = m_Slots.At(group).At(slot);
+    if (entry.m_nSkill == 0) return 1;
+    const cSkill& skill = SkillAt(group, entry.m_nSkill);
+    if (skill.m_nResourceType == 0) return 1;
+    return entry.m_nUses >= skill.m_nUseCount ? 1 : 0;
+}
+
+int cChara::SetSlotFromStock(int group, int slot, int skill, SKILL_STOCK* stock)
+{
+    const cSkillList& list = g_SkillGroupList.At(group);
+    if (!CanSetSkill(group, slot, skill, 1, !list.m_bSameKindMulti)) return 4;
+    if (m_Slots.At(group).At(slot).m_nSkill != 0) {
+        if (list.m_bReserve && !MoveToReserve(group, slot)) return 1;
+        switch (ForgetSlot(group, slot, list.m_bForgetToStock, stock)) {
+        case 1: return 2;
+        case 2: return 3;
+        default: break;
+        }
+    }
+    EquipFromStock(stock, *this, group, slot, skill);
+    ApplySkillBonuses();
+    return 0;
+}
+
+int EquipFromStock(SKILL_STOCK* stock, cChara& chara, int group, int slot, int skill)
+{
+    if (!stock) return 0;
+    VECTOR_CLASS<cHasSkill>& list = stock->At(group);
+    const int held = chara.m_Slots.At(group).At(slot).m_nSkill;
+    if (held != 0 && !AddToStockList(list, group, held, 1)) return 0;
+    AddToStockList(list, group, skill, -1);
+    chara.SetSlotSkill(group, slot, skill, !g_SkillGroupList.At(group).m_bSameKindMulti);
+    chara.ApplySkillBonuses();
+    return 1;
+}
+
+void cChara::LearnAllSkills()
+{
+    SetupSkillSlots(1);
+    for (int g = 0; g < g_SkillGroupList.Count(); ++g) {
+        const cSkillList& list = g_SkillGroupList[g];
+        if (!list.m_bTestLearnAll) continue;
+        for (int s = 1; s < list.m_SkillList.Count(); ++s)
+            if (!list.m_SkillList[s].m_bUnused) LearnSkill(g, s, !list.m_bSameKindMulti);
+    }
+    ApplySkillBonuses();
+}
+
+int cChara::GetWeaponCompatiType(int weaponType) const
 {
     const int kind = weaponType == 0 ? SKILLKIND_PHYSICAL_WEAPON : SKILLKIND_MAGIC_WEAPON;
     int found = 0;
@@ -435,7 +586,7 @@ void cChara::UpdateCompatiType()
         return;
     }
     const cSkill& skill = SkillAt(g, m_Slots[g][j].m_nSkill);
-    const int type = skill.m_bSameCompatiType ? GetWeaponAnimKind(skill.m_nWeaponType) : skill.m_nCompatiType;
+    const int type = skill.m_bSameCompatiType ? GetWeaponCompatiType(skill.m_nWeaponType) : skill.m_nCompatiType;
     const cCompatiType& compat = g_Database.m_CompatiTypeList.At(type);
     const int symbol =
         compat.m_bCategSymbol ? g_SkillGroupList.At(g).m_CategList.At(skill.m_nCateg).m_nSymbol : compat.m_nSymbol;

@@ -386,7 +386,7 @@ void cChara::CacheRandomSums()
             if (rate == 0) continue;
             long long sum = 0;
             for (int entry : m_RandomGrowthTable[i]) sum += entry;
-            total = (int)(sum / rate + total);
+            total = TruncToInt(sum / rate + total);
         }
         m_nRandomGrowthTotal = total / 100;
     } else {

@@ -7,3 +7,9 @@
 // lands on the list's last entry, or on 0 when the list is empty, so it is
 // always an index the list can hold or the conventional "none".
 int Clamp(int* value, int low, int high);
+
+// Formulas of the rules computed wider than an int give an int this way:
+// beyond the int range the result saturates at its nearest end.
+int SaturateInt(long long value);
+// The double truncated toward zero, saturating the same way; NaN gives 0.
+int TruncToInt(double value);

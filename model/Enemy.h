@@ -25,4 +25,8 @@ public:
     void Init() override;
     void Normalize();
     void AddDefaultBattleAI();
+#ifdef QV_GAME
+    void Setup() override;
+    void SelectAttackSkill() override;
+#endif
 };

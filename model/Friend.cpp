@@ -1,12 +1,16 @@
 #include "model/Friend.h"
 
 #include "model/Arena.h"
+#include "model/Class.h"
 #include "model/Globals.h"
+#include "model/SkillList.h"
 #include "model/System.h"
 #include "model/TestPlay.h"
 
 #ifdef QV_GAME
 int g_bFriendsLoaded = 0;
+int g_bReadingSaveHeaders = 0;
+SKILL_STOCK* g_lpFitStock = nullptr;
 #endif
 
 int cFriend::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
@@ -40,6 +44,9 @@ void cFriend::Init()
 void cFriend::Normalize()
 {
     cChara::Normalize();
+#ifdef QV_GAME
+    if (!g_bReadingSaveHeaders) FitSlotSkills();
+#endif
     ApplySkillBonuses();
     if (!g_ArenaList.empty() && m_nClass != 0) m_ArenaList.Resize(g_ArenaList.Count());
     // "全ての敵と闘えてアリーナレベルも最大になる"
@@ -69,6 +76,29 @@ int cFriend::Read(HANDLE file)
 #endif
     return result;
 }
+
+#ifdef QV_GAME
+// A slotted skill the slot no longer takes (the project changed since the
+// friend was stored) moves to the reserve, else back to the party stock,
+// else it is dropped; one that can be neither forgotten nor stocked stays.
+void cFriend::FitSlotSkills()
+{
+    if (g_ClassList.empty()) return;
+    const int groups = m_Slots.Count() < g_SkillGroupList.Count() ? m_Slots.Count() : g_SkillGroupList.Count();
+    for (int g = 0; g < groups; ++g) {
+        const cSkillList& list = g_SkillGroupList[g];
+        for (int j = 0; j < m_Slots[g].Count(); ++j) {
+            cAcqSkill& entry = m_Slots[g][j];
+            if (entry.m_nSkill == 0 || CanSetSkill(g, j, entry.m_nSkill, 1, 0)) continue;
+            if (list.m_bReserve && MoveToReserve(g, j)) continue;
+            if (g_lpFitStock && !g_lpFitStock->empty() && ForgetSlot(g, j, list.m_bForgetToStock, g_lpFitStock) != 0)
+                continue;
+            entry.m_nSkill = 0;
+            entry.m_nUses = 0;
+        }
+    }
+}
+#endif
 
 int cFriend::Write(HANDLE file)
 {

@@ -24,6 +24,12 @@ public:
     int Write(HANDLE file) override;
     void Init() override;
     void Normalize();
+#ifdef QV_GAME
+    void SelectAttackSkill() override;
+
+private:
+    void FitSlotSkills();
+#endif
 };
 
 #ifdef QV_GAME
@@ -31,4 +37,22 @@ public:
 // from then on every friend read (the rosters of save files) is rebuilt
 // from its table entry.
 extern int g_bFriendsLoaded;
+// Set while the save slots' headers are read for the slot lists: a friend
+// normalised meanwhile keeps its slotted skills as they were stored.
+extern int g_bReadingSaveHeaders;
+// The party stock that takes the slotted skills a friend may no longer hold
+// when it is normalised; none while null.
+extern SKILL_STOCK* g_lpFitStock;
+
+// Points g_lpFitStock at a party's stock for as long as it lives.
+class cFitStockScope {
+public:
+    explicit cFitStockScope(SKILL_STOCK* stock) : m_lpSaved(g_lpFitStock) { g_lpFitStock = stock; }
+    ~cFitStockScope() { g_lpFitStock = m_lpSaved; }
+    cFitStockScope(const cFitStockScope&) = delete;
+    cFitStockScope& operator=(const cFitStockScope&) = delete;
+
+private:
+    SKILL_STOCK* m_lpSaved;
+};
 #endif

@@ -18,16 +18,23 @@
 #include "model/TestPlay.h"
 #include "model/WorldMap.h"
 #ifndef QV_GAME
+#include "common/Cursor.h"
 #include "model/EditConfig.h"
+#include "model/EditState.h"
 #include "model/MoveAI.h"
 #include "model/PropSheetSize.h"
 #endif
 
 #ifndef QV_GAME
+// The application object, the window registry, the frame window object and
+// the music manager are Windows objects and are defined with the editor.
 cTestPlay g_TestPlay;
+CURSOR_CLASS g_MapCursor;
 cPropSheetSize g_PropSheetSize;
 cEditConfig g_EditConfig;
 VECTOR_CLASS<cGValInfo> g_GValInfoList;
+cStageEditState g_StageEditState;
+cWorldMapEditState g_WorldMapEditState;
 VECTOR_CLASS<cMoveAITemplate> g_MoveAITemplates;
 VECTOR_CLASS<cEvent> g_EventPltList;
 cStage g_Stage;

@@ -24,6 +24,8 @@ class cEventActPlt;
 class cEditConfig;
 class cPropSheetSize;
 class cStageEditState;
+class cWorldMapEditState;
+class CURSOR_CLASS;
 #endif
 
 // "data\GValInfo.dat"; the editor keeps exactly 1000 entries.
@@ -67,4 +69,9 @@ extern cEditConfig g_EditConfig;
 extern cPropSheetSize g_PropSheetSize;
 // The stage editor's state.
 extern cStageEditState g_StageEditState;
+// The world-map editor's state.
+extern cWorldMapEditState g_WorldMapEditState;
+// The cursor stack of the stage and world-map views; its top record holds
+// the cell under the mouse.
+extern CURSOR_CLASS g_MapCursor;
 #endif

@@ -20,6 +20,7 @@
 #include "model/WorldMap.h"
 #ifndef QV_GAME
 #include "model/EditConfig.h"
+#include "model/EditState.h"
 #include "model/MoveAI.h"
 #include "model/Stage.h"
 #endif
@@ -245,14 +246,13 @@ int LoadProjectFiles()
 }  // namespace
 
 #ifndef QV_GAME
-cStageOpenState g_StageOpenState;
 
 int LoadDatabase(int (*loadImages)())
 {
     if (!LoadProjectFiles()) return 0;
     if (loadImages && !loadImages()) return 0;
-    g_StageOpenState.m_bStageOpen = 0;
-    g_StageOpenState.m_StagePath = "";
+    g_StageEditState.m_bStageOpen = 0;
+    g_StageEditState.m_StagePath = "";
     UpgradeDatabaseFiles();
     return 1;
 }
@@ -276,18 +276,18 @@ int UpgradeDatabaseFiles()
 int LoadStageFile(const char* path)
 {
     if (!path || !*path) {
-        g_StageOpenState.m_bStageOpen = 0;
-        g_StageOpenState.m_StagePath = "";
+        g_StageEditState.m_bStageOpen = 0;
+        g_StageEditState.m_StagePath = "";
         return 0;
     }
     if (g_Stage.Load(path)) {
-        g_StageOpenState.m_bStageOpen = 1;
-        g_StageOpenState.m_StagePath = path;
+        g_StageEditState.m_bStageOpen = 1;
+        g_StageEditState.m_StagePath = path;
         return 1;
     }
     g_Stage.Init();
-    g_StageOpenState.m_bStageOpen = 0;
-    g_StageOpenState.m_StagePath = "";
+    g_StageEditState.m_bStageOpen = 0;
+    g_StageEditState.m_StagePath = "";
     return 0;
 }
 #endif  // QV_GAME

@@ -6,14 +6,6 @@
 #include "common/Serial.h"
 
 #ifndef QV_GAME
-// Whether a stage file is open in the stage editor, and which. The stage
-// editor's state keeps its open-stage fields here.
-struct cStageOpenState {
-    int m_bStageOpen = 0;
-    STRING_CLASS m_StagePath;
-};
-extern cStageOpenState g_StageOpenState;
-
 // The start-up load of every project file in a fixed order; 1 when all were
 // read, 0 at the first failure after its message (g_bNewerFile tells a file
 // too new from a missing one). The editor passes its picture step
@@ -23,8 +15,10 @@ int LoadDatabase(int (*loadImages)() = nullptr);
 // Rewrites the database files an older release wrote. 0 when a file could
 // not be written (the author was told; the old file stays).
 int UpgradeDatabaseFiles();
-// g_Stage from a stage file; 1 on success. An empty path leaves the stage
-// alone, a file that cannot be read puts the default stage in place.
+// g_Stage from a stage file; 1 on success, and the stage editor's state
+// names it as the open stage. An empty path leaves the stage alone, a file
+// that cannot be read puts the default stage in place; no stage is open
+// after either.
 int LoadStageFile(const char* path);
 #endif
 

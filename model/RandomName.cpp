@@ -55,24 +55,25 @@ VECTOR_CLASS<STRING_CLASS> ParseRandomNames(const std::string& raw)
     for (size_t i = 0; i < raw.size(); ++i)
         if (!(raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')) bytes.push_back(raw[i]);
 
-    // Lines are taken in pieces of at most 25 bytes: a name holds 24 bytes
-    // and its line feed. A piece without a line feed (an overlong line, or
-    // a last line without its end) gives no name.
-    const size_t piece = 25;
+    // Names are read in chunks of at most 25 bytes, each ending early at a
+    // line feed or a zero byte, so a name holds 24 bytes. A chunk without
+    // such an end (part of an overlong line, or a last line without its end)
+    // gives no name; the bytes after a zero byte begin the next chunk.
+    const size_t chunk = 25;
     VECTOR_CLASS<STRING_CLASS> names;
     size_t pos = 0;
     while (pos < bytes.size()) {
-        size_t take = std::min(piece, bytes.size() - pos);
-        size_t end = bytes.find('\n', pos);
-        if (end == std::string::npos || end >= pos + take) {
-            pos += take;
-            continue;
+        std::string name;
+        bool ended = false;
+        for (size_t n = 0; n < chunk && pos < bytes.size(); ++n) {
+            const char c = bytes[pos++];
+            if (c == '\n' || c == '\0') {
+                ended = true;
+                break;
+            }
+            name.push_back(c);
         }
-        std::string line = bytes.substr(pos, end - pos);
-        size_t zero = line.find('\0');
-        if (zero != std::string::npos) line.resize(zero);
-        if (!line.empty()) names.push_back(STRING_CLASS(line));
-        pos = end + 1;
+        if (ended && !name.empty()) names.push_back(STRING_CLASS(name));
     }
     return names;
 }

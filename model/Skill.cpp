@@ -1,5 +1,6 @@
 #include "model/Skill.h"
 
+#include "model/Chara.h"
 #include "model/Class.h"
 #include "model/Database.h"
 #include "model/Globals.h"
@@ -155,3 +156,18 @@ bool cSkill::IsActionSkill() const
         return false;
     return m_bBattleSkill != 0;
 }
+
+#ifdef QV_GAME
+int cSkill::GetRatedPrice() const { return PercentRound(m_nPrice, g_System.m_nSkillSellRate); }
+
+int cSkill::CheckTargetSide(int side) const
+{
+    switch (m_nTarget) {
+    case 0: return side == 1;
+    case 1: return side != 1;
+    case 2: return 2;
+    case 3: return 3;
+    default: return 0;
+    }
+}
+#endif

@@ -98,4 +98,10 @@ public:
     void Normalize();
     void NormalizeClass();
     bool IsActionSkill() const;
+#ifdef QV_GAME
+    // The shop's price: the price at the system's rate.
+    int GetRatedPrice() const;
+    // Which side the skill aims at, seen from side: by the target rule.
+    int CheckTargetSide(int side) const;
+#endif
 };

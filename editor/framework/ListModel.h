@@ -415,6 +415,15 @@ public:
 
     // ---- commands ----
 
+    // The clipboard becomes one copy of an element from elsewhere (an event
+    // cut or copied on the map), ready for this list's paste.
+    void SetClip(const T& element)
+    {
+        if (m_nSourceKind != 1) return;
+        m_Clip.Resize(1);
+        m_Clip[0] = element;
+    }
+
     int Copy()
     {
         m_nLastCmd = LISTCMD_COPY;

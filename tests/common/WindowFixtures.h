@@ -69,7 +69,7 @@ inline void Pump()
 }
 
 // A window object that writes down every handler call, in order.
-class RecordingView : public VIEW_MAIN {
+class RecordingView : public VIEW_MAIN_BASE {
 public:
     std::vector<std::string> m_Log;
     int m_nThrowOn = -1;  // a message whose handling throws
@@ -94,7 +94,7 @@ public:
     void OnPaint() override { Log("paint"); }
     void OnCreate(WPARAM wParam, LPARAM lParam) override
     {
-        VIEW_MAIN::OnCreate(wParam, lParam);
+        VIEW_MAIN_BASE::OnCreate(wParam, lParam);
         Log("create");
     }
     int WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override

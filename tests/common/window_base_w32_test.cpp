@@ -208,7 +208,7 @@ TEST(ViewMainTest, DeletesHeldDialogs)
     };
     deleted.clear();
     {
-        VIEW_MAIN view;
+        VIEW_MAIN_BASE view;
         EXPECT_EQ(0, view.m_bFirstMessage);
         EXPECT_EQ(nullptr, view.m_lpDlgMain);
         // dialogs are WND_CLASS objects at the same address
@@ -216,7 +216,7 @@ TEST(ViewMainTest, DeletesHeldDialogs)
         view.m_lpOwnedDlg = reinterpret_cast<DLG_CLASS*>(static_cast<WND_CLASS*>(new Held(2)));
     }
     EXPECT_EQ((std::vector<int>{2, 1}), deleted);
-    { VIEW_MAIN empty; }
+    { VIEW_MAIN_BASE empty; }
     EXPECT_EQ(2u, deleted.size());
 }
 

@@ -171,11 +171,12 @@ TEST(CharaRandomName, NamesEndAtLineEndsAndLongLinesLoseTheirFirst25Bytes)
 {
     VECTOR_CLASS<STRING_CLASS> names =
         ParseRandomNames("太郎\r\n\r\n次郎\r\n" + std::string(25, 'x') + "abcde\n" + std::string("a\0b\n", 4) + "last");
-    ASSERT_EQ(4, names.Count());
+    ASSERT_EQ(5, names.Count());
     EXPECT_EQ("太郎", names[0]);
     EXPECT_EQ("次郎", names[1]);
     EXPECT_EQ("abcde", names[2]);
-    EXPECT_EQ("a", names[3]);
+    EXPECT_EQ("a", names[3]);  // a zero byte ends a name like a line feed
+    EXPECT_EQ("b", names[4]);
     EXPECT_EQ(1, ParseRandomNames(std::string(24, 'n') + "\n").Count());
 }
 

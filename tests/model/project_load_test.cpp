@@ -13,6 +13,7 @@
 #include "model/Database.h"
 #include "model/DatabaseFiles.h"
 #include "model/EditConfig.h"
+#include "model/EditState.h"
 #include "model/Enemy.h"
 #include "model/Event.h"
 #include "model/Friend.h"
@@ -138,11 +139,11 @@ TEST_F(ProjectLoad, DefaultProjectLoadsSilentlyAndWritesBackUnchanged)
 {
     std::map<std::string, Bytes> before;
     for (const char* path : kAllFiles) before[path] = ReadAllBytes(path);
-    g_StageOpenState.m_bStageOpen = 1;
+    g_StageEditState.m_bStageOpen = 1;
     int boxes = MesBoxCount();
     ASSERT_EQ(1, LoadDatabase());
     EXPECT_EQ(boxes, MesBoxCount());
-    EXPECT_EQ(0, g_StageOpenState.m_bStageOpen);
+    EXPECT_EQ(0, g_StageEditState.m_bStageOpen);
     EXPECT_EQ(1000, g_GValInfoList.Count());
     for (const char* path : kAllFiles) EXPECT_EQ(before[path], ReadAllBytes(path)) << path;
     // Written back from memory, every database file is byte-identical.
@@ -271,8 +272,8 @@ TEST_F(ProjectLoad, StageFile)
     EXPECT_EQ(0, LoadStageFile("data\\stg\\missing.stg2"));
     EXPECT_EQ(0, g_Stage.m_nReward);
     EXPECT_EQ(1, LoadStageFile(DEFAULT_STAGE_PATH));
-    EXPECT_EQ(1, g_StageOpenState.m_bStageOpen);
-    EXPECT_EQ(std::string(DEFAULT_STAGE_PATH), g_StageOpenState.m_StagePath);
+    EXPECT_EQ(1, g_StageEditState.m_bStageOpen);
+    EXPECT_EQ(std::string(DEFAULT_STAGE_PATH), g_StageEditState.m_StagePath);
 }
 
 }  // namespace

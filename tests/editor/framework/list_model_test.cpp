@@ -198,6 +198,13 @@ TEST(ListClipboard, CopyCutAndPasteKeepOrder)
     single.Select({}, 2);
     EXPECT_EQ(single.list.Copy(), 0);
     EXPECT_EQ(g_nSystemBeeps, beeps + 2);
+
+    // An element cut elsewhere becomes the whole clipboard and pastes here.
+    f.list.SetClip(42);
+    EXPECT_EQ(f.Clip(), std::vector<int>{42});
+    f.Select({0}, 0);
+    EXPECT_EQ(f.list.Paste(f.list.m_Clip), 1);
+    EXPECT_EQ(f.Elements(), (std::vector<int>{42, 1, 2, 3, 4, 5, 6}));
 }
 
 // Faults the commands are built to avoid: neither closes the editor over a

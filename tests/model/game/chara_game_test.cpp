@@ -159,6 +159,21 @@ TEST_F(CharaGame, GameReadsTheNumberedListsBeforeTheFirstGap)
     EXPECT_EQ(0, lists.Count());
 }
 
+TEST_F(CharaGame, ListsAreNumberedFromZeroWithoutGapsAndTheExactPrefix)
+{
+    std::filesystem::create_directories("data/random_name");
+    const char* files[] = {"RandomName000_a.txt", "RandomName001_b.txt", "RandomName003_d.txt", "randomname002_c.txt"};
+    for (const char* file : files) WriteAllBytes(std::string("data/random_name/") + file, {(uint8_t)file[12], '\n', 'x'});
+    VECTOR_CLASS<VECTOR_CLASS<STRING_CLASS>> lists;
+    ReadRandomNameFiles(lists);
+    ASSERT_EQ(2, lists.Count());
+    for (int n = 0; n < 2; ++n) {
+        ASSERT_EQ(1, lists[n].Count()) << "a last name without its line end is lost";
+        EXPECT_EQ(std::string(1, (char)('0' + n)), lists[n][0]);
+    }
+    std::filesystem::remove_all("data");
+}
+
 TEST_F(CharaGame, AutomaticBattleEquipsTheFirstActionSkillAndTakesItsCompatibility)
 {
     g_System.m_nBattleMode = 1;

@@ -1,0 +1,19 @@
+// The native stand-in for the memory probe, so the logic that reads it
+// builds and runs under the sanitizers.
+#ifndef _WIN32
+#include "common/SystemInfo.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+
+unsigned GetFreePhysMemory()
+{
+    const long pages = sysconf(_SC_AVPHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return 0;
+    const uint64_t bytes = (uint64_t)pages * (uint64_t)pageSize;
+    // The Win32 figure of a 32-bit program saturates the same way.
+    return bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : (unsigned)bytes;
+}
+#endif

@@ -1,0 +1,8 @@
+#include "editor/EditorHooks.h"
+
+#include "editor/database/DatabaseHooks.h"
+
+void InstallEditorHooks()
+{
+    InstallDatabaseHooks();
+}

@@ -1,0 +1,4 @@
+#include "editor/MainHooks.h"
+
+// Every entry null until its editor fills it.
+cMainHooks g_MainHooks = {};

@@ -1,0 +1,50 @@
+// The editor's frame window: an invisible top-level window created off
+// screen that owns the main dialog, gives the editor its taskbar entry,
+// hears the game's test-play notices, hides and restores the editor's
+// windows with the application, and rebuilds the main dialog whenever a
+// stage is created, opened or closed.
+#pragma once
+
+#include <windows.h>
+
+#include "common/View.h"
+#include "common/WindowList.h"
+
+class DLG_MAIN;
+
+// Private message of the frame: wParam 1 rebuilds the main dialog, any
+// other value removes it.
+const UINT WM_REBUILD_MAIN = WM_USER;
+
+class VIEW_MAIN : public VIEW_MAIN_BASE {
+public:
+    // Which editor is in front: the stage editor or the world-map editor.
+    enum { FRONT_STAGE = 0, FRONT_WORLDMAP = 2 };
+    int m_nFrontEditor = FRONT_STAGE;
+
+    // The window class's procedure: every message, from the first one on,
+    // goes to g_ViewMain.
+    static LRESULT CALLBACK StaticWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    // Stores the creation information; the window itself is made by start-up.
+    void Create(int id, HWND parent, cWindowList* windowList);
+    int WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+    void RestoreWindows();
+    void OnCopyData(WPARAM wParam, const COPYDATASTRUCT* data);
+    void CreateMainDialog();
+    void RebuildMainDialog(int mode);
+
+    DLG_MAIN* GetDlgMain() const;
+
+private:
+    void OnActivateApp(WPARAM wParam, LPARAM lParam);
+    int MainDialogShown();
+    int* WorldMapMinimized();
+    void ShowWorldMap(int show);
+};
+
+extern VIEW_MAIN g_ViewMain;
+extern cWindowList g_WindowList;
+// A test play is running (set when the game is started, cleared by its end
+// notice).
+extern int bTestPlay;

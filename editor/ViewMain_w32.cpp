@@ -1,0 +1,171 @@
+#include "editor/ViewMain.h"
+
+#include <new>
+
+#include "common/Cursor.h"
+#include "common/MesBox.h"
+#include "common/Report.h"
+#include "common/Utility.h"
+#include "editor/DlgMain.h"
+#include "editor/EditorApp.h"
+#include "editor/MainHooks.h"
+#include "editor/resources/MainIds.h"
+#include "model/EditState.h"
+#include "model/Globals.h"
+
+int bTestPlay = 0;
+
+LRESULT CALLBACK VIEW_MAIN::StaticWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return (LRESULT)CallWndProcGuarded(&g_ViewMain, hWnd, msg, wParam, lParam);
+}
+
+void VIEW_MAIN::Create(int id, HWND parent, cWindowList* windowList)
+{
+    SetCreateInfo(id, parent, windowList);
+    m_lpfnWndProc = StaticWndProc;
+}
+
+DLG_MAIN* VIEW_MAIN::GetDlgMain() const { return static_cast<DLG_MAIN*>(m_lpDlgMain); }
+
+int VIEW_MAIN::MainDialogShown() { return m_lpDlgMain && m_lpDlgMain->m_hWnd; }
+
+int VIEW_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    const int handled = DefWndProc(hWnd, msg, wParam, lParam);
+    switch (msg) {
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_CLOSE:
+        if (ConfirmQuit(hWnd, 0)) DestroyWindow(hWnd);
+        return 0;
+    case WM_ACTIVATEAPP:
+        OnActivateApp(wParam, lParam);
+        return 0;
+    case WM_MOVE:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        return 0;
+    case WM_WINDOWPOSCHANGING:
+        // Marks the editor active without restoring anything.
+        SendMessageA(hWnd, WM_ACTIVATEAPP, 1, 0);
+        return 0;
+    case WM_COPYDATA:
+        OnCopyData(wParam, reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+        return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_ESCAPE) PostMessageA(hWnd, WM_CLOSE, 0, 0);
+        return 0;
+    case WM_SYSCOMMAND:
+        if (MainDialogShown() && wParam == SC_RESTORE) RestoreWindows();
+        return 0;
+    case WM_REBUILD_MAIN:
+        RebuildMainDialog((int)wParam);
+        return 0;
+    }
+    return handled ? 0 : (int)DefWindowProcA(hWnd, msg, wParam, lParam);
+}
+
+// Leaving the editor hides its windows only when the editor in front was
+// minimised with its own command; coming back shows them again. A
+// notification without another thread's id changes nothing but the flag.
+void VIEW_MAIN::OnActivateApp(WPARAM wParam, LPARAM lParam)
+{
+    g_bAppActive = (int)wParam;
+    if (!MainDialogShown() || lParam == 0) return;
+    if (wParam) {
+        RestoreWindows();
+        return;
+    }
+    DLG_MAIN* dlg = GetDlgMain();
+    if (m_nFrontEditor == FRONT_STAGE) {
+        if (!dlg->m_bInitialized || !dlg->m_bMinimized) return;
+        dlg->HidePalettes();
+        ShowWindow(m_hWnd, SW_MINIMIZE);
+    } else if (m_nFrontEditor == FRONT_WORLDMAP) {
+        const int* minimized = WorldMapMinimized();
+        if (!minimized || !*minimized) return;
+        ShowWorldMap(0);
+        ShowWindow(m_hWnd, SW_MINIMIZE);
+    }
+}
+
+// The world-map editor's own minimised flag, while its window is up.
+int* VIEW_MAIN::WorldMapMinimized()
+{
+    DLG_MAIN* dlg = GetDlgMain();
+    DLG_CLASS* world = dlg ? dlg->m_lpWorldMapDlg : nullptr;
+    if (!world || !world->m_hWnd || !world->m_bInitialized || !g_MainHooks.lpfnWorldMapMinimized) return nullptr;
+    return g_MainHooks.lpfnWorldMapMinimized(world);
+}
+
+void VIEW_MAIN::ShowWorldMap(int show)
+{
+    if (g_MainHooks.lpfnWorldMapShowAll) g_MainHooks.lpfnWorldMapShowAll(GetDlgMain()->m_lpWorldMapDlg, show);
+}
+
+void VIEW_MAIN::RestoreWindows()
+{
+    ShowWindow(m_hWnd, SW_RESTORE);
+    g_bRestoreFocus = 1;
+    DLG_MAIN* dlg = GetDlgMain();
+    if (!dlg || !dlg->m_hWnd || !dlg->m_bInitialized) return;
+    if (m_nFrontEditor == FRONT_STAGE) {
+        if (!dlg->m_bMinimized) return;
+        dlg->ShowPalettes();
+        dlg->m_bMinimized = 0;
+    } else if (m_nFrontEditor == FRONT_WORLDMAP) {
+        int* minimized = WorldMapMinimized();
+        if (!minimized || !*minimized) return;
+        ShowWorldMap(1);
+        *minimized = 0;
+    }
+}
+
+// The game's test-play notices: 1 when it has started, 0 when it has ended.
+void VIEW_MAIN::OnCopyData(WPARAM wParam, const COPYDATASTRUCT* data)
+{
+    if (!data || data->dwData != 0) return;
+    if (m_lpDlgMain && m_lpDlgMain->m_hWnd) SetActiveWindow(m_lpDlgMain->m_hWnd);
+    ECSP("bTestPlay = FALSE;");
+    bTestPlay = 0;
+}
+
+void VIEW_MAIN::CreateMainDialog()
+{
+    DeleteAndNull(&m_lpDlgMain);
+    DLG_MAIN* dlg = new (std::nothrow) DLG_MAIN(IDD_MAIN, m_hWnd, this, WNDKIND_DIALOG, &g_WindowList);
+    m_lpDlgMain = dlg;
+    if (!dlg) {
+        OutOfMemoryClose();
+        return;
+    }
+    dlg->Create(0, 1);
+}
+
+// Mode 1 makes a new main dialog for the stage now open (the palette state
+// starts over, the open stage stays); any other mode only removes it.
+void VIEW_MAIN::RebuildMainDialog(int mode)
+{
+    Sleep(100);
+    DeleteAndNull(&m_lpDlgMain);
+    ECSP("A");
+    if (mode != 1) return;
+    cStageEditState& state = g_StageEditState;
+    const STRING_CLASS path = state.m_StagePath;
+    const int open = state.m_bStageOpen;
+    state.Reset();
+    state.m_StagePath = path;
+    state.m_bStageOpen = open;
+    g_MapCursor.Clear();
+    ECSP("B");
+    CreateMainDialog();
+    ECSP("C");
+    g_lpDlgMain = GetDlgMain();
+    if (!g_lpDlgMain) return;
+    g_lpDlgMain->SetPalette(state.m_nPalette);
+    ECSP("D");
+    SetFocus(g_lpDlgMain->m_hWnd);
+}
