@@ -2,10 +2,10 @@
 
 #include "common/Report.h"
 #include "game/ImageTable.h"
+#include "game/Party.h"
 #include "game/gfx/DDLayer.h"
 #include "model/Class.h"
 #include "model/Globals.h"
-#include "game/Pending.h"
 
 namespace {
 
@@ -87,7 +87,9 @@ void BuildClassTextures(int c, SD* work)
 void RecolorWindowImage(const cParty& party, int height)
 {
     SD* window = &g_Surfaces[IMG_WINDOW];
-    PENDING_ADJUST_HSV_COPY(window, 0, 0, window->nWidth, height, &g_Surfaces[IMG_WINDOW_SOURCE], party);
+    // The third setting is the 8-bit one: the skin's opacity.
+    DDAdjustHSVCopy(window, 0, 0, window->nWidth, height, &g_Surfaces[IMG_WINDOW_SOURCE], (short)party.m_nWinHue,
+                    (short)party.m_nWinSat, 0, (unsigned char)party.m_nWinVal);
 }
 
 void ApplyWindowColor(const cParty& party) { RecolorWindowImage(party, g_Surfaces[IMG_WINDOW_SOURCE].nHeight); }

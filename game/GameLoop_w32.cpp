@@ -1,4 +1,3 @@
-#include "game/Pending.h"
 #include "game/GameLoop.h"
 
 #include <windows.h>
@@ -13,6 +12,7 @@
 #include "game/GameGlobals.h"
 #include "game/GameWindow.h"
 #include "game/ImageTable.h"
+#include "game/Party.h"
 #include "game/SceneManager.h"
 #include "game/WindowInfo.h"
 #include "game/gfx/DDLayer.h"
@@ -55,7 +55,7 @@ void RepairLostPictures()
 {
     SD& skin = g_Surfaces[IMG_WINDOW];
     if (skin.bContentsLost) {
-        PENDING_APPLY_WINDOW_COLOR();
+        ApplyWindowColor(g_Party);
         skin.bContentsLost = 0;
     }
     if (!g_CharaTextures.empty() && g_CharaTextures[0].bContentsLost) {

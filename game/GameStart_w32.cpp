@@ -1,4 +1,3 @@
-#include "game/Pending.h"
 #include "game/GameStart.h"
 
 #include <windows.h>
@@ -21,6 +20,9 @@
 #include "game/GameSettings.h"
 #include "game/GameWindow.h"
 #include "game/ImageTable.h"
+#include "game/Option.h"
+#include "game/Party.h"
+#include "game/SaveFile.h"
 #include "game/SceneManager.h"
 #include "game/WindowInfo.h"
 #include "game/gfx/DDContext.h"
@@ -121,7 +123,7 @@ bool RegisterGameClass(HINSTANCE instance)
     WNDCLASSEXA wc = {};
     wc.cbSize = sizeof(wc);
     wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = GAME_VIEW::StaticWndProc;
+    wc.lpfnWndProc = VIEW_MAIN::StaticWndProc;
     wc.hInstance = instance;
     wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(GAME_ICON_ID));
     wc.hIconSm = LoadIconA(instance, MAKEINTRESOURCEA(GAME_ICON_ID));
@@ -265,7 +267,7 @@ void OpenSoundEffects(HWND hwnd)
         WriteReport("DSInit Err");
         ECSP("DS_Init失敗！");
     }
-    InitSoundTable(&g_SoundTable, &g_SoundNames, SE_VOLUME_DB[ClampSeLevel(PENDING_OPTION_LEVEL)]);
+    InitSoundTable(&g_SoundTable, &g_SoundNames, g_Option.GetVolumeDb());
 }
 
 bool InitFonts()
@@ -324,18 +326,20 @@ bool InitGame(int nCmdShow)
     DDLoadSurfaceSet(g_Surfaces, loading, 1);
     ShowLoadingScreen();
     if (!DDLoadSurfaceSet(g_Surfaces, g_StartupImageList, STARTUP_IMAGE_COUNT)) return false;
-    PENDING_STARTUP_COLORS();
+    ApplyWindowColor(g_Party);
+    MakeActedCharaSheet(&g_Surfaces[IMG_MAPCHARA_ACTED]);
     ECSP("2.5");
     if (!InitFonts()) return false;
-    PENDING_LOAD_OPTIONS();
+    g_Option.Load(OPTION_FILE_PATH);
 
     if (!g_bWindowed) g_SysIni.Midi_DirectMusic = 0;
-    if (PENDING_BGM_ON) g_BgmPlay.Init(2, g_SceneBgmOgg, g_SceneBgmMidi, SCENE_BGM_SLOTS, g_SysIni.Midi_DirectMusic);
+    if (g_Option.m_bBgm) g_BgmPlay.Init(2, g_SceneBgmOgg, g_SceneBgmMidi, SCENE_BGM_SLOTS, g_SysIni.Midi_DirectMusic);
     OpenSoundEffects(hwnd);
     ECSP("3");
     ReadKeyConfig();
     if (!LoadGameDatabaseFiles()) return false;
-    PENDING_SAVE_SLOTS();
+    g_SaveFileInfo.clear();
+    g_SaveFileInfo.Resize(SAVE_SLOT_COUNT);
     BuildCharaTextures();
     SetWindowTextA(hwnd, g_System.m_GameName.c_str());
     ECSP("4");

@@ -40,7 +40,7 @@ void PlaySEData(short n);
 #ifdef _WIN32
 #include "common/View.h"
 
-class GAME_VIEW : public VIEW_MAIN {
+class VIEW_MAIN : public VIEW_MAIN_BASE {
 public:
     int m_bSizeMenuAdded = 0;
 
@@ -59,7 +59,7 @@ private:
     void OnKeyUp(WPARAM key);
 };
 
-extern GAME_VIEW g_View;
+extern VIEW_MAIN g_View;
 extern cWindowList g_WindowList;
 
 // Plays the scene music of a BGM_KIND on the window thread.

@@ -1,24 +1,27 @@
-#include "game/Pending.h"
 #include "game/GameWindow.h"
 
 #include <windows.h>
 
 #include "common/MainWindow.h"
 #include "common/MciSound.h"
+#include "common/MesBox.h"
 #include "common/Report.h"
 #include "common/Utility.h"
 #include "common/WindowList.h"
 #include "game/GameGlobals.h"
 #include "game/GameStart.h"
+#include "game/Party.h"
+#include "game/SceneBgm.h"
 #include "game/SceneManager.h"
 #include "game/WindowInfo.h"
 #include "game/gfx/DDLayer.h"
 #include "model/Database.h"
+#include "model/PartyVariables.h"
 #include "model/Globals.h"
 #include "model/ProjectPaths.h"
 #include "model/System.h"
 
-GAME_VIEW g_View;
+VIEW_MAIN g_View;
 cWindowList g_WindowList;
 int g_bAppActive = 0;
 
@@ -123,33 +126,46 @@ void SetSlotFromBgm(int slot, int bgm, int volumeOf)
 void PlaySceneBgm(int kind)
 {
     if (!g_BgmPlay.m_bInit) return;
-    if (kind != BGM_KIND_TITLE && kind != BGM_KIND_OPTION) return;
-    const int bgm = g_System.m_Bgm.At(kind);
-    if (bgm == 0) {
+    SCENE_BGM_STATE state;
+    state.bEventThread = g_EventThread.m_hThread != nullptr;
+    state.nPrevScene = g_SceneManager.m_nPrevScene;
+    state.bOwnMidiOnTrack0 = !g_BgmPlay.m_bUseGgs && g_BgmPlay.m_TrackPlaying.At(0) == BGM_TRACK_MIDI;
+    // The map scene asks for its music with the stage's loop flag.
+    state.bStageLoop = g_SceneManager.m_bLastBgmLoop;
+    const SCENE_BGM_PLAN plan = PlanSceneBgm(kind, state, g_System.m_Bgm, g_System.m_BgmLoop, g_Party.m_SceneBgm);
+    switch (plan.nStep) {
+    case SCENE_BGM_STOP:
         g_BgmPlay.Stop();
-        return;
+        break;
+    case SCENE_BGM_PLAY:
+        if (plan.nFile) SetSlotFromBgm(plan.nSlot, plan.nFile, plan.nVolumeOf);
+        g_BgmPlay.Play(plan.nTrack, plan.nSlot, plan.bLoop, plan.bPause, plan.bForced);
+        break;
+    case SCENE_BGM_RESUME:
+        g_BgmPlay.Restart(plan.nTrack, plan.nSlot, plan.bLoop, 1, 1, 1);
+        break;
+    default:
+        break;
     }
-    SetSlotFromBgm(kind, bgm, bgm);
-    g_BgmPlay.Play(0, kind, g_System.m_BgmLoop.At(kind), 0, 1);
 }
 
 // ---- the window ----
 
-LRESULT CALLBACK GAME_VIEW::StaticWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK VIEW_MAIN::StaticWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (CallWndProcGuarded(&g_View, hWnd, msg, wParam, lParam)) return 0;
     return DefWindowProcA(hWnd, msg, wParam, lParam);
 }
 
-void GAME_VIEW::SetWndProc(int id, HWND parent, cWindowList* windowList)
+void VIEW_MAIN::SetWndProc(int id, HWND parent, cWindowList* windowList)
 {
     SetCreateInfo(id, parent, windowList);
     m_lpfnWndProc = StaticWndProc;
 }
 
-void GAME_VIEW::OnCreate(WPARAM wParam, LPARAM lParam) { VIEW_MAIN::OnCreate(wParam, lParam); }
+void VIEW_MAIN::OnCreate(WPARAM wParam, LPARAM lParam) { VIEW_MAIN_BASE::OnCreate(wParam, lParam); }
 
-void GAME_VIEW::AddSizeMenu(HWND hWnd)
+void VIEW_MAIN::AddSizeMenu(HWND hWnd)
 {
     m_bSizeMenuAdded = 1;
     HMENU menu = GetSystemMenu(hWnd, FALSE);
@@ -163,7 +179,7 @@ void GAME_VIEW::AddSizeMenu(HWND hWnd)
         if (WindowSizeFits(n, area)) InsertMenuA(menu, 0, MF_BYPOSITION | MF_STRING, (UINT_PTR)n, g_WindowSizeLabels[n - 1]);
 }
 
-void GAME_VIEW::OnSysCommandSize(HWND hWnd, int n)
+void VIEW_MAIN::OnSysCommandSize(HWND hWnd, int n)
 {
     RECT window = {}, client = {}, work = {};
     ::GetWindowRect(hWnd, &window);
@@ -175,7 +191,7 @@ void GAME_VIEW::OnSysCommandSize(HWND hWnd, int n)
     SetClientRect(r.left, r.top, r.right, r.bottom);
 }
 
-void GAME_VIEW::OnClose(HWND hWnd)
+void VIEW_MAIN::OnClose(HWND hWnd)
 {
     if (!g_bTestPlayMode && g_bWindowed && g_SceneManager.m_nScene != SCENE_TITLE) {
         SuspendGameThread();
@@ -196,14 +212,87 @@ void GAME_VIEW::OnClose(HWND hWnd)
     DestroyWindow(hWnd);
 }
 
-void GAME_VIEW::OnKeyDown(HWND hWnd, WPARAM key)
+// ---- the test-play debug keys ----
+
+namespace {
+
+const char DEBUG_CAPTION[] = "テストコマンド";
+
+// The levels the experience of 100 gives; current HP and SP rise with their
+// maxima.
+void LevelUpMember(cFriend* member)
 {
+    cParam& hp = member->m_Param[0];
+    cParam& sp = member->m_Param[1];
+    const int hpMax = hp.m_nValue;
+    const int spMax = sp.m_nValue;
+    member->m_nExp = 100;
+    member->LevelUp(0);
+    hp.m_nNow += hp.m_nValue - hpMax;
+    sp.m_nNow += sp.m_nValue - spMax;
+}
+
+void StockAndLearnAllSkills()
+{
+    const cScene* ready = g_SceneManager.m_lpReady;
+    if (!ready || ready->m_nState != 1) {
+        MesBox("テストプレイ用のF8キー（全てのスキルを入手＆習得）は、編成メニューでメインメニュー選択前の状態からのみ実行できます。",
+               DEBUG_CAPTION, MB_OK);
+        return;
+    }
+    if (MesBox("全てのスキルを１つずつ入手し、なおかつ味方全員に全てのスキルを習得させますか？", DEBUG_CAPTION,
+               MB_YESNO) != IDYES)
+        return;
+    g_Party.StockAllSkills();
+    for (cFriend& member : g_Roster)
+        if (member.m_nClass != 0) member.LearnAllSkills();
+}
+
+void RunDebugKey(WPARAM key)
+{
+    switch (key) {
+    case VK_F1:
+        if (g_Roster.At(0).m_nClass != 0) LevelUpMember(&g_Roster.At(0));
+        break;
+    case VK_F2:
+        for (cFriend& member : g_Roster)
+            if (member.m_nClass != 0) LevelUpMember(&member);
+        break;
+    case VK_F3:
+        AddMoney(100);
+        break;
+    case VK_F4:
+        AddExtraVariable(10);
+        break;
+    case VK_F8:
+        StockAndLearnAllSkills();
+        break;
+    }
+}
+
+bool IsDebugKey(WPARAM key) { return key == VK_F1 || key == VK_F2 || key == VK_F3 || key == VK_F4 || key == VK_F8; }
+
+}  // namespace
+
+void VIEW_MAIN::OnKeyDown(HWND hWnd, WPARAM key)
+{
+    if (g_bTestPlayMode && g_SceneManager.m_nScene != SCENE_TITLE && IsDebugKey(key)) {
+        SuspendGameThread();
+        RunDebugKey(key);
+        ResumeGameThread();
+    }
     if (key == VK_ESCAPE) PostMessageA(hWnd, WM_CLOSE, 0, 0);
 }
 
-void GAME_VIEW::OnKeyUp(WPARAM key) {}
+void VIEW_MAIN::OnKeyUp(WPARAM key)
+{
+    if (!g_bTestPlayMode || g_SceneManager.m_nScene == SCENE_TITLE || key != VK_F4) return;
+    SuspendGameThread();
+    g_Party.RefreshScoutList();
+    ResumeGameThread();
+}
 
-int GAME_VIEW::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+int VIEW_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == WM_NCDESTROY) {
         m_hWnd = nullptr;

@@ -13,36 +13,10 @@
 #include "game/WindowInfo.h"
 #include "model/ProjectPaths.h"
 #include "tests/TestFiles.h"
+#include "tests/game/GameWindowFixtures.h"
 #include "tests/model/WorkFolder.h"
 
 namespace {
-
-HWND CreateGameWindow()
-{
-    static bool registered = false;
-    if (!registered) {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = GAME_VIEW::StaticWndProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "q2 game window test";
-        registered = RegisterClassA(&wc) != 0;
-    }
-    g_View.SetWndProc(0, nullptr, &g_WindowList);
-    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-    g_View.SetSizeInfo(640, 480, 100, 100, 640, 480, style, 0, 0, 0, 0, 0);
-    HWND hwnd = CreateWindowExA(0, "q2 game window test", "", style | WS_VISIBLE, 50, 40, g_View.m_rcWindow.right,
-                                g_View.m_rcWindow.bottom, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    g_hMainWnd = hwnd;
-    return hwnd;
-}
-
-// The quit the window's destruction posts to this thread.
-void DropQuit()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-    }
-}
 
 int g_nAnswer = IDYES;
 std::vector<std::string> g_Asked;
@@ -70,7 +44,7 @@ protected:
         g_bWindowed = 0;
         g_bGameLoopStarted = 0;
         g_SceneManager.m_nScene = SCENE_TITLE;
-        DropQuit();
+        gametest::DropQuit();
     }
 };
 
@@ -91,7 +65,7 @@ TEST_F(GameWindowTest, CloseAsksOnlyOutsideTestPlayInAWindowAwayFromTheTitle)
         g_bTestPlayMode = c.testPlay;
         g_bWindowed = c.windowed;
         g_SceneManager.m_nScene = c.scene;
-        HWND hwnd = CreateGameWindow();
+        HWND hwnd = gametest::CreateGameWindow();
         ASSERT_NE(nullptr, hwnd);
         g_Asked.clear();
         if (c.asked) {
@@ -107,7 +81,7 @@ TEST_F(GameWindowTest, CloseAsksOnlyOutsideTestPlayInAWindowAwayFromTheTitle)
         EXPECT_EQ(c.asked ? 2u : 0u, g_Asked.size());
         // The placement is saved only in a window.
         EXPECT_EQ(c.windowed ? 24u : 0u, ReadAllBytes(WINDOW_FILE_PATH).size());
-        DropQuit();
+        gametest::DropQuit();
     }
 }
 
@@ -119,7 +93,7 @@ TEST_F(GameWindowTest, ClosingWhileMinimisedKeepsThePlacement)
     saved.Set(12, 34, 1280, 960, 0);
     ASSERT_TRUE(saved.Save(WINDOW_FILE_PATH));
     const std::vector<uint8_t> before = ReadAllBytes(WINDOW_FILE_PATH);
-    HWND hwnd = CreateGameWindow();
+    HWND hwnd = gametest::CreateGameWindow();
     ShowWindow(hwnd, SW_MINIMIZE);
     ASSERT_TRUE(IsIconic(hwnd));
     SendMessageA(hwnd, WM_CLOSE, 0, 0);
@@ -127,7 +101,7 @@ TEST_F(GameWindowTest, ClosingWhileMinimisedKeepsThePlacement)
     EXPECT_EQ(before, ReadAllBytes(WINDOW_FILE_PATH));
 
     // Not minimised, the corner and client size go to the file.
-    hwnd = CreateGameWindow();
+    hwnd = gametest::CreateGameWindow();
     SetWindowPos(hwnd, nullptr, 70, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     SendMessageA(hwnd, WM_CLOSE, 0, 0);
     cWindowInfo read;
@@ -163,7 +137,7 @@ TEST_F(GameWindowTest, PauseAndEndOfAWorkerThatSendsToTheWindow)
 {
     ScopedWorkFolder folder("pause_worker");
     CreateDirectoryA("user_data", nullptr);
-    HWND hwnd = CreateGameWindow();
+    HWND hwnd = gametest::CreateGameWindow();
     ASSERT_TRUE(g_GameLoopThread.Start(SendingLoop, nullptr));
     while (!PostThreadMessageA(g_GameLoopThread.m_dwThreadID, WM_APP, 0, 0)) Sleep(1);
     // While the window thread waits for the pause, it answers the worker.

@@ -3,6 +3,7 @@
 
 #include "game/CharaTextures.h"
 #include "game/GameSettings.h"
+#include "tests/TestFiles.h"
 #include "game/ImageTable.h"
 
 namespace {
@@ -130,3 +131,23 @@ TEST(GameImages, EveryTableFileIsShipped)
     }
 }
 #endif
+
+#include "game/Option.h"
+#include "tests/model/WorkFolder.h"
+
+TEST(Options, FileOfTwelveBytesAndADamagedLevel)
+{
+    ScopedWorkFolder folder("options");
+    cOption option;
+    EXPECT_EQ(1, option.m_bBgm);
+    EXPECT_EQ(-150, option.GetVolumeDb());  // level 7
+    option.m_nSeLevel = 99;
+    ASSERT_TRUE(option.Save("Option.dat"));
+    EXPECT_EQ(12u, ReadAllBytes("Option.dat").size());
+    cOption read;
+    ASSERT_TRUE(read.Load("Option.dat"));
+    EXPECT_EQ(10, read.m_nSeLevel);
+    EXPECT_EQ(0, read.GetVolumeDb());
+    read.m_nSeLevel = 0;
+    EXPECT_EQ(-10000, read.GetVolumeDb());
+}
