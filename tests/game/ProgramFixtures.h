@@ -109,11 +109,15 @@ public:
     std::string m_Dir;
     PROCESS_INFORMATION m_Process = {};
 
+    enum PROJECT { FIXTURE, TEMPLATE, EARLIER_RUN };
+
     // A folder holding the program, its player libraries, the pictures,
-    // sounds and songs, and the fixture project; with fresh false, the
-    // folder of an earlier run as it is.
-    explicit GameRun(const std::string& name, bool fresh = true)
+    // sounds and songs, and the fixture project or a new author's project
+    // (the template and the shipped "System.ini"); or the folder of an
+    // earlier run as it is.
+    explicit GameRun(const std::string& name, PROJECT project = FIXTURE)
     {
+        const bool fresh = project != EARLIER_RUN;
         const fs::path dir = fs::absolute(name);
         m_Dir = dir.string();
         if (!fresh) return;
@@ -125,8 +129,9 @@ public:
             fs::copy_file(exe.parent_path() / lib, dir / lib);
         for (const char* folder : {"image", "wave", "bgm"})
             fs::copy(fs::path(Q2_DIST_DIR) / folder, dir / folder, fs::copy_options::recursive);
-        fs::copy(fs::path(Q2_FIXTURE_DIR) / "data", dir / "data", fs::copy_options::recursive);
-        fs::copy_file(fs::path(Q2_FIXTURE_DIR) / "System.ini", dir / "System.ini");
+        const fs::path source = project == TEMPLATE ? fs::path(Q2_DIST_DIR) : fs::path(Q2_FIXTURE_DIR);
+        fs::copy(source / (project == TEMPLATE ? "default" : "data"), dir / "data", fs::copy_options::recursive);
+        fs::copy_file(source / "System.ini", dir / "System.ini");
     }
     ~GameRun()
     {

@@ -42,6 +42,31 @@ TEST(GameProgram, TestPlayReportsStartBeforeLoadingAndEndTwice)
     }
 }
 
+// A new author's first project, test-played at once, starts without a box.
+TEST(GameProgram, TheTemplateStarts)
+{
+    GameRun run("run_template", GameRun::TEMPLATE);
+    EditorStandIn editor;
+    editor.m_ReportPath = run.Path("Report_Game.txt");
+    ASSERT_TRUE(run.Start(SW_SHOW));
+    // The template's game has no title: start-up is over when the window
+    // shows and the report holds the display block.
+    const DWORD until = GetTickCount() + 30000;
+    while (run.Report().find("Mode : Window") == std::string::npos && !run.Ended() &&
+           (int)(until - GetTickCount()) > 0)
+        gametest::PumpFor(50);
+    EXPECT_EQ(nullptr, run.WaitForBox(2000).hWnd);
+    ASSERT_FALSE(run.Ended());
+    HWND game = FindWindowA("Halvatorn2", nullptr);
+    ASSERT_NE(nullptr, game);
+    PostMessageA(game, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0, run.WaitForEnd());
+    gametest::PumpFor(50);
+    ASSERT_EQ(3u, editor.m_Notices.size());
+    EXPECT_EQ(1, editor.m_Notices[2].value);
+    EXPECT_EQ(std::string::npos, run.Report().find("err V["));
+}
+
 namespace {
 
 void RemoveFile(const GameRun& run, const char* relative) { std::filesystem::remove(run.Path(relative)); }
@@ -109,7 +134,7 @@ TEST(GameProgram, SecondStartAsksToRestart)
     ASSERT_NE(nullptr, first.WaitForWindow());
 
     // No: the new start leaves, the running game stays.
-    GameRun declined("run_first", false);
+    GameRun declined("run_first", GameRun::EARLIER_RUN);
     ASSERT_TRUE(declined.Start(SW_SHOWNORMAL));
     ShownBox box = declined.WaitForBox();
     EXPECT_EQ("二重起動", box.caption);
@@ -120,7 +145,7 @@ TEST(GameProgram, SecondStartAsksToRestart)
     EXPECT_FALSE(first.Ended());
 
     // Yes: the running game is ended and the new one starts.
-    GameRun second("run_first", false);
+    GameRun second("run_first", GameRun::EARLIER_RUN);
     ASSERT_TRUE(second.Start(SW_SHOWNORMAL));
     box = second.WaitForBox();
     GameRun::Answer(box, IDYES);

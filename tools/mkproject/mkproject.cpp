@@ -118,6 +118,26 @@ void AddFixtureRecords()
     g_EnemyList[1].m_nClass = 1;
 }
 
+// Records carry their own position, as the programs number them on load.
+template <class T, class Set> void NumberByPosition(VECTOR_CLASS<T>& list, Set set)
+{
+    int i = 0;
+    for (T& record : list) set(record, i++);
+}
+
+void NumberRecords()
+{
+    NumberByPosition(g_SkillGroupList, [](cSkillList& group, int i) {
+        group.m_nNo = i;
+        NumberByPosition(group.m_SkillList, [](cSkill& skill, int j) { skill.m_nNo = j; });
+    });
+    NumberByPosition(g_LandList, [](cLand& land, int i) { land.m_nNo = i; });
+    NumberByPosition(g_ClassList, [](cClass& cls, int i) { cls.m_nId = i; });
+    NumberByPosition(g_FriendList, [](cFriend& chara, int i) { chara.m_nId = i; });
+    NumberByPosition(g_EnemyList, [](cEnemy& chara, int i) { chara.m_nId = i; });
+    NumberByPosition(g_ArenaList, [](cArena& arena, int i) { arena.m_nNo = i; });
+}
+
 void WriteProjectFiles()
 {
     g_GValInfoList.Resize(GVALINFO_COUNT);
@@ -193,6 +213,7 @@ int main(int argc, char** argv)
 
     AddTemplateRecords();
     if (fixture) AddFixtureRecords();
+    NumberRecords();
     WriteProjectFiles();
     WriteSystemIni(dist + "/System.ini");
     return g_nFailures ? 1 : 0;
