@@ -16,8 +16,6 @@ struct HSV_COLOR {
     short nVal;
 };
 
-bool HasPicture(const SD& sd) { return sd.lpDT || sd.lpDDPart; }
-
 IMAGE_INFO StripInfo(int width, int twin)
 {
     IMAGE_INFO info = {};

@@ -48,8 +48,6 @@ private:
 
 cScene* MakeLoadingScene() { return new cLoadingScene; }
 
-bool HasPicture(const SD& sd) { return sd.lpDT || sd.lpDDPart; }
-
 // After the Direct3D device was reset the derived pictures are made again.
 void RepairLostPictures()
 {

@@ -256,8 +256,9 @@ void OpenSoundEffects(HWND hwnd)
     g_SoundTable.Resize(size);
     for (int i = 0; i < size; ++i) {
         // Entry 0 of the sound list is not used: the database sounds start at 18.
-        const STRING_CLASS& name = i < SYSTEM_SOUND_COUNT ? g_System.m_SeFile.At(i)
-                                                          : g_Database.m_SoundList.At(i - SYSTEM_SOUND_COUNT + 1).m_sPath;
+        const STRING_CLASS& name = i < SYSTEM_SOUND_COUNT
+                                       ? g_System.m_SeFile.At(i)
+                                       : g_Database.m_SoundList.At(i - SYSTEM_SOUND_COUNT + 1).m_sPath;
         SE_INFO& info = g_SoundNames[i];
         std::snprintf(info.szFileName, sizeof(info.szFileName), "%s", name.c_str());
         info.nRingSize = 1;

@@ -165,29 +165,37 @@ void VIEW_MAIN::SetWndProc(int id, HWND parent, cWindowList* windowList)
 
 void VIEW_MAIN::OnCreate(WPARAM wParam, LPARAM lParam) { VIEW_MAIN_BASE::OnCreate(wParam, lParam); }
 
+namespace {
+
+cRect WorkArea()
+{
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    cRect area;
+    area.Set(work.left, work.top, work.right, work.bottom);
+    return area;
+}
+
+}  // namespace
+
 void VIEW_MAIN::AddSizeMenu(HWND hWnd)
 {
     m_bSizeMenuAdded = 1;
     HMENU menu = GetSystemMenu(hWnd, FALSE);
     if (!menu) return;
-    RECT work = {};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    cRect area;
-    area.Set(work.left, work.top, work.right, work.bottom);
+    const cRect area = WorkArea();
     InsertMenuA(menu, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
     for (int n = WINDOW_SIZE_ENTRIES; n >= 1; --n)
-        if (WindowSizeFits(n, area)) InsertMenuA(menu, 0, MF_BYPOSITION | MF_STRING, (UINT_PTR)n, g_WindowSizeLabels[n - 1]);
+        if (WindowSizeFits(n, area))
+            InsertMenuA(menu, 0, MF_BYPOSITION | MF_STRING, (UINT_PTR)n, g_WindowSizeLabels[n - 1]);
 }
 
 void VIEW_MAIN::OnSysCommandSize(HWND hWnd, int n)
 {
-    RECT window = {}, client = {}, work = {};
+    RECT window = {}, client = {};
     ::GetWindowRect(hWnd, &window);
     ::GetClientRect(hWnd, &client);
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    cRect area;
-    area.Set(work.left, work.top, work.right, work.bottom);
-    const cRect r = ResizedWindowRect(n, window.left, window.top, client.right, area);
+    const cRect r = ResizedWindowRect(n, window.left, window.top, client.right, WorkArea());
     SetClientRect(r.left, r.top, r.right, r.bottom);
 }
 

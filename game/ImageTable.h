@@ -46,6 +46,9 @@ enum IMAGE_ID {
     IMG_WORLDMAP_WORK = 66,
 };
 
+// The surface holds a picture (a failed or optional load leaves none).
+inline bool HasPicture(const SD& sd) { return sd.lpDT || sd.lpDDPart; }
+
 inline int CharaSheetImage(int sheet) { return IMG_CHARACTER + 2 * sheet; }
 inline int CharaColorImage(int sheet) { return IMG_CHARACTER_COLOR + 2 * sheet; }
 
