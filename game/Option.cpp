@@ -1,5 +1,7 @@
 #include "game/Option.h"
 
+#include "game/GameSettings.h"
+
 const char OPTION_FILE[] = "user_data\\Option.dat";
 
 cOption g_Option;
@@ -11,3 +13,12 @@ int cOption::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsig
     w.Value(&cOption::m_nSeLevel);
     return w.Result();
 }
+
+int cOption::Read(HANDLE file)
+{
+    const int result = cSerial::Read(file);
+    m_nSeLevel = ClampSeLevel(m_nSeLevel);
+    return result;
+}
+
+int cOption::GetVolumeDb() const { return SE_VOLUME_DB[ClampSeLevel(m_nSeLevel)]; }

@@ -56,6 +56,40 @@ void SetKeyColour()
 
 int ReadDatabaseLists(const char*) { return g_Database.LoadFiles(); }
 
+#ifdef QV_GAME
+// The game addresses its records by position.
+template <class T, VECTOR_CLASS<T>* LIST, int T::*NUMBER> void NumberByPosition()
+{
+    int i = 0;
+    for (T& record : *LIST) record.*NUMBER = i++;
+}
+
+// Entry 0 is the empty record; every record gets its starting values. An
+// empty list is reported by the guarded access and closes the game.
+template <class T, VECTOR_CLASS<T>* LIST> void PrepareCharacters()
+{
+    LIST->At(0).m_nClass = 0;
+    int i = 0;
+    for (T& chara : *LIST) {
+        chara.m_nId = i++;
+        chara.SetupStatus(0);
+    }
+}
+
+void PrepareFriends()
+{
+    PrepareCharacters<cFriend, &g_FriendList>();
+    g_bFriendsLoaded = 1;
+}
+
+void PrepareArenas()
+{
+    NumberByPosition<cArena, &g_ArenaList, &cArena::m_nNo>();
+    for (cFriend& chara : g_FriendList)
+        if (chara.m_nClass != 0) chara.m_ArenaList.resize(g_ArenaList.size(), 0);
+}
+#endif
+
 template <class T, VECTOR_CLASS<T>* LIST> int ReadList(const char* path)
 {
     return VECTOR_CLASS<T>::LoadFile(LIST, path) ? 1 : 0;
@@ -124,11 +158,14 @@ struct PROJECT_FILE {
 };
 
 // The editor's objects that the game does not have: their names are left
-// out of the game's build, which skips their rows.
+// out of the game's build, which skips their rows. The game's own steps are
+// left out of the editor's.
 #ifdef QV_GAME
 #define EDITOR_ONLY(...) nullptr
+#define GAME_ONLY(...) __VA_ARGS__
 #else
 #define EDITOR_ONLY(...) __VA_ARGS__
+#define GAME_ONLY(...) nullptr
 #endif
 
 // Every project file read at start-up, in the order of reading. The game
@@ -147,17 +184,20 @@ const PROJECT_FILE kProjectFiles[] = {
     {TESTPLAY_FILE_PATH, ReadRecord<cTestPlay, &g_TestPlay>,
         {ONFAIL_GO_ON, EDITOR_ONLY(TakeOldTestPlaySettings)},  {ONFAIL_SKIP}},
     {LAND_FILE_PATH, ReadList<cLand, &g_LandList>,
-        {ONFAIL_STOP},                                         {ONFAIL_STOP}},
+        {ONFAIL_STOP},                                         {ONFAIL_STOP, nullptr,
+                                                                GAME_ONLY(NumberByPosition<cLand, &g_LandList, &cLand::m_nNo>)}},
     {SKILL_FILE_PATH, ReadList<cSkillList, &g_SkillGroupList>,
         {ONFAIL_STOP, nullptr, NumberSkills},                  {ONFAIL_STOP, nullptr, NumberSkills}},
     {CLASS_FILE_PATH, ReadList<cClass, &g_ClassList>,
-        {ONFAIL_STOP},                                         {ONFAIL_STOP}},
+        {ONFAIL_STOP},                                         {ONFAIL_STOP, nullptr,
+                                                                GAME_ONLY(NumberByPosition<cClass, &g_ClassList, &cClass::m_nId>)}},
     {FRIEND_FILE_PATH, ReadList<cFriend, &g_FriendList>,
-        {ONFAIL_STOP},                                         {ONFAIL_STOP}},
+        {ONFAIL_STOP},                                         {ONFAIL_STOP, nullptr, GAME_ONLY(PrepareFriends)}},
     {ENEMY_FILE_PATH, ReadList<cEnemy, &g_EnemyList>,
-        {ONFAIL_STOP},                                         {ONFAIL_STOP}},
+        {ONFAIL_STOP},                                         {ONFAIL_STOP, nullptr,
+                                                                GAME_ONLY(PrepareCharacters<cEnemy, &g_EnemyList>)}},
     {ARENA_FILE_PATH, ReadList<cArena, &g_ArenaList>,
-        {ONFAIL_STOP, OneArenaBefore421},                      {ONFAIL_STOP}},
+        {ONFAIL_STOP, OneArenaBefore421},                      {ONFAIL_STOP, nullptr, GAME_ONLY(PrepareArenas)}},
     {nullptr, EDITOR_ONLY(ReadDefaultStage),
         {ONFAIL_GO_ON},                                        {ONFAIL_SKIP}},
     {MOVEAI_TEMPLATE_FILE_PATH, EDITOR_ONLY(ReadList<cMoveAITemplate, &g_MoveAITemplates>),
@@ -173,6 +213,7 @@ const PROJECT_FILE kProjectFiles[] = {
 };
 // clang-format on
 #undef EDITOR_ONLY
+#undef GAME_ONLY
 
 // The table in this program's column; 0 at the first failure that stops
 // the load, after its message.

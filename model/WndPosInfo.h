@@ -21,7 +21,8 @@ public:
     int m_nCy = 0;      // always
     int m_nExtra = 0;   // always; 1 once the editor settings are constructed, read by nothing
 };
+#endif
 
 // The client area of a maximised window (SM_CXFULLSCREEN, SM_CYFULLSCREEN).
+// Both programs keep saved window corners inside it.
 void GetFullScreenClientSize(int* cx, int* cy);
-#endif

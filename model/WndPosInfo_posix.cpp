@@ -3,11 +3,9 @@
 #ifndef _WIN32
 #include "model/WndPosInfo.h"
 
-#ifndef QV_GAME
 void GetFullScreenClientSize(int* cx, int* cy)
 {
     *cx = 1024;
     *cy = 742;
 }
-#endif
 #endif

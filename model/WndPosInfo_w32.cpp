@@ -1,6 +1,5 @@
 #include "model/WndPosInfo.h"
 
-#ifndef QV_GAME
 #include <windows.h>
 
 void GetFullScreenClientSize(int* cx, int* cy)
@@ -8,4 +7,3 @@ void GetFullScreenClientSize(int* cx, int* cy)
     *cx = GetSystemMetrics(SM_CXFULLSCREEN);
     *cy = GetSystemMetrics(SM_CYFULLSCREEN);
 }
-#endif

@@ -2,6 +2,7 @@
 """Writes the placeholder pictures, sounds and songs that a project needs.
 
     scripts/make-assets.py OUT_FOLDER
+    scripts/make-assets.py --icon OUT.ico
 
 Creates OUT_FOLDER/image, e_image, wave and bgm. Every picture is a sheet of
 coloured cells of the size the programs cut it into, each cell marked with
@@ -211,13 +212,44 @@ def digit_sheet(width, height, color):
 
 
 def accessory():
-    # Cursor and marks in 32-pixel cells; the top row also holds 16-pixel icons.
-    canvas = cell_sheet(256, 256, 32, 32, True, lambda c, r: r * 8 + c)
-    canvas.fill(64, 0, 32, 16, KEY)
-    canvas.fill(66, 4, 10, 8, (250, 250, 250))  # menu arrow at (64, 0)
-    canvas.fill(82, 4, 10, 8, (160, 160, 160))  # held mark at (80, 0)
-    canvas.fill(0, 32, 32, 32, KEY)
-    canvas.frame(0, 32, 32, 32, (250, 250, 80), 2)  # map cursor at (0, 32)
+    """Cursors and marks on a transparent sheet, at the cells the scenes cut."""
+    canvas = Canvas(256, 288, KEY)
+    white, grey, gold = (250, 250, 250), (160, 160, 160), (250, 220, 80)
+    canvas.fill(66, 3, 10, 10, white)                      # menu arrow (64, 0)
+    canvas.fill(82, 3, 10, 10, grey)                       # arrow of the menu waiting below (80, 0)
+    canvas.frame(0, 32, 32, 32, gold, 2)                   # map and grid cursor (0, 32)
+    canvas.frame(32, 32, 32, 32, grey, 2)                  # cell already chosen (32, 32)
+    for i, color in enumerate([(80, 140, 250), (110, 170, 250), (250, 90, 80), (250, 130, 110)]):
+        canvas.fill(32 * i + 2, 66, 28, 28, color)         # move and attack marks, two frames each (y 64)
+    canvas.frame(0, 96, 32, 32, (250, 80, 80), 3)          # target cursor (0, 96)
+    for i, color in enumerate([(90, 90, 120), (120, 160, 250), (120, 90, 90), (250, 140, 120)]):
+        canvas.fill(32 * i + 6, 198, 20, 20, color)        # arena win pips (y 192)
+    canvas.fill(4, 228, 56, 56, (70, 110, 220))            # arena side markers (y 224)
+    canvas.fill(68, 228, 56, 56, (220, 80, 70))
+    canvas.text(24, 248, "A", white, 4)
+    canvas.text(88, 248, "B", white, 4)
+    return canvas
+
+
+def time_gauge():
+    """The battle's time bar (500 x 32) and its 4-pixel marks from x 512."""
+    canvas = Canvas(560, 32, (0, 0, 0))
+    canvas.fill(0, 8, 500, 16, (60, 60, 90))
+    canvas.frame(0, 8, 500, 16, (200, 200, 230))
+    for x, color in ((512, (250, 250, 250)), (516, (250, 200, 60)), (528, (120, 170, 250)),
+                     (536, (60, 90, 150)), (544, (250, 120, 110)), (552, (150, 60, 60))):
+        canvas.fill(x, 0, 4, 32, color)
+    return canvas
+
+
+def number_sheet():
+    """Damage digits in 16 x 32 cells: the miss mark in row 0, then a row of
+    0-9 per style (hit, critical, recovery)."""
+    canvas = Canvas(160, 128, KEY)
+    canvas.text(1, 10, "MISS", (200, 200, 200), 3)
+    for style, color in ((1, (250, 250, 250)), (2, (250, 200, 60)), (3, (100, 250, 120))):
+        for d in range(10):
+            canvas.centred_text(d * 16, style * 32, 16, 32, str(d), color, 3)
     return canvas
 
 
@@ -252,8 +284,8 @@ def pictures():
     out["image/Window.png"] = screen("", (40, 60, 140))
     out["image/Title.png"] = screen("TITLE", (90, 30, 60))
     out["image/GameMode.png"] = strip_sheet(192, 4, 32, (90, 120, 200), ["NEW", "LOAD", "OPTION", "EXIT"])
-    out["image/Time.png"] = strip_sheet(320, 2, 16, (200, 160, 40), ["", ""])
-    out["image/Number.png"] = digit_sheet(320, 64, (250, 250, 250))
+    out["image/Time.png"] = time_gauge()
+    out["image/Number.png"] = number_sheet()
     out["image/Number_b.png"] = digit_sheet(160, 32, (120, 200, 250))
     out["image/Word.png"] = strip_sheet(320, 2, 128, (200, 60, 60), ["CLEAR", "OVER"])
     out["image/back/Back_Grass.png"] = screen("GRASS", (60, 130, 50))
@@ -356,6 +388,37 @@ SONGS = {
 }
 
 
+def icon_bytes():
+    """The game program's 32 x 32 icon: a sword on a shield, 32-bit colour."""
+    size = 32
+    canvas = Canvas(size, size, (0, 0, 0))
+    canvas.fill(6, 4, 20, 18, (40, 80, 170))
+    canvas.fill(9, 22, 14, 4, (40, 80, 170))
+    canvas.fill(12, 26, 8, 3, (40, 80, 170))
+    canvas.frame(6, 4, 20, 18, (230, 200, 90), 2)
+    canvas.fill(15, 6, 2, 18, (235, 235, 240))
+    canvas.fill(11, 20, 10, 2, (230, 200, 90))
+    shape = [[False] * size for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
+            shape[y][x] = canvas.pixels[(y * size + x) * 3:(y * size + x) * 3 + 3] != b"\0\0\0"
+    pixels = bytearray()
+    for y in reversed(range(size)):
+        for x in range(size):
+            r, g, b = canvas.pixels[(y * size + x) * 3:(y * size + x) * 3 + 3]
+            pixels += bytes([b, g, r, 255 if shape[y][x] else 0])
+    mask = bytearray()
+    for y in reversed(range(size)):
+        row = 0
+        for x in range(size):
+            if not shape[y][x]:
+                row |= 1 << (31 - x)
+        mask += struct.pack(">I", row)
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
+    image = header + bytes(pixels) + bytes(mask)
+    return struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), 22) + image
+
+
 def write(root, relative, data):
     path = os.path.join(root, *relative.split("/"))
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -371,8 +434,12 @@ def write(root, relative, data):
 
 
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--icon":
+        folder, name = os.path.split(os.path.abspath(sys.argv[2]))
+        write(folder, name, icon_bytes())
+        return 0
     if len(sys.argv) != 2:
-        sys.stderr.write("usage: make-assets.py OUT_FOLDER\n")
+        sys.stderr.write("usage: make-assets.py OUT_FOLDER | --icon OUT.ico\n")
         return 2
     root = sys.argv[1]
     for relative, canvas in pictures().items():

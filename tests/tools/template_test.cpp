@@ -131,6 +131,28 @@ TEST(Template, DefaultStageAndSystemHoldTheRecordDefaults)
     EXPECT_EQ(system.m_Ini[3].m_nValue, 60);
 }
 
+// A new project plays at once: the character lists start with the empty
+// record the game reserves, and the classes' normal attack exists.
+TEST(Template, ListsTheGameLooksUpHoldTheirFirstEntries)
+{
+    VECTOR_CLASS<cFriend> friends;
+    VECTOR_CLASS<cEnemy> enemies;
+    VECTOR_CLASS<cClass> classes;
+    VECTOR_CLASS<cSkillList> groups;
+    ASSERT_TRUE(VECTOR_CLASS<cFriend>::LoadFile(&friends, Dist("default/database/Friend.dat").c_str()));
+    ASSERT_TRUE(VECTOR_CLASS<cEnemy>::LoadFile(&enemies, Dist("default/database/Enemy.dat").c_str()));
+    ASSERT_TRUE(VECTOR_CLASS<cClass>::LoadFile(&classes, Dist("default/database/Class.dat").c_str()));
+    ASSERT_TRUE(VECTOR_CLASS<cSkillList>::LoadFile(&groups, Dist("default/database/Skill.dat").c_str()));
+    ASSERT_EQ(1, friends.Count());
+    EXPECT_EQ(0, friends[0].m_nClass);
+    ASSERT_EQ(1, enemies.Count());
+    EXPECT_EQ(0, enemies[0].m_nClass);
+    ASSERT_EQ(2, classes.Count());
+    const cClass& usable = classes[1];
+    ASSERT_LT(usable.m_nAttackGroup, groups.Count());
+    EXPECT_LT(usable.m_nAttackSkill, groups[usable.m_nAttackGroup].m_SkillList.Count());
+}
+
 TEST(Template, SystemIniGivesEveryKeyOfANewProjectThenTheEndMarker)
 {
     const std::string expected =

@@ -4,6 +4,9 @@
 // makes DIST_FOLDER/default/... and DIST_FOLDER/System.ini. Every file comes
 // from a record constructed with its defaults and is written by the record's
 // own Write, so the template always has the format the programs read.
+//     mkproject --fixture FOLDER
+// makes FOLDER/data/... and FOLDER/System.ini: a small playable project on
+// the template, with a few records of each kind the game looks up, for tests.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -73,6 +76,68 @@ void WriteRecord(cSerial& record, const char* projectPath)
     if (!record.Save(path.c_str())) Failed(path);
 }
 
+// The lists the game looks entries up in: the reserved entry 0 of the
+// character lists (class 0, the empty record) and one usable entry where
+// the game needs one: a skill group whose skill 1 is the classes' normal
+// attack, a land, a class and an arena.
+void AddTemplateRecords()
+{
+    g_SkillGroupList.Resize(1);
+    g_SkillGroupList[0].m_strName = "スキル";
+    g_SkillGroupList[0].m_SkillList[1].m_strName = "攻撃";
+    g_LandList.Resize(1);
+    g_LandList[0].m_strName = "平地";
+    g_ClassList.Resize(2);
+    g_ClassList[1].m_strName = "戦士";
+    g_FriendList.Resize(1);
+    g_FriendList[0].m_nClass = 0;
+    g_EnemyList.Resize(1);
+    g_EnemyList[0].m_nClass = 0;
+    g_ArenaList.Resize(1);
+}
+
+// The fixture's records on top of the template's: a game title, a second
+// class on the next character strip, two friends, an enemy and a second land.
+void AddFixtureRecords()
+{
+    g_System.m_GameName = "テストゲーム";
+    g_ClassList.Resize(3);
+    g_ClassList[2].m_strName = "魔道士";
+    g_ClassList[2].m_nGraphic = 2;
+    g_ClassList[2].m_nHue = 120;
+    g_LandList.Resize(2);
+    g_LandList[1].m_strName = "森";
+    g_LandList[1].m_nMoveCost = 2;
+    g_FriendList.Resize(3);
+    g_FriendList[1].m_strName = "アルム";
+    g_FriendList[1].m_nClass = 1;
+    g_FriendList[2].m_strName = "セリカ";
+    g_FriendList[2].m_nClass = 2;
+    g_EnemyList.Resize(2);
+    g_EnemyList[1].m_strName = "盗賊";
+    g_EnemyList[1].m_nClass = 1;
+}
+
+// Records carry their own position, as the programs number them on load.
+template <class T, class Set> void NumberByPosition(VECTOR_CLASS<T>& list, Set set)
+{
+    int i = 0;
+    for (T& record : list) set(record, i++);
+}
+
+void NumberRecords()
+{
+    NumberByPosition(g_SkillGroupList, [](cSkillList& group, int i) {
+        group.m_nNo = i;
+        NumberByPosition(group.m_SkillList, [](cSkill& skill, int j) { skill.m_nNo = j; });
+    });
+    NumberByPosition(g_LandList, [](cLand& land, int i) { land.m_nNo = i; });
+    NumberByPosition(g_ClassList, [](cClass& cls, int i) { cls.m_nId = i; });
+    NumberByPosition(g_FriendList, [](cFriend& chara, int i) { chara.m_nId = i; });
+    NumberByPosition(g_EnemyList, [](cEnemy& chara, int i) { chara.m_nId = i; });
+    NumberByPosition(g_ArenaList, [](cArena& arena, int i) { arena.m_nNo = i; });
+}
+
 void WriteProjectFiles()
 {
     g_GValInfoList.Resize(GVALINFO_COUNT);
@@ -125,8 +190,9 @@ void WriteSystemIni(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: mkproject DIST_FOLDER\n");
+    const bool fixture = argc == 3 && std::string(argv[1]) == "--fixture";
+    if (argc != 2 && !fixture) {
+        std::fprintf(stderr, "usage: mkproject DIST_FOLDER | --fixture FOLDER\n");
         return 2;
     }
     SetMesBoxSink([](const MesBoxRecord& box) {
@@ -136,8 +202,8 @@ int main(int argc, char** argv)
     ECInit(0, nullptr);
     g_nDataVersion = DATA_VERSION;
 
-    const std::string dist = argv[1];
-    std::string folder(DEFAULT_FOLDER);
+    const std::string dist = argv[fixture ? 2 : 1];
+    std::string folder(fixture ? DATA_FOLDER : DEFAULT_FOLDER);
     if (!folder.empty() && folder.back() == '\\') folder.pop_back();
     g_TemplateRoot = dist + "/" + folder;
     // Nothing of an older template may stay behind.
@@ -145,6 +211,9 @@ int main(int argc, char** argv)
     fs::remove_all(g_TemplateRoot, error);
     fs::create_directories(g_TemplateRoot, error);
 
+    AddTemplateRecords();
+    if (fixture) AddFixtureRecords();
+    NumberRecords();
     WriteProjectFiles();
     WriteSystemIni(dist + "/System.ini");
     return g_nFailures ? 1 : 0;

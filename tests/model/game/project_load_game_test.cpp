@@ -104,3 +104,36 @@ TEST(GameProjectLoad, ReadsItsFilesAndStopsOnlyWhereTheGameSays)
         }
     }
 }
+
+TEST(GameProjectLoad, NumbersRecordsAndPreparesCharacters)
+{
+    ScopedWorkFolder folder("game_project_numbers");
+    // A friend written or read while arenas are known takes their count.
+    g_ArenaList.clear();
+    g_FriendList.clear();
+    WriteGameProject();
+    VECTOR_CLASS<cFriend> friends;
+    friends.Resize(3);
+    for (cFriend& f : friends) f.m_nId = 40;
+    friends[2].m_nClass = 0;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    ASSERT_TRUE(CreateDataFile(&file, FRIEND_FILE_PATH));
+    friends.Write(file);
+    ASSERT_TRUE(CloseDataFile(file));
+    g_bFriendsLoaded = 0;
+    ASSERT_EQ(1, LoadGameDatabaseFiles());
+
+    EXPECT_EQ(1, g_bFriendsLoaded);
+    ASSERT_EQ(3, g_FriendList.Count());
+    EXPECT_EQ(0, g_FriendList[0].m_nClass);  // the empty record
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(i, g_FriendList[i].m_nId);
+    // Friends with a class have one entry per arena.
+    EXPECT_EQ(0, g_FriendList[0].m_ArenaList.Count());
+    EXPECT_EQ(2, g_FriendList[1].m_ArenaList.Count());
+    EXPECT_EQ(0, g_FriendList[2].m_ArenaList.Count());
+    EXPECT_EQ(0, g_EnemyList[0].m_nClass);
+    EXPECT_EQ(1, g_EnemyList[1].m_nId);
+    EXPECT_EQ(1, g_LandList[1].m_nNo);
+    EXPECT_EQ(1, g_ClassList[1].m_nId);
+    EXPECT_EQ(1, g_ArenaList[1].m_nNo);
+}

@@ -1,0 +1,10 @@
+// The game-loop thread and the frame's presentation.
+#pragma once
+
+#include "game/gfx/Thread.h"
+
+unsigned THREAD_CALL GameLoop(void* arg);
+// Presents the back buffer; a lost device is restored by the window thread.
+void PresentFrame();
+// The loading picture over the whole screen, presented at once.
+void ShowLoadingScreen();

@@ -1,0 +1,136 @@
+#include "game/GameLoop.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "common/MainWindow.h"
+#include "common/Report.h"
+#include "common/Utility.h"
+#include "game/CharaTextures.h"
+#include "game/GameFonts.h"
+#include "game/GameGlobals.h"
+#include "game/GameWindow.h"
+#include "game/ImageTable.h"
+#include "game/Party.h"
+#include "game/SceneManager.h"
+#include "game/WindowInfo.h"
+#include "game/gfx/DDLayer.h"
+#include "game/gfx/FramePacing.h"
+
+namespace {
+
+// A scene kind whose scene is not built yet: it fades in on the loading
+// picture and stays there.
+class cLoadingScene : public cScene {
+public:
+    void Run() override
+    {
+        if (m_nState == -1) m_nState = 0;
+        if (m_nState == 0)
+            FadeIn();
+        else
+            DrawLoadingPicture();
+    }
+    void FadeIn() override
+    {
+        DrawLoadingPicture();
+        if (FadeInStep(g_SceneManager.FadeSpeed())) m_nState = 1;
+    }
+
+private:
+    void DrawLoadingPicture()
+    {
+        DDFillSurface(&g_BackBufferSD, 0xFF000000);
+        DDBlt(&g_BackBufferSD, 0, 0, GAME_WIDTH, GAME_HEIGHT, &g_Surfaces[IMG_LOADING], 0, 0, 1);
+    }
+};
+
+cScene* MakeLoadingScene() { return new cLoadingScene; }
+
+// After the Direct3D device was reset the derived pictures are made again.
+void RepairLostPictures()
+{
+    SD& skin = g_Surfaces[IMG_WINDOW];
+    if (skin.bContentsLost) {
+        ApplyWindowColor(g_Party);
+        skin.bContentsLost = 0;
+    }
+    if (!g_CharaTextures.empty() && g_CharaTextures[0].bContentsLost) {
+        BuildCharaTextures();
+        for (SD& sd : g_CharaTextures) sd.bContentsLost = 0;
+    }
+}
+
+void ReadInput()
+{
+    INPUT_CLASS& input = g_Input.At(0);
+    if (g_KeyConfig.bUse)
+        input.ReadMapped(60);
+    else
+        input.Read(0, 3, 60);
+}
+
+void DrawFrameRate(int fps)
+{
+    if (!g_SysIni.ShowFps) return;
+    g_FpsRing.Add(GetFrameElapsed(1));
+    Font& font = g_Fonts[g_SysIni.ShowFps == 2 ? FONT_SMALL : FONT_TEXT];
+    font.PrintfWindow(&g_BackBufferSD, 1, 1, 0, 0, "FPS%2d(%2d)", fps, g_FpsRing.nAverage);
+}
+
+}  // namespace
+
+SCENE_FACTORY g_SceneFactory[SCENE_COUNT] = {
+    MakeLoadingScene, MakeLoadingScene, MakeLoadingScene, MakeLoadingScene, MakeLoadingScene, MakeLoadingScene,
+};
+
+int cSceneManager::Frame()
+{
+    GetFrameTime();
+    if (lpDTCon) RepairLostPictures();
+    ReadInput();
+    SwitchAndRun();
+    const int fps = CountFps(1);
+    DrawFrameRate(fps);
+    PresentFrame();
+    return 1;
+}
+
+void PresentFrame()
+{
+    if (!DDFlip(g_SceneManager.m_nFrameRate, 0, nullptr)) SendMessageA(g_hMainWnd, WM_GAME_RESTORE, 0, 0);
+}
+
+void ShowLoadingScreen()
+{
+    SD& picture = g_Surfaces[IMG_LOADING];
+    if (!HasPicture(picture)) return;
+    DDBlt(&g_BackBufferSD, 0, 0, GAME_WIDTH, GAME_HEIGHT, &picture, 0, 0, 1);
+    PresentFrame();
+}
+
+unsigned THREAD_CALL GameLoop(void*)
+{
+    std::srand(timeGetTime());
+    for (;;) {
+        MSG msg;
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                ECSP("GameLoop WM_QUIT!");
+                return 0;
+            }
+            continue;
+        }
+        PauseAtFrameBoundary(WORKER_GAME_LOOP);
+        if (!g_bAppActive) {
+            Sleep(1);
+            continue;
+        }
+        if (IsIconic(g_hMainWnd)) continue;
+        if (!g_SceneManager.Frame()) {
+            PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
+            return 0;
+        }
+    }
+}

@@ -1,0 +1,67 @@
+#include "game/WindowInfo.h"
+
+#include "model/Clamp.h"
+#include "model/WndPosInfo.h"
+
+cWindowInfo g_WindowInfo;
+
+int cWindowInfo::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
+{
+    cSerialWalk<cWindowInfo> w(this, mode, other, file, version);
+    w.Value(&cWindowInfo::m_nX);
+    w.Value(&cWindowInfo::m_nY);
+    w.Value(&cWindowInfo::m_nWidth);
+    w.Value(&cWindowInfo::m_nHeight);
+    w.Value(&cWindowInfo::m_bMaximized);
+    return w.Result();
+}
+
+int cWindowInfo::Read(HANDLE file)
+{
+    const int result = cSerial::Read(file);
+    int cx = 0, cy = 0;
+    GetFullScreenClientSize(&cx, &cy);
+    Clamp(&m_nX, 0, cx);
+    Clamp(&m_nY, 0, cy);
+    return result;
+}
+
+void cWindowInfo::Set(int x, int y, int width, int height, int maximized)
+{
+    m_nX = x;
+    m_nY = y;
+    m_nWidth = width;
+    m_nHeight = height;
+    m_bMaximized = maximized;
+}
+
+const char* const g_WindowSizeLabels[WINDOW_SIZE_ENTRIES] = {
+    "100% (640*480)", "200% (1280*960)", "300% (1920*1440)", "400% (2560*1920)", "500% (3200*2400)",
+};
+
+bool WindowSizeFits(int n, const cRect& workArea)
+{
+    // An entry is offered only with room for the next size up, so the
+    // window never fills the whole work area: 1920 x 1080 offers 100 %,
+    // 2560 x 1600 offers 100 and 200 %.
+    return workArea.right >= (n + 1) * GAME_WIDTH && workArea.bottom >= (n + 1) * GAME_HEIGHT;
+}
+
+cRect ResizedWindowRect(int n, int left, int top, int clientWidth, const cRect& workArea)
+{
+    const int width = n * GAME_WIDTH;
+    const int height = n * GAME_HEIGHT;
+    int x = left + clientWidth / 2 - width / 2;
+    if (x < 0)
+        x = 0;
+    else if (x + width >= workArea.right)
+        x = workArea.right - width;
+    int y = top;
+    if (y < 0)
+        y = 0;
+    else if (y + height >= workArea.bottom)
+        y = workArea.bottom - height;
+    cRect rect;
+    rect.Set(x, y, width, height);
+    return rect;
+}

@@ -1,0 +1,191 @@
+// The real game program under Wine on the fixture project: its report, the
+// test-play notices, start-up failures with their boxes, the second start,
+// Esc and the window sizes of the system menu.
+#ifdef Q2_GAME_EXE
+#include <gtest/gtest.h>
+
+#include "tests/game/ProgramFixtures.h"
+
+using gametest::EditorStandIn;
+using gametest::GameRun;
+using gametest::ShownBox;
+
+TEST(GameProgram, TestPlayReportsStartBeforeLoadingAndEndTwice)
+{
+    GameRun run("run_testplay");
+    EditorStandIn editor;
+    editor.m_ReportPath = run.Path("Report_Game.txt");
+    ASSERT_TRUE(run.Start(SW_SHOW));
+    HWND game = run.WaitForWindow();
+    ASSERT_NE(nullptr, game);
+    char title[64] = {};
+    GetWindowTextA(game, title, sizeof(title));
+    EXPECT_STREQ("テストゲーム", title);
+    ASSERT_EQ(1u, editor.m_Notices.size());
+    EXPECT_EQ(1u, editor.m_Notices[0].kind);
+    EXPECT_EQ(1, editor.m_Notices[0].value);
+    EXPECT_FALSE(editor.m_Notices[0].reportHadDisplay);
+
+    const std::string report = run.Report();
+    EXPECT_EQ(0u, report.find("App : ver 461\r\n")) << report.substr(0, 40);
+    EXPECT_NE(std::string::npos, report.find("\r\nOS : "));
+    EXPECT_NE(std::string::npos, report.find("Mode : Window"));
+
+    // In test play the game closes without asking.
+    PostMessageA(game, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0, run.WaitForEnd());
+    gametest::PumpFor(100);
+    ASSERT_EQ(3u, editor.m_Notices.size());
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(0u, editor.m_Notices[i].kind);
+        EXPECT_EQ(1, editor.m_Notices[i].value);
+    }
+}
+
+// A new author's first project, test-played at once, starts without a box.
+TEST(GameProgram, TheTemplateStarts)
+{
+    GameRun run("run_template", GameRun::TEMPLATE);
+    EditorStandIn editor;
+    editor.m_ReportPath = run.Path("Report_Game.txt");
+    ASSERT_TRUE(run.Start(SW_SHOW));
+    // The template's game has no title: start-up is over when the window
+    // shows and the report holds the display block.
+    const DWORD until = GetTickCount() + 30000;
+    while (run.Report().find("Mode : Window") == std::string::npos && !run.Ended() &&
+           (int)(until - GetTickCount()) > 0)
+        gametest::PumpFor(50);
+    EXPECT_EQ(nullptr, run.WaitForBox(2000).hWnd);
+    ASSERT_FALSE(run.Ended());
+    HWND game = FindWindowA("Halvatorn2", nullptr);
+    ASSERT_NE(nullptr, game);
+    PostMessageA(game, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0, run.WaitForEnd());
+    gametest::PumpFor(50);
+    ASSERT_EQ(3u, editor.m_Notices.size());
+    EXPECT_EQ(1, editor.m_Notices[2].value);
+    EXPECT_EQ(std::string::npos, run.Report().find("err V["));
+}
+
+namespace {
+
+void RemoveFile(const GameRun& run, const char* relative) { std::filesystem::remove(run.Path(relative)); }
+
+void WriteSystemIni(const GameRun& run, const std::string& text)
+{
+    WriteAllBytes(run.Path("System.ini"), std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+}  // namespace
+
+TEST(GameProgram, StartUpFailuresShowTheirBoxAndEndTheTestPlay)
+{
+    struct Case {
+        const char* name;
+        void (*spoil)(const GameRun&);
+        const char* box;  // null: the game starts
+    };
+    const Case cases[] = {
+        {"no_data", [](const GameRun& r) { std::filesystem::remove_all(r.Path("data")); },
+         "データ（「data」フォルダ）が存在しません！ゲームを中止します。"},
+        {"no_friends", [](const GameRun& r) { RemoveFile(r, "data\\database\\Friend.dat"); },
+         "data\\database\\Friend.dat のロードに失敗！"},
+        {"window_depth",
+         [](const GameRun& r) {
+             WriteSystemIni(r, "WindowMode=1\r\nColor=16\r\nVSync=2\r\nFrameRate=60\r\nShowFps=2\r\nEnglish=0\r\n"
+                               "Midi_DirectMusic=1\r\nExit\r\n");
+         },
+         "画面モードが不正です！\nウインドウモードではSystem.iniの設定と画面の色の設定を合わせて下さい！"},
+        {"no_character1", [](const GameRun& r) { RemoveFile(r, "image\\Character1.png"); },
+         "image\\Character1.* の読み込みに失敗！"},
+        {"no_character2", [](const GameRun& r) { RemoveFile(r, "image\\Character2.png"); }, nullptr},
+        {"no_loading", [](const GameRun& r) { RemoveFile(r, "image\\Loading.png"); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRun run(std::string("run_") + c.name);
+        c.spoil(run);
+        EditorStandIn editor;
+        editor.m_ReportPath = run.Path("Report_Game.txt");
+        ASSERT_TRUE(run.Start(SW_SHOW));
+        if (c.box) {
+            const ShownBox box = run.WaitForBox();
+            EXPECT_EQ("エラー", box.caption);
+            EXPECT_EQ(c.box, box.text);
+            GameRun::Answer(box, IDOK);
+            EXPECT_EQ(0, run.WaitForEnd());
+            gametest::PumpFor(50);
+            ASSERT_EQ(2u, editor.m_Notices.size());
+            EXPECT_EQ(0u, editor.m_Notices[1].kind);
+            EXPECT_EQ(0, editor.m_Notices[1].value);
+        } else {
+            HWND game = run.WaitForWindow();
+            ASSERT_NE(nullptr, game);
+            PostMessageA(game, WM_CLOSE, 0, 0);
+            EXPECT_EQ(0, run.WaitForEnd());
+        }
+    }
+}
+
+TEST(GameProgram, SecondStartAsksToRestart)
+{
+    GameRun first("run_first");
+    ASSERT_TRUE(first.Start(SW_SHOWNORMAL));
+    ASSERT_NE(nullptr, first.WaitForWindow());
+
+    // No: the new start leaves, the running game stays.
+    GameRun declined("run_first", GameRun::EARLIER_RUN);
+    ASSERT_TRUE(declined.Start(SW_SHOWNORMAL));
+    ShownBox box = declined.WaitForBox();
+    EXPECT_EQ("二重起動", box.caption);
+    EXPECT_EQ("既に起動しています。\n実行中のプログラムを閉じて再起動しますか？\n\nWould you like to restart the game?",
+              box.text);
+    GameRun::Answer(box, IDNO);
+    EXPECT_EQ(0, declined.WaitForEnd());
+    EXPECT_FALSE(first.Ended());
+
+    // Yes: the running game is ended and the new one starts.
+    GameRun second("run_first", GameRun::EARLIER_RUN);
+    ASSERT_TRUE(second.Start(SW_SHOWNORMAL));
+    box = second.WaitForBox();
+    GameRun::Answer(box, IDYES);
+    HWND game = second.WaitForWindow();
+    ASSERT_NE(nullptr, game);
+    EXPECT_TRUE(first.Ended());
+    PostMessageA(game, WM_KEYDOWN, VK_ESCAPE, 0);  // Esc closes the game (on the title, without asking)
+    EXPECT_EQ(0, second.WaitForEnd());
+}
+
+TEST(GameProgram, SizeEntriesResizeInsideTheWorkArea)
+{
+    GameRun run("run_size");
+    ASSERT_TRUE(run.Start(SW_SHOWNORMAL));
+    HWND game = run.WaitForWindow();
+    ASSERT_NE(nullptr, game);
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    HMENU menu = GetSystemMenu(game, FALSE);
+    int sizes = 0;
+    for (UINT id = 1; id <= 5; ++id)
+        if (GetMenuState(menu, id, MF_BYCOMMAND) != (UINT)-1) ++sizes;
+    const int expected = work.right >= 1280 && work.bottom >= 960 ? 1 : 0;
+    EXPECT_EQ(expected, sizes);
+    EXPECT_EQ(MF_SEPARATOR, GetMenuState(menu, sizes, MF_BYPOSITION) & MF_SEPARATOR);
+
+    // At the work area's right edge the window is pulled left.
+    RECT before;
+    GetWindowRect(game, &before);
+    SetWindowPos(game, nullptr, work.right - 100, before.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SendMessageA(game, WM_SYSCOMMAND, 1, 0);
+    RECT client, after;
+    GetClientRect(game, &client);
+    GetWindowRect(game, &after);
+    EXPECT_EQ(640, client.right);
+    EXPECT_EQ(480, client.bottom);
+    EXPECT_EQ(work.right - 640, after.left);
+    PostMessageA(game, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0, run.WaitForEnd());
+    // The placement is kept for the next start.
+    EXPECT_EQ(24u, ReadAllBytes(run.Path("user_data\\Window.dat")).size());
+}
+#endif

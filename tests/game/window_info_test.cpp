@@ -1,0 +1,71 @@
+// The game window's stored placement and its size entries.
+#include <gtest/gtest.h>
+
+#include "game/WindowInfo.h"
+#include "tests/TestFiles.h"
+#include "tests/model/WorkFolder.h"
+
+TEST(WindowInfo, FileLayoutAndClampedCorner)
+{
+    ScopedWorkFolder folder("window_info");
+    cWindowInfo info;
+    info.Set(-20, 30, 1280, 960, 1);
+    ASSERT_TRUE(info.Save("Window.dat"));
+    std::vector<uint8_t> expected;
+    for (uint32_t v : {461u, (uint32_t)-20, 30u, 1280u, 960u, 1u}) PutU32(expected, v);
+    EXPECT_EQ(expected, ReadAllBytes("Window.dat"));
+
+    cWindowInfo read;
+    ASSERT_TRUE(read.Load("Window.dat"));
+    EXPECT_EQ(0, read.m_nX);  // a negative corner comes back at the edge
+    EXPECT_EQ(30, read.m_nY);
+    EXPECT_EQ(1280, read.m_nWidth);
+    EXPECT_EQ(960, read.m_nHeight);
+    EXPECT_EQ(1, read.m_bMaximized);
+
+    info.Set(100000, 100000, 640, 480, 0);
+    ASSERT_TRUE(info.Save("Window.dat"));
+    ASSERT_TRUE(read.Load("Window.dat"));
+    EXPECT_LT(read.m_nX, 100000);
+    EXPECT_LT(read.m_nY, 100000);
+}
+
+TEST(WindowSizes, EntriesTheWorkAreaHolds)
+{
+    struct Case {
+        int right, bottom;
+        int entries;
+    };
+    const Case cases[] = {{1920, 1080, 1}, {2560, 1600, 2}, {1280, 960, 1}, {1280, 959, 0}, {3840, 2880, 5}};
+    for (const Case& c : cases) {
+        cRect work;
+        work.Set(0, 0, c.right, c.bottom);
+        int n = 0;
+        while (n < WINDOW_SIZE_ENTRIES && WindowSizeFits(n + 1, work)) ++n;
+        EXPECT_EQ(c.entries, n) << c.right << " x " << c.bottom;
+    }
+}
+
+TEST(WindowSizes, ResizeKeepsTheCentreInsideTheWorkArea)
+{
+    cRect work;
+    work.Set(0, 0, 2560, 1600);
+    struct Case {
+        int left, top, clientWidth;
+        int x, y;
+    };
+    const Case cases[] = {
+        {900, 100, 640, 580, 100},    // centre kept
+        {2000, 100, 640, 1280, 100},  // pulled left at the right edge
+        {100, 100, 640, 0, 100},      // would start left of the screen
+        {900, -20, 640, 580, 0},
+        {900, 700, 640, 580, 640},    // pulled up at the bottom edge
+    };
+    for (const Case& c : cases) {
+        const cRect r = ResizedWindowRect(2, c.left, c.top, c.clientWidth, work);
+        EXPECT_EQ(c.x, r.left) << c.left << "," << c.top;
+        EXPECT_EQ(c.y, r.top) << c.left << "," << c.top;
+        EXPECT_EQ(1280, r.right);
+        EXPECT_EQ(960, r.bottom);
+    }
+}
