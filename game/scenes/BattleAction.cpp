@@ -14,17 +14,7 @@
 
 namespace {
 
-const cSkill& SkillAt(int group, int skill) { return g_SkillGroupList.At(group).m_SkillList.At(skill); }
-
 int MaxDamage() { return g_System.m_nHpMax; }
-
-// v within [lo, hi], the lower bound tested first.
-int Bounded(long long v, int lo, int hi)
-{
-    if (v < lo) return lo;
-    if (v > hi) return hi;
-    return (int)v;
-}
 
 int Negated(int v) { return SaturateInt(-(long long)v); }
 
@@ -64,7 +54,7 @@ int cBattleChara::GetCritRate(const cSkill& skill, const cBattleChara& target, i
 void cBattleChara::SetActionCompat(int group, const cSkill& skill, int* type, int* symbol) const
 {
     // The automatic battle keeps the type the equipped skill gave.
-    if (g_System.m_nBattleMode == BATTLEMODE_AUTO) {
+    if (IsAutoBattle()) {
         *type = m_nCompatiType;
         *symbol = m_nCompatSymbol;
         return;
@@ -163,7 +153,7 @@ int RandomSpread(int v)
 int GetActionTarget(const cBattleChara* actor, int cmdKind, int group, int skill, const cBattleChara* other)
 {
     if (cmdKind == CMDKIND_ATTACK) return actor->m_nSide == 0 ? 1 : 0;
-    if (cmdKind >= CMDKIND_SKILL && cmdKind <= CMDKIND_STOCK) return SkillAt(group, skill).CheckTargetSide(actor->m_nSide);
+    if (cmdKind >= CMDKIND_SKILL && cmdKind <= CMDKIND_STOCK) return BattleSkill(group, skill).CheckTargetSide(actor->m_nSide);
     return cmdKind;
 }
 
@@ -198,7 +188,7 @@ void cBattleAction::Calc()
     if (m_nCmdKind == CMDKIND_ATTACK)
         CalcAttack(m_lpActor, m_lpOther);
     else if (m_nCmdKind >= CMDKIND_SKILL && m_nCmdKind <= CMDKIND_STOCK)
-        CalcSkill(m_lpActor, SkillAt(m_nSkillGroup, m_nSkill), m_lpOther);
+        CalcSkill(m_lpActor, BattleSkill(m_nSkillGroup, m_nSkill), m_lpOther);
 }
 
 void cBattleAction::CalcAttack(cBattleChara* actor, cBattleChara* other)
@@ -206,7 +196,7 @@ void cBattleAction::CalcAttack(cBattleChara* actor, cBattleChara* other)
     m_lpActor = actor;
     m_lpTarget = other;
     const cClass& cls = g_ClassList.At(actor->m_nClass);
-    CalcStrike(SkillAt(cls.m_nAttackGroup, cls.m_nAttackSkill), cls.m_nAttackGroup, 0);
+    CalcStrike(BattleSkill(cls.m_nAttackGroup, cls.m_nAttackSkill), cls.m_nAttackGroup, 0);
 }
 
 void cBattleAction::CalcSkill(cBattleChara* actor, const cSkill& skill, cBattleChara* other)
@@ -291,7 +281,7 @@ int cBattleAction::FinishDamage(const cBattleChara* target, int v, int element) 
         v = PercentRound(v, target->m_nGuardRate);
     }
     v = ApplyElementRate(v, element, target->GetElementRate(element), m_nLand);
-    return Bounded(v, 0, MaxDamage());
+    return Clamp(&v, 0, MaxDamage());
 }
 
 int cBattleAction::FinishHeal(const cBattleChara* target, int v, int element) const
@@ -299,14 +289,14 @@ int cBattleAction::FinishHeal(const cBattleChara* target, int v, int element) co
     if (v > 0) v = 0;
     v = ApplyElementRate(v, element, target->GetElementRate(element), m_nLand);
     v = PercentRound(v, g_System.m_nBattleHealRate);
-    return Bounded(v, Negated(MaxDamage()), 0);
+    return Clamp(&v, Negated(MaxDamage()), 0);
 }
 
 int cBattleAction::CalcSubEffect(const cSkill& skill, int param, const cBattleChara* target) const
 {
-    const int v = ApplyElementRate(skill.m_nSubEffectA[param], m_nElement, target->GetElementRate(m_nElement), m_nLand);
+    int v = ApplyElementRate(skill.m_nSubEffectA[param], m_nElement, target->GetElementRate(m_nElement), m_nLand);
     const int limit = ParamMax(param);
-    return Bounded(v, Negated(limit), limit);
+    return Clamp(&v, Negated(limit), limit);
 }
 
 void cBattleAction::ApplySubEffects(cBattleChara* actor, const cSkill& skill, cBattleChara* target) const
@@ -319,7 +309,8 @@ void cBattleAction::ApplySubEffects(cBattleChara* actor, const cSkill& skill, cB
 
 int cBattleAction::DealDamage(cBattleChara* target, int v) const
 {
-    const int d = Bounded(RandomSpread(v), 0, MaxDamage());
+    int d = RandomSpread(v);
+    Clamp(&d, 0, MaxDamage());
     cParam& hp = target->m_Param[PARAM_HP];
     if (AddClamp(&hp.m_nNow, -d, 0, hp.m_nValue) == 0) target->m_nDefeated = 1;
     target->m_Popup.Show(d);
@@ -330,7 +321,7 @@ int cBattleAction::DealDamage(cBattleChara* target, int v) const
 
 int cBattleAction::DealHeal(cBattleChara* target, int v) const
 {
-    v = Bounded(v, Negated(MaxDamage()), 0);
+    Clamp(&v, Negated(MaxDamage()), 0);
     cParam& hp = target->m_Param[PARAM_HP];
     if (AddClamp(&hp.m_nNow, Negated(v), 0, hp.m_nValue) == 0) target->m_nDefeated = 1;
     if (v != 0) target->m_Popup.Show(Negated(v));

@@ -13,9 +13,11 @@
 #include "model/Land.h"
 #include "model/System.h"
 
-namespace {
+const cSkill& BattleSkill(int group, int skill) { return g_SkillGroupList.At(group).m_SkillList.At(skill); }
 
 bool IsAutoBattle() { return g_System.m_nBattleMode == BATTLEMODE_AUTO; }
+
+namespace {
 
 bool InSlots(const SKILL_SLOTS& slots, int group, int index)
 {

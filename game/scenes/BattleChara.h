@@ -24,6 +24,11 @@ enum {
     PARAM_AGI = 8,   // "敏捷"
 };
 
+// A skill of a group, through the guarded lists.
+const cSkill& BattleSkill(int group, int skill);
+// The automatic battle: everyone fights with the skill equipped on the map.
+bool IsAutoBattle();
+
 // Styles of the damage digits.
 enum { POPUP_MISS = 0, POPUP_HIT = 1, POPUP_CRITICAL = 2, POPUP_RECOVERY = 3 };
 

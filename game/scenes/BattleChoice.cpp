@@ -12,10 +12,6 @@
 
 namespace {
 
-const cSkill& SkillAt(int group, int skill) { return g_SkillGroupList.At(group).m_SkillList.At(skill); }
-
-bool IsAutoBattle() { return g_System.m_nBattleMode == BATTLEMODE_AUTO; }
-
 bool IsEquipmentKind(int kind)
 {
     return kind == SKILLKIND_PHYSICAL_WEAPON || kind == SKILLKIND_MAGIC_WEAPON || kind == SKILLKIND_ARMOR;
@@ -37,13 +33,13 @@ int PendingActions(const cBattleChara* c)
 int IsQuickSkill(int cmdKind, int group, int skill)
 {
     if (cmdKind != CMDKIND_SKILL && cmdKind != CMDKIND_QUICK) return 0;
-    return SkillAt(group, skill).m_bBattleQuick != 0;
+    return BattleSkill(group, skill).m_bBattleQuick != 0;
 }
 
 int cBattleScene::CanUseSlotSkill(const cBattleChara* combatant, const cAcqSkill* entry, int quick) const
 {
     if (!entry) return 0;
-    const cSkill& skill = SkillAt(entry->m_nGroup, entry->m_nSkill);
+    const cSkill& skill = BattleSkill(entry->m_nGroup, entry->m_nSkill);
     if (skill.m_bUnused) return 0;
     if (!(quick ? skill.m_bBattleQuick : skill.m_bBattleSkill)) return 0;
     return entry->CanUse(combatant->m_Param[PARAM_SP].m_nNow);
@@ -52,7 +48,7 @@ int cBattleScene::CanUseSlotSkill(const cBattleChara* combatant, const cAcqSkill
 int cBattleScene::CanUseStockSkill(const cBattleChara* combatant, const cHasSkill* item) const
 {
     if (!item) return 0;
-    const cSkill& skill = SkillAt(item->m_nGroup, item->m_nSkill);
+    const cSkill& skill = BattleSkill(item->m_nGroup, item->m_nSkill);
     if (skill.m_bUnused || !skill.m_bBattleStock) return 0;
     if (g_Party.GetStockCount(item->m_nGroup, item->m_nSkill) <= 0) return 0;
     // Some groups let a stocked skill be used only by who could learn it.
@@ -96,7 +92,7 @@ int cBattleScene::ChooseAiAction(cBattleChara* self, cBattleChara* opponent, int
         if ((ai.m_nAction == 2) != (quick != 0)) continue;
         if (!CheckAiConditions(self, ai.m_Cond, opponent)) continue;
         if (ai.m_nAction == 1 || ai.m_nAction == 2) {
-            if (IsEquipmentKind(SkillAt(ai.m_nSkillGroup, ai.m_nSkill).m_nKind)) continue;
+            if (IsEquipmentKind(BattleSkill(ai.m_nSkillGroup, ai.m_nSkill).m_nKind)) continue;
             const int listQuick = ai.m_nAction == 2 ? IsQuickSkill(CMDKIND_QUICK, ai.m_nSkillGroup, ai.m_nSkill) : 0;
             if (!CanUseSlotSkill(self, self->GetSlotEntry(ai.m_nSkillGroup, ai.m_nSlot), listQuick)) continue;
         }

@@ -16,8 +16,6 @@ cBattleScene* g_lpBattleScene = nullptr;
 
 namespace {
 
-const cSkill& SkillAt(int group, int skill) { return g_SkillGroupList.At(group).m_SkillList.At(skill); }
-
 // Sound of a critical hit.
 const int SE_CRITICAL = 15;
 
@@ -96,7 +94,7 @@ void cBattleScene::ExecuteAction()
     if (m_nCmdKind == CMDKIND_ATTACK)
         ExecuteAttack(actor, target);
     else if (m_nCmdKind >= CMDKIND_SKILL && m_nCmdKind <= CMDKIND_STOCK)
-        ExecuteSkill(actor, SkillAt(m_nSkillGroup, m_nSkill), target);
+        ExecuteSkill(actor, BattleSkill(m_nSkillGroup, m_nSkill), target);
 }
 
 // The actor becomes the compatibility type of the action just worked out.
