@@ -15,6 +15,16 @@
 #pragma once
 
 #include "editor/database/DbPendingPages.h"
+#include "editor/database/DlgDbSystem.h"
+#include "editor/database/DlgDbSystem10.h"
+#include "editor/database/DlgDbSystem2.h"
+#include "editor/database/DlgDbSystem3.h"
+#include "editor/database/DlgDbSystem4.h"
+#include "editor/database/DlgDbSystem5.h"
+#include "editor/database/DlgDbSystem6.h"
+#include "editor/database/DlgDbSystem7.h"
+#include "editor/database/DlgDbSystem8.h"
+#include "editor/database/DlgDbSystem9.h"
 #include "editor/database/DlgDbWorldChip.h"
 #include "editor/framework/PropSheet.h"
 

@@ -1,0 +1,14 @@
+#include "editor/SymbolList.h"
+
+#include <string>
+
+#include "common/DibSurface.h"
+#include "editor/EditorImages.h"
+
+void MakeSymbolNumberList(VECTOR_CLASS<STRING_CLASS>* out)
+{
+    const cDibSurface& symbols = g_ImageSurfaces[SYMBOL_IMAGE];
+    const int count = (symbols.m_nWidth / 16) * (symbols.m_nHeight / 16);
+    out->Resize(count);
+    for (int i = 0; i < count; ++i) out->At(i) = std::to_string(i);
+}
