@@ -45,6 +45,9 @@ public:
 #endif
 };
 
+// A character's slots or reserve: one list per skill group.
+typedef VECTOR_CLASS<VECTOR_CLASS<cAcqSkill>> SKILL_SLOTS;
+
 // One entry of the learning schedule: a skill learned at a level.
 class cLearnSkill : public cSerial {
 public:
@@ -219,7 +222,11 @@ public:
     int GetWeaponAverage(int magic) const;
     int GetWeaponSum(int magic) const;
     int GetWeaponAnimKind(int magic) const;
+    // The element every one of them shares; 0 when there is none or they differ.
+    int GetWeaponElement(int magic) const;
     int PickRandomWeapon(int magic, SKILL_EFFECT* out) const;
+    // The attribute values of the slotted armour of the element, summed.
+    int GetArmorElementValue(int element) const;
     int IsEquipMarkShown(int group) const;
 
     // Slots, reserve and stock. A stock is the party's, or null for none.
@@ -262,6 +269,10 @@ protected:
 };
 
 #ifdef QV_GAME
+// The first slot entry with the equipped mark, over the groups and slots in
+// order: (-1, -1) when none has it; (0, 0) outside the automatic battle.
+void FindEquippedSlotIn(const SKILL_SLOTS& slots, int* group, int* slot);
+
 // Puts one of the skill from the stock into the character's slot; the
 // slot's skill goes back to the stock first. 0 when the stock refuses it.
 int EquipFromStock(SKILL_STOCK* stock, cChara& chara, int group, int slot, int skill);

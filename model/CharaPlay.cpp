@@ -35,19 +35,24 @@ void ReplaceUnusableEquip(cChara& chara)
     if (entry && !entry->CanUse(chara.m_Param[1].m_nNow)) chara.SelectDefaultSkill();
 }
 
-// The slotted skills of the weapon kind asked for, in group and slot order.
-std::vector<const cSkill*> SlottedWeapons(const cChara& chara, int magic)
+// The slotted skills of the kind, in group and slot order.
+std::vector<const cSkill*> SlottedSkills(const cChara& chara, int kind)
 {
-    const int kind = magic ? SKILLKIND_MAGIC_WEAPON : SKILLKIND_PHYSICAL_WEAPON;
-    std::vector<const cSkill*> weapons;
+    std::vector<const cSkill*> found;
     for (int g = 0; g < chara.m_Slots.Count() && g < g_SkillGroupList.Count(); ++g) {
         const VECTOR_CLASS<cSkill>& skills = g_SkillGroupList[g].m_SkillList;
         for (const cAcqSkill& entry : chara.m_Slots[g]) {
             if (entry.m_nSkill <= 0 || entry.m_nSkill >= skills.Count()) continue;
-            if (skills[entry.m_nSkill].m_nKind == kind) weapons.push_back(&skills[entry.m_nSkill]);
+            if (skills[entry.m_nSkill].m_nKind == kind) found.push_back(&skills[entry.m_nSkill]);
         }
     }
-    return weapons;
+    return found;
+}
+
+// The slotted weapons of the kind asked for: physical, or magic when asked.
+std::vector<const cSkill*> SlottedWeapons(const cChara& chara, int magic)
+{
+    return SlottedSkills(chara, magic ? SKILLKIND_MAGIC_WEAPON : SKILLKIND_PHYSICAL_WEAPON);
 }
 
 }  // namespace
@@ -212,6 +217,23 @@ int cChara::GetWeaponAnimKind(int magic) const
     for (const cSkill* weapon : weapons)
         if (weapon->m_nCharaAnim != weapons[0]->m_nCharaAnim) return 0;
     return weapons[0]->m_nCharaAnim;
+}
+
+int cChara::GetWeaponElement(int magic) const
+{
+    const std::vector<const cSkill*> weapons = SlottedWeapons(*this, magic);
+    if (weapons.empty()) return 0;
+    for (const cSkill* weapon : weapons)
+        if (weapon->m_nElem != weapons[0]->m_nElem) return 0;
+    return weapons[0]->m_nElem;
+}
+
+int cChara::GetArmorElementValue(int element) const
+{
+    long long sum = 0;
+    for (const cSkill* armor : SlottedSkills(*this, SKILLKIND_ARMOR))
+        if (armor->m_nElem == element) sum += armor->m_nElemValue;
+    return SaturateInt(sum);
 }
 
 int cChara::PickRandomWeapon(int magic, SKILL_EFFECT* out) const

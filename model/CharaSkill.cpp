@@ -365,14 +365,14 @@ int cChara::SelectDefaultSkill()
     return EquipSkill(cls.m_nAttackGroup, slot);
 }
 
-void cChara::FindEquippedSlot(int* group, int* slot) const
+void FindEquippedSlotIn(const SKILL_SLOTS& slots, int* group, int* slot)
 {
     *group = 0;
     *slot = 0;
     if (!IsAutoBattle()) return;
-    for (int g = 0; g < m_Slots.Count(); ++g) {
-        for (int j = 0; j < m_Slots[g].Count(); ++j) {
-            if (m_Slots[g][j].m_bEquip) {
+    for (int g = 0; g < slots.Count(); ++g) {
+        for (int j = 0; j < slots[g].Count(); ++j) {
+            if (slots[g][j].m_bEquip) {
                 *group = g;
                 *slot = j;
                 return;
@@ -382,6 +382,8 @@ void cChara::FindEquippedSlot(int* group, int* slot) const
     *group = -1;
     *slot = -1;
 }
+
+void cChara::FindEquippedSlot(int* group, int* slot) const { FindEquippedSlotIn(m_Slots, group, slot); }
 
 int cChara::GetEquippedSlotGroup() const
 {

@@ -86,7 +86,7 @@ int CanUseHeldSkill(int group, int skill, int count, int points)
     const cSkill& record = SkillOf(group, skill);
     if (record.m_nNo == 0) return 0;
     if (record.m_nResourceType != 0) return record.m_bUseCountInfinite || count != 0;
-    return points >= record.m_nSpCost;
+    return points >= record.GetSpCost();
 }
 
 void UseHeldSkill(int group, int skill, int* count, cParam* sp)
@@ -97,5 +97,5 @@ void UseHeldSkill(int group, int skill, int* count, cParam* sp)
         if (!record.m_bUseCountInfinite) AddClamp(count, -1, 0, record.m_nUseCount);
         return;
     }
-    AddClamp(&sp->m_nNow, -record.m_nSpCost, 0, sp->m_nValue);
+    AddClamp(&sp->m_nNow, -record.GetSpCost(), 0, sp->m_nValue);
 }

@@ -98,6 +98,8 @@ public:
     void Normalize();
     void NormalizeClass();
     bool IsActionSkill() const;
+    // What one use costs a skill paid with SP.
+    int GetSpCost() const { return m_nSpCost; }
 #ifdef QV_GAME
     // The shop's price: the price at the system's rate.
     int GetRatedPrice() const;

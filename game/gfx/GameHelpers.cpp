@@ -1,5 +1,5 @@
 #include "game/gfx/GameHelpers.h"
 
-#include <cstdlib>
+#include "model/Random.h"
 
-bool RandPercent(int p) { return p > 0 && p >= std::rand() % 100 + 1; }
+bool RandPercent(int p) { return p > 0 && p >= Rand() % 100 + 1; }

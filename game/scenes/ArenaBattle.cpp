@@ -1,0 +1,3 @@
+#include "game/scenes/ArenaBattle.h"
+
+cArenaBattle g_ArenaBattle;
