@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build_root=${1:-$here/build}
 "$here/scripts/setup.sh" "$build_root"
 build_root=$(cd "$build_root" && pwd)
-jobs=$(nproc)
+jobs=${Q2_JOBS:-$(nproc)}
 status=0
 
 echo "== include layers"

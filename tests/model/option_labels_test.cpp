@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/EventLabels.h"
 #include "model/OptionLabels.h"
 
 namespace {
@@ -29,6 +30,27 @@ const TableCase kTables[] = {
     TABLE(g_GameClearLabels, 3),         TABLE(g_FontNames, 122),            TABLE(g_BattleModeLabels, 2),
     TABLE(g_BattleTimeLabels, 2),        TABLE(g_ActOrderLabels, 2),         TABLE(g_CompatiNoneLabels, 2),
     TABLE(g_BgmSceneLabels, 5),          TABLE(g_ArenaSkillUseLabels, 3),
+    TABLE(const, 23),
+    TABLE(const, 4),
+    TABLE(const, 6),
+    TABLE(const, 2),
+    TABLE(const, 11),
+    TABLE(const, 3),
+    TABLE(const, 2),
+    TABLE(const, 9),
+    TABLE(const, 11),
+    TABLE(const, 3),
+    TABLE(const, 4),
+    TABLE(const, 2),
+    TABLE(const, 7),
+    TABLE(const, 2),
+    TABLE(const, 1),
+    TABLE(const, 2),
+    TABLE(const, 4),
+    TABLE(const, 2),
+    TABLE(const, 2),
+    TABLE(const, 7),
+    TABLE(const, 8),
 };
 
 }  // namespace
