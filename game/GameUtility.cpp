@@ -1,8 +1,5 @@
 #include "game/GameUtility.h"
 
-#include <climits>
-#include <cstdlib>
-
 #include "common/Utility.h"
 #include "model/EndCond.h"
 #include "model/Globals.h"
@@ -68,6 +65,14 @@ int CmdListRows(const VECTOR_CLASS<cCmd>& list, int maxRows)
     return maxRows > 0 && maxRows < rows ? maxRows : rows;
 }
 
+VECTOR_CLASS<int> CmdListRowNumbers(const VECTOR_CLASS<cCmd>& list, int maxRows, int top)
+{
+    VECTOR_CLASS<int> numbers;
+    const int rows = CmdListRows(list, maxRows);
+    for (int j = 0; j < rows; ++j) numbers.push_back(cCmd::GetCmdNum(top + j, list));
+    return numbers;
+}
+
 int GetCmdListLeft(int x, const VECTOR_CLASS<cCmd>& list)
 {
     const int chars = CmdListWidthChars(list);
@@ -100,24 +105,6 @@ double AddWrapDouble(double* value, double delta, double min, double max)
     const double sum = *value + delta;
     *value = sum < min ? max : sum > max ? min : sum;
     return *value;
-}
-
-int CompareValue(int a, int b, int op)
-{
-    // In long long so neither |INT_MIN| nor INT_MIN % -1 overflows.
-    const long long magnitude = std::llabs((long long)a);
-    const bool divisible = b == 0 || magnitude % (long long)b == 0;
-    switch (op) {
-    case 0: return a == b;
-    case 1: return a != b;
-    case 2: return a >= b;
-    case 3: return a <= b;
-    case 4: return a > b;
-    case 5: return a < b;
-    case 6: return divisible;
-    case 7: return !divisible;
-    default: return 0;
-    }
 }
 
 int CountMessageCharsStr(const STRING_CLASS& text) { return CountMessageChars(text.c_str()); }

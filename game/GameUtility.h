@@ -50,6 +50,8 @@ int CmdListWidthChars(const VECTOR_CLASS<cCmd>& list);
 // The rows a menu draws: the switched-on commands, at most maxRows when
 // maxRows is above 0.
 int CmdListRows(const VECTOR_CLASS<cCmd>& list, int maxRows);
+// The command numbers of the rows drawn: from position top on, one per row.
+VECTOR_CLASS<int> CmdListRowNumbers(const VECTOR_CLASS<cCmd>& list, int maxRows, int top);
 // The left edge that centres the menu on x; x when nothing is switched on.
 int GetCmdListLeft(int x, const VECTOR_CLASS<cCmd>& list);
 // The menu's window box (frame non-zero) and the names of the switched-on
@@ -66,10 +68,6 @@ void DrawLandInfoText(const cLand& land, SD* target, int x, int y, int header);
 // returned.
 int AddWrap(int* value, int delta, int min, int max);
 double AddWrapDouble(double* value, double delta, double min, double max);
-// The comparison of event conditions: 0 =, 1 !=, 2 >=, 3 <=, 4 >, 5 <,
-// 6 |a| divisible by b, 7 not divisible (b = 0 counts as divisible); any
-// other operator is false.
-int CompareValue(int a, int b, int op);
 int CountMessageCharsStr(const STRING_CLASS& text);
 // The largest visible character count of the text's lines; 0 for none.
 int CountMaxLineChars(const STRING_CLASS& text);

@@ -17,15 +17,14 @@ void DrawIcon16(SD* target, int x, int y, int n)
 
 int DrawCmdList(SD* target, int x, int y, const VECTOR_CLASS<cCmd>& list, int frame, int maxRows, int top)
 {
-    const int rows = CmdListRows(list, maxRows);
+    const VECTOR_CLASS<int> numbers = CmdListRowNumbers(list, maxRows, top);
+    const int rows = numbers.Count();
     const int chars = CmdListWidthChars(list);
     if (rows <= 0 || chars == 0) return 0;
     Font& font = g_Fonts[FONT_TEXT];
     if (frame) font.DrawWindow(target, x, y, (chars + 1) * MENU_CELL, rows * MENU_CELL);
-    for (int j = 0; j < rows; ++j) {
-        const cCmd& cmd = list.At(cCmd::GetCmdNum(top + j, list));
-        font.Draw(target, x + MENU_CELL, y + j * MENU_CELL, cmd.m_strName.c_str());
-    }
+    for (int j = 0; j < rows; ++j)
+        font.Draw(target, x + MENU_CELL, y + j * MENU_CELL, list.At(numbers[(size_t)j]).m_strName.c_str());
     return rows;
 }
 

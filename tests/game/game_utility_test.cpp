@@ -4,6 +4,7 @@
 
 #include "game/GameUtility.h"
 #include "game/ScreenPos.h"
+#include "game/scenes/ValueOps.h"
 #include "model/EndCond.h"
 #include "model/Globals.h"
 #include "model/Land.h"
@@ -105,10 +106,14 @@ TEST(GameUtility, CommandMenusCountOnlySwitchedOnCommands)
     EXPECT_EQ(288, GetCmdListLeft(320, two));
     EXPECT_EQ(320, GetCmdListLeft(320, Menu({{"はい", 0}})));
 
-    const VECTOR_CLASS<cCmd> five = Menu({{"a", 1}, {"b", 1}, {"c", 1}, {"d", 1}, {"e", 1}});
+    // Five switched-on commands (one off between them), three rows from top.
+    const VECTOR_CLASS<cCmd> five = Menu({{"a", 1}, {"b", 1}, {"x", 0}, {"c", 1}, {"d", 1}, {"e", 1}});
     EXPECT_EQ(3, CmdListRows(five, 3));
     EXPECT_EQ(5, CmdListRows(five, 0));
     EXPECT_EQ(5, CmdListRows(five, 9));
+    EXPECT_EQ((std::vector<int>{0, 1, 3}), CmdListRowNumbers(five, 3, 0));
+    EXPECT_EQ((std::vector<int>{1, 3, 4}), CmdListRowNumbers(five, 3, 1));
+    EXPECT_EQ((std::vector<int>{0, 1, 3, 4, 5}), CmdListRowNumbers(five, 0, 0));
 }
 
 TEST(GameUtility, LandInformationHeadsWithCostOrTheNoEntryTerm)
