@@ -1,0 +1,242 @@
+// Loading and saving a project at the size limits: 9,999 enemies, 999
+// friends and classes, 16 skill groups of 999 skills, 1,000 common variables
+// and a 64 x 64 default stage with 999 placed enemies, built with the
+// records' own operations and written to the project's 24 files. Prints,
+// for the whole project and for the stage alone, the time of the load and of
+// the save against the time of moving the same bytes: one read of each whole
+// file, and one write of each through the same temporary file, flush and
+// replace.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/DataFile.h"
+#include "model/Arena.h"
+#include "model/Class.h"
+#include "model/Database.h"
+#include "model/DatabaseFiles.h"
+#include "model/EditConfig.h"
+#include "model/Enemy.h"
+#include "model/Event.h"
+#include "model/Friend.h"
+#include "model/GValInfo.h"
+#include "model/Globals.h"
+#include "model/Land.h"
+#include "model/MoveAI.h"
+#include "model/ProjectLoad.h"
+#include "model/ProjectPaths.h"
+#include "model/SkillList.h"
+#include "model/Stage.h"
+#include "model/System.h"
+#include "model/TestPlay.h"
+#include "model/WorldMap.h"
+
+namespace {
+
+typedef std::chrono::steady_clock Clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+const char* const kFiles[] = {
+    GVALINFO_FILE_PATH, COMPATITYPE_FILE_PATH, PARTYVAL_FILE_PATH, CHARAANIM_FILE_PATH, EFFECTANIM_FILE_PATH,
+    PICTURE_FILE_PATH, BACK_FILE_PATH, SOUND_FILE_PATH, BGM_FILE_PATH, HELP_FILE_PATH, SYSTEM_FILE_PATH,
+    TESTPLAY_FILE_PATH, LAND_FILE_PATH, SKILL_FILE_PATH, CLASS_FILE_PATH, FRIEND_FILE_PATH, ENEMY_FILE_PATH,
+    ARENA_FILE_PATH, DEFAULT_STAGE_PATH, MOVEAI_TEMPLATE_FILE_PATH, EVENT_PLT_FILE_PATH,
+    EVENT_ACTION_PLT_FILE_PATH, WORLDMAP_FILE_PATH, START_EVENT_FILE_PATH,
+};
+
+std::string Numbered(const char* what, int i)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%d", what, i);
+    return text;
+}
+
+template <class T, class Base>
+void Fill(VECTOR_CLASS<T>& list, int count, const char* name, STRING_CLASS Base::*member)
+{
+    list.Resize(count);
+    for (int i = 1; i < count; ++i) list[(size_t)i].*member = Numbered(name, i);
+}
+
+void MakeStage(cStage& stage)
+{
+    stage.Init();
+    stage.Resize(64, 64);
+    stage.m_PutEnemy.Resize(999);
+    for (cPutEnemy& enemy : stage.m_PutEnemy) enemy.m_MoveAI.Resize(2);
+    stage.m_Event.Resize(100);
+    int n = 0;
+    for (cEvent& event : stage.m_Event) {
+        event.m_nX = n % 64;
+        event.m_nY = n++ / 64;
+        event.m_Pages.Resize(2);
+        for (cEventPage& page : event.m_Pages) page.m_Acts.Resize(10);
+    }
+}
+
+void MakeProject()
+{
+    g_GValInfoList.Resize(1000);
+    for (int i = 0; i < 1000; ++i) g_GValInfoList[(size_t)i].m_sName = Numbered("変数", i);
+    g_SkillGroupList.Resize(16);
+    for (cSkillList& group : g_SkillGroupList) {
+        Fill(group.m_SkillList, 999, "スキル", &cSkill::m_strName);
+        // Eight slots a character, so that the characters' tables stay
+        // within the memory of the 32-bit programs.
+        group.m_nSlotCount = 8;
+        group.m_nReserveCount = 8;
+    }
+    Fill(g_ClassList, 999, "クラス", &cClass::m_strName);
+    for (cClass& cls : g_ClassList) cls.Normalize();
+    Fill(g_FriendList, 999, "仲間", &cChara::m_strName);
+    Fill(g_EnemyList, 9999, "敵", &cChara::m_strName);
+    for (cEnemy& enemy : g_EnemyList) {
+        enemy.m_nClass = 1 + (int)(&enemy - &g_EnemyList[0]) % 998;
+        enemy.m_MoveAI.Resize(4);
+    }
+    for (cFriend& chara : g_FriendList) chara.m_nClass = 1 + (int)(&chara - &g_FriendList[0]) % 998;
+    Fill(g_LandList, 256, "地形", &cLand::m_strName);
+    Fill(g_ArenaList, 100, "闘技場", &cArena::m_strName);
+    g_MoveAITemplates.Resize(100);
+    g_EventPltList.Resize(100);
+    g_EventActPltList.Resize(100);
+    g_WorldMap.Resize(128, 128);
+    MakeStage(g_Stage);
+}
+
+int SaveProject()
+{
+    int ok = 1;
+    ok &= SaveListFile(&g_GValInfoList, GVALINFO_FILE_PATH);
+    ok &= g_Database.SaveFiles(0);
+    ok &= SaveRecordFile(&g_System, SYSTEM_FILE_PATH);
+    ok &= SaveRecordFile(&g_TestPlay, TESTPLAY_FILE_PATH);
+    ok &= SaveListFile(&g_LandList, LAND_FILE_PATH);
+    ok &= SaveListFile(&g_SkillGroupList, SKILL_FILE_PATH);
+    ok &= SaveListFile(&g_ClassList, CLASS_FILE_PATH);
+    ok &= SaveListFile(&g_FriendList, FRIEND_FILE_PATH);
+    ok &= SaveListFile(&g_EnemyList, ENEMY_FILE_PATH);
+    ok &= SaveListFile(&g_ArenaList, ARENA_FILE_PATH);
+    ok &= SaveRecordFile(&g_Stage, DEFAULT_STAGE_PATH);
+    ok &= SaveListFile(&g_MoveAITemplates, MOVEAI_TEMPLATE_FILE_PATH);
+    ok &= SaveListFile(&g_EventPltList, EVENT_PLT_FILE_PATH);
+    ok &= SaveListFile(&g_EventActPltList, EVENT_ACTION_PLT_FILE_PATH);
+    ok &= SaveRecordFile(&g_WorldMap, WORLDMAP_FILE_PATH);
+    ok &= SaveRecordFile(&g_StartEvent, START_EVENT_FILE_PATH);
+    return ok;
+}
+
+// The lists as the editor holds them before its start-up load.
+void ForgetProject()
+{
+    g_GValInfoList.clear();
+    g_LandList.clear();
+    g_SkillGroupList.clear();
+    g_ClassList.clear();
+    g_FriendList.clear();
+    g_EnemyList.clear();
+    g_ArenaList.clear();
+    g_MoveAITemplates.clear();
+    g_EventPltList.clear();
+    g_EventActPltList.clear();
+    g_Stage.Init();
+    g_WorldMap.SetDefaults();
+}
+
+std::vector<char> ReadWhole(const char* path)
+{
+    std::vector<char> bytes;
+    HANDLE file;
+    if (!FileOpenRead(&file, path)) return bytes;
+    bytes.resize((size_t)FileBytesLeft(file));
+    if (!bytes.empty()) FileReadCount(file, bytes.data(), (int)bytes.size());
+    FileClose(&file);
+    return bytes;
+}
+
+// The same bytes the way a save moves them: temporary file, flush, replace.
+bool WriteWhole(const char* path, const std::vector<char>& bytes)
+{
+    const std::string temporary = std::string(path) + ".tmp";
+    HANDLE file;
+    if (!FileCreate(&file, temporary.c_str())) return false;
+    bool ok = FileWriteCount(file, bytes.data(), (int)bytes.size()) == (int)bytes.size();
+    ok = FileFlush(file) && ok;
+    ok = FileClose(&file) && ok;
+    return ok && FileReplace(temporary.c_str(), path);
+}
+
+struct Moved {
+    double read = 0;
+    double write = 0;
+    long long bytes = 0;
+};
+
+Moved MoveBytes(const char* const* paths, int count)
+{
+    Moved moved;
+    for (int i = 0; i < count; ++i) {
+        Clock::time_point t = Clock::now();
+        std::vector<char> bytes = ReadWhole(paths[i]);
+        moved.read += Seconds(Clock::now() - t);
+        moved.bytes += (long long)bytes.size();
+        t = Clock::now();
+        if (!WriteWhole(paths[i], bytes)) std::printf("could not write %s\n", paths[i]);
+        moved.write += Seconds(Clock::now() - t);
+    }
+    return moved;
+}
+
+void PrintRatios(const char* what, double load, double save, const Moved& moved)
+{
+    std::printf("%s: %.1f MB, load %.3f s (read %.3f s, %.1fx), save %.3f s (write %.3f s, %.1fx)\n", what,
+                (double)moved.bytes / 1e6, load, moved.read, load / moved.read, save, moved.write,
+                save / moved.write);
+}
+
+}  // namespace
+
+int main()
+{
+    for (const char* folder : {"data/database", "data/stg", "e_data"}) std::filesystem::create_directories(folder);
+    g_nDataVersion = DATA_VERSION;
+    MakeProject();
+
+    // The first save normalises every record and so gives the characters
+    // their tables; the second is the one timed.
+    if (!SaveProject()) {
+        std::printf("the project could not be saved\n");
+        return 1;
+    }
+    Clock::time_point t = Clock::now();
+    SaveProject();
+    const double save = Seconds(Clock::now() - t);
+
+    ForgetProject();
+    t = Clock::now();
+    const int loaded = LoadDatabase(nullptr);
+    const double load = Seconds(Clock::now() - t);
+    if (!loaded) {
+        std::printf("the project could not be loaded\n");
+        return 1;
+    }
+    std::printf("%d enemies, %d friends, %d classes, %d skill groups of %d skills, %d variables\n",
+                g_EnemyList.Count(), g_FriendList.Count(), g_ClassList.Count(), g_SkillGroupList.Count(),
+                g_SkillGroupList[0].m_SkillList.Count(), g_GValInfoList.Count());
+    PrintRatios("project (24 files)", load, save, MoveBytes(kFiles, (int)(sizeof kFiles / sizeof kFiles[0])));
+
+    // The stage alone, each way.
+    t = Clock::now();
+    cStage stage;
+    stage.Load(DEFAULT_STAGE_PATH);
+    const double stageLoad = Seconds(Clock::now() - t);
+    t = Clock::now();
+    stage.Save(DEFAULT_STAGE_PATH);
+    const double stageSave = Seconds(Clock::now() - t);
+    PrintRatios("stage 64 x 64", stageLoad, stageSave, MoveBytes(&kFiles[18], 1));
+    return 0;
+}
