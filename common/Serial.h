@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -233,8 +234,14 @@ void ReadStoredElements(VECTOR_CLASS<T>* list, int32_t count, HANDLE file, ReadO
     // false count grows like any vector.
     const int64_t room = std::max<int64_t>(1, 2 * DataFileBytesLeft(file) / (int64_t)sizeof(T));
     list->reserve((size_t)std::min<int64_t>(count, room));
+    // New elements are copies of one default element, as Resize makes them:
+    // a record's constructor may cost more than its copy.
+    std::optional<T> prototype;
     for (int32_t i = 0; i < count && !g_bDataFileDamaged; ++i) {
-        if ((size_t)i == list->size()) list->emplace_back();
+        if ((size_t)i == list->size()) {
+            if (!prototype) prototype.emplace();
+            list->push_back(*prototype);
+        }
         readOne(&(*list)[(size_t)i]);
     }
 }

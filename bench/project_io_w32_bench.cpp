@@ -1,13 +1,19 @@
 // Loading and saving a project at the size limits: 9,999 enemies, 999
 // friends and classes, 16 skill groups of 999 skills, 1,000 common variables
-// and a 64 x 64 default stage with 999 placed enemies, built with the
-// records' own operations and written to the project's 24 files. Prints,
-// for the whole project and for the stage alone, the time of the load and of
-// the save against the time of moving the same bytes: one read of each whole
-// file, and one write of each through the same temporary file, flush and
-// replace.
+// and a 64 x 64 default stage with 999 placed enemies and 999 events, built
+// with the records' own operations and written to the project's 24 files.
+// Prints, for the whole project and for the stage alone, the time of the
+// load and of the save against the time of moving the same bytes: one read
+// of each whole file into memory, and one write of each through the same
+// temporary file, flush and replace. Each figure is the best of three runs,
+// in elapsed time and in the process's own processor time (which a busy
+// machine does not inflate).
+#include <windows.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,7 +44,36 @@ namespace {
 
 typedef std::chrono::steady_clock Clock;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+// Elapsed and processor seconds of one step.
+struct Cost {
+    double elapsed = 1e9;
+    double cpu = 1e9;
+};
+
+double ProcessorSeconds()
+{
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    auto seconds = [](const FILETIME& t) {
+        return (double)(((unsigned long long)t.dwHighDateTime << 32) | t.dwLowDateTime) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+
+// The best of three runs of step, each after prepare.
+Cost Best(const std::function<void()>& prepare, const std::function<void()>& step)
+{
+    Cost best;
+    for (int run = 0; run < 3; ++run) {
+        prepare();
+        const double cpu = ProcessorSeconds();
+        const Clock::time_point t = Clock::now();
+        step();
+        best.elapsed = std::min(best.elapsed, std::chrono::duration<double>(Clock::now() - t).count());
+        best.cpu = std::min(best.cpu, ProcessorSeconds() - cpu);
+    }
+    return best;
+}
 
 const char* const kFiles[] = {
     GVALINFO_FILE_PATH, COMPATITYPE_FILE_PATH, PARTYVAL_FILE_PATH, CHARAANIM_FILE_PATH, EFFECTANIM_FILE_PATH,
@@ -68,13 +103,13 @@ void MakeStage(cStage& stage)
     stage.Resize(64, 64);
     stage.m_PutEnemy.Resize(999);
     for (cPutEnemy& enemy : stage.m_PutEnemy) enemy.m_MoveAI.Resize(2);
-    stage.m_Event.Resize(100);
+    stage.m_Event.Resize(999);
     int n = 0;
     for (cEvent& event : stage.m_Event) {
         event.m_nX = n % 64;
         event.m_nY = n++ / 64;
-        event.m_Pages.Resize(2);
-        for (cEventPage& page : event.m_Pages) page.m_Acts.Resize(10);
+        event.m_Pages.Resize(3);
+        for (cEventPage& page : event.m_Pages) page.m_Acts.Resize(20);
     }
 }
 
@@ -147,55 +182,69 @@ void ForgetProject()
     g_WorldMap.SetDefaults();
 }
 
-std::vector<char> ReadWhole(const char* path)
+// Room for the largest file, taken before any run.
+std::vector<char> g_Bytes;
+
+long long ReadWhole(const char* path)
 {
-    std::vector<char> bytes;
     HANDLE file;
-    if (!FileOpenRead(&file, path)) return bytes;
-    bytes.resize((size_t)FileBytesLeft(file));
-    if (!bytes.empty()) FileReadCount(file, bytes.data(), (int)bytes.size());
+    if (!FileOpenRead(&file, path)) return 0;
+    const int size = (int)FileBytesLeft(file);
+    if ((size_t)size > g_Bytes.size()) g_Bytes.resize((size_t)size);
+    const int read = FileReadCount(file, g_Bytes.data(), size);
     FileClose(&file);
-    return bytes;
+    return read;
 }
 
 // The same bytes the way a save moves them: temporary file, flush, replace.
-bool WriteWhole(const char* path, const std::vector<char>& bytes)
+bool WriteWhole(const char* path, int size)
 {
     const std::string temporary = std::string(path) + ".tmp";
     HANDLE file;
     if (!FileCreate(&file, temporary.c_str())) return false;
-    bool ok = FileWriteCount(file, bytes.data(), (int)bytes.size()) == (int)bytes.size();
+    bool ok = FileWriteCount(file, g_Bytes.data(), size) == size;
     ok = FileFlush(file) && ok;
     ok = FileClose(&file) && ok;
     return ok && FileReplace(temporary.c_str(), path);
 }
 
 struct Moved {
-    double read = 0;
-    double write = 0;
+    Cost read;
+    Cost write;
     long long bytes = 0;
 };
 
 Moved MoveBytes(const char* const* paths, int count)
 {
     Moved moved;
-    for (int i = 0; i < count; ++i) {
-        Clock::time_point t = Clock::now();
-        std::vector<char> bytes = ReadWhole(paths[i]);
-        moved.read += Seconds(Clock::now() - t);
-        moved.bytes += (long long)bytes.size();
-        t = Clock::now();
-        if (!WriteWhole(paths[i], bytes)) std::printf("could not write %s\n", paths[i]);
-        moved.write += Seconds(Clock::now() - t);
-    }
+    for (int i = 0; i < count; ++i) moved.bytes += ReadWhole(paths[i]);
+    std::vector<int> sizes;
+    moved.read = Best([] {}, [&] {
+        sizes.clear();
+        for (int i = 0; i < count; ++i) sizes.push_back((int)ReadWhole(paths[i]));
+    });
+    // Each file is written back with its own bytes, read just before.
+    moved.write = Best([] {}, [&] {
+        for (int i = 0; i < count; ++i) {
+            const int size = (int)ReadWhole(paths[i]);
+            if (!WriteWhole(paths[i], size)) std::printf("could not write %s\n", paths[i]);
+        }
+    });
+    // The reads inside the write runs are not the write's.
+    moved.write.elapsed = std::max(0.0, moved.write.elapsed - moved.read.elapsed);
+    moved.write.cpu = std::max(0.0, moved.write.cpu - moved.read.cpu);
     return moved;
 }
 
-void PrintRatios(const char* what, double load, double save, const Moved& moved)
+void PrintRatios(const char* what, const Cost& load, const Cost& save, const Moved& moved)
 {
-    std::printf("%s: %.1f MB, load %.3f s (read %.3f s, %.1fx), save %.3f s (write %.3f s, %.1fx)\n", what,
-                (double)moved.bytes / 1e6, load, moved.read, load / moved.read, save, moved.write,
-                save / moved.write);
+    std::printf("%s: %.1f MB\n", what, (double)moved.bytes / 1e6);
+    std::printf("  load %.3f s against a read of %.3f s: %.1fx (processor %.3f s against %.3f s: %.1fx)\n",
+                load.elapsed, moved.read.elapsed, load.elapsed / moved.read.elapsed, load.cpu, moved.read.cpu,
+                load.cpu / moved.read.cpu);
+    std::printf("  save %.3f s against a write of %.3f s: %.1fx (processor %.3f s against %.3f s: %.1fx)\n",
+                save.elapsed, moved.write.elapsed, save.elapsed / moved.write.elapsed, save.cpu, moved.write.cpu,
+                save.cpu / moved.write.cpu);
 }
 
 }  // namespace
@@ -207,36 +256,31 @@ int main()
     MakeProject();
 
     // The first save normalises every record and so gives the characters
-    // their tables; the second is the one timed.
+    // their tables; the runs after it are the ones timed.
     if (!SaveProject()) {
         std::printf("the project could not be saved\n");
         return 1;
     }
-    Clock::time_point t = Clock::now();
-    SaveProject();
-    const double save = Seconds(Clock::now() - t);
-
-    ForgetProject();
-    t = Clock::now();
-    const int loaded = LoadDatabase(nullptr);
-    const double load = Seconds(Clock::now() - t);
-    if (!loaded) {
-        std::printf("the project could not be loaded\n");
+    int saved = 1;
+    const Cost save = Best([] {}, [&] { saved &= SaveProject(); });
+    int loaded = 1;
+    const Cost load = Best(ForgetProject, [&] { loaded &= LoadDatabase(nullptr); });
+    if (!saved || !loaded) {
+        std::printf("the project could not be %s\n", saved ? "loaded" : "saved");
         return 1;
     }
     std::printf("%d enemies, %d friends, %d classes, %d skill groups of %d skills, %d variables\n",
                 g_EnemyList.Count(), g_FriendList.Count(), g_ClassList.Count(), g_SkillGroupList.Count(),
                 g_SkillGroupList[0].m_SkillList.Count(), g_GValInfoList.Count());
-    PrintRatios("project (24 files)", load, save, MoveBytes(kFiles, (int)(sizeof kFiles / sizeof kFiles[0])));
+    const int fileCount = (int)(sizeof kFiles / sizeof kFiles[0]);
+    PrintRatios("project (24 files)", load, save, MoveBytes(kFiles, fileCount));
 
     // The stage alone, each way.
-    t = Clock::now();
     cStage stage;
-    stage.Load(DEFAULT_STAGE_PATH);
-    const double stageLoad = Seconds(Clock::now() - t);
-    t = Clock::now();
-    stage.Save(DEFAULT_STAGE_PATH);
-    const double stageSave = Seconds(Clock::now() - t);
-    PrintRatios("stage 64 x 64", stageLoad, stageSave, MoveBytes(&kFiles[18], 1));
+    const Cost stageLoad = Best([] {}, [&] { stage.Load(DEFAULT_STAGE_PATH); });
+    const Cost stageSave = Best([] {}, [&] { stage.Save(DEFAULT_STAGE_PATH); });
+    std::printf("stage: %d x %d, %d placed enemies, %d events\n", stage.m_nWidth, stage.m_nHeight,
+                stage.m_PutEnemy.Count(), stage.m_Event.Count());
+    PrintRatios("stage", stageLoad, stageSave, MoveBytes(&kFiles[18], 1));
     return 0;
 }
