@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/LargeStage.h"
 #include "common/DataFile.h"
 #include "model/Arena.h"
 #include "model/Class.h"
@@ -97,22 +98,6 @@ void Fill(VECTOR_CLASS<T>& list, int count, const char* name, STRING_CLASS Base:
     for (int i = 1; i < count; ++i) list[(size_t)i].*member = Numbered(name, i);
 }
 
-void MakeStage(cStage& stage)
-{
-    stage.Init();
-    stage.Resize(64, 64);
-    stage.m_PutEnemy.Resize(999);
-    for (cPutEnemy& enemy : stage.m_PutEnemy) enemy.m_MoveAI.Resize(2);
-    stage.m_Event.Resize(999);
-    int n = 0;
-    for (cEvent& event : stage.m_Event) {
-        event.m_nX = n % 64;
-        event.m_nY = n++ / 64;
-        event.m_Pages.Resize(3);
-        for (cEventPage& page : event.m_Pages) page.m_Acts.Resize(20);
-    }
-}
-
 void MakeProject()
 {
     g_GValInfoList.Resize(1000);
@@ -140,7 +125,7 @@ void MakeProject()
     g_EventPltList.Resize(100);
     g_EventActPltList.Resize(100);
     g_WorldMap.Resize(128, 128);
-    MakeStage(g_Stage);
+    MakeLargeStage(g_Stage, 999, 3, 20);
 }
 
 int SaveProject()
