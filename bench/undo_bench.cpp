@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "bench/LargeStage.h"
+
 #include "model/EditConfig.h"
 #include "model/EditState.h"
 #include "model/Globals.h"
@@ -32,28 +34,13 @@ struct Figure {
     }
 };
 
-void MakeLargeStage(cStage& stage)
-{
-    stage.Init();
-    stage.Resize(64, 64);
-    stage.m_PutEnemy.Resize(999);
-    for (cPutEnemy& enemy : stage.m_PutEnemy) enemy.m_MoveAI.Resize(2);
-    stage.m_Event.Resize(100);
-    int n = 0;
-    for (cEvent& event : stage.m_Event) {
-        event.m_nX = n % 64;
-        event.m_nY = n++ / 64;
-        event.m_Pages.Resize(2);
-        for (cEventPage& page : event.m_Pages) page.m_Acts.Resize(10);
-    }
-}
 
 }  // namespace
 
 int main()
 {
     g_EditConfig.m_nUndoMax = 3;
-    MakeLargeStage(g_Stage);
+    MakeLargeStage(g_Stage, 100, 2, 10);
     cStageEditState state;
     VECTOR_CLASS<int>& map = g_Stage.m_MapChip;
     VECTOR_CLASS<cPutEnemy>& enemies = g_Stage.m_PutEnemy;

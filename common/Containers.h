@@ -23,13 +23,19 @@ void ReportGuardedAccess(char kind, int index, int count, int elementSize);
 // a bad index; the game posts WM_CLOSE instead.
 extern int g_bGuardDestroysMainWnd;
 
+// The member reads and writes of a data file (common/DataFile.cpp), on the
+// handles of OpenDataFile and CreateDataFile.
 // Reads exactly size bytes of a stored member. A short read marks the file
-// damaged; once it is, nothing more is read until the next file is opened.
+// damaged and leaves the member as it was; once the file is damaged, nothing
+// more is read until the next file is opened.
 int ReadMember(HANDLE file, void* buffer, int size);
-// Writes size bytes of a stored member; a short write marks the save failed.
+// Writes size bytes of a stored member; a short write fails the save.
 void WriteMember(HANDLE file, const void* buffer, int size);
-// Whether count elements of at least bytesEach bytes can still be read; a
-// count that cannot marks the file damaged.
+// Bytes of the file not yet read.
+int64_t DataFileBytesLeft(HANDLE file);
+// Whether count elements of at least bytesEach bytes can still be read, and
+// fit one read call (under 2 GiB) together; a count that cannot marks the
+// file damaged.
 bool CountFitsInFile(HANDLE file, int64_t count, int64_t bytesEach);
 
 template <class T>
@@ -43,9 +49,7 @@ public:
     VECTOR_CLASS(const VECTOR_CLASS& other) : Base(other) {}
     VECTOR_CLASS& operator=(const VECTOR_CLASS& other)
     {
-        if (this == &other) return *this;
-        Resize((int)other.size());
-        for (size_t i = 0; i < other.size(); ++i) (*this)[i] = other[i];
+        if (this != &other) Base::operator=(other);
         return *this;
     }
 
@@ -125,15 +129,16 @@ public:
         if (!ReadMember(file, &count, 4)) return;
         if (count <= 0) return;
         if (!CountFitsInFile(file, count, (int64_t)sizeof(T))) return;
-        Resize(count);
-        for (T& element : *this) ReadMember(file, &element, (int)sizeof(T));
+        // The elements are stored back to back as they lie in memory.
+        Base::resize((size_t)count);
+        ReadMember(file, this->data(), count * (int)sizeof(T));
     }
 
     void WriteRaw(HANDLE file) const
     {
         uint32_t count = (uint32_t)this->size();
         WriteMember(file, &count, 4);
-        for (const T& element : *this) WriteMember(file, &element, (int)sizeof(T));
+        WriteMember(file, this->data(), (int)(this->size() * sizeof(T)));
     }
 
     // List files: the u32 element count and the elements. A count below 1

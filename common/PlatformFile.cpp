@@ -74,6 +74,8 @@ int64_t FileBytesLeft(HANDLE file)
     return size.QuadPart > pos.QuadPart ? size.QuadPart - pos.QuadPart : 0;
 }
 
+BOOL FileFlush(HANDLE file) { return FlushFileBuffers(file); }
+
 BOOL FileClose(HANDLE* file)
 {
     BOOL result = CloseHandle(*file);
@@ -200,6 +202,8 @@ int64_t FileBytesLeft(HANDLE file)
     return st.st_size > pos ? (int64_t)(st.st_size - pos) : 0;
 }
 
+BOOL FileFlush(HANDLE file) { return fsync(ToFd(file)) == 0; }
+
 BOOL FileClose(HANDLE* file)
 {
     BOOL result = close(ToFd(*file)) == 0;
@@ -209,7 +213,18 @@ BOOL FileClose(HANDLE* file)
 
 BOOL FileReplace(const char* source, const char* target)
 {
-    return rename(HostPath(source).c_str(), HostPath(target).c_str()) == 0;
+    const std::string to = HostPath(target);
+    if (rename(HostPath(source).c_str(), to.c_str()) != 0) return 0;
+    // The new name is an entry of the folder: it is on the disk once the
+    // folder is. The file has been replaced either way.
+    std::string folder = to.substr(0, to.find_last_of('/') + 1);
+    if (folder.empty()) folder = ".";
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+    return 1;
 }
 
 BOOL FileDelete(const char* path) { return unlink(HostPath(path).c_str()) == 0; }

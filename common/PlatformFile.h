@@ -34,8 +34,11 @@ int FileReadCount(HANDLE file, void* buffer, int size);
 int FileWriteCount(HANDLE file, const void* buffer, int size);
 // Bytes between the current position and the end of the file (0 on error).
 int64_t FileBytesLeft(HANDLE file);
+// Sends what the system still holds of the file to the disk; nonzero on success.
+BOOL FileFlush(HANDLE file);
 
-// Replaces target with source (both in the same folder); nonzero on success.
+// Replaces target with source (both in the same folder), the change itself
+// reaching the disk before the call returns; nonzero on success.
 BOOL FileReplace(const char* source, const char* target);
 BOOL FileDelete(const char* path);
 BOOL FileExists(const char* path);

@@ -9,7 +9,6 @@ unsigned g_nFileVersion = 0;
 int g_bFixUpOnRead = 0;
 int g_bNewerFile = 0;
 int g_bDataFileDamaged = 0;
-int g_bDataWriteFailed = 0;
 
 void SafeDelete(char** buffer)
 {
@@ -28,14 +27,9 @@ int STRING_CLASS::Read(HANDLE file)
         return 1;
     }
     if (!CountFitsInFile(file, n, 1)) return 1;
-    char* buffer = new (std::nothrow) char[n ? n : 1];
-    if (!buffer) return 0;
-    if (ReadMember(file, buffer, (int)n)) {
-        size_t length = 0;
-        while (length < n && buffer[length]) ++length;
-        assign(buffer, length);
-    }
-    SafeDelete(&buffer);
+    // The stored bytes end with a zero; the text is what comes before the first.
+    std::string stored((size_t)n, '\0');
+    if (ReadMember(file, &stored[0], (int)n)) assign(stored.c_str());
     return 1;
 }
 
@@ -134,8 +128,7 @@ int cSerial::SerialIntVectors(SERIALMODE mode, VECTOR_CLASS<VECTOR_CLASS<int>>* 
         if (!ReadMember(file, &count, 4)) return 1;
         member->clear();
         if (count <= 0 || !CountFitsInFile(file, count, 4)) return 1;
-        member->Resize(count);
-        for (VECTOR_CLASS<int>& inner : *member) inner.ReadRaw(file);
+        ReadStoredElements(member, count, file, [file](VECTOR_CLASS<int>* inner) { inner->ReadRaw(file); });
         return 1;
     }
     case SERIALMODE_WRITE: {
@@ -155,11 +148,13 @@ int cSerial::SerialDropped(SERIALMODE mode, int width, HANDLE file)
     return 1;
 }
 
+int cSerial::ReadAside(HANDLE file) { return Read(file); }
+
 int cSerial::Load(const char* path)
 {
     HANDLE file = OpenDataFile(path);
     if (file == INVALID_HANDLE_VALUE) return 0;
-    Read(file);
+    ReadAside(file);
     CloseDataFile(file);
     // A file that ended before the record did is a failed load.
     return g_bDataFileDamaged ? 0 : 1;

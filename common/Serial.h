@@ -3,11 +3,14 @@
 // that is also the record's byte layout in a data file.
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "common/PlatformFile.h"
 #include "common/Containers.h"
@@ -30,8 +33,6 @@ extern int g_bNewerFile;
 // Set when a read met the end of the file or a count the file cannot hold;
 // cleared when a data file is opened.
 extern int g_bDataFileDamaged;
-// Set when a write did not store every byte; cleared when a data file is created.
-extern int g_bDataWriteFailed;
 
 void SafeDelete(char** buffer);
 
@@ -80,6 +81,11 @@ public:
     virtual int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version);
     virtual int Read(HANDLE file);
     virtual int Write(HANDLE file);
+    // Reads the record into a copy of itself and takes the copy only when the
+    // file held all of it, so a damaged file leaves the record as it was. A
+    // record stored alone in a file overrides it with ReadAsideCopy; the
+    // base reads in place.
+    virtual int ReadAside(HANDLE file);
 
     int Init();
     int CopyFrom(const cSerial* other);
@@ -117,6 +123,17 @@ public:
     // means nothing in a file, nor fits 32 bits everywhere.
     template <class T>
     static int SerialLink(SERIALMODE mode, T** member, T* const* other, HANDLE file);
+
+protected:
+    template <class R>
+    static int ReadAsideCopy(R* record, HANDLE file)
+    {
+        R copy(*record);
+        const int result = copy.Read(file);
+        if (g_bDataFileDamaged) return 0;
+        *record = std::move(copy);
+        return result;
+    }
 };
 
 template <class T>
@@ -205,6 +222,30 @@ int cSerial::SerialRecordArray(SERIALMODE mode, R* member, const R* other, HANDL
     return 1;
 }
 
+// Reads count stored elements over the first ones of list, adding one
+// element at a time: a count that the file's bytes cannot hold costs no more
+// than the elements actually there, as the first element that runs out of
+// bytes ends the read.
+template <class T, class ReadOne>
+void ReadStoredElements(VECTOR_CLASS<T>* list, int32_t count, HANDLE file, ReadOne readOne)
+{
+    if ((size_t)count < list->size()) list->erase(list->begin() + count, list->end());
+    // Room taking at most twice the bytes left: a real list fits, and a
+    // false count grows like any vector.
+    const int64_t room = std::max<int64_t>(1, 2 * DataFileBytesLeft(file) / (int64_t)sizeof(T));
+    list->reserve((size_t)std::min<int64_t>(count, room));
+    // New elements are copies of one default element, as Resize makes them:
+    // a record's constructor may cost more than its copy.
+    std::optional<T> prototype;
+    for (int32_t i = 0; i < count && !g_bDataFileDamaged; ++i) {
+        if ((size_t)i == list->size()) {
+            if (!prototype) prototype.emplace();
+            list->push_back(*prototype);
+        }
+        readOne(&(*list)[(size_t)i]);
+    }
+}
+
 // The handler of vector members: strings, records, and vectors of records.
 template <class T>
 struct SerialVector {
@@ -227,8 +268,7 @@ struct SerialVector {
         member->clear();
         // Every stored element takes at least one byte (a string four).
         if (count <= 0 || !CountFitsInFile(file, count, std::is_same<T, STRING_CLASS>::value ? 4 : 1)) return;
-        member->Resize(count);
-        for (T& element : *member) ReadElement(&element, file);
+        ReadStoredElements(member, count, file, [file](T* element) { ReadElement(element, file); });
     }
     static void Write(VECTOR_CLASS<T>& member, HANDLE file)
     {
@@ -388,11 +428,7 @@ void VECTOR_CLASS<T>::Read(HANDLE file)
     if (!ReadMember(file, &count, 4)) return;
     if (count < 1) return;
     if (!CountFitsInFile(file, count, 1)) return;
-    Resize(count);
-    for (T& element : *this) {
-        if (g_bDataFileDamaged) break;
-        element.Read(file);
-    }
+    ReadStoredElements(this, count, file, [file](T* element) { element->Read(file); });
 }
 
 template <class T>

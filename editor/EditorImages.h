@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/Picture.h"
+#include "model/Globals.h"
 
 // Entries of the image table and of g_ImageSurfaces.
 enum EDITOR_IMAGE {
@@ -30,8 +31,8 @@ enum { CHARACTER_SHEET_COUNT = 8, EFFECT_SHEET_COUNT = 8 };
 int SetWorldBackPicture(const char* path);
 
 #ifdef _WIN32
-class cDibSurface;
-extern cDibSurface g_ImageSurfaces[IMAGE_TABLE_COUNT];
+// g_ImageSurfaces, one surface per entry of the table, is defined with the
+// project globals (model/Globals.h).
 
 // Every picture of the table in index order, then the overviews; the
 // picture step of the project load (LoadDatabase). 0 after the messages when

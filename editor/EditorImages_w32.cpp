@@ -5,8 +5,6 @@
 #include "model/Globals.h"
 #include "model/WorldMap.h"
 
-cDibSurface g_ImageSurfaces[IMAGE_TABLE_COUNT];
-
 namespace {
 
 // Puts the upper half of a source's columns at x and the lower half beside it.

@@ -13,6 +13,7 @@ public:
 
     cOption() {}
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+    int ReadAside(HANDLE file) override { return ReadAsideCopy(this, file); }
     // A level outside 0..10 from a damaged file is taken as the nearest end.
     int Read(HANDLE file) override;
     // The sound-effect volume of the level, in hundredths of a decibel.

@@ -4,13 +4,14 @@
 
 #include "common/Serial.h"
 
-enum INFL_PARAM {
+// Stored as read from a file: any int is a value of the type.
+enum INFL_PARAM : int {
     INFL_PARAM_HIT = 0,       // "命中率"
     INFL_PARAM_CRITICAL = 1,  // "必殺率"
     INFL_PARAM_DAMAGE = 2,    // "ダメージ"
 };
 
-enum INFL_OP {
+enum INFL_OP : int {
     INFL_OP_SET = 0,      // "＝"
     INFL_OP_ADD = 1,      // "＋"
     INFL_OP_SUB = 2,      // "－"

@@ -34,7 +34,7 @@ public:
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
 };
 
-enum BACK_DISPLAY {
+enum BACK_DISPLAY : int {
     BACK_DISPLAY_CHIPS = 0,    // "マップチップを並べる ※戦闘背景にのみ有効"
     BACK_DISPLAY_PICTURE = 1,  // "画像で指定"
     BACK_DISPLAY_COLOR = 2,    // "色で指定"

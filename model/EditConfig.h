@@ -26,6 +26,7 @@ public:
     // Resets the stored members to the defaults; the placements stay.
     void Init();
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+    int ReadAside(HANDLE file) override { return ReadAsideCopy(this, file); }
     // The placements follow the members; paths of files below 106 move to "stg2".
     int Read(HANDLE file) override;
     int Write(HANDLE file) override;

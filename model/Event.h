@@ -91,6 +91,7 @@ public:
     cEvent& operator=(const cEvent& other) = default;
 
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+    int ReadAside(HANDLE file) override { return ReadAsideCopy(this, file); }
 
     int Init();
     void Normalize() {}

@@ -7,11 +7,13 @@
 #include "model/Arena.h"
 #include "model/Class.h"
 #include "model/Database.h"
+#include "model/DlgInitData.h"
 #include "model/Enemy.h"
 #include "model/Event.h"
 #include "model/Friend.h"
 #include "model/GValInfo.h"
 #include "model/Land.h"
+#include "model/RandomName.h"
 #include "model/SkillList.h"
 #include "model/Stage.h"
 #include "model/System.h"
@@ -19,6 +21,7 @@
 #include "model/WorldMap.h"
 #ifndef QV_GAME
 #include "common/Cursor.h"
+#include "common/DibSurface.h"
 #include "model/EditConfig.h"
 #include "model/EditState.h"
 #include "model/MoveAI.h"
@@ -28,6 +31,7 @@
 #ifndef QV_GAME
 // The application object, the window registry, the frame window object and
 // the music manager are Windows objects and are defined with the editor.
+cDlgInitData g_DlgInitData{DLGINIT_EDITOR};
 cTestPlay g_TestPlay;
 CURSOR_CLASS g_MapCursor;
 cPropSheetSize g_PropSheetSize;
@@ -49,7 +53,12 @@ VECTOR_CLASS<cArena> g_ArenaList;
 VECTOR_CLASS<cSkillList> g_SkillGroupList;
 VECTOR_CLASS<cLand> g_LandList;
 cDatabase g_Database;
+VECTOR_CLASS<STRING_CLASS> g_RandomNameFiles;
+#ifdef _WIN32
+cDibSurface g_ImageSurfaces[IMAGE_TABLE_COUNT];
+#endif
 #else
+cDlgInitData g_DlgInitData{DLGINIT_GAME};
 cTestPlay g_TestPlay;
 cSystem g_System;
 cDatabase g_Database;
@@ -63,4 +72,5 @@ VECTOR_CLASS<cEnemy> g_EnemyList;
 VECTOR_CLASS<cArena> g_ArenaList;
 VECTOR_CLASS<cSkillList> g_SkillGroupList;
 VECTOR_CLASS<cLand> g_LandList;
+VECTOR_CLASS<VECTOR_CLASS<STRING_CLASS>> g_RandomNames;
 #endif

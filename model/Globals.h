@@ -4,7 +4,9 @@
 #pragma once
 
 #include "common/Containers.h"
+#include "common/Picture.h"
 
+class cDlgInitData;
 class cGValInfo;
 class cDatabase;
 class cSystem;
@@ -28,6 +30,8 @@ class cWorldMapEditState;
 class CURSOR_CLASS;
 #endif
 
+// 0 in the editor, 1 in the game.
+extern cDlgInitData g_DlgInitData;
 // "data\GValInfo.dat"; the editor keeps exactly 1000 entries.
 extern VECTOR_CLASS<cGValInfo> g_GValInfoList;
 // The nine media and help lists.
@@ -54,6 +58,8 @@ extern cStage g_Stage;
 extern cWorldMap g_WorldMap;
 // "data\database\StartEvent.dat".
 extern cEvent g_StartEvent;
+// The random-name globals, g_RandomNameFiles (editor) and g_RandomNames
+// (game), are declared with their readers in model/RandomName.h.
 
 #ifndef QV_GAME
 // Editor only: the game has none of these.
@@ -74,4 +80,9 @@ extern cWorldMapEditState g_WorldMapEditState;
 // The cursor stack of the stage and world-map views; its top record holds
 // the cell under the mouse.
 extern CURSOR_CLASS g_MapCursor;
+#ifdef _WIN32
+class cDibSurface;
+// One drawing surface per entry of the editor's image table (g_ImageTable).
+extern cDibSurface g_ImageSurfaces[IMAGE_TABLE_COUNT];
+#endif
 #endif

@@ -10,6 +10,7 @@ public:
     cPropSheetSize() { cSerial::Init(); }
     ~cPropSheetSize() override {}
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+    int ReadAside(HANDLE file) override { return ReadAsideCopy(this, file); }
 
     int m_nOsMajor = 0;         // always
     int m_nOsMinor = 0;         // always

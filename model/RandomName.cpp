@@ -79,8 +79,6 @@ VECTOR_CLASS<STRING_CLASS> ParseRandomNames(const std::string& raw)
 }
 
 #ifndef QV_GAME
-VECTOR_CLASS<STRING_CLASS> g_RandomNameFiles;
-
 static std::string FileNameOf(const std::string& path)
 {
     size_t slash = path.find_last_of("\\/");
@@ -112,8 +110,6 @@ int LoadRandomNames(VECTOR_CLASS<STRING_CLASS>& out)
     return 0;
 }
 #else
-VECTOR_CLASS<VECTOR_CLASS<STRING_CLASS>> g_RandomNames;
-
 static bool ReadWholeFile(const std::string& path, std::string& bytes)
 {
     FILE* fp = std::fopen(HostPath(path.c_str()).c_str(), "rb");

@@ -46,6 +46,7 @@ public:
     cStage() { Init(); }
 
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+    int ReadAside(HANDLE file) override { return ReadAsideCopy(this, file); }
     int Read(HANDLE file) override;
     int Write(HANDLE file) override;
 

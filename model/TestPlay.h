@@ -10,6 +10,7 @@ public:
     cTestPlay();
     ~cTestPlay() override {}
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+    int ReadAside(HANDLE file) override { return ReadAsideCopy(this, file); }
 
     int m_bAutoFind = 1;         // "自動で取得"
     STRING_CLASS m_GamePath;     // used when m_bAutoFind is 0

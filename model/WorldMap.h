@@ -29,6 +29,7 @@ public:
     cWorldMap() { SetDefaults(); }
 
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+    int ReadAside(HANDLE file) override { return ReadAsideCopy(this, file); }
     int Read(HANDLE file) override;
     int Write(HANDLE file) override;
 

@@ -145,3 +145,137 @@ TEST(DataFile, AbsurdCountsAndLengthsAreRefused)
         EXPECT_EQ(count == 0x40000000u ? 0 : 1, result) << count;
     }
 }
+
+namespace {
+
+// Puts failing system calls in place for one save and the real ones back.
+struct FailingCalls {
+    DATA_FILE_CALLS saved = g_DataFileCalls;
+    ~FailingCalls() { g_DataFileCalls = saved; }
+};
+
+int g_nFailWriteOf = 0;  // the n-th file created fails its writes (1-based)
+int g_nCreated = 0;
+HANDLE g_hFailing = INVALID_HANDLE_VALUE;
+
+BOOL CountingCreate(HANDLE* out, const char* path)
+{
+    if (!FileCreate(out, path)) return 0;
+    if (++g_nCreated == g_nFailWriteOf) g_hFailing = *out;
+    return 1;
+}
+int WriteFailingOne(HANDLE file, const void* buffer, int size)
+{
+    return file == g_hFailing ? size / 2 : FileWriteCount(file, buffer, size);
+}
+
+BOOL NoCreate(HANDLE*, const char*) { return 0; }
+int ShortWrite(HANDLE file, const void* buffer, int size) { return FileWriteCount(file, buffer, size / 2); }
+BOOL NoFlush(HANDLE) { return 0; }
+BOOL FailingClose(HANDLE* file)
+{
+    FileClose(file);
+    return 0;
+}
+BOOL NoReplace(const char*, const char*) { return 0; }
+
+}  // namespace
+
+TEST(DataFile, EachFailingStepOfASaveKeepsTheOldFile)
+{
+    struct Case {
+        const char* step;
+        void (*fail)(DATA_FILE_CALLS&);
+    } cases[] = {
+        {"create", [](DATA_FILE_CALLS& c) { c.lpfnCreate = NoCreate; }},
+        {"write", [](DATA_FILE_CALLS& c) { c.lpfnWrite = ShortWrite; }},
+        {"flush", [](DATA_FILE_CALLS& c) { c.lpfnFlush = NoFlush; }},
+        {"close", [](DATA_FILE_CALLS& c) { c.lpfnClose = FailingClose; }},
+        {"replace", [](DATA_FILE_CALLS& c) { c.lpfnReplace = NoReplace; }},
+    };
+    const std::vector<uint8_t> old = WithVersion(461, {9, 9, 9, 9});
+    for (const Case& c : cases) {
+        WriteAllBytes("durable.dat", old);
+        cSampleRecord record;
+        record.FillSample();
+        {
+            FailingCalls scope;
+            c.fail(g_DataFileCalls);
+            EXPECT_EQ(0, record.Save("durable.dat")) << c.step;
+        }
+        EXPECT_EQ(old, ReadAllBytes("durable.dat")) << c.step;
+        EXPECT_FALSE(FileExists("durable.dat.tmp")) << c.step;
+    }
+    // With the real calls back the same save goes through.
+    cSampleRecord record;
+    record.FillSample();
+    EXPECT_EQ(1, record.Save("durable.dat"));
+    cSampleRecord read;
+    EXPECT_EQ(1, read.Load("durable.dat"));
+    EXPECT_TRUE(cSerial::IsEqual(&record, &read));
+}
+
+TEST(DataFile, TwoOpenSavesKeepTheirOwnFailure)
+{
+    // Either of two saves written side by side fails alone: the other one's
+    // file is written whole whatever the order of the closes.
+    for (int failing : {1, 2}) {
+        for (bool failingClosesFirst : {true, false}) {
+            FailingCalls scope;
+            g_nCreated = 0;
+            g_nFailWriteOf = failing;
+            g_hFailing = INVALID_HANDLE_VALUE;
+            g_DataFileCalls.lpfnCreate = CountingCreate;
+            g_DataFileCalls.lpfnWrite = WriteFailingOne;
+            WriteAllBytes("a.dat", WithVersion(461, {1}));
+            WriteAllBytes("b.dat", WithVersion(461, {2}));
+            cSampleRecord record;
+            record.FillSample();
+            HANDLE a, b;
+            ASSERT_TRUE(CreateDataFile(&a, "a.dat"));
+            ASSERT_TRUE(CreateDataFile(&b, "b.dat"));
+            record.Write(a);
+            record.Write(b);
+            HANDLE bad = failing == 1 ? a : b;
+            HANDLE good = failing == 1 ? b : a;
+            BOOL badClosed, goodClosed;
+            if (failingClosesFirst) {
+                badClosed = CloseDataFile(bad);
+                goodClosed = CloseDataFile(good);
+            } else {
+                goodClosed = CloseDataFile(good);
+                badClosed = CloseDataFile(bad);
+            }
+            EXPECT_FALSE(badClosed) << failing << failingClosesFirst;
+            EXPECT_TRUE(goodClosed) << failing << failingClosesFirst;
+            const char* goodPath = failing == 1 ? "b.dat" : "a.dat";
+            const char* badPath = failing == 1 ? "a.dat" : "b.dat";
+            cSampleRecord read;
+            EXPECT_EQ(1, read.Load(goodPath));
+            EXPECT_TRUE(cSerial::IsEqual(&record, &read));
+            EXPECT_EQ(WithVersion(461, {(uint8_t)failing}), ReadAllBytes(badPath));
+        }
+    }
+}
+
+TEST(DataFile, FilesLargerThanTheBufferReadBackWhole)
+{
+    // Members of every size land across the buffer's edges, and a raw vector
+    // larger than the buffer goes past it in one piece.
+    cSampleRecord record;
+    record.FillSample();
+    for (int i = 0; i < 150000; ++i) record.m_Ints.push_back(i * 7);
+    for (int i = 0; i < 20000; ++i) record.m_Texts.push_back(STRING_CLASS(std::string((size_t)(i % 37), 'a' + i % 26)));
+    ASSERT_EQ(1, record.Save("large.dat"));
+    cSampleRecord read;
+    ASSERT_EQ(1, read.Load("large.dat"));
+    EXPECT_TRUE(cSerial::IsEqual(&record, &read));
+
+    // Cut anywhere, it fails, the last byte included.
+    const std::vector<uint8_t> whole = ReadAllBytes("large.dat");
+    for (size_t cut : {whole.size() - 1, whole.size() / 2, (size_t)256 * 1024, (size_t)256 * 1024 + 3}) {
+        WriteAllBytes("cut.dat", std::vector<uint8_t>(whole.begin(), whole.begin() + (std::ptrdiff_t)cut));
+        cSampleRecord damaged;
+        EXPECT_EQ(0, damaged.Load("cut.dat")) << cut;
+    }
+}

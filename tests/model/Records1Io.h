@@ -45,7 +45,7 @@ void ReadStored(R& record, unsigned version, const Bytes& body)
     HANDLE file = OpenDataFile(path);
     ASSERT_NE(INVALID_HANDLE_VALUE, file);
     record.Read(file);
-    EXPECT_EQ(0, FileBytesLeft(file)) << "record left bytes unread at version " << version;
+    EXPECT_EQ(0, DataFileBytesLeft(file)) << "record left bytes unread at version " << version;
     EXPECT_EQ(0, g_bDataFileDamaged) << "record read past its bytes at version " << version;
     CloseDataFile(file);
 }

@@ -11,6 +11,7 @@
 #include "model/Arena.h"
 #include "model/Class.h"
 #include "model/Database.h"
+#include "model/DlgInitData.h"
 #include "model/DatabaseFiles.h"
 #include "model/EditConfig.h"
 #include "model/EditState.h"
@@ -277,3 +278,6 @@ TEST_F(ProjectLoad, StageFile)
 }
 
 }  // namespace
+
+// The record that tells the programs apart holds the editor's value.
+TEST(ProjectGlobals, ProgramKindIsTheEditors) { EXPECT_EQ(DLGINIT_EDITOR, g_DlgInitData.m_eProgram); }

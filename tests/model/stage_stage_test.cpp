@@ -238,7 +238,7 @@ TEST_F(StageTest, TurnCutFrom118AndPercentFlagFrom127)
 }
 
 // A stage file whose map cannot be addressed through its stored size is
-// refused; the stage is then the default stage, never the previous map.
+// refused; the stage keeps all it held, never its map under the new size.
 TEST_F(StageTest, UnaddressableMapIsRefused)
 {
     const struct { const char* what; int width, stride, shift, cells; } cases[] = {
@@ -254,6 +254,7 @@ TEST_F(StageTest, UnaddressableMapIsRefused)
         stage.Resize(10, 10);
         stage.m_MapChip.Fill(4);
         stage.m_Name = "前のステージ";
+        const cStage before(stage);
 
         Image image;
         image.I(461).I(c.width).I(15).I(c.stride).I(c.shift).I(0);
@@ -262,8 +263,7 @@ TEST_F(StageTest, UnaddressableMapIsRefused)
         image.Cells(c.cells, 3);
         image.I(0).I(0).I(0).I(0).I(0).I(0);
         EXPECT_EQ(0, LoadImage(&stage, image, "bad.stg2"));
-        cStage fresh;
-        EXPECT_TRUE(cSerial::IsEqual(&fresh, &stage));
+        EXPECT_TRUE(cSerial::IsEqual(&before, &stage));
     }
 }
 

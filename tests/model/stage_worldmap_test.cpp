@@ -195,7 +195,7 @@ TEST_F(WorldMapTest, NormaliseClampsStartCellChipsAndEvents)
 }
 
 // A world map whose cells cannot be addressed through its stored size is
-// refused and the record is left as the default world map.
+// refused and the record keeps all it held.
 TEST_F(WorldMapTest, UnaddressableMapIsRefused)
 {
     const struct { const char* what; int stride, shift, cells; } cases[] = {
@@ -205,12 +205,12 @@ TEST_F(WorldMapTest, UnaddressableMapIsRefused)
         cWorldMap map;
         map.Resize(5, 5);
         map.m_Name = "前";
+        const cWorldMap before(map);
         Image image;
         image.I(461).I(20).I(15).I(c.stride).I(c.shift).I(0).I(0).I(1).I(0).S("W").S("");
         image.I(0).Cells(c.cells).I(0).I(0);
         EXPECT_EQ(0, Load(&map, image, "world_bad.dat"));
-        cWorldMap fresh;
-        EXPECT_TRUE(cSerial::IsEqual(&fresh, &map));
+        EXPECT_TRUE(cSerial::IsEqual(&before, &map));
     }
 }
 

@@ -97,7 +97,7 @@ TEST(Template, EveryDataFileReadsToItsEndUndamagedInTheCurrentVersion)
         const int count = entry.read(file);
         EXPECT_FALSE(g_bDataFileDamaged);
         // A reader that stops short of the writer would leave bytes behind.
-        EXPECT_EQ(FileBytesLeft(file), 0);
+        EXPECT_EQ(DataFileBytesLeft(file), 0);
         if (entry.count >= 0) {
             EXPECT_EQ(count, entry.count);
         }

@@ -9,6 +9,7 @@
 #include "common/MesBox.h"
 #include "model/Arena.h"
 #include "model/Class.h"
+#include "model/DlgInitData.h"
 #include "model/Enemy.h"
 #include "model/Event.h"
 #include "model/Friend.h"
@@ -137,3 +138,6 @@ TEST(GameProjectLoad, NumbersRecordsAndPreparesCharacters)
     EXPECT_EQ(1, g_ClassList[1].m_nId);
     EXPECT_EQ(1, g_ArenaList[1].m_nNo);
 }
+
+// The record that tells the programs apart holds the game's value.
+TEST(ProjectGlobals, ProgramKindIsTheGames) { EXPECT_EQ(DLGINIT_GAME, g_DlgInitData.m_eProgram); }
