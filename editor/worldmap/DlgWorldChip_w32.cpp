@@ -71,6 +71,7 @@ void DLG_WORLDCHIP::FitToChips()
     int maxHeight = ChipPaletteMaxHeight(chips, available);
     if (maxHeight < WORLD_CELL) maxHeight = WORLD_CELL;
     m_rcMax.bottom = maxHeight;
+    if (m_rcInitClient.bottom > maxHeight) m_rcInitClient.bottom = maxHeight;
     if (m_hWnd && m_nAreaH > maxHeight) SetClientSize(kPaletteWidth, maxHeight);
     RECT rc = {};
     if (m_hWnd && ::GetWindowRect(m_hWnd, &rc) && rc.top < 0) MoveWindow(rc.left, 8);

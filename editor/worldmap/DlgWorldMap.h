@@ -79,7 +79,7 @@ private:
     void OnEventPopup(unsigned short id);
     void OnSettings();
     void ClearWith(const char* question, int chips);
-    void StoreWindowRecord();
+    void StoreWindowRecord(HWND hWnd);
 };
 
 // The open world-map editor, or null.

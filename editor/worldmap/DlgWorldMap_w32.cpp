@@ -216,11 +216,11 @@ void DLG_WORLDMAP::FitView()
     }
 }
 
-void DLG_WORLDMAP::StoreWindowRecord()
+void DLG_WORLDMAP::StoreWindowRecord(HWND hWnd)
 {
     cWndPosInfo& pos = g_EditConfig.m_WndPos[WNDPOS_WORLDMAP];
     RECT rc = {};
-    ::GetWindowRect(m_hWnd, &rc);
+    ::GetWindowRect(hWnd, &rc);
     pos.m_bValid = 1;
     pos.m_nLeft = rc.left;
     pos.m_nTop = rc.top;
@@ -233,7 +233,7 @@ int DLG_WORLDMAP::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     const int handled = DefWndProc(hWnd, msg, wParam, lParam);
     switch (msg) {
     case WM_DESTROY:
-        StoreWindowRecord();
+        StoreWindowRecord(hWnd);
         // A failed write is told by the save itself.
         SaveRecordFile(&g_EditConfig, EDIT_CONFIG_FILE_PATH);
         State().ClearHistory();
