@@ -76,6 +76,7 @@ private:
     void CreateBars();
     void FitView();
     void PlaceEventAt(int x, int y);
+    void OpenEventPopupOnRightClick();
     void OnEventPopup(unsigned short id);
     void OnSettings();
     void ClearWith(const char* question, int chips);

@@ -231,6 +231,8 @@ void DLG_WORLDMAP::StoreWindowRecord(HWND hWnd)
 int DLG_WORLDMAP::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     const int handled = DefWndProc(hWnd, msg, wParam, lParam);
+    // The release may be seen only by the record updated with its message.
+    OpenEventPopupOnRightClick();
     switch (msg) {
     case WM_DESTROY:
         StoreWindowRecord(hWnd);
@@ -649,15 +651,19 @@ void DLG_WORLDMAP::PickBrush(UINT msg)
     m_bDragging = 0;
 }
 
+void DLG_WORLDMAP::OpenEventPopupOnRightClick()
+{
+    if (!CheckRightClick() || State().m_nPalette != 1 || !m_hPopupMenu) return;
+    PrepareEventPopup();
+    PopupMenu(m_hPopupMenu);
+}
+
 void DLG_WORLDMAP::OnIdle()
 {
     if (!m_bInitialized || !m_hWnd) return;
     cWorldMapEditState& state = State();
     UpdateMouseAll();
-    if (CheckRightClick() && state.m_nPalette == 1 && m_hPopupMenu) {
-        PrepareEventPopup();
-        PopupMenu(m_hPopupMenu);
-    }
+    OpenEventPopupOnRightClick();
     const int outside = m_Mouse.x < 0 || m_Mouse.y < 0 || m_Mouse.x >= m_nAreaW || m_Mouse.y >= m_nAreaH;
     if (!outside || !m_bDragging) return;
     MouseToCursor(m_Mouse.x, m_Mouse.y);

@@ -60,8 +60,9 @@ void PrepareWorldMap()
 {
     cWorldMap map;
     ASSERT_TRUE(map.Load(WORLDMAP_FILE_PATH));
-    const int chips = map.m_WorldChip.Count();
-    ASSERT_GE(chips, 2);
+    const int chips = 12;
+    map.m_WorldChip.Resize(chips);
+    for (int k = 0; k < chips; ++k) map.m_WorldChip[(size_t)k].m_nGraphic = k;
     for (int y = 0; y < map.m_nHeight; ++y)
         for (int x = 0; x < map.m_nWidth; ++x) map.m_MapChip.At(x + (y << map.m_nShift)) = (x + y) / 3 % chips;
     const int events[][4] = {{2, 2, 5, 0}, {6, 3, 12, 0}, {10, 5, 123, 0}, {4, 7, 0, 1}};

@@ -22,6 +22,7 @@
 #include "model/ProjectPaths.h"
 #include "model/WorldMap.h"
 #include "tests/TestFiles.h"
+#include "tests/editor/worldmap/ScreenShot.h"
 
 namespace {
 
@@ -100,6 +101,16 @@ cWorldEvent StageEvent(const char* name, int stageNo)
     return event;
 }
 
+// Chips with graphics 0 to count - 1.
+void GiveChips(cWorldMap& map, int count)
+{
+    map.m_WorldChip.Resize(count);
+    for (int k = 0; k < count; ++k) {
+        map.m_WorldChip[(size_t)k].m_nGraphic = k;
+        map.m_WorldChip[(size_t)k].m_strName = "チップ" + std::to_string(k);
+    }
+}
+
 class WorldMapEditor : public EditorProject {
 protected:
     void SetUp() override
@@ -113,7 +124,7 @@ protected:
         g_EditConfig.m_bWorldEventEditBefore = 0;
         g_EditConfig.m_bWorldEventAutoStageNo = 1;
         g_MapCursor.Clear();
-        ASSERT_GE(g_WorldMap.m_WorldChip.Count(), 3);
+        GiveChips(g_WorldMap, 12);
         g_WorldMap.ClearMapChips();
         g_WorldMap.m_Event.clear();
         Command(ID_WORLDMAP);
@@ -252,6 +263,8 @@ TEST_F(WorldMapEditor, ASizeChangeEmptiesTheHistoryAndRemovesEventsOutside)
     Player player({{Shown<DLG_WORLDMAP_SET>, [](HWND dialog) {
                         SetDlgItemTextA(dialog, IDC_WMSET_WIDTH, "10");
                         SetDlgItemTextA(dialog, IDC_WMSET_HEIGHT, "8");
+                        RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                        SaveScreenShot("..\\worldmap_set.bmp");
                         Click(dialog, IDC_OK);
                     }}});
     MapCommand(ID_WM_SETTINGS);
@@ -292,7 +305,9 @@ TEST_F(WorldMapEditor, ASelectionInTheEventPaletteMarksTheMapChanged)
         EXPECT_EQ(1, WorldMapChanged()) << c.row;
         EXPECT_EQ(c.sel, g_WorldMapEditState.m_nSelEntry) << c.row;
         EXPECT_EQ(c.brushW, g_WorldMapEditState.m_nBlockW) << c.row;
-        if (c.brush) EXPECT_EQ(std::string(c.brush), std::string(g_WorldMapEditState.m_PltEvent.m_sName));
+        if (c.brush) {
+            EXPECT_EQ(std::string(c.brush), std::string(g_WorldMapEditState.m_PltEvent.m_sName));
+        }
     }
     BoxAnswers::Set({IDCANCEL});
     MapCommand(ID_WM_EXIT);
@@ -334,22 +349,31 @@ TEST_F(WorldMapEditor, ChoosingRoadSetsThePageNumberToZero)
     g_WorldMap.PutEvent(&event, 1, 1);
     SetCursorCell(1, 1);
     Map()->PrepareEventPopup();
-    std::string shown, row;
-    BOOL stageEnabled = TRUE;
+    // The stage controls and the clear options go off; the rest stays on.
+    const int off[] = {IDC_WESET_STAGE_NO,  IDC_WESET_STAGE_NAME, IDC_WESET_STAGE_FILE, IDC_WESET_VARIATION,
+                       IDC_WESET_VAR_GVAL,  IDC_WESET_RENAME_VAR, IDC_WESET_VAR_VALUE,  IDC_WESET_PASSABLE,
+                       IDC_WESET_REPLAYABLE, IDC_WESET_GAME_CLEAR};
+    const int on[] = {IDC_WESET_GRAPHIC, IDC_WESET_COND_STAGE, IDC_WESET_GVAL, IDC_WESET_RENAME_GVAL,
+                      IDC_WESET_BROWSE};
+    std::string shown, row, enabled;
     Player player({{Shown<DLG_WORLDEVENT_SET>, [&](HWND dialog) {
                         EXPECT_EQ("5", ItemText(dialog, IDC_WESET_STAGE_NO));
                         ChooseCombo(dialog, IDC_WESET_KIND, 1);
                         shown = ItemText(dialog, IDC_WESET_STAGE_NO);
-                        stageEnabled = IsWindowEnabled(GetDlgItem(dialog, IDC_WESET_STAGE_NO));
+                        for (int id : off) enabled += IsWindowEnabled(GetDlgItem(dialog, id)) ? '1' : '0';
+                        enabled += '|';
+                        for (int id : on) enabled += IsWindowEnabled(GetDlgItem(dialog, id)) ? '1' : '0';
                         char text[64] = "";
                         SendDlgItemMessageA(dialog, IDC_WESET_PAGES, LB_GETTEXT, 0, (LPARAM)text);
                         row = text;
+                        RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                        SaveScreenShot("..\\worldevent_set.bmp");
                         Click(dialog, IDC_OK);
                     }}});
     MapCommand(ID_WM_EVENT_EDIT);
     EXPECT_TRUE(player.Done());
     EXPECT_EQ("0", shown);
-    EXPECT_FALSE(stageEnabled);
+    EXPECT_EQ("0000000000|11111", enabled);
     EXPECT_NE(std::string::npos, row.find("ステージ番号 0")) << row;
     cWorldEvent* edited = g_WorldMap.GetEventAt(1, 1);
     ASSERT_TRUE(edited != nullptr);
