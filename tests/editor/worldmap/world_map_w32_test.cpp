@@ -201,6 +201,15 @@ TEST_F(WorldMapEditor, ThePenPaintsByDragAndThreeUndoStepsGoBack)
     for (int x = 0; x < 4; ++x) EXPECT_EQ(afterRedo[x], Cell(x, 1)) << x;
     EXPECT_EQ(TBSTATE_ENABLED, ButtonState(ID_WM_UNDO));
     EXPECT_EQ(TBSTATE_ENABLED, ButtonState(ID_WM_REDO));
+
+    // Clearing every chip asks first; its undo brings them back.
+    BoxAnswers::Set({IDYES});
+    MapCommand(ID_WM_CLEAR_CHIPS);
+    ASSERT_EQ(1u, BoxAnswers::Shown().size());
+    EXPECT_EQ("全てのマップチップをクリアしますか？", BoxAnswers::Shown()[0].text);
+    EXPECT_EQ(0, Cell(1, 1));
+    MapCommand(ID_WM_UNDO);
+    EXPECT_EQ(2, Cell(1, 1));
 }
 
 TEST_F(WorldMapEditor, SaveAndExitWritesTheMapAndClosesWithoutAsking)
@@ -313,6 +322,38 @@ TEST_F(WorldMapEditor, ASelectionInTheEventPaletteMarksTheMapChanged)
     MapCommand(ID_WM_EXIT);
     EXPECT_EQ(1u, BoxAnswers::Shown().size());
     EXPECT_TRUE(MapOpen());
+}
+
+TEST_F(WorldMapEditor, ThePenPlacesTheBrushEventAtOnceOrAfterTheEditor)
+{
+    g_WorldMap.m_EventPlt[0] = StageEvent("型", 9);
+    MapCommand(ID_WM_PALETTE_EVENT);
+    Activate();
+    ASSERT_EQ(0, g_WorldMapEditState.m_nSelEntry);
+    struct Case {
+        int editBefore;
+        int answer;  // 0: no editor
+        int x;
+        bool placed;
+        int undoPoints;
+    } cases[] = {{1, IDC_CANCEL, 1, false, 0}, {1, IDC_OK, 2, true, 1}, {0, 0, 3, true, 2}};
+    for (const Case& c : cases) {
+        g_EditConfig.m_bWorldEventEditBefore = c.editBefore;
+        const int answer = c.answer;
+        Player player({{Shown<DLG_WORLDEVENT_SET>, [answer](HWND dialog) { Click(dialog, answer); }}});
+        if (!c.answer) g_Steps.clear();
+        Mouse(WM_LBUTTONDOWN, MK_LBUTTON, c.x, 0);
+        Mouse(WM_LBUTTONUP, 0, c.x, 0);
+        Activate();
+        EXPECT_TRUE(player.Done()) << c.x;
+        cWorldEvent* placed = g_WorldMap.GetEventAt(c.x, 0);
+        EXPECT_EQ(c.placed, placed != nullptr) << c.x;
+        EXPECT_EQ(c.undoPoints, g_WorldMapEditState.m_UndoMap.Count()) << c.x;
+        // Numbered automatically: the smallest number no placed event uses.
+        if (placed) {
+            EXPECT_EQ(c.x - 1, placed->m_Pages[0].m_nStageNo) << c.x;
+        }
+    }
 }
 
 TEST_F(WorldMapEditor, APasteWithAutomaticNumbersTakesTheSmallestFreeOne)
