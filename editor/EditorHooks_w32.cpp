@@ -1,8 +1,10 @@
 #include "editor/EditorHooks.h"
 
 #include "editor/database/DatabaseHooks.h"
+#include "editor/worldmap/WorldMapHooks.h"
 
 void InstallEditorHooks()
 {
     InstallDatabaseHooks();
+    InstallWorldMapHooks();
 }

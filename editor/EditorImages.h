@@ -14,6 +14,7 @@ enum EDITOR_IMAGE {
     EVENT_IMAGE = 18,
     WORLD_BACK_IMAGE = 19,       // the world map's background, named by the world map
     WORLD_CHIP_IMAGE = 20,
+    WORLD_EVENT_IMAGE = 21,      // world events: rows of 32, column 0 numbered, column 1 not
     SYMBOL_IMAGE = 22,
     EFFECT_IMAGE = 23,           // Effect1 to Effect8: 23 to 30
     CHARACTER_OVERVIEW_IMAGE = 32,

@@ -1,0 +1,101 @@
+// Resource, control and command ids of the world-map editor and its
+// palettes and dialogs, shared by the resource script and the code.
+#pragma once
+
+#define IDD_WORLDMAP 152
+#define IDD_WORLDMAP_SET 153
+#define IDD_WORLDCHIP 154
+#define IDD_WORLDEVENT 158
+#define IDD_WORLDEVENT_SET 161
+
+#define IDR_WORLDMAP_MENU 155
+#define IDR_WORLDMAP_POPUP 163
+// The world-map editor's shortcuts are the stage editor's table (List.rc),
+// of which only save, undo and redo have a command here.
+#define IDR_WORLDMAP_ACCEL 132
+
+// The world-map editor.
+#define IDC_WORLDMAP_TOOLBAR 193
+#define IDC_WORLDMAP_VIEW 1075
+#define IDC_WORLDMAP_STATUS 7600
+#define IDC_WORLDCHIP_STATUS 7601
+
+// Menu, toolbar, shortcut and popup commands.
+#define ID_WM_SAVE 40015
+#define ID_WM_SAVE_KEY 40026
+#define ID_WM_SAVE_EXIT 40054
+#define ID_WM_EXIT 40055
+#define ID_WM_UNDO 40060
+#define ID_WM_UNDO_KEY 40063
+#define ID_WM_REDO 40061
+#define ID_WM_REDO_KEY 40064
+#define ID_WM_PALETTE_CHIP 40052
+#define ID_WM_PALETTE_CHIP_BUTTON 40109
+#define ID_WM_PALETTE_EVENT 40050
+#define ID_WM_PALETTE_EVENT_BUTTON 40110
+#define ID_WM_CLEAR_CHIPS 40066
+#define ID_WM_CLEAR_EVENTS 40068
+#define ID_WM_SETTINGS 40056
+#define ID_WM_EVENT_EDIT 40059
+#define ID_WM_EVENT_NEW 40028
+#define ID_WM_EVENT_CUT 40027
+#define ID_WM_EVENT_COPY 40024
+#define ID_WM_EVENT_PASTE 40025
+#define ID_WM_EVENT_DELETE 40029
+// The chip palette's one command: back to the pen.
+#define ID_WORLDCHIP_PEN 40041
+
+// The settings dialog.
+#define IDC_WMSET_WIDTH 1210
+#define IDC_WMSET_WIDTH_SPIN 1212
+#define IDC_WMSET_HEIGHT 1211
+#define IDC_WMSET_HEIGHT_SPIN 1166
+#define IDC_WMSET_START_X 1213
+#define IDC_WMSET_START_X_SPIN 1214
+#define IDC_WMSET_START_Y 1215
+#define IDC_WMSET_START_Y_SPIN 1216
+#define IDC_WMSET_BACK 1594
+#define IDC_WMSET_BACK_IMAGE 1035
+#define IDC_WMSET_PATH 1255
+#define IDC_WMSET_BROWSE 1256
+#define IDC_WMSET_BITMAP 1259
+
+// The world-event palette.
+#define IDC_WEVENT_LIST 1241
+#define IDC_WEVENT_EDIT_PLACED 1037
+#define IDC_WEVENT_EDIT_BEFORE 1035
+#define IDC_WEVENT_AUTO_NO 1036
+#define IDC_WEVENT_INSERT 1066
+#define IDC_WEVENT_EDIT 1226
+#define IDC_WEVENT_DELETE 1067
+#define IDC_WEVENT_COUNT 11071
+#define IDC_WEVENT_GROUP 1053
+
+// The world-event editor.
+#define IDC_WESET_NAME 1044
+#define IDC_WESET_PAGES 1254
+#define IDC_WESET_INSERT 1066
+#define IDC_WESET_DELETE 1067
+#define IDC_WESET_KIND 1033
+#define IDC_WESET_GRAPHIC 1032
+#define IDC_WESET_STAGE_NO 1245
+#define IDC_WESET_STAGE_NO_SPIN 1246
+#define IDC_WESET_PASSABLE 1036
+#define IDC_WESET_REPLAYABLE 1037
+#define IDC_WESET_GAME_CLEAR 1244
+#define IDC_WESET_COND_STAGE 1242
+#define IDC_WESET_COND_STAGE_SPIN 1243
+#define IDC_WESET_GVAL 1249
+#define IDC_WESET_GVAL_VALUE 1251
+#define IDC_WESET_GVAL_VALUE_SPIN 1252
+#define IDC_WESET_GVAL_CMP 1253
+#define IDC_WESET_VARIATION 1038
+#define IDC_WESET_VAR_GVAL 1568
+#define IDC_WESET_VAR_VALUE 1258
+#define IDC_WESET_VAR_VALUE_SPIN 1259
+#define IDC_WESET_STAGE_NAME 1255
+#define IDC_WESET_STAGE_FILE 1247
+#define IDC_WESET_BROWSE 1248
+#define IDC_WESET_RENAME_GVAL 1250
+#define IDC_WESET_RENAME_VAR 1257
+#define IDC_WESET_PICTURE 1070
