@@ -7,7 +7,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -101,42 +100,17 @@ int Answer(std::function<HWND()> window, std::function<void(HWND)> step, int but
 
 template <class D> HWND Instance() { return D::s_lpInstance ? D::s_lpInstance->m_hWnd : nullptr; }
 
-// The sheet as the screen shows it, as a BMP beside the test's work
-// folders (never committed), for a person to look at.
-void SaveShot(HWND window, const char* name)
+// The sheet brought to the front and held there, still answering, for as
+// many milliseconds as Q2_SHOT_PAUSE_MS says (none when unset), so that a
+// person can take a picture of the screen meanwhile.
+void HoldForScreenshot(HWND window, const std::function<void()>& pump)
 {
-    RECT rc = {};
-    GetWindowRect(window, &rc);
-    const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, w, h, screen, rc.left, rc.top, SRCCOPY);
-    GdiFlush();
-    const DWORD stride = (DWORD)((w * 3 + 3) & ~3);
-    BITMAPFILEHEADER file = {};
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof(file) + sizeof(info.bmiHeader);
-    file.bfSize = file.bfOffBits + stride * (DWORD)h;
-    const std::string path = (fs::current_path().parent_path() / name).string();
-    if (FILE* out = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(&file, sizeof(file), 1, out);
-        std::fwrite(&info.bmiHeader, sizeof(info.bmiHeader), 1, out);
-        std::fwrite(bits, stride, (size_t)h, out);
-        std::fclose(out);
-    }
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    const char* pause = std::getenv("Q2_SHOT_PAUSE_MS");
+    if (!pause) return;
+    ShowWindow(window, SW_SHOWNORMAL);
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    const DWORD end = GetTickCount() + (DWORD)std::atoi(pause);
+    while ((int)(end - GetTickCount()) > 0) pump();
 }
 
 // The editor's music manager and sound table opened as start-up opens them.
@@ -382,7 +356,7 @@ TEST_F(MediaPagesTest, InfluencesAreEditedInTheirDialogAndTheSymbolFollowsTheBox
     const HDC preview = sheet->m_lpCompatiType->m_Pictures[0].m_Ctrl.m_BackSurface.m_hDC;
     for (POINT p : {POINT{3, 3}, POINT{8, 8}, POINT{12, 10}})
         EXPECT_EQ(GetPixel(preview, 2 * p.x, 2 * p.y), GetPixel(symbols.m_hDC, 48 + p.x, p.y)) << p.x << "," << p.y;
-    SaveShot(sheet->m_hSheet, "shot_compatitype.bmp");
+    HoldForScreenshot(sheet->m_hSheet, [this] { Pump(); });
 }
 
 TEST_F(MediaPagesTest, BackgroundControlsFollowTheTypeAndTheSwatchTheTypedColour)
@@ -419,7 +393,7 @@ TEST_F(MediaPagesTest, BackgroundControlsFollowTheTypeAndTheSwatchTheTypedColour
     sheet->OnIdle(1);
     const HDC swatch = sheet->m_lpBack->m_Pictures[0].m_Ctrl.m_BackSurface.m_hDC;
     EXPECT_EQ(GetPixel(swatch, 16, 16), RGB(255, 0, 0));
-    SaveShot(sheet->m_hSheet, "shot_back_swatch.bmp");
+    HoldForScreenshot(sheet->m_hSheet, [this] { Pump(); });
 }
 
 TEST_F(MediaPagesTest, CommonVariableRenameShowsAtOnceAndSurvivesCancel)
