@@ -1,5 +1,7 @@
 #include "editor/database/DbMediaRules.h"
 
+#include <cstring>
+
 #include "common/Path.h"
 #include "editor/framework/EditStrText.h"
 #include "editor/framework/NumberFormat.h"
@@ -42,10 +44,23 @@ int SymbolCell(int symbol, int imageWidth, int* x, int* y)
     return 1;
 }
 
+namespace {
+
+// A stored enum read as the number the file held, which may lie outside the
+// enum's values.
+template <class E> int StoredNumber(const E& field)
+{
+    int number = 0;
+    std::memcpy(&number, &field, sizeof(number));
+    return number;
+}
+
+}  // namespace
+
 void InflItemText(std::string& text, const cInfl& infl, const VECTOR_CLASS<cCompatiType>& types)
 {
     const char* name = "";
     if (infl.m_nTarget >= 0 && infl.m_nTarget < types.Count()) name = types[(size_t)infl.m_nTarget].m_sName.c_str();
-    FormatString(text, "%s に対して %s %s %d", name, LabelAt(g_InflKindLabels, infl.m_eParam),
-                 LabelAt(g_OperatorLabels, infl.m_eOp), infl.m_nOperand);
+    FormatString(text, "%s に対して %s %s %d", name, LabelAt(g_InflKindLabels, StoredNumber(infl.m_eParam)),
+                 LabelAt(g_OperatorLabels, StoredNumber(infl.m_eOp)), infl.m_nOperand);
 }

@@ -3,6 +3,8 @@
 // rows.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "editor/database/DbMediaRules.h"
 
 TEST(MediaRules, NameComesFromTheFileNameWithoutFoldersAndExtension)
@@ -107,15 +109,16 @@ TEST(MediaRules, InfluenceRowsNameTheTypeKindAndOperation)
         {1, 0, 5, 3, "剣 に対して 命中率 ÷ X の余り 3"},
         // Outside the list or the tables: that part is empty.
         {3, 2, 1, 1, " に対して ダメージ ＋ 1"},
-        {-1, 3, 7, 1, " に対して     1"},
-        {2, -1, -1, 9, "鎧 に対して     9"},
+        {-1, 3, 7, 1, " に対して   1"},
+        {2, -1, -1, 9, "鎧 に対して   9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         cInfl infl;
         infl.m_nTarget = c.target;
-        infl.m_eParam = (INFL_PARAM)c.kind;
-        infl.m_eOp = (INFL_OP)c.op;
+        // As a file may hold them: any number in the enum fields.
+        std::memcpy(&infl.m_eParam, &c.kind, sizeof(int));
+        std::memcpy(&infl.m_eOp, &c.op, sizeof(int));
         infl.m_nOperand = c.value;
         std::string text;
         InflItemText(text, infl, types);
