@@ -9,7 +9,7 @@ int cEdPicture::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, un
     return w.Result();
 }
 
-cEdSound::cEdSound()
+void cEdSound::Init()
 {
     cSerial::Init();
     m_bNameIsFileName = 1;
@@ -24,7 +24,7 @@ int cEdSound::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsi
     return w.Result();
 }
 
-cEdBgm::cEdBgm()
+void cEdBgm::Init()
 {
     cSerial::Init();
     m_nVolume = 100;
@@ -41,7 +41,7 @@ int cEdBgm::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsign
     return w.Result();
 }
 
-cEdBack::cEdBack()
+void cEdBack::Init()
 {
     cSerial::Init();
     m_nChipWidth = 32;

@@ -19,7 +19,9 @@ public:
     STRING_CLASS m_sPath;
     int m_bNameIsFileName = 0;
 
-    cEdSound();
+    cEdSound() { Init(); }
+    // A new or cleared entry takes its name from its file.
+    void Init();
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
 };
 
@@ -30,7 +32,9 @@ public:
     STRING_CLASS m_sPath;
     int m_nVolume = 0;  // percent, for the music manager
 
-    cEdBgm();
+    cEdBgm() { Init(); }
+    // A new or cleared entry: full volume, the name from the file.
+    void Init();
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
 };
 
@@ -53,6 +57,8 @@ public:
     double m_dScrollX = 0.0;
     double m_dScrollY = 0.0;
 
-    cEdBack();
+    cEdBack() { Init(); }
+    // A new or cleared entry draws the chips at their own size.
+    void Init();
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
 };

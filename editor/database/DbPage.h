@@ -32,7 +32,8 @@
 //   AttachCtrls          the bound controls, in the page's order
 //   AttachFurtherLists / SelectFurtherLists   lists inside the buffer
 //   InitExtras           last set-up step: enable states, previews
-//   OnPageCommand        the page's own command ids
+//   OnPageCommand        the page's own command ids (setting m_bEndCommand
+//                        ends the command there)
 //   CommandExtras        after every command once set up, before storing
 //   Previews             after every command, before OnPaint
 //   OnRefreshPending     after an Apply: option lists rebuilt and reloaded
@@ -209,6 +210,10 @@ public:
             AskCount();
         } else {
             self->OnPageCommand(wParam, lParam);
+            if (m_bEndCommand) {
+                m_bEndCommand = 0;
+                return;
+            }
         }
         if (list.OnAccelCommand(wParam) || list.OnMenuCommand(wParam)) ShowBufferExceptList();
         if (this->m_bInitialized) self->CommandExtras(wParam, lParam);
@@ -273,6 +278,10 @@ public:
     void Previews() {}
 
 protected:
+    // Set by a page command that failed in a way that ends the whole
+    // command: nothing is stored, redrawn or told to the sheet.
+    int m_bEndCommand = 0;
+
     void ShowBufferExceptList() { this->UpdateCtrlsExcept(-1, &m_List.m_Ctrl); }
 
     // "ﾃﾞｰﾀ数": the number of shown records, asked for over the button.

@@ -9,6 +9,7 @@
 #include "editor/EditorImages.h"
 #include "editor/SymbolList.h"
 #include "editor/database/DlgElem.h"
+#include "editor/database/SymbolPreview.h"
 #include "model/Database.h"
 #include "model/OptionLabels.h"
 
@@ -44,8 +45,6 @@ const char kWaveFilter[] = "WaveFile ( *.wav )\0*.wav\0";
 const char kFontSample[] = "abc ABC あいう 剣魔龍";
 const int kFontSampleWidth = 380;
 const int kFontSampleHeight = 19;
-const int kMarkPreviewSize = 32;
-const int kSymbolSize = 16;
 
 }  // namespace
 
@@ -101,7 +100,7 @@ DLG_DBSYSTEM_4::DLG_DBSYSTEM_4(int resourceId, DLG_CLASS* owner, int kind, cWind
 
     m_Pictures.Resize(2);
     m_Pictures[0].m_Param.Set(IDC_SYS4_FONT_SAMPLE, kFontSampleWidth, kFontSampleHeight, -1, -1);
-    m_Pictures[1].m_Param.Set(IDC_SYS4_CLEAR_MARK_PREVIEW, kMarkPreviewSize, kMarkPreviewSize, -1, -1);
+    m_Pictures[1].m_Param.Set(IDC_SYS4_CLEAR_MARK_PREVIEW, SYMBOL_PREVIEW_SIZE, SYMBOL_PREVIEW_SIZE, -1, -1);
 }
 
 void DLG_DBSYSTEM_4::ElemText(std::string& text, int, cElem* elem) { text = elem->m_strName; }
@@ -251,22 +250,7 @@ void DLG_DBSYSTEM_4::OnPaint()
     DLG_DBSYSPAGE::OnPaint();
 }
 
-// With no symbol picture (narrower than one symbol) or no mark chosen, the
-// preview stays black.
-void DLG_DBSYSTEM_4::DrawClearMark()
-{
-    CTRL_PICTURE_CLASS& picture = m_Pictures[1].m_Ctrl;
-    if (!picture.m_WndSurface.m_hDC) return;
-    cDibSurface& back = picture.m_BackSurface;
-    back.Fill(0);
-    cDibSurface& symbols = g_ImageSurfaces[SYMBOL_IMAGE];
-    const int mark = ComboValue(IDC_SYS4_CLEAR_MARK);
-    const int perRow = symbols.m_nWidth / kSymbolSize;
-    if (perRow > 0 && mark >= 0)
-        back.StretchBlt(0, 0, kMarkPreviewSize, kMarkPreviewSize, &symbols, mark % perRow * kSymbolSize,
-                        mark / perRow * kSymbolSize, kSymbolSize, kSymbolSize, 0);
-    picture.m_WndSurface.Blt(0, 0, kMarkPreviewSize, kMarkPreviewSize, &back, 0, 0, 0);
-}
+void DLG_DBSYSTEM_4::DrawClearMark() { DrawSymbolPreview(m_Pictures[1].m_Ctrl, ComboValue(IDC_SYS4_CLEAR_MARK)); }
 
 void DLG_DBSYSTEM_4::DrawFontSample()
 {

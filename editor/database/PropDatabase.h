@@ -15,6 +15,13 @@
 #pragma once
 
 #include "editor/database/DbPendingPages.h"
+#include "editor/database/DlgDbBack.h"
+#include "editor/database/DlgDbBgm.h"
+#include "editor/database/DlgDbCompatiType.h"
+#include "editor/database/DlgDbHelp.h"
+#include "editor/database/DlgDbPicture.h"
+#include "editor/database/DlgDbPtVal.h"
+#include "editor/database/DlgDbSound.h"
 #include "editor/database/DlgDbSystem.h"
 #include "editor/database/DlgDbSystem10.h"
 #include "editor/database/DlgDbSystem2.h"

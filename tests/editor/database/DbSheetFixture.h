@@ -34,9 +34,9 @@ inline std::vector<std::string> ListRows(HWND box)
     std::vector<std::string> rows;
     const int n = (int)SendMessageA(box, LB_GETCOUNT, 0, 0);
     for (int i = 0; i < n; ++i) {
-        char text[256] = "";
-        SendMessageA(box, LB_GETTEXT, i, (LPARAM)text);
-        rows.push_back(text);
+        std::string text((size_t)SendMessageA(box, LB_GETTEXTLEN, i, 0) + 1, '\0');
+        SendMessageA(box, LB_GETTEXT, i, (LPARAM)&text[0]);
+        rows.push_back(text.c_str());
     }
     return rows;
 }
