@@ -113,6 +113,15 @@ public:
     void AddShopItem(const cHasSkill& item, int count);
     void SortShop();
 
+    // The remembered (group, row) of the map and battle stock lists: 1 when
+    // it can stay, else (0, 0) moved to a shown group.
+    int RestoreMapStockCursor(int* group, int* row) const;
+    int RestoreBattleStockCursor(int* group, int* row) const;
+    // The party's stock list of a group; for a character's target slot.
+    void DrawStock(struct SD* surface, int x, int y, int group, int firstRow, int rows, int greyKind) const;
+    void DrawStockFor(struct SD* surface, int x, int y, int group, int firstRow, int rows, int greyKind,
+                      const cChara& chara, const cSlot* targetSlot) const;
+
 private:
     void FitToWorldMap();
     void FitStockCursor(int* group, int* row) const;

@@ -265,6 +265,26 @@ public:
     // 3 the stock refused the old skill, 4 the slot refuses the skill.
     int SetSlotFromStock(int group, int slot, int skill, SKILL_STOCK* stock);
     void LearnAllSkills();
+
+    // The character on the screens. useState: the party lists of the menus
+    // grey a placed character, the board an acted one.
+    void DrawMapChara(struct SD* surface, int x, int y, int useState) const;
+    void DrawClassPicture(struct SD* surface, int x, int y, int scale, int alternative) const;
+    void DrawStatusWindow(struct SD* surface, int x, int y, int showBase) const;
+    // A list of one skill group: the slots, or the reserve, greyed by the
+    // grey kind and, given a target slot, by what that slot refuses.
+    void DrawSkillList(struct SD* surface, int x, int y, int group, int firstRow, int rows, int greyKind,
+                       const cSlot* target, int reserve) const;
+    void DrawSkillListPlain(struct SD* surface, int x, int y, int group, int firstRow, int rows, int greyKind) const;
+    void DrawSkillListMark(struct SD* surface, int x, int y, int group, int firstRow, int rows, int greyKind) const;
+    void DrawSkillListFor(struct SD* surface, int x, int y, int group, int firstRow, int rows, int greyKind,
+                          const cSlot* target) const;
+
+    // The remembered (group, row) of the map skill, battle skill and quick
+    // lists: 1 when it can stay, else (0, 0) moved to a shown group.
+    int RestoreMapSkillCursor(int* group, int* row) const;
+    int RestoreBattleSkillCursor(int* group, int* row) const;
+    int RestoreQuickCursor(int* group, int* row) const;
 #endif
 
 private:

@@ -20,6 +20,15 @@ public:
     int CanUse(int points) const;
     void UseOne(cParam* sp);
     void ReturnToStock(VECTOR_CLASS<VECTOR_CLASS<cHasSkill>>& stockLists) const;
+#ifdef QV_GAME
+    // The entry's skill as a list row, its count as the uses left.
+    void DrawLine(struct SD* surface, int x, int y, int greyKind, int showUses) const;
+    // A stock or shop row: the skill's row and, when countShown, the count
+    // (none for an unlimited shop entry).
+    void DrawStockRow(struct SD* surface, int x, int y, int greyKind, int showUses, int countShown,
+                      int priceMode) const;
+    void DrawName(struct SD* surface, int x, int y) const;
+#endif
 };
 
 // The party stock (and the shop inventory): one list per skill group.

@@ -160,6 +160,19 @@ bool cSkill::IsActionSkill() const
 #ifdef QV_GAME
 int cSkill::GetRatedPrice() const { return PercentRound(m_nPrice, g_System.m_nSkillSellRate); }
 
+int cSkill::IsGreyedIn(int greyKind) const
+{
+    switch (greyKind) {
+    case GREYKIND_ALWAYS: return 1;
+    case GREYKIND_MAP_SKILL: return !m_bMapSkill;
+    case GREYKIND_MAP_STOCK: return !m_bMapStock;
+    case GREYKIND_BATTLE_SKILL: return !m_bBattleSkill;
+    case GREYKIND_QUICK: return !m_bBattleQuick;
+    case GREYKIND_BATTLE_STOCK: return !m_bBattleStock;
+    default: return 0;
+    }
+}
+
 int cSkill::CheckTargetSide(int side) const
 {
     switch (m_nTarget) {

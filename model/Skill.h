@@ -20,6 +20,22 @@ enum SKILLKIND {
 
 const int SKILL_PARAM_COUNT = 9;
 
+#ifdef QV_GAME
+struct SD;
+
+// How a list row of a skill is greyed: never, always, or when the skill is
+// not usable in that list.
+enum GREYKIND {
+    GREYKIND_NEVER = 0,
+    GREYKIND_ALWAYS = 1,
+    GREYKIND_MAP_SKILL = 2,
+    GREYKIND_MAP_STOCK = 3,
+    GREYKIND_BATTLE_SKILL = 4,
+    GREYKIND_QUICK = 5,
+    GREYKIND_BATTLE_STOCK = 6,
+};
+#endif
+
 class cSkill : public cSerial {
 public:
     int m_nReserved = 0;
@@ -105,5 +121,15 @@ public:
     int GetRatedPrice() const;
     // Which side the skill aims at, seen from side: by the target rule.
     int CheckTargetSide(int side) const;
+    // Whether a row of the skill is drawn greyed under the grey kind (GREYKIND).
+    int IsGreyedIn(int greyKind) const;
+    // A row of the skill with the small font: its icons, name, uses or SP
+    // cost, and price (0 none, 1 the price, 2 the rated price).
+    void DrawRow(SD* surface, int x, int y, int group, int greyKind, int showUses, int usesLeft,
+                 int priceMode) const;
+    void DrawRowNoPrice(SD* surface, int x, int y, int group, int greyKind, int showUses, int usesLeft) const;
+    void DrawName(SD* surface, int x, int y) const;
+    // The name in a box of its own width (battle messages).
+    void DrawNameBox(SD* surface, int x, int y, int group) const;
 #endif
 };

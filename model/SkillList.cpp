@@ -1,5 +1,6 @@
 #include "model/SkillList.h"
 
+#include "common/MesBox.h"
 #include "model/Globals.h"
 
 namespace {
@@ -52,6 +53,26 @@ int cCmd::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned
     w.String(&cCmd::m_strName);
     w.Value(&cCmd::m_bEnable);
     return w.Result();
+}
+
+int cCmd::GetCmdCount(const VECTOR_CLASS<cCmd>& list)
+{
+    int count = 0;
+    for (const cCmd& cmd : list)
+        if (cmd.m_bEnable) ++count;
+    return count;
+}
+
+int cCmd::GetCmdNum(int position, const VECTOR_CLASS<cCmd>& list)
+{
+    int seen = 0;
+    for (int i = 0; i < list.Count(); ++i) {
+        if (!list[(size_t)i].m_bEnable) continue;
+        if (seen == position) return i;
+        ++seen;
+    }
+    ECMSP("%s", "cCmd::GetCmdNum 番号が不正です！");
+    return 0;
 }
 
 cAcqCond::cAcqCond() { cSerial::Init(); }

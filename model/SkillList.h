@@ -49,6 +49,13 @@ public:
     cCmd();
     explicit cCmd(const char* name);
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
+
+    // Menus remember command numbers, never rows: a switched-off command
+    // leaves its menu without renumbering the others.
+    static int GetCmdCount(const VECTOR_CLASS<cCmd>& list);
+    // The number of the switched-on command at the position; 0 when there
+    // is none (after a debug report).
+    static int GetCmdNum(int position, const VECTOR_CLASS<cCmd>& list);
 };
 
 class cAcqCond : public cSerial {

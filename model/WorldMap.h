@@ -40,6 +40,8 @@ public:
 
     int HasEventAt(int x, int y) const;
     cWorldEvent* GetEventAt(int x, int y);
+    // The event at the point a record's first member refers to.
+    cWorldEvent* GetEventAtPointRef(const cPoint* point) { return GetEventAt(point->x, point->y); }
     // Puts a copy of event on the cell in place of whatever stood there.
     void PutEvent(cWorldEvent* event, int x, int y);
     int RemoveEventAt(int x, int y);

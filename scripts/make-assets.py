@@ -222,6 +222,14 @@ def accessory():
     for i, color in enumerate([(80, 140, 250), (110, 170, 250), (250, 90, 80), (250, 130, 110)]):
         canvas.fill(32 * i + 2, 66, 28, 28, color)         # move and attack marks, two frames each (y 64)
     canvas.frame(0, 96, 32, 32, (250, 80, 80), 3)          # target cursor (0, 96)
+    canvas.fill(64, 16, 16, 16, gold)                      # leader mark (64, 16)
+    canvas.text(68, 21, "L", (120, 60, 0))
+    canvas.fill(82, 18, 12, 12, (120, 200, 250))           # class flag mark (80, 16)
+    canvas.fill(64, 96, 30, 1, (20, 20, 20))               # HP bar: frame row, fill row, low fill row
+    canvas.fill(64, 97, 30, 1, (80, 230, 90))
+    canvas.fill(64, 98, 30, 1, (240, 70, 60))
+    canvas.fill(66, 114, 12, 12, (230, 230, 230))          # equip mark (64, 112)
+    canvas.text(69, 117, "E", (40, 40, 160))
     for i, color in enumerate([(90, 90, 120), (120, 160, 250), (120, 90, 90), (250, 140, 120)]):
         canvas.fill(32 * i + 6, 198, 20, 20, color)        # arena win pips (y 192)
     canvas.fill(4, 228, 56, 56, (70, 110, 220))            # arena side markers (y 224)
