@@ -1,14 +1,6 @@
 #include "game/scenes/BackScroll.h"
 
-double AddWrapDouble(double* value, double delta, double min, double max)
-{
-    *value += delta;
-    if (*value < min)
-        *value = max;
-    else if (*value > max)
-        *value = min;
-    return *value;
-}
+#include "game/GameUtility.h"
 
 void BACK_SCROLL::Start(const cEdBack& entry)
 {

@@ -25,9 +25,6 @@ public:
     void ScrollPicture(const cEdBack& entry, int width, int height, double speedFactor, int* startX, int* startY);
 };
 
-// *value + delta; below min it becomes max, above max min. Stored and returned.
-double AddWrapDouble(double* value, double delta, double min, double max);
-
 // Replaces image-table surface slot by the background entry's picture; any
 // entry but a picture with a file leaves the slot empty.
 void LoadBackSurface(int slot, const cEdBack& entry);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "game/GameUtility.h"
 #include "game/ImageTable.h"
 #include "game/SceneManager.h"
 #include "game/gfx/DDLayer.h"

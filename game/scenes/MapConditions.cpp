@@ -1,4 +1,5 @@
 // Whether an event page may appear, and which units an event concerns.
+#include "game/GameUtility.h"
 #include "game/Party.h"
 #include "game/scenes/MapScene.h"
 #include "game/scenes/ValueOps.h"
@@ -47,10 +48,7 @@ bool cMapScene::IsUnitAtCell(const cChara* unit, const cEvent* event) const
 
 bool cMapScene::IsUnitInCells(const cChara* unit, const VECTOR_CLASS<cPoint>& cells) const
 {
-    if (!IsUnitAlive(unit)) return false;
-    for (const cPoint& cell : cells)
-        if (cell.x == unit->m_nX && cell.y == unit->m_nY) return true;
-    return false;
+    return IsUnitAlive(unit) && IsXYInList(unit->m_nX, unit->m_nY, cells);
 }
 
 bool cMapScene::MatchesFilter(const UNIT_FILTER& filter, const cChara* unit) const

@@ -65,7 +65,7 @@ void cMapScene::DrawTerrain()
     SD* chips = &g_Surfaces[IMG_MAPCHIP];
     DDBatchBegin(0);
     ForVisibleCells(*this, [&](int vx, int vy, int x, int y) {
-        const int g = g_LandList.At(g_Stage.m_MapChip.At(CellIndex(x, y))).m_nGraphic;
+        const int g = g_LandList.At(g_Stage.m_MapChip.At(GetMapIndex(x, y))).m_nGraphic;
         DDBlt(Back(), vx * MAP_CELL_SIZE, vy * MAP_CELL_SIZE, 32, 32, chips, (g % 8) * 32, (g / 8) * 32, 1);
     });
     DDBatchEnd();
@@ -144,7 +144,7 @@ void cMapScene::DrawRangeOverlay(const VECTOR_CLASS<int>* moveGrid, const VECTOR
     const int frame = StepMarkBlink(&g_MapBlink.nRange, FrameFactor());
     DDBatchBegin(0);
     ForVisibleCells(*this, [&](int vx, int vy, int x, int y) {
-        const int i = CellIndex(x, y);
+        const int i = GetMapIndex(x, y);
         const bool moveCell = moveGrid && moveGrid->At(i) != 0;
         int sx = -1;
         if (attackGrid) {
@@ -218,7 +218,7 @@ void cMapScene::DrawLandInfo(const INPUT_CLASS* input)
     if (input->m_wButton & BTN_A) g_Party.m_bShowInfo = !g_Party.m_bShowInfo;
     if (!g_Party.m_bShowInfo) return;
     const CURSOR_MEMORY* cursor = g_Cursor.m_lpTop;
-    const cLand& land = g_LandList.At(g_Stage.m_MapChip.At(CellIndex(cursor->nX, cursor->nY)));
+    const cLand& land = g_LandList.At(g_Stage.m_MapChip.At(GetMapIndex(cursor->nX, cursor->nY)));
     DrawLandInfoText(land, Back(), g_MapLandInfoPos.x, g_MapLandInfoPos.y, 1);
 }
 

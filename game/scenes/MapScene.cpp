@@ -3,6 +3,7 @@
 #include "common/Platform.h"
 #include "common/Report.h"
 #include "game/GameGlobals.h"
+#include "game/GameUtility.h"
 #include "game/Party.h"
 #include "game/SceneManager.h"
 #include "game/scenes/BattleHooks.h"
@@ -121,7 +122,7 @@ void cMapScene::Run()
         }
         m_nState = 0;
     }
-    if (m_nState >= 0 && m_nState < MAP_PHASE_COUNT) (this->*m_PhaseTable[m_nState])();
+    if (m_nState >= 0 && m_nState < MAP_PHASE_COUNT) m_PhaseTable[m_nState](this);
 }
 
 void cMapScene::PrepareBoard()
@@ -157,16 +158,6 @@ void cMapScene::PrepareBoard()
 }
 
 // ---- cells, camera and cursor ----
-
-int cMapScene::CellIndex(int x, int y) const
-{
-    const int w = g_Stage.m_nWidth;
-    const int h = g_Stage.m_nHeight;
-    x = x < 0 ? 0 : (x > w - 1 ? w - 1 : x);
-    if (y < 0) return x;
-    y = y > h - 1 ? h - 1 : y;
-    return x + (y << g_Stage.m_nShift);
-}
 
 bool cMapScene::IsOnMap(int x, int y) const
 {
@@ -219,7 +210,7 @@ void cMapScene::MoveMapCursor(CURSOR_MEMORY* cursor, const INPUT_CLASS* input)
 
 // ---- occupancy ----
 
-cChara* cMapScene::GetUnitAt(int x, int y) { return m_UnitGrid.At(CellIndex(x, y)); }
+cChara* cMapScene::GetUnitAt(int x, int y) { return m_UnitGrid.At(GetMapIndex(x, y)); }
 
 cChara* cMapScene::GetUnitAtCursor(const CURSOR_MEMORY* cursor) { return GetUnitAt(cursor->nX, cursor->nY); }
 
@@ -228,7 +219,7 @@ void cMapScene::SetUnitCell(cChara* unit, int x, int y)
     unit->m_nX = x;
     unit->m_nY = y;
     unit->SyncCarriedEvent();
-    m_UnitGrid.At(CellIndex(x, y)) = unit;
+    m_UnitGrid.At(GetMapIndex(x, y)) = unit;
 }
 
 bool cMapScene::PutChara(cChara* unit, int x, int y, int bNoSearch)
@@ -267,7 +258,7 @@ void cMapScene::SearchFreeCell(int x, int y, int budget)
     const int w = g_Stage.m_nWidth;
     const int h = g_Stage.m_nHeight;
     auto enter = [&](int cx, int cy, int b) {
-        int& value = m_FreeCellGrid.At(CellIndex(cx, cy));
+        int& value = m_FreeCellGrid.At(GetMapIndex(cx, cy));
         if (value > b) return;
         if (b + 1 <= m_nSearchBest) return;
         value = b + 1;
@@ -308,13 +299,13 @@ void cMapScene::SearchFreeCell(int x, int y, int budget)
 
 bool cMapScene::MoveUnit(cChara* unit, int x, int y, const VECTOR_CLASS<int>* rangeGrid)
 {
-    if (rangeGrid && rangeGrid->At(CellIndex(x, y)) < 1) {
+    if (rangeGrid && rangeGrid->At(GetMapIndex(x, y)) < 1) {
         ECSP("移動範囲外？ (%d,%d)", x, y);
         return false;
     }
     cChara* there = GetUnitAt(x, y);
     if (there && there != unit) return false;
-    m_UnitGrid.At(CellIndex(unit->m_nX, unit->m_nY)) = nullptr;
+    m_UnitGrid.At(GetMapIndex(unit->m_nX, unit->m_nY)) = nullptr;
     SetUnitCell(unit, x, y);
     return true;
 }
@@ -345,10 +336,7 @@ namespace {
 bool IsStartCell(int x, int y)
 {
     const cGroupPos* group = g_Stage.m_lpStartGroup;
-    if (!group) return false;
-    for (const cPoint& cell : group->m_Cells)
-        if (cell.x == x && cell.y == y) return true;
-    return false;
+    return group && IsXYInList(x, y, group->m_Cells);
 }
 
 }  // namespace
@@ -368,7 +356,7 @@ bool cMapScene::PlaceOnStartCell(int x, int y, cChara* unit)
     unit->Placed() = 1;
     unit->m_nX = x;
     unit->m_nY = y;
-    m_UnitGrid.At(CellIndex(x, y)) = unit;
+    m_UnitGrid.At(GetMapIndex(x, y)) = unit;
     return true;
 }
 
@@ -422,7 +410,7 @@ bool cMapScene::IsOpponentUnit(const cChara* unit, const cChara* other) const
 
 bool cMapScene::IsUnitCellMarked(const cChara* unit, const VECTOR_CLASS<int>& grid) const
 {
-    return grid.At(CellIndex(unit->m_nX, unit->m_nY)) != 0;
+    return grid.At(GetMapIndex(unit->m_nX, unit->m_nY)) != 0;
 }
 
 cChara* cMapScene::FindFirstLivingFriend()

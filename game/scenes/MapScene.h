@@ -79,8 +79,11 @@ struct UNIT_FILTER {
 
 class cMapScene : public cScene {
 public:
-    typedef void (cMapScene::*PHASE_FUNC)();
-    typedef int (cMapScene::*EVENT_ACT_FUNC)();
+    // The tables hold plain functions of the scene rather than member
+    // pointers: the undefined-behaviour checker of the native build misreads
+    // calls through member pointers of a class with virtual operations.
+    typedef void (*PHASE_FUNC)(cMapScene* scene);
+    typedef int (*EVENT_ACT_FUNC)(cMapScene* scene);
 
     // Members in the order of the scene's record.
     int m_nReturnState = 0;
@@ -150,10 +153,10 @@ public:
     void PrepareBoard();
 
     // Phases of this scene's own; the others come with their rules.
-    void PhaseFadeIn() { FadeIn(); }
-    void PhaseFadeOut() { FadeOut(); }
-    void PhaseNone() {}
-    int ActNone() { return 1; }
+    static void PhaseFadeIn(cMapScene* scene) { scene->FadeIn(); }
+    static void PhaseFadeOut(cMapScene* scene) { scene->FadeOut(); }
+    static void PhaseNone(cMapScene*) {}
+    static int ActNone(cMapScene*) { return 1; }
 
     // Camera and cursor.
     void CentreCamera(const CURSOR_MEMORY* cell);
@@ -218,8 +221,7 @@ public:
     void DrawRulesWindow();
     void DrawCommonVariables(int x, int y, const VECTOR_CLASS<int>& values, int first, int rows);
 
-    // Cells of the stage: the index of (x, y), and whether it lies on the map.
-    int CellIndex(int x, int y) const;
+    // Whether the cell lies on the stage's map.
     bool IsOnMap(int x, int y) const;
 
 private:

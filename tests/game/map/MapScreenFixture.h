@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/GameLoop.h"
+#include "game/GameUtility.h"
 #include "game/GameStart.h"
 #include "game/Party.h"
 #include "game/SceneManager.h"

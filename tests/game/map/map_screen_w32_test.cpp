@@ -143,7 +143,7 @@ TEST_F(MapScreen, MarksChangeEveryThirdOfASecondAtThirtyFrames)
     s_lpMap->m_nCameraX = 0;
     s_lpMap->m_nCameraY = 0;
     VECTOR_CLASS<int> moves((int)g_Stage.m_MapChip.size());
-    moves.At(s_lpMap->CellIndex(5, 3)) = 2;
+    moves.At(GetMapIndex(5, 3)) = 2;
     std::vector<uint32_t> shown;
     for (int frame = 0; frame < 45; ++frame) {
         s_lpMap->DrawMapFrame();

@@ -19,7 +19,7 @@ struct RecursiveSearch {
 
     void Fill(int x, int y, int budget)
     {
-        int& value = grid.At(scene.CellIndex(x, y));
+        int& value = grid.At(GetMapIndex(x, y));
         if (value > budget || budget + 1 <= best) return;
         value = budget + 1;
         const cChara* unit = scene.GetUnitAt(x, y);
@@ -135,7 +135,7 @@ TEST_F(MapBoard, MoveUnitKeepsToItsRange)
     Board({"F..", "...", "..E"});
     cChara* unit = Scene().GetUnitAt(0, 0);
     VECTOR_CLASS<int> range((int)g_Stage.m_MapChip.size());
-    range.At(Scene().CellIndex(1, 0)) = 1;
+    range.At(GetMapIndex(1, 0)) = 1;
 
     EXPECT_FALSE(Scene().MoveUnit(unit, 2, 1, &range)) << "outside the range";
     EXPECT_EQ(unit, Scene().GetUnitAt(0, 0));
@@ -261,7 +261,7 @@ TEST_F(MapBoard, UnitLookUps)
     g_System.m_bLeader = 0;
     EXPECT_EQ(-1, Scene().FindPlacedLeader());
     g_System.m_bLeader = 1;
-    EXPECT_EQ(Scene().CellIndex(0, 0), Scene().FindPlacedLeader());
+    EXPECT_EQ(GetMapIndex(0, 0), Scene().FindPlacedLeader());
 }
 
 TEST_F(MapBoard, CarriedEventsFollowTheirUnits)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/GameGlobals.h"
+#include "game/GameUtility.h"
 #include "game/SceneManager.h"
 #include "game/scenes/MapScene.h"
 #include "model/Land.h"
@@ -70,7 +71,7 @@ protected:
         for (int y = 0; y < (int)rows.size(); ++y)
             for (int x = 0; x < (int)rows[y].size(); ++x) {
                 const char c = rows[y][x];
-                if (c == '#') g_Stage.m_MapChip.At(Scene().CellIndex(x, y)) = LAND_WALL;
+                if (c == '#') g_Stage.m_MapChip.At(GetMapIndex(x, y)) = LAND_WALL;
                 if (c == 'F' || c == 'd') Put(Friend(), x, y)->m_bDefeated = c == 'd';
                 if (c == 'E') Put(Enemy(), x, y);
             }

@@ -268,3 +268,29 @@ TEST(BackScroll, LargePicturesStartCentredAndScrollByTheFrameRate)
     moving.ScrollPicture(entry, 800, 600, 2.0, &x, &y);
     EXPECT_EQ(799, x);
 }
+
+TEST_F(MapBoard, TheFirstFrameSetsTheBoardUp)
+{
+    MakeStage(6, 5);
+    cPutEnemy enemy;
+    enemy.m_nEnemy = 1;
+    enemy.m_nX = 2;
+    enemy.m_nY = 3;
+    g_Stage.m_PutEnemy.push_back(enemy);
+    NewScene();
+    ASSERT_EQ(-1, Scene().m_nState);
+    KeepGlobal<VECTOR_CLASS<INPUT_CLASS>> keepInput{g_Input};
+    INPUT_CLASS& input = g_Input.At(0);
+    input.m_wButton = BTN_C | BTN_V;
+    input.m_bTriggerLock = 1;
+    Scene().m_bCOneShot = 1;
+    Scene().Run();
+    EXPECT_EQ(MAPPHASE_FADEIN, Scene().m_nState);
+    EXPECT_EQ(g_Stage.m_MapChip.size(), Scene().m_UnitGrid.size());
+    EXPECT_EQ(Scene().m_EnemyUnits.front(), Scene().GetUnitAt(2, 3));
+    EXPECT_EQ(0, Scene().m_bCOneShot) << "for one frame only";
+    EXPECT_EQ(BTN_V, input.m_wButton) << "C read as a one-shot button this frame, V never";
+    input.m_wButton = BTN_C | BTN_V;
+    Scene().Run();
+    EXPECT_EQ(BTN_C | BTN_V, input.m_wButton) << "on the map C and V read as held";
+}
