@@ -21,6 +21,7 @@
 #include "game/SceneManager.h"
 #include "game/gfx/DDLayer.h"
 #include "game/scenes/MapScene.h"
+#include "model/Database.h"
 #include "model/Globals.h"
 #include "model/PartyVariables.h"
 #include "model/Stage.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameGlobals.h"
+#include "game/ImageTable.h"
 #include "tests/game/map/MapScreenFixture.h"
 
 namespace {
