@@ -51,7 +51,9 @@ double ThreadMilliseconds()
 // the 20 x 15 cells around the centre, the start group beside them.
 bool WriteBigStage()
 {
-    cStage stage;
+    // Position groups are fitted to the stage being played when written.
+    cStage& stage = g_Stage;
+    stage.Init();
     stage.Resize(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) stage.m_MapChip[x + (y << stage.m_nShift)] = (x + y) % 7 == 0 ? 1 : 0;
