@@ -116,17 +116,19 @@ int main()
     int units = 0;
     for (cChara* cell : map->m_UnitGrid) units += cell != nullptr;
 
-    std::vector<double> wall;
+    std::vector<double> wall, board;
     INPUT_CLASS idle;
     const double cpuStart = ThreadMilliseconds();
     for (int frame = 0; frame < FRAMES; ++frame) {
         const LONGLONG start = Ticks();
         map->DrawMapFrame();
+        board.push_back(Milliseconds(Ticks() - start));
         DDBlt(&g_BackBufferSD, 9 * 32, 7 * 32, 32, 32, &g_Surfaces[IMG_ACCESSORY], 0, 32, 1);
         map->DrawLandInfo(&idle);
         wall.push_back(Milliseconds(Ticks() - start));
         PresentFrame();
     }
+    std::sort(board.begin(), board.end());
     // The processor time includes the presents; their own share is taken
     // out by timing presents alone.
     const double cpuAll = ThreadMilliseconds() - cpuStart;
@@ -142,6 +144,7 @@ int main()
     std::printf("units on the board: %d, stage %d x %d\n", units, g_Stage.m_nWidth, g_Stage.m_nHeight);
     std::printf("map frame (wall): mean %.3f ms, median %.3f ms, 95%% %.3f ms, max %.3f ms over %d frames\n",
                 sum / FRAMES, wall[FRAMES / 2], wall[FRAMES * 95 / 100], wall.back(), FRAMES);
+    std::printf("of which the board's layers (wall): median %.3f ms\n", board[FRAMES / 2]);
     std::printf("map frame (thread processor time, presents taken out): %.3f ms\n",
                 (cpuAll - cpuPresents) / FRAMES);
     g_SceneManager.DeleteAll();
