@@ -17,6 +17,7 @@
 #include "game/WindowInfo.h"
 #include "game/gfx/DDLayer.h"
 #include "game/gfx/FramePacing.h"
+#include "game/scenes/MapScene.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ private:
 };
 
 cScene* MakeLoadingScene() { return new cLoadingScene; }
+cScene* MakeMapScene() { return new cMapScene; }
 
 // After the Direct3D device was reset the derived pictures are made again.
 void RepairLostPictures()
@@ -82,7 +84,7 @@ void DrawFrameRate(int fps)
 }  // namespace
 
 SCENE_FACTORY g_SceneFactory[SCENE_COUNT] = {
-    MakeLoadingScene, MakeLoadingScene, MakeLoadingScene, MakeLoadingScene, MakeLoadingScene, MakeLoadingScene,
+    MakeLoadingScene, MakeLoadingScene, MakeLoadingScene, MakeMapScene, MakeLoadingScene, MakeLoadingScene,
 };
 
 int cSceneManager::Frame()

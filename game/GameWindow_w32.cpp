@@ -15,6 +15,7 @@
 #include "game/SceneManager.h"
 #include "game/WindowInfo.h"
 #include "game/gfx/DDLayer.h"
+#include "game/scenes/MapScene.h"
 #include "model/Database.h"
 #include "model/PartyVariables.h"
 #include "model/Globals.h"
@@ -256,6 +257,14 @@ void StockAndLearnAllSkills()
         if (member.m_nClass != 0) member.LearnAllSkills();
 }
 
+void LetFriendsActAgain()
+{
+    cMapScene* map = MapScene();
+    if (g_SceneManager.m_nScene != SCENE_MAP || !map) return;
+    for (cChara* unit : map->m_FriendUnits)
+        if (unit->m_nClass != 0) unit->Acted() = 0;
+}
+
 void RunDebugKey(WPARAM key)
 {
     switch (key) {
@@ -272,13 +281,19 @@ void RunDebugKey(WPARAM key)
     case VK_F4:
         AddExtraVariable(10);
         break;
+    case VK_F5:
+        LetFriendsActAgain();
+        break;
     case VK_F8:
         StockAndLearnAllSkills();
         break;
     }
 }
 
-bool IsDebugKey(WPARAM key) { return key == VK_F1 || key == VK_F2 || key == VK_F3 || key == VK_F4 || key == VK_F8; }
+bool IsDebugKey(WPARAM key)
+{
+    return key == VK_F1 || key == VK_F2 || key == VK_F3 || key == VK_F4 || key == VK_F5 || key == VK_F8;
+}
 
 }  // namespace
 

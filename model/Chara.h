@@ -89,6 +89,11 @@ struct SKILL_EFFECT {
 };
 #endif
 
+#ifdef QV_GAME
+class cEvent;
+class cPutEnemy;
+#endif
+
 class cChara : public cSerial {
 public:
     int m_nId = 0;
@@ -151,6 +156,11 @@ public:
     VECTOR_CLASS<VECTOR_CLASS<cAcqSkill>> m_Slots;    // per skill group
     VECTOR_CLASS<VECTOR_CLASS<cAcqSkill>> m_Reserve;  // per skill group
     VECTOR_CLASS<cLearnSkill> m_LearnList;            // "習得スキル"
+#ifdef QV_GAME
+    // The stage event this unit carries on the map. A run-time link, never
+    // stored: a file cannot plant an address.
+    cEvent* m_lpCarriedEvent = nullptr;
+#endif
 
     cChara();
     cChara(const cChara& other) = default;
@@ -205,6 +215,14 @@ public:
     int GetWeaponCompatiType(int weaponType) const;
 
     // The marks of a unit in play: placed, fixed, acted, defeated.
+    int& Placed() { return m_nTurnMark1; }
+    int& Fixed() { return m_nTurnMark2; }
+    int& Acted() { return m_nTurnMark3; }
+    bool IsAliveOnMap() const { return m_nTurnMark1 != 0 && m_bDefeated == 0; }
+    // The carried event follows the unit to its cell; 0 when it carries none.
+    int SyncCarriedEvent();
+    // An enemy unit from its placement on the stage.
+    void SetFromPutEnemy(const cPutEnemy& putEnemy);
     void ClearBattleMarks();
     void ResetBattleMarks();
     void ResetTurnState();

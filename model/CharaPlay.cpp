@@ -9,10 +9,13 @@
 #include "model/Clamp.h"
 #include "model/Class.h"
 #include "model/Enemy.h"
+#include "model/Event.h"
 #include "model/Friend.h"
 #include "model/Globals.h"
 #include "model/PartyVariables.h"
+#include "model/PutEnemy.h"
 #include "model/Random.h"
+#include "model/Stage.h"
 #include "model/System.h"
 
 namespace {
@@ -124,6 +127,34 @@ void cChara::ClearBattleMarks()
     m_nTurnMark1 = 0;
     m_nTurnMark2 = 0;
     m_nTurnMark3 = 0;
+}
+
+int cChara::SyncCarriedEvent()
+{
+    if (!m_lpCarriedEvent) return 0;
+    m_lpCarriedEvent->m_nX = m_nX;
+    m_lpCarriedEvent->m_nY = m_nY;
+    return 1;
+}
+
+void cChara::SetFromPutEnemy(const cPutEnemy& putEnemy)
+{
+    m_nId = putEnemy.m_nEnemy;
+    m_nX = putEnemy.m_nX;
+    m_nY = putEnemy.m_nY;
+    m_bHasGroup = putEnemy.m_bHasGroup;
+    m_nGroupNo = putEnemy.m_bHasGroup ? putEnemy.m_nGroupNo : 0;
+    m_bHasCharaId = putEnemy.m_bHasCharaId;
+    m_nCharaId = putEnemy.m_bHasCharaId ? putEnemy.m_nCharaId : 0;
+    cEnemy* enemy = dynamic_cast<cEnemy*>(this);
+    if (!enemy) return;
+    enemy->m_MoveAI = putEnemy.m_MoveAI;
+    // The destinations are links into the stage being played, which the
+    // copy does not carry.
+    for (cMoveAI& ai : enemy->m_MoveAI) {
+        const bool named = ai.m_nDest >= 0 && ai.m_nDest < g_Stage.m_GroupPos.Count();
+        ai.m_pDest = named ? &g_Stage.m_GroupPos[ai.m_nDest] : nullptr;
+    }
 }
 
 void cChara::ResetBattleMarks()

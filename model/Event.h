@@ -7,6 +7,9 @@
 #include "common/Serial.h"
 
 class cShopSkill;
+#ifdef QV_GAME
+class cChara;
+#endif
 
 class cEventAct : public cSerial {
 public:
@@ -107,6 +110,11 @@ public:
     int m_bDone = 0;          // the game's "has run in this pass"
     STRING_CLASS m_sName;
     VECTOR_CLASS<cEventPage> m_Pages;
+#ifdef QV_GAME
+    // The unit that carries the event on the map; the stored word above
+    // stays 0, so no file plants an address.
+    cChara* m_lpHolder = nullptr;
+#endif
 };
 
 class cEventActPlt : public cSerial {

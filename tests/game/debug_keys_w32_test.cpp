@@ -7,6 +7,7 @@
 #include "common/MesBox.h"
 #include "game/GameGlobals.h"
 #include "game/SceneManager.h"
+#include "game/scenes/MapScene.h"
 #include "tests/common/MusicW32Fixtures.h"
 #include "tests/game/GameWindowFixtures.h"
 #include "tests/game/game_fixture.h"
@@ -79,6 +80,27 @@ TEST_F(GameWindowPlay, DebugKeysChangeThePartyOutsideTheTitle)
     Key(WM_KEYDOWN, VK_F8);
     EXPECT_EQ(money + 100, GetMoney());
     EXPECT_EQ(1u, g_Boxes.size());
+}
+
+TEST_F(GameWindowPlay, F5LetsThePartyOnTheMapActAgain)
+{
+    cMapScene map;
+    g_lpMapScene = &map;
+    cFriend& member = g_Roster.At(0);
+    cFriend& freeEntry = g_Roster.At(1);
+    member.m_nClass = 1;
+    freeEntry.m_nClass = 0;
+    for (cFriend* unit : {&member, &freeEntry}) {
+        unit->Acted() = 1;
+        map.m_FriendUnits.push_back(unit);
+    }
+    Key(WM_KEYDOWN, VK_F5);
+    EXPECT_EQ(1, member.Acted()) << "away from the map";
+    g_SceneManager.m_nScene = SCENE_MAP;
+    Key(WM_KEYDOWN, VK_F5);
+    EXPECT_EQ(0, member.Acted());
+    EXPECT_EQ(1, freeEntry.Acted()) << "a free roster entry is no member";
+    g_lpMapScene = nullptr;
 }
 
 TEST_F(GameWindowPlay, SceneMusicOfEachKind)

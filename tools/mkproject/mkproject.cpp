@@ -24,10 +24,12 @@
 #include "model/Globals.h"
 #include "model/Land.h"
 #include "model/MoveAI.h"
+#include "model/PutEnemy.h"
 #include "model/ProjectPaths.h"
 #include "model/SkillList.h"
 #include "model/Stage.h"
 #include "model/System.h"
+#include "model/WorldEvent.h"
 #include "model/WorldMap.h"
 
 namespace fs = std::filesystem;
@@ -116,6 +118,96 @@ void AddFixtureRecords()
     g_EnemyList.Resize(2);
     g_EnemyList[1].m_strName = "盗賊";
     g_EnemyList[1].m_nClass = 1;
+    // The map draws each land by its own chip.
+    g_LandList[1].m_nGraphic = 9;
+    g_Database.m_BackList.Resize(3);
+    cEdBack& grass = g_Database.m_BackList[2];
+    grass.m_sName = "草原";
+    grass.m_eDisplayType = BACK_DISPLAY_PICTURE;
+    grass.m_sPath = "image\\back\\Back_Grass.png";
+    grass.m_nChipWidth = 640;
+    grass.m_nChipHeight = 480;
+}
+
+const char FIXTURE_STAGE_PATH[] = "data\\stg\\Field.stg2";
+
+cEventPage FixturePage(int graphic)
+{
+    cEventPage page;
+    page.m_nGraphic = graphic;
+    return page;
+}
+
+// The fixture's stage: 24 x 18 cells of plain land with a forest band, a
+// start group of four cells, two enemies on their own and one in group 3
+// (hidden until its group is shown), and three events: one whose second
+// page holds, one shown only on the first try, one whose pages all fail.
+cStage FixtureStage()
+{
+    cStage stage;
+    stage.m_Name = "試験の野";
+    stage.Resize(24, 18);
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 24; ++x) stage.m_MapChip[x + (y << stage.m_nShift)] = (x + y) % 7 == 0 ? 1 : 0;
+    stage.m_nBack = 2;
+    stage.m_bAllGroupsAtStart = 0;
+    cGroupPos& start = stage.m_GroupPos[0];
+    start.m_sName = "開始";
+    start.m_nCenterX = 4;
+    start.m_nCenterY = 8;
+    start.m_Cells = VECTOR_CLASS<cPoint>{{3, 8}, {4, 8}, {3, 9}, {4, 9}};
+    const int enemies[3][3] = {{10, 7, 0}, {11, 9, 0}, {12, 8, 3}};  // x, y, group
+    for (const auto& e : enemies) {
+        cPutEnemy put;
+        put.m_nEnemy = 1;
+        put.m_nX = e[0];
+        put.m_nY = e[1];
+        put.m_bHasGroup = e[2] != 0;
+        put.m_nGroupNo = e[2];
+        stage.m_PutEnemy.push_back(put);
+    }
+    cEvent second;
+    second.m_nX = 7;
+    second.m_nY = 6;
+    second.m_Pages.clear();
+    second.m_Pages.push_back(FixturePage(1));
+    second.m_Pages[0].m_bTurnCondA = 1;
+    second.m_Pages[0].m_nTurnA = 3;
+    second.m_Pages.push_back(FixturePage(2));
+    cEvent firstTry;
+    firstTry.m_nX = 8;
+    firstTry.m_nY = 6;
+    firstTry.m_Pages.clear();
+    firstTry.m_Pages.push_back(FixturePage(3));
+    firstTry.m_Pages[0].m_bFirstTryOnly = 1;
+    cEvent never;
+    never.m_nX = 9;
+    never.m_nY = 6;
+    never.m_Pages.clear();
+    never.m_Pages.push_back(FixturePage(4));
+    never.m_Pages[0].m_bTurnCondB = 1;
+    never.m_Pages[0].m_nTurnBFrom = 5;
+    never.m_Pages[0].m_nTurnBTo = 9;
+    never.m_Pages.push_back(FixturePage(5));
+    never.m_Pages[1].m_nGVal = 10;
+    never.m_Pages[1].m_nGValValue = 1;
+    for (cEvent* event : {&second, &firstTry, &never}) stage.m_Event.push_back(*event);
+    return stage;
+}
+
+// A stage page on the world map that opens the fixture's stage.
+void AddFixtureWorldEvent()
+{
+    cWorldEvent event;
+    event.m_nX = 9;
+    event.m_nY = 8;
+    event.m_sName = "試験の野";
+    cWorldEventPage& page = event.m_Pages.At(0);
+    page.m_eType = 0;
+    page.m_nStageNo = 1;
+    page.m_sStageName = "試験の野";
+    page.m_sStageFile = FIXTURE_STAGE_PATH;
+    g_WorldMap.m_Event.push_back(event);
 }
 
 // Records carry their own position, as the programs number them on load.
@@ -214,7 +306,12 @@ int main(int argc, char** argv)
     AddTemplateRecords();
     if (fixture) AddFixtureRecords();
     NumberRecords();
+    if (fixture) AddFixtureWorldEvent();
     WriteProjectFiles();
+    if (fixture) {
+        cStage stage = FixtureStage();
+        WriteRecord(stage, FIXTURE_STAGE_PATH);
+    }
     WriteSystemIni(dist + "/System.ini");
     return g_nFailures ? 1 : 0;
 }

@@ -1,0 +1,272 @@
+// The tactical map scene (scene 3): one stage played on a board of cells.
+// It owns the occupancy of every cell, the party and enemy units on the
+// board, the work grids of the range and path rules, the event state and a
+// table of 37 phase handlers, one of which runs per frame. The board, unit
+// and condition rules build without the graphics layer; the frame, its
+// set-up and its drawing live in the _w32 files beside this one.
+#pragma once
+
+#include "common/Cursor.h"
+#include "game/Scene.h"
+#include "game/scenes/BackScroll.h"
+#include "game/scenes/EventOverlays.h"
+#include "model/Enemy.h"
+#include "model/EventActInfo.h"
+#include "model/Friend.h"
+#include "model/Point.h"
+#include "model/SkillList.h"
+#include "model/System.h"
+
+class cEvent;
+class cEventPage;
+class cEventAct;
+class cGroupPos;
+class cPutEnemy;
+class INPUT_CLASS;
+
+const int MAP_PHASE_COUNT = 37;
+const int ENEMY_GROUP_COUNT = 101;  // group numbers 1-100; entry 0 = no group
+// The screen shows VIEW_CELLS_X x VIEW_CELLS_Y cells; the cursor stays on
+// view cell (VIEW_CURSOR_X, VIEW_CURSOR_Y).
+const int MAP_CELL_SIZE = 32;
+const int VIEW_CELLS_X = 20;
+const int VIEW_CELLS_Y = 15;
+const int VIEW_CURSOR_X = 9;
+const int VIEW_CURSOR_Y = 7;
+
+// Phases that other phases name.
+enum MAP_PHASE {
+    MAPPHASE_FADEIN = 0,
+    MAPPHASE_PRESTAGE = 1,
+    MAPPHASE_FRIEND_ACTION_END = 13,
+    MAPPHASE_ENEMY_TURN = 29,
+    MAPPHASE_FADEOUT = 36,
+};
+
+// Buttons by their default keys.
+enum MAP_BUTTON {
+    BTN_Z = 0x01,
+    BTN_X = 0x02,
+    BTN_C = 0x04,
+    BTN_V = 0x08,
+    BTN_A = 0x10,
+    BTN_S = 0x20,
+    BTN_D = 0x40,
+    BTN_F = 0x80,
+};
+
+// One entry of the unit command menu.
+class cUnitCmd {
+public:
+    STRING_CLASS m_strText;
+    int m_nCmd = 0;
+    cEventPage* m_lpPage = nullptr;  // the page of a special command
+};
+
+// What SelectUnits filters by: the subject fields of an event page.
+struct UNIT_FILTER {
+    LIST_CLASS<cChara*>* lpList = nullptr;  // the result; none: stop at the first match
+    cChara* lpUnit = nullptr;               // the acting unit (subject 3)
+    cEvent* lpEvent = nullptr;
+    int nPlaceKind = 0;    // 0 none, 1 on the map, 2 on the event's cell, 3 in a position group
+    int nPositionGroup = 0;
+    int nPartyChara = 0;   // 0: any
+    int bGroup = 0;
+    int nGroup = 0;
+    int bId = 0;
+    int nId = 0;
+};
+
+class cMapScene : public cScene {
+public:
+    // The tables hold plain functions of the scene rather than member
+    // pointers: the undefined-behaviour checker of the native build misreads
+    // calls through member pointers of a class with virtual operations.
+    typedef void (*PHASE_FUNC)(cMapScene* scene);
+    typedef int (*EVENT_ACT_FUNC)(cMapScene* scene);
+
+    // Members in the order of the scene's record.
+    int m_nReturnState = 0;
+    int m_nReturnSubState = 0;
+    PHASE_FUNC m_PhaseTable[MAP_PHASE_COUNT];
+    VECTOR_CLASS<cUnitCmd> m_UnitCmdList;
+    cEventPage* m_lpSpecialPage = nullptr;
+    VECTOR_CLASS<cCmd> m_SystemMenu;
+    cChara* m_lpLeader = nullptr;
+    LIST_CLASS<cChara*> m_FriendUnits;   // into g_Roster, in the order they were put on the board
+    LIST_CLASS<cEnemy> m_EnemyStorage;   // owned here; a list, so units never move
+    LIST_CLASS<cChara*> m_EnemyUnits;    // in placement order
+    VECTOR_CLASS<cChara*> m_UnitGrid;    // the unit on each cell
+    VECTOR_CLASS<cAcqSkill>* m_lpSkillList = nullptr;
+    SKILL_STOCK* m_lpStockList = nullptr;
+    VECTOR_CLASS<cHasSkill>* m_lpStockSkills = nullptr;
+    VECTOR_CLASS<int> m_RegionGrid;
+    VECTOR_CLASS<int> m_MoveGrid;
+    VECTOR_CLASS<int> m_AttackGrid;
+    VECTOR_CLASS<int> m_ReachGrid;
+    VECTOR_CLASS<VECTOR_CLASS<int>> m_GroupZones;
+    VECTOR_CLASS<int> m_GoalDistGrid;
+    VECTOR_CLASS<int> m_VisitedGrid;
+    VECTOR_CLASS<int> m_ReverseDistGrid;
+    VECTOR_CLASS<int> m_FreeCellGrid;
+    int m_nEnemyActKind = 0;
+    int m_nSkillGroup = 0;
+    int m_nSkillRow = 0;
+    int m_nFirstRow = 0;
+    int m_nVisibleRows = 0;
+    BACK_SCROLL m_BackScroll;
+    int m_nCameraX = 0;
+    int m_nCameraY = 0;
+    int m_nTurn = 1;
+    int m_bCOneShot = 0;
+    int m_bFriendTurn = 1;
+    VECTOR_CLASS<int> m_GroupShown;
+    cChara* m_lpChosen = nullptr;
+    cChara* m_lpActive = nullptr;
+    cChara* m_lpTarget = nullptr;
+    cChara* m_lpActingEnemy = nullptr;
+    int m_nTriggerKind = 0;
+    cEvent* m_lpEvent = nullptr;
+    cEventPage* m_lpPage = nullptr;
+    cEventAct* m_lpAct = nullptr;
+    EVENT_ACT_FUNC m_EventActTable[EACT_KIND_COUNT];
+    LIST_CLASS<cChara*> m_SelectedUnits;
+    int m_bEventsRan = 0;
+    int m_nEndRequest = 0;   // 1 stage clear, 2 game over, 3 turn back
+    int m_nStageCleared = 0;
+    LIST_CLASS<cEventMessage> m_Messages;
+    LIST_CLASS<cEventPicture> m_Pictures;
+    int m_bActAgain = 0;
+    uint8_t m_byStageMusic = 0;
+
+    cMapScene();
+    ~cMapScene() override;
+    cMapScene(const cMapScene&) = delete;
+    cMapScene& operator=(const cMapScene&) = delete;
+
+    void Run() override;
+    void Init() override;
+    void FadeIn() override;
+    void FadeOut() override;
+
+    // Set-up of the board, the part of Init that needs no display.
+    void PrepareBoard();
+
+    // Phases of this scene's own; the others come with their rules.
+    static void PhaseFadeIn(cMapScene* scene) { scene->FadeIn(); }
+    static void PhaseFadeOut(cMapScene* scene) { scene->FadeOut(); }
+    static void PhaseNone(cMapScene*) {}
+    static int ActNone(cMapScene*) { return 1; }
+
+    // Camera and cursor.
+    void CentreCamera(const CURSOR_MEMORY* cell);
+    void CursorToViewCentre(CURSOR_MEMORY* cursor);
+    void SetMapCursor(CURSOR_MEMORY* cursor, int x, int y);
+    void MoveMapCursor(CURSOR_MEMORY* cursor, const INPUT_CLASS* input);
+
+    // Occupancy.
+    cChara* GetUnitAt(int x, int y);
+    cChara* GetUnitAtCursor(const CURSOR_MEMORY* cursor);
+    void SetUnitCell(cChara* unit, int x, int y);
+    bool PutChara(cChara* unit, int x, int y, int bNoSearch);
+    void SearchFreeCell(int x, int y, int budget);
+    bool MoveUnit(cChara* unit, int x, int y, const VECTOR_CLASS<int>* rangeGrid);
+    void ClearUnitFromGrid(const cChara* unit);
+
+    // Start cells of the preparation.
+    bool TakeBackPlacedUnit(cChara* unit);
+    bool PlaceOnStartCell(int x, int y, cChara* unit);
+    bool PlaceOnStartCellAtCursor(cChara* unit, const CURSOR_MEMORY* cursor);
+    int FindPlacedLeader();
+    void AttachEventsToUnits();
+
+    // Unit tests and look-ups.
+    bool IsUnitPlaced(const cChara* unit) const;
+    bool IsUnitAlive(const cChara* unit) const;
+    bool CanUnitAct(const cChara* unit) const;
+    bool IsOpponentUnit(const cChara* unit, const cChara* other) const;
+    bool IsUnitCellMarked(const cChara* unit, const VECTOR_CLASS<int>& grid) const;
+    cChara* FindFirstLivingFriend();
+    cChara* FindEnemyByCharaId(LIST_CLASS<cChara*>& list, int id);
+    bool IsUnitGroupShown(const cChara* unit) const;
+
+    // Event-page conditions and unit selection.
+    bool CheckPageCondition(const cEventPage* page, const cEvent* event) const;
+    cEventPage* FindActivePage(cEvent* event) const;
+    bool SelectUnits(LIST_CLASS<cChara*>* list, cChara* unit, cEvent* event, int placeKind, int subject,
+                     int positionGroup, int partyChara, int groupFlag, int group, int idFlag, int id);
+    bool SelectFriends(const UNIT_FILTER& filter);
+    bool SelectEnemies(const UNIT_FILTER& filter);
+    bool SelectUnit(const UNIT_FILTER& filter, cChara* unit);
+    bool IsUnitAtCell(const cChara* unit, const cEvent* event) const;
+    bool IsUnitInCells(const cChara* unit, const VECTOR_CLASS<cPoint>& cells) const;
+
+    // The frame (the _w32 file).
+    void DrawMap(int waitFlag, int bMarks, const VECTOR_CLASS<cPoint>* markCells, int bAllowS);
+    void DrawMapFrame() { DrawMap(0, 0, nullptr, 1); }
+    void DrawMapFrameWaiting(int waiting) { DrawMap(waiting, 0, nullptr, 1); }
+    void DrawMapFrameMarked(int marked, const VECTOR_CLASS<cPoint>* cells) { DrawMap(0, marked, cells, 1); }
+    void DrawTerrain();
+    void DrawEventGraphics();
+    void DrawUnits(int bAllowS);
+    void DrawPictures(int waitFlag);
+    void DrawMessages(int waitFlag);
+    void DrawRangeOverlay(const VECTOR_CLASS<int>* moveGrid, const VECTOR_CLASS<int>* attackGrid);
+    void DrawCellMarks(const VECTOR_CLASS<cPoint>* cells);
+    void DrawLandInfo(const INPUT_CLASS* input);
+    void DrawUnitCommandMenu();
+    void DrawPreStageMenu();
+    void DrawMapCommandMenu();
+    void DrawSystemMenu();
+    void DrawRulesWindow();
+    void DrawCommonVariables(int x, int y, const VECTOR_CLASS<int>& values, int first, int rows);
+
+    // Whether the cell lies on the stage's map.
+    bool IsOnMap(int x, int y) const;
+
+private:
+    void FillTables();
+    void TakeOrRestoreBackups();
+    bool MatchesFilter(const UNIT_FILTER& filter, const cChara* unit) const;
+    bool SelectFromList(LIST_CLASS<cChara*>& units, const UNIT_FILTER& filter);
+
+    // State of the free-cell search of PutChara.
+    int m_nSearchBest = -1;
+    int m_nSearchBestX = -1;
+    int m_nSearchBestY = -1;
+    const cChara* m_lpSearchMover = nullptr;
+};
+
+// Releases the surfaces of the map's image set and the stage background.
+void ReleaseMapSurfaces();
+
+// The map scene while scene 3 is one; null otherwise.
+cMapScene* MapScene();
+
+// The allies the event action that places an ally made during the stage.
+extern LIST_CLASS<cFriend> g_EventAllies;
+// The state on entering the stage, which a retry restores.
+extern VECTOR_CLASS<cFriend> g_RosterBackup;
+extern cSystem g_SystemBackup;
+
+// The frame counters of the blinking overlays: range marks, cell marks and
+// event graphics.
+struct MAP_BLINK {
+    int nRange = 0;
+    int nCells = 0;
+    int nEvent = 0;
+};
+extern MAP_BLINK g_MapBlink;
+// The frame (0 or 1) a mark counter shows with frame factor f (frame rate /
+// 60), advancing the counter: frame 0 up to 20 f, frame 1 above, anew at 40 f.
+int StepMarkBlink(int* counter, double f);
+// The same for the event graphics: 30 f and 60 f.
+int StepEventBlink(int* counter, double f);
+
+// Enemy units of the stage.
+int PlaceUnit(LIST_CLASS<cEnemy>& units, LIST_CLASS<cChara*>& order, int index, const cPutEnemy& putEnemy,
+              int flag);
+void PlaceStageEnemies(LIST_CLASS<cEnemy>& units, LIST_CLASS<cChara*>& order, const VECTOR_CLASS<cPutEnemy>& list);
+int PlaceEnemy(LIST_CLASS<cEnemy>& units, LIST_CLASS<cChara*>& order, int index, int enemy, int x, int y,
+               const int extra[2], const VECTOR_CLASS<cMoveAI>& moveAIs, int flag);
+int PlaceEnemyCopy(LIST_CLASS<cEnemy>& units, LIST_CLASS<cChara*>& order, int index, const cChara& unit, int flag);

@@ -1,0 +1,168 @@
+// The fixture's stage on the game display: the map's layers as the frame
+// shows them, the keys that hide units and show HP bars, a camera partly
+// outside the map, and the marks' blinking at 30 frames a second. Each test
+// writes its frames as "map_*.bmp" into the test's folder.
+#include <gtest/gtest.h>
+
+#include "game/GameGlobals.h"
+#include "game/ImageTable.h"
+#include "tests/game/map/MapScreenFixture.h"
+
+namespace {
+
+using mapscreen::BackBufferPixels;
+using mapscreen::WriteFrame;
+using Frame = std::vector<uint32_t>;
+
+const uint32_t GREY = 0x505050;
+
+class MapScreen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_home = mapscreen::fs::current_path().string();
+        mapscreen::EnterProjectFolder("map_screen");
+        s_bOpen = mapscreen::OpenGame();
+        if (!s_bOpen) return;
+        mapscreen::NewGameParty();
+        s_lpMap = mapscreen::EnterStage();
+        if (s_lpMap) mapscreen::PlaceParty(s_lpMap);
+    }
+    static void TearDownTestSuite()
+    {
+        g_SceneManager.DeleteAll();
+        g_SceneManager = cSceneManager();
+        mapscreen::CloseGame();
+        mapscreen::fs::current_path(s_home);
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_bOpen) << "the game did not start";
+        ASSERT_NE(nullptr, s_lpMap) << "the stage did not open";
+        g_Input.At(0).m_wButton = 0;
+    }
+
+    // One map frame as a phase draws it, with the buttons held, written out.
+    static Frame Draw(const char* picture, unsigned short buttons = 0)
+    {
+        g_Input.At(0).m_wButton = buttons;
+        s_lpMap->DrawMapFrame();
+        g_Input.At(0).m_wButton = 0;
+        Frame pixels = BackBufferPixels();
+        if (picture) WriteFrame(picture, pixels);
+        PresentFrame();
+        return pixels;
+    }
+    // The 32 x 32 pixels of a cell of the screen.
+    static Frame Cell(const Frame& frame, int vx, int vy)
+    {
+        Frame block;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) block.push_back(frame.at((size_t)(vy * 32 + y) * 640 + vx * 32 + x));
+        return block;
+    }
+    static void LookAt(int x, int y) { s_lpMap->SetMapCursor(g_Cursor.m_lpTop, x, y); }
+
+    static std::string s_home;
+    static bool s_bOpen;
+    static cMapScene* s_lpMap;
+};
+
+std::string MapScreen::s_home;
+bool MapScreen::s_bOpen = false;
+cMapScene* MapScreen::s_lpMap = nullptr;
+
+}  // namespace
+
+TEST_F(MapScreen, TheStageOpensWithItsEnemiesAndBackground)
+{
+    EXPECT_EQ(MAPPHASE_PRESTAGE, s_lpMap->m_nState);
+    EXPECT_TRUE(HasPicture(g_Surfaces[IMG_BACK_STAGEMAP])) << "the stage's background picture";
+    for (int image : g_MapImageList) EXPECT_TRUE(HasPicture(g_Surfaces[image])) << image;
+    ASSERT_EQ(3, s_lpMap->m_EnemyUnits.Count());
+    std::vector<cChara*> enemies(s_lpMap->m_EnemyUnits.begin(), s_lpMap->m_EnemyUnits.end());
+    EXPECT_EQ(enemies[0], s_lpMap->GetUnitAt(10, 7));
+    EXPECT_EQ(enemies[1], s_lpMap->GetUnitAt(11, 9));
+    EXPECT_EQ(0, enemies[2]->Placed()) << "group 3 is not shown yet";
+    EXPECT_EQ(2, s_lpMap->m_FriendUnits.Count());
+}
+
+TEST_F(MapScreen, TheLayers)
+{
+    // Camera at the map's corner: screen cells are map cells. Land 1 lies
+    // where (x + y) is a multiple of 7.
+    s_lpMap->m_nCameraX = 0;
+    s_lpMap->m_nCameraY = 0;
+    g_Party.m_bShowHpBar = 0;
+    const Frame frame = Draw("map_layers.bmp");
+    const Frame plain = Cell(frame, 2, 2);
+    const Frame forest = Cell(frame, 3, 4);
+    EXPECT_NE(plain, forest) << "each land its own chip";
+    EXPECT_EQ(plain, Cell(frame, 3, 2));
+    EXPECT_NE(plain, Cell(frame, 7, 6)) << "an event whose second page holds";
+    EXPECT_NE(forest, Cell(frame, 8, 6)) << "an event shown on the first try";
+    EXPECT_EQ(plain, Cell(frame, 9, 6)) << "an event whose pages all fail";
+    EXPECT_NE(plain, Cell(frame, 10, 7)) << "an enemy";
+    EXPECT_NE(plain, Cell(frame, 3, 8)) << "a party member";
+    EXPECT_EQ(plain, Cell(frame, 12, 8)) << "an enemy of a group not shown";
+
+    // V held hides every unit, and only the units.
+    const Frame hidden = Draw("map_v_held.bmp", BTN_V);
+    EXPECT_EQ(plain, Cell(hidden, 10, 7));
+    EXPECT_EQ(plain, Cell(hidden, 3, 8));
+    EXPECT_EQ(Cell(frame, 7, 6), Cell(hidden, 7, 6));
+    EXPECT_NE(plain, Cell(Draw(nullptr), 10, 7)) << "back once V is let go";
+
+    // D shows the HP bars and hides them again.
+    const Frame bars = Draw("map_hp_bars.bmp", BTN_D);
+    EXPECT_EQ(1, g_Party.m_bShowHpBar);
+    EXPECT_NE(Cell(frame, 10, 7), Cell(bars, 10, 7));
+    EXPECT_EQ(Cell(frame, 12, 7), Cell(bars, 12, 7)) << "no unit, no bar";
+    Draw(nullptr, BTN_D);
+    EXPECT_EQ(0, g_Party.m_bShowHpBar);
+}
+
+TEST_F(MapScreen, ACameraPartlyOutsideTheMapKeepsTheBackground)
+{
+    LookAt(0, 0);
+    EXPECT_EQ(-9, s_lpMap->m_nCameraX);
+    EXPECT_EQ(-7, s_lpMap->m_nCameraY);
+    const Frame frame = Draw("map_camera_outside.bmp");
+    // The grass background, not the grey under it, where the map has no cells.
+    EXPECT_EQ(0x3C8232u, frame[16 * 640 + 16]);
+    EXPECT_EQ(0x3C8232u, frame[16 * 640 + 8 * 32 + 16]);
+    s_lpMap->m_nCameraX = 0;
+    s_lpMap->m_nCameraY = 0;
+    const Frame corner = Draw(nullptr);
+    EXPECT_EQ(Cell(corner, 0, 0), Cell(frame, 9, 7)) << "map cell (0, 0) at the cursor";
+}
+
+TEST_F(MapScreen, MarksChangeEveryThirdOfASecondAtThirtyFrames)
+{
+    const double ratio = g_SceneManager.m_dFrameRatio;
+    g_SceneManager.m_dFrameRatio = 0.5;
+    s_lpMap->m_nCameraX = 0;
+    s_lpMap->m_nCameraY = 0;
+    VECTOR_CLASS<int> moves((int)g_Stage.m_MapChip.size());
+    moves.At(GetMapIndex(5, 3)) = 2;
+    std::vector<uint32_t> shown;
+    for (int frame = 0; frame < 45; ++frame) {
+        s_lpMap->DrawMapFrame();
+        s_lpMap->DrawRangeOverlay(&moves, nullptr);
+        const Frame pixels = BackBufferPixels();
+        if (frame == 0) WriteFrame("map_move_mark.bmp", pixels);
+        shown.push_back(pixels[(3 * 32 + 16) * 640 + 5 * 32 + 16]);
+        PresentFrame();
+    }
+    g_SceneManager.m_dFrameRatio = ratio;
+    std::vector<int> runs(1, 1);
+    for (size_t i = 1; i < shown.size(); ++i) {
+        if (shown[i] == shown[i - 1])
+            ++runs.back();
+        else
+            runs.push_back(1);
+    }
+    ASSERT_GE(runs.size(), 4u);
+    // Ten frames a third of a second, give or take the counter's first frame.
+    for (size_t i = 1; i + 1 < runs.size(); ++i) EXPECT_NEAR(10, runs[i], 1) << "run " << i;
+}
