@@ -64,6 +64,7 @@ TEST_F(GameSearch, TakesTheFirstMarkedProgramInFolderOrderAndRunsNone)
     for (const Case& c : cases) {
         ScopedWorkFolder folder(std::string("search_") + c.what);
         WriteAllBytes("readme.txt", {'G', 'A', 'M', 'E'});
+        PutProgram(Q2_TRAP_LIB, "TrapLib.dll");
         for (const Program& p : c.programs) PutProgram(p.source, p.name);
         const std::vector<std::string> order = FolderOrder();
         std::string expected;
@@ -96,6 +97,7 @@ TEST_F(GameSearch, TheTrapMarksWhenItRuns)
 {
     ScopedWorkFolder folder("search_trap_runs");
     PutProgram(Q2_TRAP, "Trap.exe");
+    PutProgram(Q2_TRAP_LIB, "TrapLib.dll");
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info = {};
@@ -105,7 +107,7 @@ TEST_F(GameSearch, TheTrapMarksWhenItRuns)
     CloseHandle(info.hProcess);
     CloseHandle(info.hThread);
     const std::string marks = ReadAllText(kTrapMarker);
-    for (const char* mark : {"tls", "initialiser", "main"}) EXPECT_EQ(1, CountLines(marks, mark)) << marks;
+    for (const char* mark : {"library", "tls", "initialiser", "main"}) EXPECT_EQ(1, CountLines(marks, mark)) << marks;
 }
 
 TEST_F(GameSearch, AConfiguredPathIsUsedAsItIsWhenItExists)

@@ -37,6 +37,7 @@ TEST(TestPlayProgram, F5StartsTheGameWhichReportsStartAndEnd)
     for (int run = 1; run <= 2; ++run) {
         PostMessageA(main, WM_KEYDOWN, VK_F5, 0);
         ASSERT_TRUE(WaitForLogLine("notice 1", run)) << ReadAllText(kStandInLog);
+        if (run == 1) SaveScreenBmp("EditorDuringTestPlay.bmp");
         CloseStandIns();
         ASSERT_TRUE(WaitForLogLine("notice 0", run)) << ReadAllText(kStandInLog);
     }

@@ -30,6 +30,16 @@ void CALLBACK PlayInDialog(HWND, UINT, UINT_PTR id, DWORD)
     g_Play(dlg->m_hWnd);
 }
 
+// A dialog the play left open would hold the test in its modal loop.
+void CALLBACK CloseLeftOpen(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    DLG_CLASS* dlg = DLG_TESTPLAY::s_lpInstance;
+    if (!dlg || !dlg->m_hWnd) return;
+    ADD_FAILURE() << "the dialog stayed open";
+    PostMessageA(dlg->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_CANCEL, BN_CLICKED), 0);
+}
+
 std::string ItemText(HWND dlg, int id)
 {
     char text[512] = "";
@@ -54,6 +64,7 @@ protected:
         InstallTestPlayHooks();
         g_TestPlay.SetDefaults();
         g_bPlayed = false;
+        std::filesystem::create_directories("e_data");
     }
     void TearDown() override
     {
@@ -65,8 +76,10 @@ protected:
     {
         g_Play = play;
         const UINT_PTR timer = SetTimer(nullptr, 0, 50, PlayInDialog);
+        const UINT_PTR watchdog = SetTimer(nullptr, 0, 30000, CloseLeftOpen);
         Command(ID_TESTPLAY_SETTINGS);
         KillTimer(nullptr, timer);
+        KillTimer(nullptr, watchdog);
         EXPECT_TRUE(g_bPlayed);
         EXPECT_TRUE(DLG_TESTPLAY::s_lpInstance == nullptr);
     }
@@ -107,10 +120,7 @@ TEST_F(TestPlaySettings, ShowsTheSettingsAndOkWritesEveryControl)
         Choose(dlg, IDC_TESTPLAY_SKILL, 2);
         Choose(dlg, IDC_TESTPLAY_LEVEL, 3);
         Choose(dlg, IDC_TESTPLAY_TRAINING, 1);
-        SendDlgItemMessageA(dlg, IDC_TESTPLAY_TRAINING, CB_SHOWDROPDOWN, TRUE, 0);
-        PumpMessages();
-        SendDlgItemMessageA(dlg, IDC_TESTPLAY_TRAINING, CB_SHOWDROPDOWN, FALSE, 0);
-        UpdateWindow(dlg);
+        RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         SaveScreenBmp("TestPlayDialog.bmp");
         Click(dlg, IDC_OK);
     });
@@ -162,7 +172,6 @@ TEST_F(TestPlaySettings, BrowseStoresAPathRelativeToTheWorkingFolder)
 
 TEST_F(TestPlaySettings, CancelLeavesTheFileAndTheSettingsAlone)
 {
-    std::filesystem::create_directories("e_data");
     g_TestPlay.m_GamePath = "kept.exe";
     ASSERT_TRUE(g_TestPlay.Save(TESTPLAY_FILE_PATH));
     const std::vector<uint8_t> before = ReadAllBytes(TESTPLAY_FILE_PATH);

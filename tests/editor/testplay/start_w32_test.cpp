@@ -30,7 +30,7 @@ protected:
         EditorProject::SetUp();
         InstallTestPlayHooks();
         g_lpfnTestPlayClock = FakeClock;
-        g_nNow = 0xFFFFF000u;  // the counter wraps during the tests
+        g_nNow = 0xFFFFF800u;  // the counter wraps 2048 ms after the first start
         bTestPlay = 0;
         g_bAppActive = 1;
         g_TestPlay.SetDefaults();

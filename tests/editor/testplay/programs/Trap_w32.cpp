@@ -1,6 +1,8 @@
 // A program that leaves "TrapRan.txt" in the current folder as soon as any of
-// its code runs: its TLS callback, its static initialisers, its WinMain. A
-// search that only reads programs' resources never makes that file.
+// its code runs: its TLS callback, its static initialisers, its WinMain, or
+// the start-up of the library it imports ("TrapLib.dll", loaded whenever
+// the program is mapped as code). A search that only reads programs'
+// resources never makes that file.
 #include <windows.h>
 
 #include <cstdio>
@@ -30,8 +32,10 @@ struct MarkAtStart {
 // .CRT$XLZ.
 __attribute__((section(".CRT$XLB"), used)) PIMAGE_TLS_CALLBACK g_TrapTlsCallback = OnTls;
 
+extern "C" __declspec(dllimport) int TrapLibValue();
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     Mark("main");
-    return 0;
+    return TrapLibValue() == 7 ? 0 : 1;
 }
