@@ -68,6 +68,9 @@ public:
     // 0: stay (Cancel, or a save that did not happen); 1: go on.
     int ConfirmSave();
     int StartTestPlay();
+    // The event palette's file; it stays marked changed when the file could
+    // not be written (the author has been told).
+    int SaveEventPalette();
 
     void UpdateTitle();
     void UpdateMenu();
@@ -91,7 +94,6 @@ private:
     int OnRightClick();
     void OpenPalette(DLG_CLASS** palette, DLG_CLASS* (*lpfnNew)(DLG_MAIN*));
     void DeletePalettes();
-    int SaveEventPalette();
     int ConfirmStageSave();
     void AfterStageSwitch();
     void ClearWith(const char* question, void (*clear)(), int refreshPalette);

@@ -1,0 +1,103 @@
+// The real editor program run from a test in the current folder, driven
+// from outside as a user would: its windows found by class and caption, its
+// boxes answered.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+// One run of the program in the current folder.
+class EditorRun {
+public:
+    PROCESS_INFORMATION m_Info = {};
+
+    bool Start()
+    {
+        const std::string exe = std::filesystem::absolute("Quorvel2.exe").string();
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof(startup);
+        std::string command = "\"" + exe + "\"";
+        return CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                              &m_Info) != 0;
+    }
+    ~EditorRun()
+    {
+        if (!m_Info.hProcess) return;
+        if (Running()) TerminateProcess(m_Info.hProcess, 99);
+        WaitForSingleObject(m_Info.hProcess, 10000);
+        CloseHandle(m_Info.hProcess);
+        CloseHandle(m_Info.hThread);
+    }
+    bool Running() { return WaitForSingleObject(m_Info.hProcess, 0) == WAIT_TIMEOUT; }
+    // The exit code, or -1 when it did not end in time.
+    int WaitForExit(DWORD ms = 20000)
+    {
+        if (WaitForSingleObject(m_Info.hProcess, ms) != WAIT_OBJECT_0) return -1;
+        DWORD code = 0;
+        GetExitCodeProcess(m_Info.hProcess, &code);
+        return (int)code;
+    }
+
+    // A top-level window of this process, waited for up to 20 s.
+    HWND WaitForWindow(const char* className, const char* caption)
+    {
+        for (int i = 0; i < 400; ++i) {
+            Search search = {m_Info.dwProcessId, className, caption, nullptr};
+            EnumWindows(Match, (LPARAM)&search);
+            if (search.found) return search.found;
+            if (!Running()) return nullptr;
+            Sleep(50);
+        }
+        return nullptr;
+    }
+    // Waits for the box with that caption, checks its text and presses the
+    // button; false when no such box came.
+    bool Answer(const char* caption, const std::string& text, int button)
+    {
+        HWND box = WaitForWindow("#32770", caption);
+        if (!box) return false;
+        Sleep(100);
+        EXPECT_NE(std::string::npos, BoxText(box).find(text)) << caption << ": " << BoxText(box);
+        PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), (LPARAM)GetDlgItem(box, button));
+        return true;
+    }
+
+private:
+    struct Search {
+        DWORD pid;
+        const char* className;
+        const char* caption;
+        HWND found;
+    };
+    static BOOL CALLBACK Match(HWND hWnd, LPARAM param)
+    {
+        Search* search = (Search*)param;
+        DWORD pid = 0;
+        GetWindowThreadProcessId(hWnd, &pid);
+        char className[64] = "", caption[256] = "";
+        GetClassNameA(hWnd, className, sizeof(className));
+        GetWindowTextA(hWnd, caption, sizeof(caption));
+        if (pid != search->pid || !IsWindowVisible(hWnd)) return TRUE;
+        if (std::string(className) != search->className) return TRUE;
+        if (search->caption && std::string(caption) != search->caption) return TRUE;
+        search->found = hWnd;
+        return FALSE;
+    }
+    static BOOL CALLBACK AppendText(HWND child, LPARAM param)
+    {
+        char text[512] = "";
+        GetWindowTextA(child, text, sizeof(text));
+        *(std::string*)param += text;
+        return TRUE;
+    }
+    static std::string BoxText(HWND box)
+    {
+        std::string text;
+        EnumChildWindows(box, AppendText, (LPARAM)&text);
+        return text;
+    }
+};
