@@ -144,15 +144,16 @@ int DLG_CHIP::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     CheckRightClick();
     switch (msg) {
     case WM_DESTROY: {
+        // The client size as the window declares it on opening: the area
+        // between the bars.
         cWndPosInfo& pos = g_EditConfig.m_WndPos[WNDPOS_CHIP];
-        RECT window = {}, client = {};
+        RECT window = {};
         ::GetWindowRect(hWnd, &window);
-        ::GetClientRect(hWnd, &client);
         pos.m_bValid = 1;
         pos.m_nLeft = window.left;
         pos.m_nTop = window.top;
-        pos.m_nCx = client.right;
-        pos.m_nCy = client.bottom;
+        pos.m_nCx = m_nAreaW;
+        pos.m_nCy = m_nAreaH;
         break;
     }
     case WM_SIZE:

@@ -231,13 +231,14 @@ TEST(MapTools, FillTilesTheBlockFromTheClickedCell)
     EXPECT_EQ(1, f.Chip(2, 2));
 }
 
+// Deeper than a walk cell by cell could go on the main thread's stack.
 TEST(MapTools, FillReachesEveryCellOfALargeRegion)
 {
-    MapFixture f(64, 64);
+    MapFixture f(120, 100);
     f.SetBlock({{7}});
     f.SetTool(TOOL_FILL);
-    f.Send(MAPMSG_LDOWN, 63, 0);
-    EXPECT_EQ(64u * 64u, f.Painted().size());
+    f.Send(MAPMSG_LDOWN, 119, 0);
+    EXPECT_EQ(120u * 100u, f.Painted().size());
 }
 
 TEST(MapTools, LineWritesTheWalkedCellsAndEndsOnTheTarget)
