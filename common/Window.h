@@ -154,4 +154,6 @@ int CallWndProcGuarded(WND_CLASS* wnd, HWND hWnd, UINT msg, WPARAM wParam, LPARA
 
 // The system metrics the frame arithmetic reads.
 cSysMetrics ReadSysMetrics();
+// The desktop's work area (SPI_GETWORKAREA).
+cRect ReadWorkArea();
 #endif

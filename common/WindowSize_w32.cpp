@@ -161,11 +161,7 @@ void WND_CLASS::PlaceWindow()
         x = m_nSavePosX;
         y = m_nSavePosY;
     }
-    RECT work = {};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    cRect workArea;
-    workArea.Set(work.left, work.top, work.right, work.bottom);
-    ClampToWorkArea(&x, &y, m_rcWindow.right, m_rcWindow.bottom, workArea);
+    ClampToWorkArea(&x, &y, m_rcWindow.right, m_rcWindow.bottom, ReadWorkArea());
     if (!m_lpOwnerWnd && !m_lpOwnerCtrl) {
         m_nSavePosX = x;
         m_nSavePosY = y;
@@ -229,4 +225,13 @@ void WND_CLASS::AddToolTip(cToolButton* button, int index)
     SendMessageA(m_hToolBar, TB_GETITEMRECT, (WPARAM)index, (LPARAM)&info.rect);
     info.hinst = m_hInstance;
     SendMessageA(tip, TTM_ADDTOOLA, 0, (LPARAM)&info);
+}
+
+cRect ReadWorkArea()
+{
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    cRect area;
+    area.Set(work.left, work.top, work.right, work.bottom);
+    return area;
 }

@@ -19,15 +19,6 @@
 
 namespace {
 
-cRect ReadWorkArea()
-{
-    RECT work = {};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    cRect area;
-    area.Set(work.left, work.top, work.right, work.bottom);
-    return area;
-}
-
 int LandCount() { return g_LandList.Count(); }
 
 struct ToolCommand {

@@ -85,15 +85,13 @@ protected:
     static void Input(POINT at, DWORD flags)
     {
         SetCursorPos(at.x, at.y);
-        PumpMessages();
-        if (flags) {
-            INPUT in = {};
-            in.type = INPUT_MOUSE;
-            in.mi.dwFlags = flags;
-            SendInput(1, &in, sizeof(in));
-        } else {
-            mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0);
-        }
+        const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+        INPUT in = {};
+        in.type = INPUT_MOUSE;
+        in.mi.dx = (at.x * 65535 + (sw - 1) / 2) / (sw - 1);
+        in.mi.dy = (at.y * 65535 + (sh - 1) / 2) / (sh - 1);
+        in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
+        SendInput(1, &in, sizeof(in));
         for (int i = 0; i < 5; ++i) {
             Sleep(10);
             PumpMessages();
