@@ -78,8 +78,8 @@ void DLG_CHIP::OnInitDialog(WPARAM wParam, LPARAM lParam)
     DLG_CLASS::OnInitDialog(wParam, lParam);
     if (savedTop < 0) m_nSavePosY = savedTop;
     CreateBars();
-    UpdateLayout();
     CalcFrameMetrics();
+    UpdateLayout();
     // The back buffer is never smaller than the client area may grow.
     m_PictureParam.Set(IDC_CHIP_VIEW, GetMaxWidth(), GetMaxHeight(), -1, -1);
     m_Picture.Attach(this, m_PictureParam);
