@@ -405,6 +405,7 @@ public:
 TEST_F(MapView, SymbolNumbersAndSkillLists)
 {
     cDibSurface& symbols = g_ImageSurfaces[SYMBOL_IMAGE];
+    symbols.Release();
     ASSERT_TRUE(symbols.Create(100, 40, 24, 0));
     VECTOR_CLASS<STRING_CLASS> numbers;
     MakeSymbolNumberList(&numbers);
