@@ -94,6 +94,8 @@ void DLG_CHIP::CreateBars()
 {
     m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | CCS_BOTTOM | SBARS_SIZEGRIP, "", m_hWnd,
                                        IDC_CHIP_STATUS);
+    // The text goes to the simple part, which shows only in simple mode.
+    SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
     m_hToolBar = CreateToolbarEx(m_hWnd, WS_CHILD | WS_VISIBLE, IDC_CHIP_TOOLBAR, 0, nullptr, 0, nullptr, 0, 16, 15,
                                  16, 15, sizeof(TBBUTTON));
     static const char* const tips[] = {"普通", "直線", "矩形", "塗り潰し"};
@@ -126,6 +128,9 @@ void DLG_CHIP::FitToWorkArea()
     int frameH = m_nFrameH + m_nExtraH;
     const cChipFit fit = FitChipPalette(LandCount(), m_nSavePosY, frameH, g_lpfnChipWorkArea().bottom);
     m_rcMax.bottom = fit.maxClientH;
+    // The size the window asks for on opening stays within it too, so the
+    // window and its measured area agree.
+    if (m_rcInitClient.bottom > fit.maxClientH) m_rcInitClient.bottom = fit.maxClientH;
     m_nSavePosY = fit.windowTop;
 }
 
@@ -208,7 +213,9 @@ void DLG_CHIP::OnPaint()
         back.Fill(RGB(0, 0, 0));
         DrawChips(&back);
         DrawSelection(&back);
-        BitBlt(m_Picture.m_WndSurface.m_hDC, 0, 0, back.m_nWidth, back.m_nHeight, back.m_hDC, 0, 0, SRCCOPY);
+        // The picture's DC is clipped to the dialog, not to the picture:
+        // only the chip area is copied, so the bars stay visible.
+        BitBlt(m_Picture.m_WndSurface.m_hDC, 0, 0, m_nAreaW, m_nAreaH, back.m_hDC, 0, 0, SRCCOPY);
     }
     UpdateStatus();
 }

@@ -169,6 +169,9 @@ void DLG_MAIN::CreateBars()
 {
     m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM, "", m_hWnd,
                                        IDC_MAIN_STATUS);
+    // The map view's text goes to the simple part, which shows only in
+    // simple mode.
+    SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
     m_hMenu = LoadMenuA(m_hInstance, MAKEINTRESOURCEA(IDR_MAIN_MENU));
     SetMenu(m_hWnd, m_hMenu);
     m_hToolBar = CreateToolbarEx(m_hWnd, WS_CHILD | WS_VISIBLE, IDC_MAIN_TOOLBAR, 0, nullptr, 0, nullptr, 0, 16, 15,

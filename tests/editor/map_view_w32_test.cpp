@@ -17,6 +17,7 @@
 #include "editor/SymbolList.h"
 #include "editor/resources/MainIds.h"
 #include "editor/resources/MapEditorIds.h"
+#include "model/Class.h"
 #include "model/Enemy.h"
 #include "model/Land.h"
 #include "model/SkillList.h"
@@ -34,6 +35,7 @@ protected:
     void SetUp() override
     {
         EditorProject::SetUp();
+        ASSERT_TRUE(LoadEditorImages());
         m_SavedHooks = g_MainHooks;
         m_SavedWorkArea = g_lpfnChipWorkArea;
         InstallChipHooks();
@@ -180,13 +182,15 @@ TEST_F(MapView, ViewShowsEveryLayer)
 {
     for (int x = 0; x < 20; ++x)
         for (int y = 0; y < 15; ++y) Cell(x, y) = (x + y) % 6;
-    if (g_EnemyList.Count() > 1) {
-        cPutEnemy enemy;
-        enemy.m_nEnemy = 1;
-        enemy.m_nX = 4;
-        enemy.m_nY = 3;
-        g_Stage.m_PutEnemy.push_back(enemy);
-    }
+    if (g_EnemyList.Count() < 2) g_EnemyList.Resize(2);
+    if (g_ClassList.Count() < 2) g_ClassList.Resize(2);
+    g_EnemyList[1].m_nClass = 1;
+    g_ClassList[1].m_nGraphic = 1;
+    cPutEnemy enemy;
+    enemy.m_nEnemy = 1;
+    enemy.m_nX = 4;
+    enemy.m_nY = 3;
+    g_Stage.m_PutEnemy.push_back(enemy);
     cEvent event;
     event.m_Pages.Resize(1);
     event.m_Pages[0].m_nGraphic = 3;
@@ -203,7 +207,7 @@ TEST_F(MapView, ViewShowsEveryLayer)
     Input(CellPoint(8, 4), 0);
     Main()->OnPaint();
     char status[64] = "";
-    SendMessageA(Main()->m_hStatusBar, SB_GETTEXTA, 255, (LPARAM)status);
+    SendMessageA(Main()->m_hStatusBar, SB_GETTEXTA, 0, (LPARAM)status);
     EXPECT_EQ("座標 (8,4)", std::string(status));
     // The view's back buffer: the grid is white, the event frame yellow.
     cDibSurface& back = Main()->m_Picture.m_BackSurface;
@@ -211,6 +215,12 @@ TEST_F(MapView, ViewShowsEveryLayer)
     EXPECT_EQ(RGB(255, 255, 0), GetPixel(back.m_hDC, 6 * 32 + 15, 2 * 32 + 8));
     SaveWindowShot(Main()->m_hWnd, "map_view");
     SaveWindowShot(Chip()->m_hWnd, "chip_palette");
+    // The chips fill the area between the bars.
+    RECT view = {}, bar = {};
+    GetWindowRect(Chip()->m_Picture.m_hWnd, &view);
+    GetWindowRect(Chip()->m_hStatusBar, &bar);
+    EXPECT_EQ(3 * 32, view.bottom - view.top);
+    EXPECT_LE(view.bottom, bar.top);
 }
 
 // The picker answered by a timer: the test's step runs once it is open.
@@ -259,6 +269,8 @@ TEST_F(MapView, PickerReturnsTheCellClicked)
                 POINT at = {c.x, c.y};
                 ClientToScreen(picker, &at);
                 SetCursorPos(at.x, at.y);
+                for (int i = 0; i < 5; ++i, Sleep(20)) PumpMessages();
+                RedrawWindow(picker, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
                 SendMessageA(picker, WM_MOUSEMOVE, 0, MAKELPARAM(c.x, c.y));
                 SaveWindowShot(picker, c.shot);
                 ClickClient(picker, c.x, c.y);
@@ -292,11 +304,11 @@ TEST_F(MapView, ChipPaletteLayoutWheelKeysAndClose)
     // the last chip is selected all the same, with no name.
     PickChip(11);
     char status[64] = "";
-    SendMessageA(chip->m_hStatusBar, SB_GETTEXTA, 255, (LPARAM)status);
+    SendMessageA(chip->m_hStatusBar, SB_GETTEXTA, 0, (LPARAM)status);
     EXPECT_EQ("12 : 土地11", std::string(status));
     PickChip(23);
     EXPECT_EQ(23, g_StageEditState.m_nSelEntry);
-    SendMessageA(chip->m_hStatusBar, SB_GETTEXTA, 255, (LPARAM)status);
+    SendMessageA(chip->m_hStatusBar, SB_GETTEXTA, 0, (LPARAM)status);
     EXPECT_EQ("", std::string(status));
 
     // The wheel: up by the turns, down by one row whatever the turn.
