@@ -186,6 +186,18 @@ void WND_CLASS::GetClientRect(cRect* rect)
 
 int WND_CLASS::Show(int show) { return ShowWindow(m_hWnd, show ? SW_SHOW : SW_HIDE); }
 
+void WND_CLASS::CreateSimpleStatusBar(int id)
+{
+    m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM, "", m_hWnd, (UINT)id);
+    SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
+}
+
+void WND_CLASS::CreateEmptyToolBar(int id)
+{
+    m_hToolBar = CreateToolbarEx(m_hWnd, WS_CHILD | WS_VISIBLE, (UINT)id, 0, nullptr, 0, nullptr, 0, 16, 15, 16, 15,
+                                 sizeof(TBBUTTON));
+}
+
 void WND_CLASS::AddToolButtons(cToolButton* buttons, int count)
 {
     TBADDBITMAP bitmap = {HINST_COMMCTRL, IDB_STD_SMALL_COLOR};

@@ -92,12 +92,8 @@ void DLG_CHIP::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void DLG_CHIP::CreateBars()
 {
-    m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | CCS_BOTTOM | SBARS_SIZEGRIP, "", m_hWnd,
-                                       IDC_CHIP_STATUS);
-    // The text goes to the simple part, which shows only in simple mode.
-    SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
-    m_hToolBar = CreateToolbarEx(m_hWnd, WS_CHILD | WS_VISIBLE, IDC_CHIP_TOOLBAR, 0, nullptr, 0, nullptr, 0, 16, 15,
-                                 16, 15, sizeof(TBBUTTON));
+    CreateSimpleStatusBar(IDC_CHIP_STATUS);
+    CreateEmptyToolBar(IDC_CHIP_TOOLBAR);
     static const char* const tips[] = {"普通", "直線", "矩形", "塗り潰し"};
     cToolButton buttons[4];
     for (int i = 0; i < 4; ++i) {

@@ -167,15 +167,10 @@ void DLG_MAIN::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void DLG_MAIN::CreateBars()
 {
-    m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM, "", m_hWnd,
-                                       IDC_MAIN_STATUS);
-    // The map view's text goes to the simple part, which shows only in
-    // simple mode.
-    SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
+    CreateSimpleStatusBar(IDC_MAIN_STATUS);
     m_hMenu = LoadMenuA(m_hInstance, MAKEINTRESOURCEA(IDR_MAIN_MENU));
     SetMenu(m_hWnd, m_hMenu);
-    m_hToolBar = CreateToolbarEx(m_hWnd, WS_CHILD | WS_VISIBLE, IDC_MAIN_TOOLBAR, 0, nullptr, 0, nullptr, 0, 16, 15,
-                                 16, 15, sizeof(TBBUTTON));
+    CreateEmptyToolBar(IDC_MAIN_TOOLBAR);
     cToolButton files[] = {
         Button(STD_FILENEW, ID_STAGE_NEW, TBSTYLE_BUTTON, "新規作成"),
         Button(STD_FILEOPEN, ID_STAGE_OPEN, TBSTYLE_BUTTON, "開く"),
