@@ -62,4 +62,9 @@ public:
     int LoadPng(const char* path, const PICTURE_INFO* info, int reportMissing);
     int LoadBmp(const char* path, const PICTURE_INFO* info, int reportMissing);
 };
+
+// The surface's image pixels (or, given, its mask's) top row first, for
+// direct work on the pixel buffer; an empty view without a picture.
+PixelView GetSurfacePixels(cDibSurface& surface, unsigned char* bits);
+inline PixelView GetSurfacePixels(cDibSurface& surface) { return GetSurfacePixels(surface, surface.m_pBits); }
 #endif

@@ -230,3 +230,21 @@ void cDibSurface::Printf(int x, int y, const char* format, ...)
     va_end(args);
     TextOut(x, y, buffer, RGB(255, 255, 255), TRANSPARENT);
 }
+
+PixelView GetSurfacePixels(cDibSurface& surface, unsigned char* bits)
+{
+    PixelView view;
+    if (!bits) return view;
+    GdiFlush();  // GDI may still be drawing into the section
+    const int height = surface.m_nHeight;
+    view.stride = DibStride(surface.m_nWidth, surface.m_nBitCount);
+    view.top = bits;
+    view.width = surface.m_nWidth;
+    view.height = height;
+    view.bitCount = surface.m_nBitCount;
+    if (surface.m_nBitCount == 32 && height > 0) {  // bottom-up
+        view.top = bits + view.stride * (height - 1);
+        view.stride = -view.stride;
+    }
+    return view;
+}

@@ -21,23 +21,7 @@ public:
     int Alpha() const override { return m_Surface.m_bAlpha; }
 
 private:
-    PixelView View(unsigned char* bits)
-    {
-        PixelView view;
-        if (!bits) return view;
-        GdiFlush();  // GDI may still be drawing into the section
-        const int height = m_Surface.m_nHeight;
-        view.stride = DibStride(m_Surface.m_nWidth, m_Surface.m_nBitCount);
-        view.top = bits;
-        view.width = m_Surface.m_nWidth;
-        view.height = height;
-        view.bitCount = m_Surface.m_nBitCount;
-        if (m_Surface.m_nBitCount == 32 && height > 0) {  // bottom-up
-            view.top = bits + view.stride * (height - 1);
-            view.stride = -view.stride;
-        }
-        return view;
-    }
+    PixelView View(unsigned char* bits) { return GetSurfacePixels(m_Surface, bits); }
 
     cDibSurface& m_Surface;
 };

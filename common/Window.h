@@ -127,6 +127,10 @@ public:
     int Show(int show);
     int GetToolBarHeight();
     int GetStatusBarHeight();
+    // A status bar at the bottom, in simple mode so the text set to its
+    // simple part (index 255) shows; an empty toolbar of 16 x 15 buttons.
+    void CreateSimpleStatusBar(int id);
+    void CreateEmptyToolBar(int id);
     void AddToolButtons(cToolButton* buttons, int count);
     void AddToolButtonsFromFile(cToolButton* buttons, int count, const char* path);
     void AddToolTip(cToolButton* button, int index);
@@ -154,4 +158,6 @@ int CallWndProcGuarded(WND_CLASS* wnd, HWND hWnd, UINT msg, WPARAM wParam, LPARA
 
 // The system metrics the frame arithmetic reads.
 cSysMetrics ReadSysMetrics();
+// The desktop's work area (SPI_GETWORKAREA).
+cRect ReadWorkArea();
 #endif

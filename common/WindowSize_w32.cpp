@@ -161,11 +161,7 @@ void WND_CLASS::PlaceWindow()
         x = m_nSavePosX;
         y = m_nSavePosY;
     }
-    RECT work = {};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    cRect workArea;
-    workArea.Set(work.left, work.top, work.right, work.bottom);
-    ClampToWorkArea(&x, &y, m_rcWindow.right, m_rcWindow.bottom, workArea);
+    ClampToWorkArea(&x, &y, m_rcWindow.right, m_rcWindow.bottom, ReadWorkArea());
     if (!m_lpOwnerWnd && !m_lpOwnerCtrl) {
         m_nSavePosX = x;
         m_nSavePosY = y;
@@ -189,6 +185,18 @@ void WND_CLASS::GetClientRect(cRect* rect)
 }
 
 int WND_CLASS::Show(int show) { return ShowWindow(m_hWnd, show ? SW_SHOW : SW_HIDE); }
+
+void WND_CLASS::CreateSimpleStatusBar(int id)
+{
+    m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM, "", m_hWnd, (UINT)id);
+    SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
+}
+
+void WND_CLASS::CreateEmptyToolBar(int id)
+{
+    m_hToolBar = CreateToolbarEx(m_hWnd, WS_CHILD | WS_VISIBLE, (UINT)id, 0, nullptr, 0, nullptr, 0, 16, 15, 16, 15,
+                                 sizeof(TBBUTTON));
+}
 
 void WND_CLASS::AddToolButtons(cToolButton* buttons, int count)
 {
@@ -229,4 +237,13 @@ void WND_CLASS::AddToolTip(cToolButton* button, int index)
     SendMessageA(m_hToolBar, TB_GETITEMRECT, (WPARAM)index, (LPARAM)&info.rect);
     info.hinst = m_hInstance;
     SendMessageA(tip, TTM_ADDTOOLA, 0, (LPARAM)&info);
+}
+
+cRect ReadWorkArea()
+{
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    cRect area;
+    area.Set(work.left, work.top, work.right, work.bottom);
+    return area;
 }

@@ -14,6 +14,7 @@
 #include "model/Event.h"
 
 class PROP_DATABASE;
+class CURSOR_CLASS;
 
 class DLG_MAIN : public DLG_BASE<DLG_MAIN> {
 public:
@@ -45,8 +46,25 @@ public:
     int WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnDlgCommand(WPARAM wParam, LPARAM lParam);
     void OnPaint() override;
-    // The map tools come with the map view; until then the view only shows.
-    void OnMapMouse(UINT msg, WPARAM wParam, LPARAM lParam) {}
+
+    // ---- the map view (DlgMainMap) ----
+    // The tool of g_StageEditState.m_nTool gets each map mouse message.
+    void (DLG_MAIN::*m_ToolHandler[4])(UINT msg);
+    void OnMapMouse(UINT msg, WPARAM wParam, LPARAM lParam);
+    // The map cursor onto the cell under (mx, my), view pixels.
+    void UpdateMapCursor(CURSOR_CLASS* cursor, int mx, int my);
+    void PenTool(UINT msg);
+    void LineTool(UINT msg);
+    void RectTool(UINT msg);
+    void FillTool(UINT msg);
+    // 0 when there was no memory for the fill.
+    int FloodFill(int x, int y, int c, int r);
+    void PickBlock(UINT msg);
+    void EditEnemyAtCursor();
+    void DrawToolFrame(cDibSurface* surface);
+    void DrawLinePreview(cDibSurface* surface);
+    void DrawRectPreview(cDibSurface* surface);
+    void DrawPickFrame(cDibSurface* surface);
 
     void SetPalette(int n);
     void OpenChipPalette();
@@ -86,6 +104,7 @@ public:
     void PrepareEventPopup();
 
 private:
+    friend class cMainToolPort;
     HMENU m_hPopupLoaded = nullptr;
 
     void CreateBars();

@@ -115,6 +115,10 @@ DLG_MAIN::DLG_MAIN(int resourceId, HWND owner, WND_CLASS* parent, int kind, cWin
         height = pos.m_nCy;
     }
     SetSizeInfo(width, height, 384, 160, 640, 480, 0, 1, 1, 1, 0, OWN_HSCROLL | OWN_VSCROLL);
+    m_ToolHandler[0] = &DLG_MAIN::PenTool;
+    m_ToolHandler[1] = &DLG_MAIN::LineTool;
+    m_ToolHandler[2] = &DLG_MAIN::RectTool;
+    m_ToolHandler[3] = &DLG_MAIN::FillTool;
     m_nSavePosX = left;
     m_nSavePosY = top;
 }
@@ -163,12 +167,10 @@ void DLG_MAIN::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void DLG_MAIN::CreateBars()
 {
-    m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM, "", m_hWnd,
-                                       IDC_MAIN_STATUS);
+    CreateSimpleStatusBar(IDC_MAIN_STATUS);
     m_hMenu = LoadMenuA(m_hInstance, MAKEINTRESOURCEA(IDR_MAIN_MENU));
     SetMenu(m_hWnd, m_hMenu);
-    m_hToolBar = CreateToolbarEx(m_hWnd, WS_CHILD | WS_VISIBLE, IDC_MAIN_TOOLBAR, 0, nullptr, 0, nullptr, 0, 16, 15,
-                                 16, 15, sizeof(TBBUTTON));
+    CreateEmptyToolBar(IDC_MAIN_TOOLBAR);
     cToolButton files[] = {
         Button(STD_FILENEW, ID_STAGE_NEW, TBSTYLE_BUTTON, "新規作成"),
         Button(STD_FILEOPEN, ID_STAGE_OPEN, TBSTYLE_BUTTON, "開く"),
@@ -312,14 +314,6 @@ void DLG_MAIN::PrepareEventPopup()
     EnableItem(m_hPopupMenu, ID_EVENT_PASTE, State().m_bEventClipboard);
     EnableItem(m_hPopupMenu, ID_EVENT_NEW, 1);
     g_MapCursor.Push(1);
-}
-
-void DLG_MAIN::OnPaint()
-{
-    if (!m_bInitialized || !m_Picture.m_hWnd || !IsWindow(m_Picture.m_hWnd)) return;
-    cDibSurface& back = m_Picture.m_BackSurface;
-    back.Fill(RGB(0, 0, 0));
-    m_Picture.m_WndSurface.Blt(0, 0, m_nAreaW, m_nAreaH, &back, 0, 0, 1);
 }
 
 // ---- commands ----

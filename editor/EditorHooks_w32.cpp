@@ -1,5 +1,6 @@
 #include "editor/EditorHooks.h"
 
+#include "editor/DlgChip.h"
 #include "editor/TestPlay.h"
 #include "editor/database/DatabaseHooks.h"
 #include "editor/worldmap/WorldMapHooks.h"
@@ -9,4 +10,5 @@ void InstallEditorHooks()
     InstallDatabaseHooks();
     InstallWorldMapHooks();
     InstallTestPlayHooks();
+    InstallChipHooks();
 }

@@ -9,6 +9,7 @@
 // Entries of the image table and of g_ImageSurfaces.
 enum EDITOR_IMAGE {
     MAPCHIP_IMAGE = 0,
+    MAPCHARA_IMAGE = 1,          // the characters as the map shows them
     CHARACTER_IMAGE = 2,         // Character1 to Character8: 2 to 9
     CHARACTER_COLOR_IMAGE = 10,  // their colour masks: 10 to 17
     EVENT_IMAGE = 18,
@@ -17,6 +18,7 @@ enum EDITOR_IMAGE {
     WORLD_EVENT_IMAGE = 21,      // world events: rows of 32, column 0 numbered, column 1 not
     SYMBOL_IMAGE = 22,
     EFFECT_IMAGE = 23,           // Effect1 to Effect8: 23 to 30
+    ACCESSORY_IMAGE = 31,
     CHARACTER_OVERVIEW_IMAGE = 32,
     EFFECT_OVERVIEW_IMAGE = 33,
     MAPCHIP_OVERVIEW_IMAGE = 34,

@@ -38,6 +38,11 @@ struct cMainHooks {
     void (*lpfnRefitChipPalette)(DLG_CLASS* chipPalette);
     // The enemy palette's list rebuilt and redrawn from the stage.
     void (*lpfnRefreshEnemyPalette)(DLG_CLASS* enemyPalette);
+    // The map's tools on the enemy palette's list: CTRL_LIST_CLASS::
+    // OnSelChange once the pen moved placed enemies; SelectOnly of a row
+    // (a placed-enemy index), or ClearSelection for -1.
+    void (*lpfnEnemyPaletteSelChange)(DLG_CLASS* enemyPalette);
+    void (*lpfnEnemyPaletteSelect)(DLG_CLASS* enemyPalette, int row);
     // CTRL_LIST_CLASS<cEvent>::SetClip on the event palette's list: its
     // clipboard becomes one copy of the event.
     void (*lpfnSetEventPaletteClip)(DLG_CLASS* eventPalette, const cEvent& event);

@@ -166,25 +166,12 @@ void VIEW_MAIN::SetWndProc(int id, HWND parent, cWindowList* windowList)
 
 void VIEW_MAIN::OnCreate(WPARAM wParam, LPARAM lParam) { VIEW_MAIN_BASE::OnCreate(wParam, lParam); }
 
-namespace {
-
-cRect WorkArea()
-{
-    RECT work = {};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    cRect area;
-    area.Set(work.left, work.top, work.right, work.bottom);
-    return area;
-}
-
-}  // namespace
-
 void VIEW_MAIN::AddSizeMenu(HWND hWnd)
 {
     m_bSizeMenuAdded = 1;
     HMENU menu = GetSystemMenu(hWnd, FALSE);
     if (!menu) return;
-    const cRect area = WorkArea();
+    const cRect area = ReadWorkArea();
     InsertMenuA(menu, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
     for (int n = WINDOW_SIZE_ENTRIES; n >= 1; --n)
         if (WindowSizeFits(n, area))
@@ -196,7 +183,7 @@ void VIEW_MAIN::OnSysCommandSize(HWND hWnd, int n)
     RECT window = {}, client = {};
     ::GetWindowRect(hWnd, &window);
     ::GetClientRect(hWnd, &client);
-    const cRect r = ResizedWindowRect(n, window.left, window.top, client.right, WorkArea());
+    const cRect r = ResizedWindowRect(n, window.left, window.top, client.right, ReadWorkArea());
     SetClientRect(r.left, r.top, r.right, r.bottom);
 }
 

@@ -301,17 +301,26 @@ public:
 
     void SelectOnly(int row, int copy)
     {
-        if (m_bMultiSel) {
-            m_nCurSel = -1;
-            m_lpListBox->SetCaretIndex(-1);
-            m_nAnchor = -1;
-            m_lpListBox->SetAnchorIndex(-1);
-            for (int r = 0; r < m_SelFlags.Count(); ++r) {
-                m_SelFlags[r] = 0;
-                m_lpListBox->SetSel(0, r);
-            }
-        }
+        if (m_bMultiSel) ClearSelection();
         SelectItem(row, copy);
+    }
+
+    // No row chosen: a multi-selection list loses its anchor, its caret and
+    // every row's selection, a single-selection list its current row.
+    void ClearSelection()
+    {
+        m_nCurSel = -1;
+        if (!m_bMultiSel) {
+            m_lpListBox->SetCurSel(-1);
+            return;
+        }
+        m_lpListBox->SetCaretIndex(-1);
+        m_nAnchor = -1;
+        m_lpListBox->SetAnchorIndex(-1);
+        for (int r = 0; r < m_SelFlags.Count(); ++r) {
+            m_SelFlags[r] = 0;
+            m_lpListBox->SetSel(0, r);
+        }
     }
 
     void SelectNext(int copy)

@@ -12,11 +12,13 @@
 #include <string>
 
 #include "editor/resources/MainIds.h"
+#include "editor/resources/MapEditorIds.h"
 #include "model/EditConfig.h"
 #include "model/System.h"
 #include "tests/TestFiles.h"
 #include "tests/common/FileDialogTyping.h"
 #include "tests/editor/EditorProgram.h"
+#include "tests/editor/WindowShot.h"
 #include "tests/model/WorkFolder.h"
 
 namespace fs = std::filesystem;
@@ -92,6 +94,13 @@ TEST(EditorProgram, FirstStartSecondStartAndQuit)
     Sleep(500);
     main = first.WaitForWindow("#32770", "Halvatorn2");
     ASSERT_TRUE(main != nullptr);
+    // The open stage comes with the map-chip palette beside the map.
+    HWND chips = first.WaitForWindow("#32770", "マップチップパレット");
+    ASSERT_TRUE(chips != nullptr);
+    EXPECT_EQ(4, (int)SendMessageA(GetDlgItem(chips, IDC_CHIP_TOOLBAR), TB_BUTTONCOUNT, 0, 0));
+    Sleep(300);
+    SaveWindowShot(main, "program_main");
+    SaveWindowShot(chips, "program_chip_palette");
     Typing typing;
     StartTyping(&typing, "保存先のファイルの選択", "Mine");
     PostMessageA(main, WM_COMMAND, ID_STAGE_SAVE_AS, 0);

@@ -10,6 +10,7 @@
 
 #include "editor/resources/MainIds.h"
 #include "model/DatabaseFiles.h"
+#include "model/Land.h"
 #include "model/ProjectPaths.h"
 #include "tests/TestFiles.h"
 #include "tests/common/FileDialogTyping.h"
@@ -50,6 +51,8 @@ protected:
     {
         g_Stage.Init();
         g_Stage.Resize(30, 12);
+        // The map view draws every chip: land 2 must exist.
+        if (g_LandList.Count() < 3) g_LandList.Resize(3);
         g_Stage.m_MapChip.At(33) = 2;
         g_Stage.m_Name = "試験ステージ";
         g_Stage.m_PutEnemy.Resize(2);

@@ -305,6 +305,24 @@ TEST(ListDisplay, EmptyListAndSelectionRecovery)
     EXPECT_EQ(m.box.GetSel(2), 1);
 }
 
+TEST(ListDisplay, ClearSelectionLeavesNoRowChosen)
+{
+    LIST_FIXTURE m(1, {1, 2, 3}, 0, 9);
+    m.Select({0, 2}, 2);
+    m.list.ClearSelection();
+    EXPECT_EQ(-1, m.list.m_nCurSel);
+    EXPECT_EQ(-1, m.list.m_nAnchor);
+    for (int r = 0; r < m.box.GetCount(); ++r) {
+        EXPECT_EQ(0, m.box.GetSel(r)) << r;
+        EXPECT_EQ(0, m.list.m_SelFlags[r]) << r;
+    }
+    LIST_FIXTURE s(0, {1, 2, 3}, 0, 9);
+    s.Select({1}, 1);
+    s.list.ClearSelection();
+    EXPECT_EQ(-1, s.box.GetCurSel());
+    EXPECT_EQ(-1, s.list.m_nCurSel);
+}
+
 TEST(ListDisplay, DataToCtrlOnTrailingRow)
 {
     // First shown 0: the last data row becomes current and fills the buffer.
