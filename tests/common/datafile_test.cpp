@@ -134,7 +134,9 @@ TEST(DataFile, AbsurdCountsAndLengthsAreRefused)
         cSampleInner read;
         read.m_nValue = 1;
         EXPECT_EQ(c.expected, read.Load("absurd.dat")) << c.what;
-        if (c.expected) EXPECT_STREQ("a", read.m_strText.c_str()) << c.what;
+        if (c.expected) {
+            EXPECT_STREQ("a", read.m_strText.c_str()) << c.what;
+        }
     }
     // Vector counts: a record whose first vector claims a billion elements.
     cSampleRecord source;

@@ -203,6 +203,8 @@ TEST_F(SystemFile, ShortParameterListIsFilledWithTheDefaults)
             EXPECT_EQ(defaults[(size_t)i].max, read.m_ParamInfo[(size_t)i].m_nMax) << i;
         }
         EXPECT_EQ(count > 0 ? 4321 : 999, read.m_nHpMax);
-        if (count > 0) EXPECT_STREQ("体力", read.m_ParamInfo[0].m_Name.c_str());
+        if (count > 0) {
+            EXPECT_STREQ("体力", read.m_ParamInfo[0].m_Name.c_str());
+        }
     }
 }
