@@ -1,6 +1,9 @@
 #include "common/SmfFormat.h"
 
 #include <cstring>
+#include <functional>
+#include <queue>
+#include <utility>
 #include <new>
 
 #include "common/PlatformFile.h"
@@ -173,17 +176,19 @@ std::vector<SmfFormat::Event> SmfFormat::MergeTracks(const unsigned char* data, 
 {
     std::vector<Event> merged;
     merged.reserve((size_t)eventCount);
+    // A heap of each track's next event, smallest time first and the lowest
+    // track among equal times, so a file with thousands of tracks costs
+    // log(tracks) per event instead of a scan of every track.
+    typedef std::pair<uint32_t, size_t> Head;
+    std::priority_queue<Head, std::vector<Head>, std::greater<Head>> heads;
     std::vector<size_t> next(tracks.size(), 0);
-    for (int n = 0; n < eventCount; ++n) {
-        int best = -1;
-        for (size_t t = 0; t < tracks.size(); ++t) {
-            if (next[t] >= tracks[t].size()) continue;
-            // Strictly smaller only: among equal times the lowest track wins.
-            if (best < 0 || tracks[t][next[t]].nTime < tracks[(size_t)best][next[(size_t)best]].nTime)
-                best = (int)t;
-        }
-        if (best < 0) break;
-        merged.push_back(tracks[(size_t)best][next[(size_t)best]++]);
+    for (size_t t = 0; t < tracks.size(); ++t)
+        if (!tracks[t].empty()) heads.push({tracks[t][0].nTime, t});
+    while ((int)merged.size() < eventCount && !heads.empty()) {
+        size_t t = heads.top().second;
+        heads.pop();
+        merged.push_back(tracks[t][next[t]++]);
+        if (next[t] < tracks[t].size()) heads.push({tracks[t][next[t]].nTime, t});
     }
     return merged;
 }

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "common/Report.h"
+#include "common/SmfStream.h"
 
 namespace {
 
@@ -28,6 +29,12 @@ bool HasExactExtension(const char* path, const char* extension)
 }
 
 }  // namespace
+
+SMF_STREAM_CALLS g_SmfStreamCalls = {
+    midiOutGetNumDevs, midiStreamOpen,  midiStreamProperty,     midiOutPrepareHeader,
+    midiStreamOut,     midiStreamRestart, midiStreamStop,       midiStreamPause,
+    midiOutReset,      midiOutUnprepareHeader, midiStreamClose,
+};
 
 const char* GetMciErrorText(int error)
 {
@@ -54,13 +61,13 @@ cSmfPlay::~cSmfPlay()
     }
     MIDIHDR* headers = (MIDIHDR*)m_pHeaders;
     if (m_hStream) {
-        MMRESULT r = midiOutReset((HMIDIOUT)m_hStream);
+        MMRESULT r = g_SmfStreamCalls.lpfnReset((HMIDIOUT)m_hStream);
         if (r) ReportDeviceError("Midi %s Reset %s", r);
         for (int i = 0; i < m_nBuffers; ++i) {
-            r = midiOutUnprepareHeader((HMIDIOUT)m_hStream, &headers[i], sizeof(MIDIHDR));
+            r = g_SmfStreamCalls.lpfnUnprepare((HMIDIOUT)m_hStream, &headers[i], sizeof(MIDIHDR));
             if (r) ReportDeviceError("Midi %s Unprepare %s", r);
         }
-        r = midiStreamClose(m_hStream);
+        r = g_SmfStreamCalls.lpfnClose(m_hStream);
         if (r) ReportDeviceError("Midi %s Close %s", r);
         m_hStream = nullptr;
     }
@@ -99,7 +106,7 @@ void cSmfPlay::OpenStream()
 
     // Without any MIDI output there is nothing to open; asking for a stream
     // anyway leaves some systems with a half-made stream behind.
-    if (midiOutGetNumDevs() == 0) {
+    if (g_SmfStreamCalls.lpfnNumDevs() == 0) {
         ReportDeviceError("Midi %s Open %s", MIDIERR_NODEVICE);
         return;
     }
@@ -113,7 +120,7 @@ void cSmfPlay::OpenStream()
     }
     UINT device = MIDI_MAPPER;
     HMIDISTRM stream = nullptr;
-    MMRESULT r = midiStreamOpen(&stream, &device, 1, (DWORD_PTR)m_dwThreadId, 0, CALLBACK_THREAD);
+    MMRESULT r = g_SmfStreamCalls.lpfnOpen(&stream, &device, 1, (DWORD_PTR)m_dwThreadId, 0, CALLBACK_THREAD);
     if (r) {
         // No MIDI output: the player stays without a stream and refuses to
         // play, so the music manager reports the failure.
@@ -124,7 +131,7 @@ void cSmfPlay::OpenStream()
     MIDIPROPTIMEDIV division;
     division.cbStruct = sizeof(division);
     division.dwTimeDiv = ((DWORD)m_pImage[SMF_TIMEDIV_POS] << 8) | m_pImage[SMF_TIMEDIV_POS + 1];
-    r = midiStreamProperty(m_hStream, (LPBYTE)&division, MIDIPROP_SET | MIDIPROP_TIMEDIV);
+    r = g_SmfStreamCalls.lpfnProperty(m_hStream, (LPBYTE)&division, MIDIPROP_SET | MIDIPROP_TIMEDIV);
     if (r) ReportDeviceError("Midi %s Property %s", r);
     m_nReadPos = SMF_TRACK_POS;
     m_nState = 0;
@@ -154,9 +161,9 @@ void cSmfPlay::QueueBuffer()
     if (h->dwFlags & MHDR_INQUEUE) return;
     m_nReadPos += FillBuffer(m_nReadPos, (midihdr_tag*)h);
     if (!h->dwBytesRecorded) return;
-    MMRESULT r = midiOutPrepareHeader((HMIDIOUT)m_hStream, h, sizeof(MIDIHDR));
+    MMRESULT r = g_SmfStreamCalls.lpfnPrepare((HMIDIOUT)m_hStream, h, sizeof(MIDIHDR));
     if (r) ReportDeviceError("Midi %s Prepare %s", r);
-    r = midiStreamOut(m_hStream, h, sizeof(MIDIHDR));
+    r = g_SmfStreamCalls.lpfnOut(m_hStream, h, sizeof(MIDIHDR));
     if (r) ReportDeviceError("Midi %s Out %s", r);
     m_nBufIndex = (m_nBufIndex + 1) % m_nBuffers;
 }
@@ -168,7 +175,7 @@ void cSmfPlay::Restart(int loop)
     if (!m_hStream) return;
     PlayerLock lock(m_pLock);
     if (m_nState == 1) return;
-    MMRESULT r = midiStreamRestart(m_hStream);
+    MMRESULT r = g_SmfStreamCalls.lpfnRestart(m_hStream);
     if (r) ReportDeviceError("Midi %s Restart %s", r);
     int previous = m_nState;
     m_nState = 1;
@@ -182,13 +189,13 @@ int cSmfPlay::Stop(int pause)
     if (!m_pImage || !m_hStream) return 0;
     PlayerLock lock(m_pLock);
     if (!pause) {
-        MMRESULT r = midiStreamStop(m_hStream);
+        MMRESULT r = g_SmfStreamCalls.lpfnStop(m_hStream);
         if (r) ReportDeviceError("Midi %s Stop %s", r);
         m_nState = 0;
         m_nReadPos = SMF_TRACK_POS;
         QueueBuffer();
     } else if (m_nState == 1) {
-        MMRESULT r = midiStreamPause(m_hStream);
+        MMRESULT r = g_SmfStreamCalls.lpfnPause(m_hStream);
         if (r) ReportDeviceError("Midi %s Pause %s", r);
         m_nState = 2;
     }

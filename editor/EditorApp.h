@@ -30,6 +30,9 @@ extern cSysIniData g_SysIniData;
 
 // WinMain's steps; the exit code.
 int EditorMain(HINSTANCE instance);
+// A bad index in a guarded container destroys the editor's main window at
+// once; the first step of EditorMain.
+void SetEditorGuardReaction();
 // False ends the program at once.
 bool InitEditor();
 void UnInitEditor();

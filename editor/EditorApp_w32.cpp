@@ -285,8 +285,11 @@ int RunEditorLoop()
     }
 }
 
+void SetEditorGuardReaction() { g_bGuardDestroysMainWnd = 1; }
+
 int EditorMain(HINSTANCE instance)
 {
+    SetEditorGuardReaction();
     SetDlgScrollBarIds(IDC_DLG_HSCROLL, IDC_DLG_VSCROLL);
     ECInit(0, "EC_Editor.txt");
     char report[MAX_PATH] = "Report_Editor.txt";

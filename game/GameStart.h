@@ -10,6 +10,9 @@ typedef struct HINSTANCE__* HINSTANCE;
 
 // The body of WinMain; the exit code.
 int GameMain(HINSTANCE instance, int nCmdShow);
+// A bad index in a guarded container posts WM_CLOSE to the game's window, so
+// it closes through its own shut-down; the first step of GameMain.
+void SetGameGuardReaction();
 
 // false ends the program (after its message).
 bool InitGame(int nCmdShow);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/Containers.h"
 #include "common/MainWindow.h"
 #include "common/MciSound.h"
 #include "common/MesBox.h"
@@ -366,8 +367,11 @@ void UnInitGame()
         DDReleaseAll();
 }
 
+void SetGameGuardReaction() { g_bGuardDestroysMainWnd = 0; }
+
 int GameMain(HINSTANCE instance, int nCmdShow)
 {
+    SetGameGuardReaction();
     ECInit(0, "EC_Game.txt");
     if (!InitReportFile("Report_Game.txt")) return 0;
     WriteReport("App : ver %s", "461");

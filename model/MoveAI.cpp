@@ -4,6 +4,12 @@
 #include "model/SkillList.h"
 #include "model/Stage.h"
 
+namespace {
+
+const int kMoveAITargets = 11;  // the targets of the current files, 0-10
+
+}  // namespace
+
 int cMoveAI::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
 {
     cSerialWalk<cMoveAI> w(this, mode, other, file, version);
@@ -42,7 +48,11 @@ int cMoveAI::Read(HANDLE file)
 {
     int result = cSerial::Read(file);
     if (g_nFileVersion < DATA_VERSION) {
-        // Two targets were added in between; older numbers move up.
+        // Two targets were added in between; older numbers move up. A number
+        // the old file could not have held would be stepped past the list
+        // (or overflow), so it becomes the default first.
+        const int oldTargets = kMoveAITargets - (g_nFileVersion < 48) - (g_nFileVersion < 50);
+        if (g_nFileVersion < 50 && (m_nTarget < 0 || m_nTarget >= oldTargets)) m_nTarget = 0;
         if (g_nFileVersion < 48 && m_nTarget >= 5) ++m_nTarget;
         if (g_nFileVersion < 50 && m_nTarget >= 3) ++m_nTarget;
         // Before the switch existed, any set condition meant "has a condition".

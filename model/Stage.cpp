@@ -127,13 +127,7 @@ void cStage::Normalize()
         }
     }
 
-    for (size_t i = 0; i < m_Event.size();) {
-        m_Event[i].Normalize();
-        if (m_Event[i].IsOffMap(m_nWidth, m_nHeight))
-            m_Event.RemoveAt((unsigned)i);
-        else
-            ++i;
-    }
+    NormalizeEventsOnMap(m_Event, m_nWidth, m_nHeight);
 
     for (cGroupPos& group : m_GroupPos) group.Normalize();
     for (cEndCond& line : m_WinCond) line.Normalize();

@@ -66,6 +66,22 @@ int RemoveEventsAt(VECTOR_CLASS<E>& events, int x, int y)
     return removed;
 }
 
+// Normalises every event and drops those standing off a map of width x
+// height. Kept events move down in one pass: erasing each dropped one on its
+// own would copy the rest of the list every time.
+template <class E>
+void NormalizeEventsOnMap(VECTOR_CLASS<E>& events, int width, int height)
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < events.size(); ++i) {
+        events[i].Normalize();
+        if (IsCellOffMap(events[i].m_nX, events[i].m_nY, width, height)) continue;
+        if (kept != i) events[kept] = events[i];
+        ++kept;
+    }
+    events.Resize((int)kept);
+}
+
 template <class E>
 void PutEventAt(VECTOR_CLASS<E>& events, E* event, int x, int y)
 {

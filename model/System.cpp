@@ -196,6 +196,9 @@ int cSystem::Read(HANDLE file)
 {
     int result = cSerial::Read(file);
     if (g_nFileVersion < DATA_VERSION) Upgrade(g_nFileVersion);
+    // Every reader of the list takes its 15 entries for granted; a file with
+    // fewer (readable, but not one this program writes) gets the rest.
+    FillMissingParams();
     Normalize();
     return result;
 }

@@ -37,6 +37,8 @@ public:
     void SetDefaults();
     void Normalize();
     void CalcParamDigits();
+    // Entries missing from the end of the parameter list get their defaults.
+    void FillMissingParams();
     // 0 when the file could not be written (the author is told; the old file stays).
     int SaveFile(int bUpgrade);
 

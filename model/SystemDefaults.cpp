@@ -108,11 +108,7 @@ void cSystem::SetDefaults()
     CalcActTimeRate(m_dActCount, m_nBattleTime, m_nInitActVal, m_nAgiRate, m_bDefenderWaits);
 
     m_ParamInfo.clear();
-    m_ParamInfo.Resize(SYSTEM_PARAM_COUNT);
-    for (int i = 0; i < SYSTEM_PARAM_COUNT; ++i) {
-        m_ParamInfo[(size_t)i].m_Name = kParams[i].name;
-        m_ParamInfo[(size_t)i].m_nMax = kParams[i].max;
-    }
+    FillMissingParams();
     CalcParamDigits();
 
     m_bEffectWindow = 1;
@@ -158,4 +154,15 @@ void cSystem::SetDefaults()
     m_Ini[4].SetInt("ShowFps", 2);
     m_Ini[5].SetInt("English", 0);
     m_Ini[6].SetInt("Midi_DirectMusic", 1);
+}
+
+void cSystem::FillMissingParams()
+{
+    const int from = m_ParamInfo.Count();
+    if (from >= SYSTEM_PARAM_COUNT) return;
+    m_ParamInfo.Resize(SYSTEM_PARAM_COUNT);
+    for (int i = from; i < SYSTEM_PARAM_COUNT; ++i) {
+        m_ParamInfo[(size_t)i].m_Name = kParams[i].name;
+        m_ParamInfo[(size_t)i].m_nMax = kParams[i].max;
+    }
 }

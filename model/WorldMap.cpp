@@ -42,14 +42,16 @@ int cWorldMap::Read(HANDLE file)
     // The cells must come from this file, never from the map held before.
     m_MapChip.clear();
     int result = cSerial::Read(file);
-    if (g_nFileVersion <= 460 && g_nFileVersion < kFirstVersionWithChips) GiveOldDefaultChips();
-    if (!RepairMapLayout()) {
-        // Cells the stored size cannot address: refused as a damaged file,
-        // and the record is left as a usable default world map.
+    // A damaged file is refused as it stands: its sizes may be anything, so
+    // nothing is repaired or computed from them. So are cells the stored
+    // size cannot address. Either way the record is left as a usable default
+    // world map.
+    if (!result || g_bDataFileDamaged || !RepairMapLayout()) {
         SetDefaults();
         g_bDataFileDamaged = 1;
         return 0;
     }
+    if (g_nFileVersion <= 460 && g_nFileVersion < kFirstVersionWithChips) GiveOldDefaultChips();
     Normalize();
     return result;
 }
@@ -73,6 +75,8 @@ void cWorldMap::GiveOldDefaultChips()
 
 bool cWorldMap::RepairMapLayout()
 {
+    // Before any arithmetic: the row rule below takes width - 1.
+    if (m_nWidth < 0 || m_nHeight < 0) return false;
     GRID_LAYOUT layout =
         CheckGridLayout(m_nWidth, m_nHeight, m_nStride, m_nShift, m_MapChip.Count(), WorldMapGridShift(m_nWidth));
     if (layout == GRID_REFUSED) return false;
@@ -107,13 +111,7 @@ void cWorldMap::Normalize()
             if ((unsigned)chip >= chips) chip = 0;
         }
 
-    for (size_t i = 0; i < m_Event.size();) {
-        m_Event[i].Normalize();
-        if (IsCellOffMap(m_Event[i].m_nX, m_Event[i].m_nY, m_nWidth, m_nHeight))
-            m_Event.RemoveAt((unsigned)i);
-        else
-            ++i;
-    }
+    NormalizeEventsOnMap(m_Event, m_nWidth, m_nHeight);
     for (cWorldEvent& event : m_EventPlt) event.Normalize();
 
     if ((unsigned)m_nBack >= g_Database.m_BackList.size()) m_nBack = 1;

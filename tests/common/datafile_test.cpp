@@ -117,18 +117,26 @@ TEST(DataFile, TruncatedFilesFailTheLoad)
 
 TEST(DataFile, AbsurdCountsAndLengthsAreRefused)
 {
+    // The record's int comes first, so each length below is what the string
+    // reader itself sees; the first row shows the int is read whole.
     struct Case {
         const char* what;
         std::vector<uint8_t> content;
+        int expected;
     } cases[] = {
-        {"string length past the end", {0xFF, 0xFF, 0xFF, 0x7F, 'a'}},
-        {"string length 4 GiB", {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"string of the bytes left", {5, 0, 0, 0, 2, 0, 0, 0, 'a', 0}, 1},
+        {"string length one past the end", {5, 0, 0, 0, 3, 0, 0, 0, 'a', 0}, 0},
+        {"string length past the end", {5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}, 0},
+        {"string length 4 GiB", {5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, 0},
     };
     for (const Case& c : cases) {
         WriteAllBytes("absurd.dat", WithVersion(461, c.content));
         cSampleInner read;
         read.m_nValue = 1;
-        EXPECT_EQ(0, read.Load("absurd.dat")) << c.what;
+        EXPECT_EQ(c.expected, read.Load("absurd.dat")) << c.what;
+        if (c.expected) {
+            EXPECT_STREQ("a", read.m_strText.c_str()) << c.what;
+        }
     }
     // Vector counts: a record whose first vector claims a billion elements.
     cSampleRecord source;
@@ -277,5 +285,32 @@ TEST(DataFile, FilesLargerThanTheBufferReadBackWhole)
         WriteAllBytes("cut.dat", std::vector<uint8_t>(whole.begin(), whole.begin() + (std::ptrdiff_t)cut));
         cSampleRecord damaged;
         EXPECT_EQ(0, damaged.Load("cut.dat")) << cut;
+    }
+}
+
+// A count no larger than the bytes left (one byte per element would fit)
+// whose elements cannot all be in the file: each counted reader fails the
+// load instead of reading past the end.
+TEST(DataFile, CountsThatPassTheByteBoundButCannotHoldTheirElements)
+{
+    cSampleRecord source;
+    ASSERT_EQ(1, source.Save("bound.dat"));
+    const std::vector<uint8_t> bytes = ReadAllBytes("bound.dat");
+    const size_t ints = 4 + 4 + 1 + 2 + 8 + 4 + 4 + 12 + 16 + 4;  // offset of the int vector's count
+    struct Case {
+        const char* reader;
+        size_t countAt;  // the n-th count after the int vector's
+    } cases[] = {
+        {"raw int vector", 0}, {"vector of int vectors", 2}, {"string vector", 3},
+        {"record vector", 4}, {"vector of record vectors", 5},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> damaged = bytes;
+        const size_t at = ints + 4 * c.countAt;
+        const uint32_t left = (uint32_t)(damaged.size() - at - 4);
+        for (int i = 0; i < 4; ++i) damaged[at + (size_t)i] = (uint8_t)(left >> (8 * i));
+        WriteAllBytes("bound.dat", damaged);
+        cSampleRecord read;
+        EXPECT_EQ(0, read.Load("bound.dat")) << c.reader;
     }
 }

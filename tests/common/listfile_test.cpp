@@ -83,6 +83,14 @@ TEST(ListFile, NewerAndDamagedFilesLeaveTheListAlone)
     WriteAllBytes("short.dat", std::vector<uint8_t>(bytes.begin(), bytes.end() - 3));
     EXPECT_EQ(0, VECTOR_CLASS<cSampleInner>::LoadFile(&list, "short.dat"));
 
+    // As many records as bytes left: one byte each would fit, a record
+    // (an int and a string length at least) cannot.
+    std::vector<uint8_t> tight = bytes;
+    const uint32_t left = (uint32_t)(bytes.size() - 8);
+    for (int i = 0; i < 4; ++i) tight[4 + (size_t)i] = (uint8_t)(left >> (8 * i));
+    WriteAllBytes("tight.dat", tight);
+    EXPECT_EQ(0, VECTOR_CLASS<cSampleInner>::LoadFile(&list, "tight.dat"));
+
     std::vector<uint8_t> huge = bytes;
     huge[4] = 0xFF; huge[5] = 0xFF; huge[6] = 0xFF; huge[7] = 0x00;
     WriteAllBytes("huge.dat", huge);

@@ -92,11 +92,12 @@ TEST(RecordBase, FixUpRemovesCarriageReturnsEverywhere)
 {
     cSampleRecord written;
     written.FillSample();
-    written.Save("fixup.dat");
+    ASSERT_EQ(1, written.Save("fixup.dat"));
     g_bFixUpOnRead = 1;
     cSampleRecord read;
-    read.Load("fixup.dat");
+    const int loaded = read.Load("fixup.dat");
     g_bFixUpOnRead = 0;
+    ASSERT_EQ(1, loaded);
     EXPECT_EQ("line\nnext", read.m_Texts[2]);
     EXPECT_EQ("in\nner", read.m_Inners[1].m_strText);
 }
@@ -121,6 +122,64 @@ TEST(RecordBase, CopyCompareReset)
     EXPECT_TRUE(b.m_strName.empty());
     EXPECT_TRUE(b.m_Inners.empty());
     EXPECT_EQ(0.0, b.m_dRate);
+}
+
+namespace {
+
+// A nested record that counts how often a compare reaches it.
+class cCountedInner : public cSerial {
+public:
+    static int s_nCompares;
+    int m_nValue = 0;
+    int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override
+    {
+        if (mode == SERIALMODE_COMPARE) ++s_nCompares;
+        cSerialWalk<cCountedInner> w(this, mode, other, file, version);
+        w.Value(&cCountedInner::m_nValue);
+        return w.Result();
+    }
+};
+int cCountedInner::s_nCompares = 0;
+
+class cCountedOuter : public cSerial {
+public:
+    int m_nFirst = 0;
+    cCountedInner m_Inner;
+    int m_nLast = 0;
+    int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override
+    {
+        cSerialWalk<cCountedOuter> w(this, mode, other, file, version);
+        w.Value(&cCountedOuter::m_nFirst);
+        w.Record(&cCountedOuter::m_Inner);
+        w.Value(&cCountedOuter::m_nLast);
+        return w.Result();
+    }
+};
+
+}  // namespace
+
+TEST(RecordBase, CompareStopsAtTheFirstDifference)
+{
+    struct Case {
+        const char* what;
+        int first, inner, last;
+        bool equal;
+        int innerCompares;
+    } cases[] = {
+        {"equal", 0, 0, 0, true, 1},
+        {"first member differs", 1, 0, 0, false, 0},
+        {"nested member differs", 0, 1, 0, false, 1},
+        {"last member differs", 0, 0, 1, false, 1},
+    };
+    for (const Case& c : cases) {
+        cCountedOuter a, b;
+        b.m_nFirst = c.first;
+        b.m_Inner.m_nValue = c.inner;
+        b.m_nLast = c.last;
+        cCountedInner::s_nCompares = 0;
+        EXPECT_EQ(c.equal, cSerial::IsEqual(&a, &b) != 0) << c.what;
+        EXPECT_EQ(c.innerCompares, cCountedInner::s_nCompares) << c.what;
+    }
 }
 
 TEST(RecordBase, UnknownModeChangesNothing)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/SmfFormat.h"
 #include "tests/TestFiles.h"
@@ -151,4 +153,46 @@ TEST(SmfFormat, RefusedFilesLeaveNoImageAndNameTheFile)
     SmfFormat missing("smf_missing.mid");
     EXPECT_EQ(nullptr, missing.m_pImage);
     EXPECT_NE(std::string::npos, ReadAllText("Report_Test.txt").find("Midi smf_missing.mid Create ファイルが開けません"));
+}
+
+TEST(SmfFormat, ManyTracksMergeByTimeThenTrackLikeAStableSort)
+{
+    // Forty tracks of notes at pseudo-random times with many ties; the merge
+    // must give what a stable sort of every event by (time, track) gives.
+    struct Note {
+        uint32_t time;
+        int track;
+        uint8_t key;
+    };
+    const int kTracks = 40;
+    std::vector<Note> notes;
+    Bytes file = SmfHeader(1, kTracks, 96);
+    uint32_t seed = 12345;
+    for (int t = 0; t < kTracks; ++t) {
+        Bytes body;
+        uint32_t time = 0;
+        for (int n = 0; n < 6; ++n) {
+            seed = seed * 1103515245u + 12345u;
+            const uint32_t delta = (seed >> 16) % 4 * 5;  // 0, 5, 10 or 15: ties across tracks
+            time += delta;
+            const uint8_t key = (uint8_t)(t + n);
+            body.insert(body.end(), {(uint8_t)delta, (uint8_t)(0x90 | (t % 16)), key, 0x40});
+            notes.push_back({time, t, key});
+        }
+        body.insert(body.end(), {0x00, 0xFF, 0x2F, 0x00});
+        Bytes chunk = Chunk("MTrk", body);
+        file.insert(file.end(), chunk.begin(), chunk.end());
+    }
+    std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) {
+        return a.time < b.time || (a.time == b.time && a.track < b.track);
+    });
+    Bytes events;
+    uint32_t previous = 0;
+    for (const Note& n : notes) {
+        events.insert(events.end(), {(uint8_t)(n.time - previous), (uint8_t)(0x90 | (n.track % 16)), n.key, 0x40});
+        previous = n.time;
+    }
+    events.insert(events.end(), {0x00, 0xFF, 0x2F, 0x00});
+    ASSERT_LT(notes.back().time, 0x80u);  // every gap fits one byte above
+    EXPECT_EQ(Format0Image(96, events), ConvertFile("smf_many.mid", file));
 }

@@ -277,6 +277,41 @@ TEST_F(MainDialog, TheFrameRebuildsOrRemovesTheMainDialog)
     EXPECT_EQ(maxW, g_EditConfig.m_WndPos[WNDPOS_MAIN].m_nCx);
 }
 
+// Every message of the frame reaches the editor's one frame object, from
+// the creation on; what each of these does there.
+TEST_F(MainDialog, TheFrameRoutesItsMessagesToTheFrameObject)
+{
+    EXPECT_EQ(m_hFrame, g_ViewMain.m_hWnd);
+    EXPECT_EQ(1, g_ViewMain.m_bInitialized);
+    struct Case {
+        const char* what;
+        UINT msg;
+        WPARAM wParam;
+        int appActive;     // g_bAppActive afterwards
+        bool closePosted;  // a WM_CLOSE waits for the frame
+    } cases[] = {
+        {"leaving the application", WM_ACTIVATEAPP, 0, 0, false},
+        {"coming back", WM_ACTIVATEAPP, 1, 1, false},
+        {"leaving again", WM_ACTIVATEAPP, 0, 0, false},
+        {"a placement change marks it active", WM_WINDOWPOSCHANGING, 0, 1, false},
+        {"Escape asks to close", WM_KEYDOWN, VK_ESCAPE, 1, true},
+        {"another key does nothing", WM_KEYDOWN, 'A', 1, false},
+    };
+    for (const Case& c : cases) {
+        WINDOWPOS pos = {};
+        const LPARAM lParam = c.msg == WM_WINDOWPOSCHANGING ? (LPARAM)&pos : 0;
+        EXPECT_EQ(0, SendMessageA(m_hFrame, c.msg, c.wParam, lParam)) << c.what;
+        EXPECT_EQ(c.appActive, g_bAppActive) << c.what;
+        MSG msg;
+        EXPECT_EQ(c.closePosted, PeekMessageA(&msg, m_hFrame, WM_CLOSE, WM_CLOSE, PM_REMOVE) != 0) << c.what;
+    }
+    // The pointer and the frame's own moves are swallowed by the frame.
+    for (UINT msg : {WM_MOVE, WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_RBUTTONDOWN})
+        EXPECT_EQ(0, SendMessageA(m_hFrame, msg, 0, 0)) << msg;
+    EXPECT_TRUE(IsWindow(m_hFrame));
+    EXPECT_TRUE(Main() != nullptr);
+}
+
 TEST_F(MainDialog, OnlyTheEndNoticeOfATestPlayCounts)
 {
     for (int value : {1, 5, 0}) {

@@ -197,3 +197,137 @@ TEST(CharaRandomName, EditorListsNumberedFilesUpToTheFirstGap)
 }
 
 }  // namespace
+
+namespace {
+
+// The stored form of a character record built member by member from its
+// member table (with each member's version gate), from the values the record
+// holds: a swapped, missing or mis-gated member changes the bytes.
+Bytes CharaImage(const cChara& c, unsigned v)
+{
+    Bytes b;
+    auto I = [&b](int x) { PutU32(b, (uint32_t)x); };
+    auto Ints = [&I](const int* p, int n) {
+        for (int i = 0; i < n; ++i) I(p[i]);
+    };
+    auto Raw = [&I](const VECTOR_CLASS<int>& row) {
+        I(row.Count());
+        for (int x : row) I(x);
+    };
+    auto Rows = [&I, &Raw](const VECTOR_CLASS<VECTOR_CLASS<int>>& rows) {
+        I(rows.Count());
+        for (const VECTOR_CLASS<int>& row : rows) Raw(row);
+    };
+    auto Acq = [&I](const VECTOR_CLASS<VECTOR_CLASS<cAcqSkill>>& groups) {
+        I(groups.Count());
+        for (const VECTOR_CLASS<cAcqSkill>& group : groups) {
+            I(group.Count());
+            for (const cAcqSkill& a : group) {
+                I(a.m_nGroup), I(a.m_nSkill), I(a.m_nUses), I(a.m_bEquip);
+                EXPECT_TRUE(a.m_Slot.m_AcqCondList.empty());
+                I(a.m_Slot.m_bAllCateg), I(a.m_Slot.m_bShowAllSymbols), I(a.m_Slot.m_nEmptySymbol), I(0);
+            }
+        }
+    };
+    I(c.m_nId), I(c.m_bRandomName);
+    if (v >= 88) I(c.m_nRandomNameList);
+    I(c.m_bEnemy), I(c.m_bLeader), I(c.m_nClass), I(c.m_nLevel), I(c.m_nMaxLevel), I(c.m_nExp);
+    if (v >= 423) I(c.m_nRandomGrowthTotal), I(c.m_nRandomSenseTotal);
+    Ints(c.m_nInitParam, 9), Ints(c.m_nFinalParam, 9), Ints(c.m_nBaseInit, 9), Ints(c.m_nBaseFinal, 9);
+    Ints(c.m_nGrowthRest, 9);
+    if (v >= 73) Ints(c.m_nGrowthSeed, 9);
+    Ints(c.m_bGrows, 9);
+    I(c.m_bRandomGrowth);
+    if (v >= 214) I(c.m_bRandomSense);
+    I(c.m_bRandomSkill);
+    if (v >= 70) I(c.m_nGrowthTiming);
+    if (v >= 232) I(c.m_nGenVersion);
+    if (v >= 4)
+        for (const cParam& p : c.m_Param) I(p.m_nParamNo), I(p.m_nValue), I(p.m_nNow);
+    I(c.m_nTurnMark1);
+    if (v >= 96) I(c.m_nTurnMark2), I(c.m_nGameState1), I(c.m_nGameState2);
+    I(c.m_nTurnMark3), I(c.m_bDefeated), I(c.m_nX), I(c.m_nY);
+    if (v >= 45) I(c.m_bHasGroup);
+    I(c.m_nGroupNo);
+    if (v >= 52) I(c.m_bHasCharaId), I(c.m_nCharaId);
+    I(c.m_nGameState3), I(c.m_nGameState4), I(c.m_nGameState5);
+    if (v >= 99) I(c.m_nCompatiType);
+    if (v >= 341) I(c.m_nCompatSymbol);
+    if (v >= 34) I(c.m_bFixedExp), I(c.m_nFixedExp);
+    if (v >= 86) I(c.m_nPartyVar), I(c.m_nPartyVarAmount);
+    Ints(c.m_nCursor, 6);
+    if (v >= 421) {
+        I(c.m_nArenaLevel);
+        I(c.m_ArenaList.Count());
+        for (char x : c.m_ArenaList) b.push_back((uint8_t)x);
+    }
+    PutString(b, c.m_strName.c_str());
+    PutString(b, c.m_strComment.c_str());
+    if (v >= 422) PutString(b, c.m_strTrainingComment.c_str()), I(c.m_bTrainingComment);
+    for (const VECTOR_CLASS<int>& row : c.m_GrowthTable) Raw(row);
+    if (v >= 69)
+        for (const VECTOR_CLASS<int>& row : c.m_RandomGrowthTable) Raw(row);
+    Rows(c.m_Sense);
+    if (v >= 231) Rows(c.m_SenseBase), Rows(c.m_SenseBonus);
+    Acq(c.m_Slots);
+    Acq(c.m_Reserve);
+    I(c.m_LearnList.Count());
+    for (const cLearnSkill& l : c.m_LearnList) I(l.m_nGroup), I(l.m_nSkill), I(l.m_nLevel);
+    return b;
+}
+
+// Every stored member of a character set to a value of its own.
+cChara DistinctChara()
+{
+    cChara c;
+    c.m_nClass = 1;
+    c.Normalize();
+    int n = 1000;
+    for (int* member : {&c.m_nId, &c.m_bRandomName, &c.m_nRandomNameList, &c.m_bEnemy, &c.m_bLeader, &c.m_nLevel,
+                        &c.m_nMaxLevel, &c.m_nExp, &c.m_nRandomGrowthTotal, &c.m_nRandomSenseTotal,
+                        &c.m_bRandomGrowth, &c.m_bRandomSense, &c.m_bRandomSkill, &c.m_nGrowthTiming,
+                        &c.m_nGenVersion, &c.m_nTurnMark1, &c.m_nTurnMark2, &c.m_nGameState1, &c.m_nGameState2,
+                        &c.m_nTurnMark3, &c.m_bDefeated, &c.m_nX, &c.m_nY, &c.m_bHasGroup, &c.m_nGroupNo,
+                        &c.m_bHasCharaId, &c.m_nCharaId, &c.m_nGameState3, &c.m_nGameState4, &c.m_nGameState5,
+                        &c.m_nCompatiType, &c.m_nCompatSymbol, &c.m_bFixedExp, &c.m_nFixedExp, &c.m_nPartyVar,
+                        &c.m_nPartyVarAmount, &c.m_nArenaLevel, &c.m_bTrainingComment})
+        *member = n++;
+    for (int* table : {c.m_nInitParam, c.m_nFinalParam, c.m_nBaseInit, c.m_nBaseFinal, c.m_nGrowthRest,
+                       c.m_nGrowthSeed, c.m_bGrows})
+        for (int i = 0; i < 9; ++i) table[i] = n++;
+    for (cParam& p : c.m_Param) p.m_nValue = n++, p.m_nNow = n++;
+    for (int& cursor : c.m_nCursor) cursor = n++;
+    c.m_ArenaList.assign({'a', 'b'});
+    c.m_strName = "名前";
+    c.m_strComment = "説明";
+    c.m_strTrainingComment = "訓練";
+    for (int i = 0; i < 9; ++i) {
+        c.m_GrowthTable[i].assign({n++, n++});
+        c.m_RandomGrowthTable[i].assign({n++});
+    }
+    c.m_Sense.At(0).assign({n++, n++});
+    c.m_SenseBase.Resize(1);
+    c.m_SenseBase[0].assign({n++});
+    c.m_SenseBonus.Resize(2);
+    c.m_SenseBonus[1].assign({n++, n++});
+    for (VECTOR_CLASS<VECTOR_CLASS<cAcqSkill>>* lists : {&c.m_Slots, &c.m_Reserve})
+        for (VECTOR_CLASS<cAcqSkill>& group : *lists)
+            for (cAcqSkill& a : group) a.m_nUses = n++, a.m_bEquip = n++, a.m_Slot.m_nEmptySymbol = n++;
+    cLearnSkill learn;
+    learn.m_nLevel = n++;
+    c.m_LearnList.push_back(learn);
+    return c;
+}
+
+}  // namespace
+
+TEST_F(CharaRecord, StoredFormFollowsTheMemberTable)
+{
+    for (unsigned version : {461u, 95u, 50u}) {
+        SCOPED_TRACE(version);
+        cChara c = DistinctChara();
+        const Bytes stored = StoredBytes(c, version);  // normalises c first
+        ASSERT_FALSE(c.m_Slots.empty());
+        EXPECT_EQ(CharaImage(c, version), stored);
+    }
+}

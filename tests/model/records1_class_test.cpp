@@ -132,6 +132,78 @@ TEST_F(ClassTest, OldLayouts)
     EXPECT_EQ("剣士", v15.m_strName);
 }
 
+// The stored form built member by member from the class's member table and
+// its version gates; every member holds a value of its own, so two swapped
+// or mis-gated members change the bytes.
+Bytes ClassImage(const cClass& c, unsigned v)
+{
+    Bytes b;
+    auto I = [&b](int x) { PutU32(b, (uint32_t)x); };
+    auto H = [&b](short x) {
+        b.push_back((uint8_t)(x & 0xFF));
+        b.push_back((uint8_t)((uint16_t)x >> 8));
+    };
+    I(c.m_nId), I(c.m_nGraphic);
+    if (v >= 40) H(c.m_nHue), H(c.m_nSaturation), H(c.m_nBrightness);
+    if (v >= 36) I(c.m_nScale);
+    I(c.m_nMove), I(c.m_bFly), I(c.m_nExpRate), I(c.m_nMaxLevel);
+    for (int x : c.m_nInitParam) I(x);
+    for (int x : c.m_nFinalParam) I(x);
+    if (v < 35) I(0), I(0), I(0);  // the three dropped values
+    if (v >= 341) I(c.m_nCompatiType), I(c.m_nCompatSymbol);
+    if (v >= 16) I(c.m_nAttackGroup), I(c.m_nAttackSkill);
+    if (v >= 116) I(c.m_bNoAttack);
+    if (v >= 83) {
+        I(c.m_OrgSlotList.Count());
+        for (const cOrgSlotList& list : c.m_OrgSlotList) {
+            I(list.m_bUseOwn);
+            I(list.m_SlotList.Count());
+            for (const cSlot& slot : list.m_SlotList) {
+                EXPECT_TRUE(slot.m_AcqCondList.empty());
+                I(slot.m_bAllCateg), I(slot.m_bShowAllSymbols), I(slot.m_nEmptySymbol), I(0);
+            }
+        }
+    }
+    PutString(b, c.m_strName.c_str());
+    I(c.m_Sense.Count());
+    for (const VECTOR_CLASS<int>& row : c.m_Sense) {
+        I(row.Count());
+        for (int x : row) I(x);
+    }
+    I(c.m_ElemRate.Count());
+    for (int x : c.m_ElemRate) I(x);
+    return b;
+}
+
+TEST_F(ClassTest, StoredFormFollowsTheMemberTable)
+{
+    cClass c = DistinctClass();
+    c.m_nGraphic = 11;
+    c.m_nMove = 6;
+    c.m_nExpRate = 120;
+    c.m_nMaxLevel = 45;
+    c.m_bNoAttack = 2;
+    c.m_OrgSlotList[2].m_bUseOwn = 3;
+    c.m_OrgSlotList[2].m_SlotList[0].m_nEmptySymbol = 9;
+    // This program writes every version from 35 on (below it, the three
+    // dropped values are only ever read).
+    for (unsigned version : {461u, 340u, 115u, 82u, 39u, 35u}) {
+        SCOPED_TRACE(version);
+        const Bytes stored = StoredBytes(c, version);  // normalises c first
+        EXPECT_EQ(ClassImage(c, version), stored);
+    }
+    for (unsigned version : {34u, 15u}) {
+        SCOPED_TRACE(version);
+        cClass back;
+        ReadStored(back, version, ClassImage(c, version));  // every byte taken, none past the end
+        EXPECT_EQ(45, back.m_nMaxLevel);
+        EXPECT_EQ(c.m_nFinalParam[8], back.m_nFinalParam[8]);
+        EXPECT_EQ("剣士", back.m_strName);
+        EXPECT_EQ(99, back.m_Sense[2][4]);
+        EXPECT_EQ(50, back.m_ElemRate[2]);
+    }
+}
+
 TEST_F(ClassTest, NormalizeFollowsTheProject)
 {
     cClass c = DistinctClass();

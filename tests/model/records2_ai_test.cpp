@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "model/BattleAI.h"
 #include "model/MoveAI.h"
 #include "tests/model/Records2Fixture.h"
@@ -71,6 +73,15 @@ TEST_F(Records2AI, MoveAIUpgradesOldTargetsAndConditionSwitch)
         {112, 0, 1, 0, 1},
         {113, 0, 1, 0, 0},
         {460, 10, 0, 10, 0},
+        // Numbers an old file could not hold become the default, not a step
+        // past the list or an overflow.
+        {47, 8, 0, 10, 0},
+        {47, 9, 0, 0, 0},
+        {47, INT_MAX, 0, 0, 0},
+        {47, -1, 0, 0, 0},
+        {49, 9, 0, 10, 0},
+        {49, 10, 0, 0, 0},
+        {49, INT_MAX, 0, 0, 0},
     };
     for (const Case& c : cases) {
         cMoveAI old;

@@ -309,6 +309,10 @@ TEST_F(StageTest, NormaliseRepairsIndicesAndPositions)
     stage.PutEvent(&event, 15, 1);
     event.m_sName = "b";
     stage.PutEvent(&event, 3, 3);
+    event.m_sName = "c";
+    stage.PutEvent(&event, 18, 12);
+    event.m_sName = "d";
+    stage.PutEvent(&event, 1, 9);
 
     stage.Resize(10, 10);
     stage.m_MapChip.At(0) = 5;
@@ -327,8 +331,9 @@ TEST_F(StageTest, NormaliseRepairsIndicesAndPositions)
     EXPECT_EQ(-1, stage.m_PutEnemy[0].m_nY);
     EXPECT_EQ(4, stage.m_PutEnemy[1].m_nX);
     EXPECT_EQ(-1, stage.m_PutEnemy[2].m_nX);
-    ASSERT_EQ(1, stage.m_Event.Count());
+    ASSERT_EQ(2, stage.m_Event.Count());  // the kept ones in their order
     EXPECT_EQ(std::string("b"), stage.m_Event[0].m_sName);
+    EXPECT_EQ(std::string("d"), stage.m_Event[1].m_sName);
 }
 
 TEST_F(StageTest, EventCells)

@@ -2,12 +2,14 @@
 // normalisation and the stage numbers of world events.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "common/MainWindow.h"
 #include "model/Database.h"
 #include "model/Globals.h"
+#include "model/StageGrid.h"
 #include "model/WorldMap.h"
 #include "TestFiles.h"
 
@@ -32,6 +34,26 @@ int Load(cWorldMap* map, const Image& image, const char* path)
 {
     WriteAllBytes(path, image.bytes);
     return map->Load(path);
+}
+
+// A version-461 world map of that stored layout and cell count, no chip
+// kinds, events or palette; whole=false cuts it short after the cells.
+Image LayoutImage(int width, int height, int stride, int shift, int cells, bool whole = true)
+{
+    Image image;
+    image.I(461).I(width).I(height).I(stride).I(shift).I(0).I(0).I(1).I(0).S("W").S("");
+    image.I(0).Cells(cells);
+    if (whole) image.I(0).I(0);
+    return image;
+}
+
+// A map that differs from the default, to load a file over.
+cWorldMap HeldMap()
+{
+    cWorldMap map;
+    map.Resize(5, 5);
+    map.m_Name = "前";
+    return map;
 }
 
 cWorldEvent StageEvent(int x, int y, int stageNo)
@@ -178,6 +200,8 @@ TEST_F(WorldMapTest, NormaliseClampsStartCellChipsAndEvents)
     map.m_Event.push_back(StageEvent(0, 15, 3));
     map.m_Event.push_back(StageEvent(-1, 0, 4));  // negative cells are off the map too
     map.m_Event.push_back(StageEvent(0, -3, 5));
+    map.m_Event.push_back(StageEvent(3, 3, 6));
+    map.m_Event.push_back(StageEvent(20, 15, 7));
     map.Normalize();
     EXPECT_EQ(19, map.m_StartPos.x);
     EXPECT_EQ(14, map.m_StartPos.y);
@@ -185,13 +209,41 @@ TEST_F(WorldMapTest, NormaliseClampsStartCellChipsAndEvents)
     EXPECT_EQ(0, map.m_MapChip.At(1));
     EXPECT_EQ(2, map.m_MapChip.At(2));
     EXPECT_EQ(1, map.m_nBack);
-    ASSERT_EQ(1, map.m_Event.Count());
+    ASSERT_EQ(2, map.m_Event.Count());  // the kept ones in their order
     EXPECT_EQ(2, map.m_Event[0].m_Pages[0].m_nStageNo);
+    EXPECT_EQ(6, map.m_Event[1].m_Pages[0].m_nStageNo);
 
     map.m_WorldChip.clear();
     map.m_MapChip.At(2) = 1;
     map.Normalize();
     for (int chip : map.m_MapChip) ASSERT_EQ(0, chip);
+}
+
+// Negative sizes, and any file found damaged while reading, are refused
+// before any arithmetic on the stored sizes or repair of the layout.
+TEST_F(WorldMapTest, NegativeSizesAndDamagedFilesAreRefusedUnrepaired)
+{
+    const struct {
+        const char* what;
+        int width, height, stride, shift, cells;
+        bool truncated;
+    } cases[] = {
+        {"width INT_MIN", INT_MIN, 15, 32, 5, 0, false},
+        {"width -1", -1, 15, 1, 0, 0, false},
+        {"height INT_MIN", 20, INT_MIN, 32, 5, 0, false},
+        // A layout the reader would re-lay, in a file cut short after it.
+        {"damaged file", 20, 15, 64, 6, 64 * 15, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cWorldMap map = HeldMap();
+        EXPECT_EQ(0, Load(&map, LayoutImage(c.width, c.height, c.stride, c.shift, c.cells, !c.truncated),
+                          "world_negative.dat"));
+        // Whatever the record holds after the refusal, it is a usable map.
+        EXPECT_TRUE(IsGridAddressable(map.m_nWidth, map.m_nHeight, map.m_nStride, map.m_nShift,
+                                      map.m_MapChip.Count()));
+        EXPECT_GT(map.m_nWidth, 0);
+    }
 }
 
 // A world map whose cells cannot be addressed through its stored size is
@@ -202,14 +254,9 @@ TEST_F(WorldMapTest, UnaddressableMapIsRefused)
         {"no cells", 32, 5, 0}, {"too few cells", 32, 5, 200}, {"stride below the width", 16, 4, 16 * 15}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        cWorldMap map;
-        map.Resize(5, 5);
-        map.m_Name = "前";
+        cWorldMap map = HeldMap();
         const cWorldMap before(map);
-        Image image;
-        image.I(461).I(20).I(15).I(c.stride).I(c.shift).I(0).I(0).I(1).I(0).S("W").S("");
-        image.I(0).Cells(c.cells).I(0).I(0);
-        EXPECT_EQ(0, Load(&map, image, "world_bad.dat"));
+        EXPECT_EQ(0, Load(&map, LayoutImage(20, 15, c.stride, c.shift, c.cells), "world_bad.dat"));
         EXPECT_TRUE(cSerial::IsEqual(&before, &map));
     }
 }

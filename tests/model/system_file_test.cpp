@@ -4,8 +4,9 @@
 
 #include <filesystem>
 
-#include "model/Database.h"
 #include "common/DataFile.h"
+#include "common/MainWindow.h"
+#include "model/Database.h"
 #include "model/System.h"
 #include "tests/model/system_image.h"
 
@@ -179,3 +180,31 @@ TEST(SystemRates, NewRecordHoldsTheDerivedValues)
 }
 
 }  // namespace
+
+// A readable file whose parameter list is shorter than its 15 entries gets
+// the missing ones from the defaults; the entries it holds stay its own.
+TEST_F(SystemFile, ShortParameterListIsFilledWithTheDefaults)
+{
+    const std::vector<ParamImage> defaults = DefaultParams();
+    for (int count : {0, 1, 14}) {
+        SCOPED_TRACE(count);
+        std::vector<ParamImage> stored(defaults.begin(), defaults.begin() + count);
+        if (count > 0) stored[0] = {"体力", 0, 4, 4321};
+        SystemImage image = DefaultSystemImage();
+        image.Set("m_ParamInfo", Params(stored, 461));
+        WriteAllBytes("system_short_params.dat", image.File(461));
+        const int closes = g_nMainWindowCloseRequests;
+        cSystem read;
+        ASSERT_EQ(1, read.Load("system_short_params.dat"));
+        EXPECT_EQ(closes, g_nMainWindowCloseRequests) << "a guarded access went out of range";
+        ASSERT_EQ(15, read.m_ParamInfo.Count());
+        for (int i = count; i < 15; ++i) {
+            EXPECT_EQ(defaults[(size_t)i].name, read.m_ParamInfo[(size_t)i].m_Name.c_str()) << i;
+            EXPECT_EQ(defaults[(size_t)i].max, read.m_ParamInfo[(size_t)i].m_nMax) << i;
+        }
+        EXPECT_EQ(count > 0 ? 4321 : 999, read.m_nHpMax);
+        if (count > 0) {
+            EXPECT_STREQ("体力", read.m_ParamInfo[0].m_Name.c_str());
+        }
+    }
+}

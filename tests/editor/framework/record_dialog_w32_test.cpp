@@ -2,6 +2,7 @@
 // it shows, what typing and scrolling do, and what it stores.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -9,6 +10,8 @@
 #include "common/MainWindow.h"
 #include "common/MesBox.h"
 #include "editor/framework/AutoScroll.h"
+#include "editor/framework/CtrlScroll.h"
+#include "editor/framework/CtrlSpin.h"
 #include "tests/editor/framework/RecordDialog.h"
 
 namespace {
@@ -226,6 +229,78 @@ TEST_F(RecordDialogTest, OwnScrollBarsFollowKeysAndRepaintTheView)
     EXPECT_EQ(dlg->m_VScroll.OnScrollCode(SB_LINEDOWN, nullptr), 0);
     // A right click on the bar is swallowed (no context menu).
     EXPECT_EQ(SendMessageA(dlg->m_VScroll.m_hWnd, WM_RBUTTONUP, 0, 0), 0);
+}
+
+// Every scroll code from a known position, on a bar of range 0-100 and page
+// 10: the position stays inside what the page leaves (0-91).
+TEST_F(RecordDialogTest, ScrollCodesMoveTheBarInsideItsRange)
+{
+    CTRL_SCROLL_CLASS& bar = dlg->m_VScroll;
+    ASSERT_NE(bar.m_hWnd, nullptr);
+    bar.SetRange(0, 100);
+    bar.SetPage(10);
+    struct Case {
+        const char* what;
+        int from;
+        WPARAM code;
+        int to;
+        int changed;
+    } cases[] = {
+        {"line down", 5, SB_LINEDOWN, 6, 1},     {"line up", 5, SB_LINEUP, 4, 1},
+        {"line up at the top", 0, SB_LINEUP, 0, 0}, {"page down", 5, SB_PAGEDOWN, 15, 1},
+        {"page up past the top", 5, SB_PAGEUP, 0, 1}, {"page down past the end", 88, SB_PAGEDOWN, 91, 1},
+        {"line down at the end", 91, SB_LINEDOWN, 91, 0}, {"top", 40, SB_TOP, 0, 1},
+        {"bottom", 40, SB_BOTTOM, 91, 1},         {"end of scroll", 40, SB_ENDSCROLL, 40, 0},
+    };
+    for (const Case& c : cases) {
+        bar.SetPos(c.from);
+        EXPECT_EQ(c.changed, bar.OnScrollCode(c.code, bar.m_hWnd)) << c.what;
+        EXPECT_EQ(c.to, bar.GetPos()) << c.what;
+    }
+    // A code meant for another bar moves nothing.
+    bar.SetPos(5);
+    EXPECT_EQ(0, bar.OnScrollCode(SB_LINEDOWN, dlg->m_HScroll.m_hWnd));
+    EXPECT_EQ(5, bar.GetPos());
+    // Scroll tells whether it moved; MoveBy answers the position it reached.
+    EXPECT_EQ(1, bar.Scroll(-3));
+    EXPECT_EQ(1, bar.Scroll(-10));
+    EXPECT_EQ(0, bar.GetPos());
+    EXPECT_EQ(0, bar.Scroll(-1));
+    EXPECT_EQ(91, bar.MoveBy(500));
+    EXPECT_EQ(90, bar.MoveBy(-1));
+}
+
+namespace {
+
+template <class T> void CheckSpinRange(HWND spin, T minimum, T maximum, int wantMin, int wantMax, int negative)
+{
+    CTRL_SPIN_CLASS<T> ctrl;
+    ctrl.m_hWnd = spin;
+    ctrl.SetRange(minimum, maximum);
+    int low = 7, high = 7;
+    SendMessageA(spin, UDM_GETRANGE32, (WPARAM)&low, (LPARAM)&high);
+    EXPECT_EQ(wantMin, low) << (double)minimum;
+    EXPECT_EQ(wantMax, high) << (double)maximum;
+    EXPECT_EQ(negative, ctrl.m_bNegative) << (double)minimum;
+    EXPECT_EQ(minimum, ctrl.m_Min);
+    EXPECT_EQ(maximum, ctrl.m_Max);
+}
+
+}  // namespace
+
+// The range of each field type as the up-down control is told it.
+TEST_F(RecordDialogTest, SpinRangeReachesTheUpDownForEveryFieldType)
+{
+    HWND spin = dlg->Item(IDC_T_HP_SPIN);
+    ASSERT_NE(spin, nullptr);
+    CheckSpinRange<int>(spin, -5, 300, -5, 300, 1);
+    CheckSpinRange<int>(spin, 0, INT_MAX, 0, INT_MAX, 0);
+    CheckSpinRange<short>(spin, -32768, 32767, -32768, 32767, 1);
+    CheckSpinRange<unsigned char>(spin, 0, 255, 0, 255, 0);
+    // Doubles go toward zero and stop at the int range.
+    CheckSpinRange<double>(spin, -1.9, 2.5, -1, 2, 1);
+    CheckSpinRange<double>(spin, -3e9, 3e9, INT_MIN, INT_MAX, 1);
+    CheckSpinRange<double>(spin, 0.0, 0.5, 0, 0, 0);
 }
 
 TEST_F(RecordDialogTest, DragScrollMovesTheBarsAtThePace)
