@@ -162,8 +162,5 @@ int cSerial::Load(const char* path)
 
 int cSerial::Save(const char* path)
 {
-    HANDLE file = INVALID_HANDLE_VALUE;
-    if (!CreateDataFile(&file, path)) return 0;
-    Write(file);
-    return CloseDataFile(file) ? 1 : 0;
+    return WriteDataFile(path, [this](HANDLE file) { Write(file); });
 }

@@ -443,6 +443,25 @@ HANDLE OpenDataFile(const char* path);
 BOOL CreateDataFile(HANDLE* out, const char* path);
 BOOL CloseDataFile(HANDLE file);
 
+// The one way a data file is written: `write` fills a new file beside the
+// target, which takes the target's place only when every byte reached the
+// disk. 1 on success; 0 leaves the old file as it was.
+template <class F>
+int WriteDataFile(const char* path, F&& write)
+{
+    HANDLE file = INVALID_HANDLE_VALUE;
+    if (!CreateDataFile(&file, path)) return 0;
+    write(file);
+    return CloseDataFile(file) ? 1 : 0;
+}
+
+// A list file of its own: the version word, the count and the records.
+template <class T>
+int SaveListToFile(VECTOR_CLASS<T>& records, const char* path)
+{
+    return WriteDataFile(path, [&](HANDLE file) { records.Write(file); });
+}
+
 template <class T>
 int VECTOR_CLASS<T>::LoadFile(VECTOR_CLASS<T>* list, const char* path)
 {

@@ -80,16 +80,11 @@ int SaveGame(int slot)
     GetSaveFileName(path, slot);
     const SAVE_TIME before = g_Party.m_SaveTime;
     GetLocalSaveTime(&g_Party.m_SaveTime);
-    HANDLE file = INVALID_HANDLE_VALUE;
-    int written = CreateDataFile(&file, path);
-    if (written) {
-        {
-            cFitStockScope scope(&g_Party.m_StockList);
-            g_Party.Write(file);
-            g_Roster.Write(file);
-        }
-        written = CloseDataFile(file);
-    }
+    const int written = WriteDataFile(path, [](HANDLE file) {
+        cFitStockScope scope(&g_Party.m_StockList);
+        g_Party.Write(file);
+        g_Roster.Write(file);
+    });
     if (!written) {
         g_Party.m_SaveTime = before;
         return 0;

@@ -33,17 +33,9 @@ void ReportSaveFailure(const char* path);
 template <class T>
 int SaveListFile(VECTOR_CLASS<T>* list, const char* path)
 {
-    HANDLE file = INVALID_HANDLE_VALUE;
-    if (!CreateDataFile(&file, path)) {
-        ReportSaveFailure(path);
-        return 0;
-    }
-    list->Write(file);
-    if (!CloseDataFile(file)) {
-        ReportSaveFailure(path);
-        return 0;
-    }
-    return 1;
+    if (SaveListToFile(*list, path)) return 1;
+    ReportSaveFailure(path);
+    return 0;
 }
 
 // A single-record file, with the same guarantee.

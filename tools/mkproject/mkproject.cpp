@@ -66,10 +66,7 @@ template <class T>
 void WriteList(VECTOR_CLASS<T>& list, const char* projectPath)
 {
     const std::string path = TemplatePath(projectPath);
-    HANDLE file = INVALID_HANDLE_VALUE;
-    if (!CreateDataFile(&file, path.c_str())) return Failed(path);
-    list.Write(file);
-    if (!CloseDataFile(file)) Failed(path);
+    if (!SaveListToFile(list, path.c_str())) Failed(path);
 }
 
 void WriteRecord(cSerial& record, const char* projectPath)

@@ -1,7 +1,7 @@
 // Name lists for combo boxes and record lists written as data files.
 #include <gtest/gtest.h>
 
-#include "editor/framework/CtrlListFile.h"
+#include "common/DataFile.h"
 #include "editor/framework/CtrlListNames.h"
 #include "model/GValInfo.h"
 #include "model/Land.h"
