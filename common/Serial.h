@@ -406,6 +406,15 @@ public:
         if (Visit(gate)) m_ok = cSerial::SerialDropped(m_mode, width, m_file);
         return *this;
     }
+    // A string dropped at version n: read and discarded.
+    cSerialWalk& DroppedString(SerialGate gate)
+    {
+        if (Visit(gate) && m_mode == SERIALMODE_READ) {
+            STRING_CLASS scratch;
+            m_ok = scratch.Read(m_file);
+        }
+        return *this;
+    }
 
 private:
     bool Visit(SerialGate gate) const { return m_ok && gate.Admits(m_version); }

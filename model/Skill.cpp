@@ -8,14 +8,6 @@
 
 namespace {
 
-// The string that files before version 5 kept where m_nSound stands now.
-void SkipDroppedString(SERIALMODE mode, HANDLE file, unsigned version, SerialGate gate)
-{
-    if (mode != SERIALMODE_READ || !gate.Admits(version)) return;
-    STRING_CLASS scratch;
-    scratch.Read(file);
-}
-
 // An index that, taken as unsigned, is not below its list's count.
 bool OutsideList(int index, size_t count) { return (size_t)(unsigned)index >= count; }
 
@@ -109,7 +101,7 @@ int cSkill::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsign
     w.String(&cSkill::m_strName);
     w.String(&cSkill::m_strText);
     w.Value(&cSkill::m_nSound, Since(5));
-    if (w.Result()) SkipDroppedString(mode, file, version, Until(5));
+    w.DroppedString(Until(5));  // where files before version 5 kept a sound name
     w.String(&cSkill::m_strReserved);
     return w.Result();
 }
