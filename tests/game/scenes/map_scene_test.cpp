@@ -271,6 +271,11 @@ TEST(BackScroll, LargePicturesStartCentredAndScrollByTheFrameRate)
 
 TEST_F(MapBoard, TheFirstFrameSetsTheBoardUp)
 {
+#ifdef _WIN32
+    // There the first frame loads the stage's pictures onto the display,
+    // which this program does not open; the map program's tests run it.
+    GTEST_SKIP();
+#endif
     MakeStage(6, 5);
     cPutEnemy enemy;
     enemy.m_nEnemy = 1;
