@@ -144,7 +144,7 @@ void DLG_DBCLASS::OnPageCommand(WPARAM wParam, LPARAM)
         m_SenseList.m_Ctrl.OnSelChange();
     } else if ((id == IDC_CLASS_SENSE_LIST || id == IDC_CLASS_SENSE_EDIT) && edit) {
         m_SenseList.m_Ctrl.m_nLastCmd = LISTCMD_EDIT;
-        if (m_SenseList.m_Ctrl.EditItem(&m_lpSenseDlg, IDD_SENSE, m_lpWindowList, 1, 1)) m_List.m_Ctrl.ApplyBuffer();
+        if (m_SenseList.m_Ctrl.EditItem(&m_lpSenseDlg, IDD_SENSE, m_lpWindowList, DB_ROW_DIALOG_MODE, 1)) m_List.m_Ctrl.ApplyBuffer();
     } else if (id == IDC_CLASS_ELEM_LIST && code == LBN_SELCHANGE) {
         m_ElemList.m_Ctrl.OnSelChange();
     } else if ((id == IDC_CLASS_ELEM_LIST || id == IDC_CLASS_ELEM_EDIT) && edit) {
@@ -152,7 +152,7 @@ void DLG_DBCLASS::OnPageCommand(WPARAM wParam, LPARAM)
     } else if (id == IDC_CLASS_SLOT_LIST && code == LBN_SELCHANGE) {
         m_OrgSlotList.m_Ctrl.OnSelChange();
     } else if ((id == IDC_CLASS_SLOT_LIST || id == IDC_CLASS_SLOT_EDIT) && edit) {
-        if (m_OrgSlotList.m_Ctrl.EditSelected(&m_lpOrgSlotDlg, IDD_ORGSLOT, m_lpWindowList, 1, 1))
+        if (m_OrgSlotList.m_Ctrl.EditSelected(&m_lpOrgSlotDlg, IDD_ORGSLOT, m_lpWindowList, DB_ROW_DIALOG_MODE, 1))
             m_List.m_Ctrl.ApplyBuffer();
     } else if (id == IDC_CLASS_ATTACK_GROUP && code == CBN_SELCHANGE && m_bInitialized) {
         RefillSkillCombo(&m_SkillNames, this, m_Combos, IDC_CLASS_ATTACK_GROUP, IDC_CLASS_ATTACK_SKILL);

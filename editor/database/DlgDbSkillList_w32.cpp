@@ -227,7 +227,7 @@ int DLG_DBSKILLLIST::OnCategCommand(unsigned short id, int code, WPARAM wParam)
     }
     if ((id == IDC_SKL_CATEG_LIST && code == LBN_DBLCLK) || (id == IDC_SKL_CATEG_EDIT && code == BN_CLICKED)) {
         list.m_nLastCmd = LISTCMD_EDIT;
-        const int edited = list.EditItem(&m_lpCategDlg, IDD_CATEG, m_lpWindowList, 1, 1);
+        const int edited = list.EditItem(&m_lpCategDlg, IDD_CATEG, m_lpWindowList, DB_ROW_DIALOG_MODE, 1);
         if (!edited) RefreshSlots();
         return edited;
     }
@@ -249,7 +249,7 @@ int DLG_DBSKILLLIST::OnSlotCommand(unsigned short id, int code, WPARAM wParam)
     }
     if ((id == IDC_SKL_SLOT_LIST && code == LBN_DBLCLK) || (id == IDC_SKL_SLOT_EDIT && code == BN_CLICKED)) {
         list.m_nLastCmd = LISTCMD_EDIT;
-        return list.EditItem(&m_lpSlotDlg, IDD_SLOT, m_lpWindowList, 1, 1);
+        return list.EditItem(&m_lpSlotDlg, IDD_SLOT, m_lpWindowList, DB_ROW_DIALOG_MODE, 1);
     }
     if (code == BN_CLICKED && id == IDC_SKL_SLOT_NEW) return list.New();
     if (code == BN_CLICKED && id == IDC_SKL_SLOT_CLEAR) return list.Clear();

@@ -28,6 +28,10 @@ public:
 
     // The slots take input only while the class uses its own.
     void UpdateEnable();
+    // A right click at the screen point: the list's row there selected and
+    // its popup menu to show; none while the class does not use its own
+    // slots or the point is off the list.
+    HMENU PopupAt(POINT screenPoint);
 
 private:
     int IsOwnUsed();

@@ -76,7 +76,7 @@ void DLG_ORGSLOT::OnDlgCommand(WPARAM wParam, LPARAM lParam)
     } else if (id == IDC_ORGSLOT_LIST && code == LBN_SELCHANGE) {
         list.OnSelChange();
     } else if ((id == IDC_ORGSLOT_LIST && code == LBN_DBLCLK) || (id == IDC_ORGSLOT_EDIT && code == BN_CLICKED)) {
-        list.EditSelected(&m_lpSlotDlg, IDD_SLOT, m_lpWindowList, 1, 1);
+        list.EditSelected(&m_lpSlotDlg, IDD_SLOT, m_lpWindowList, DB_ROW_DIALOG_MODE, 1);
     } else if (list.OnAccelCommand(wParam) || list.OnMenuCommand(wParam)) {
         list.Refresh();
     } else {
@@ -88,9 +88,15 @@ void DLG_ORGSLOT::OnDlgCommand(WPARAM wParam, LPARAM lParam)
 int DLG_ORGSLOT::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     const int result = DLG_BASE::WndProc(hWnd, msg, wParam, lParam);
-    if (CheckRightClick() && IsOwnUsed() && m_List.m_Ctrl.SelectByPoint(m_ptPopup))
-        PopupMenu(m_List.m_Ctrl.m_hPopupMenu);
+    if (CheckRightClick())
+        if (HMENU menu = PopupAt(m_ptPopup)) PopupMenu(menu);
     return result;
+}
+
+HMENU DLG_ORGSLOT::PopupAt(POINT screenPoint)
+{
+    if (!IsOwnUsed() || !m_List.m_Ctrl.SelectByPoint(screenPoint)) return nullptr;
+    return m_List.m_Ctrl.m_hPopupMenu;
 }
 
 void DLG_ORGSLOT::UpdateEnable()

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/MesBox.h"
+#include "common/Platform.h"
 #include "editor/SelectGraphic.h"
 #include "editor/database/DlgCateg.h"
 #include "editor/database/DlgOrgSlot.h"
@@ -60,6 +61,19 @@ cAcqCond Cond(int c)
 
 class ClassPagesTest : public DbSheetFixture {
 protected:
+    // The sheet in front and painted, its previews drawn, as a picture for
+    // people to look at.
+    void Shoot(const char* name)
+    {
+        ShowWindow(sheet->m_hSheet, SW_SHOWNORMAL);
+        SetWindowPos(sheet->m_hSheet, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        RedrawWindow(sheet->m_hSheet, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        Pump();
+        sheet->OnIdle(1);
+        SaveWindowShot(sheet->m_hSheet, name);
+        HoldForScreenshot(sheet->m_hSheet, [this] { Pump(); });
+    }
+
     void SetUp() override
     {
         DbSheetFixture::SetUp();
@@ -73,6 +87,7 @@ protected:
         sword.m_SkillList.Resize(8);
         sword.m_nSlotType = SLOTTYPE_LIMITED;
         sword.m_SlotList.Resize(1);
+        sword.m_SlotList[0].m_bAllCateg = 0;
         sword.m_SlotList[0].m_AcqCondList = {Cond(0), Cond(1)};
         cSkillList& magic = g_SkillGroupList[1];
         magic.m_strName = "魔";
@@ -86,6 +101,7 @@ protected:
         fighter.m_OrgSlotList[0].m_bUseOwn = 1;
         fighter.m_OrgSlotList[0].m_SlotList.Resize(1);
         fighter.m_OrgSlotList[0].m_SlotList[0].m_AcqCondList = {Cond(1)};
+        for (cOrgSlotList& own : fighter.m_OrgSlotList) own.m_SlotList[0].m_bAllCateg = 0;
     }
 };
 
@@ -160,8 +176,7 @@ TEST_F(ClassPagesTest, PickedGraphicIsClampedAndTheCharacterRebuiltOnlyWhenItCha
     EXPECT_EQ(g_ClassList[1].m_nGraphic, 1);
     EXPECT_EQ(g_ClassList[1].m_nHue, 120);
     EXPECT_EQ(g_ClassList[1].m_nSaturation, -40);
-    sheet->OnIdle(1);
-    SaveWindowShot(sheet->m_hSheet, "class_page");
+    Shoot("class_page");
 }
 
 TEST_F(ClassPagesTest, SlotEditedThenOwnSlotsCancelledLeavesTheClass)
@@ -190,13 +205,10 @@ TEST_F(ClassPagesTest, SlotEditedThenOwnSlotsCancelledLeavesTheClass)
     EXPECT_EQ(slotRows[2], "1 無制限");
     EXPECT_EQ(ListRows(rows)[0], "剣 - 突 ");
 
-    // OK through both: the slot takes 斬 before 突 and any category.
+    // OK through both: the slot takes the first category, 斬, before 突.
     const auto okSlot = [&](HWND own) {
         SelectRow(own, IDC_ORGSLOT_LIST, 0);
-        const auto addCateg = [](HWND slot) {
-            Choose(slot, IDC_SLOT_CATEG_CHOICE, 0);
-            Click(slot, IDC_SLOT_INSERT);
-        };
+        const auto addCateg = [](HWND slot) { Click(slot, IDC_SLOT_INSERT); };
         ASSERT_TRUE(Answer(Instance<DLG_SLOT>, addCateg, IDC_OK, [&] { Click(own, IDC_ORGSLOT_EDIT); }));
     };
     ASSERT_TRUE(Answer(Instance<DLG_ORGSLOT>, okSlot, IDC_OK, [&] { Click(page, IDC_CLASS_SLOT_EDIT); }));
@@ -204,13 +216,21 @@ TEST_F(ClassPagesTest, SlotEditedThenOwnSlotsCancelledLeavesTheClass)
 
     // Without the class's own slots nothing of the list takes input.
     std::vector<bool> enables;
+    bool popupWhileUsed = false;
     const auto clearOwn = [&](HWND own) {
+        DLG_ORGSLOT* dlg = static_cast<DLG_ORGSLOT*>(DLG_ORGSLOT::s_lpInstance);
+        RECT box = {};
+        GetWindowRect(GetDlgItem(own, IDC_ORGSLOT_LIST), &box);
+        const POINT onRow = {box.left + 8, box.top + 4};
+        popupWhileUsed = dlg->PopupAt(onRow) != nullptr;
         SetCheck(own, IDC_ORGSLOT_USE, 0);
         for (int id : {IDC_ORGSLOT_LIST, IDC_ORGSLOT_NEW, IDC_ORGSLOT_EDIT, IDC_ORGSLOT_CLEAR, IDC_ORGSLOT_COUNT})
             enables.push_back(Enabled(own, id));
+        enables.push_back(dlg->PopupAt(onRow) != nullptr);
     };
     ASSERT_TRUE(Answer(Instance<DLG_ORGSLOT>, clearOwn, IDC_OK, [&] { Click(page, IDC_CLASS_SLOT_EDIT); }));
-    EXPECT_EQ(enables, std::vector<bool>(5, false));
+    EXPECT_TRUE(popupWhileUsed);
+    EXPECT_EQ(enables, std::vector<bool>(6, false));
 
     Apply();
     const cOrgSlotList& own = g_ClassList[1].m_OrgSlotList[0];
@@ -266,6 +286,9 @@ TEST_F(ClassPagesTest, SlotTextsFollowTheCategoriesAtOnce)
     const auto rename = [](HWND categ) { TypeInto(categ, IDC_DB_NAME, "刺"); };
     ASSERT_TRUE(Answer(Instance<DLG_CATEG>, rename, IDC_OK, [&] { Click(page, IDC_SKL_CATEG_EDIT); }));
     EXPECT_EQ(ListRows(slots)[0], "1 斬 刺 ");
+    // The row dialogs leave the sheet showing the current page alone.
+    EXPECT_TRUE(IsWindowVisible(page));
+    EXPECT_FALSE(IsWindowVisible(sheet->m_lpClass->m_hWnd));
 
     // The slot dialog names the categories not yet applied.
     std::vector<std::string> choices;
@@ -283,7 +306,7 @@ TEST_F(ClassPagesTest, SlotTextsFollowTheCategoriesAtOnce)
     const auto typeOne = [](HWND prompt) { SetDlgItemTextA(prompt, IDC_INPUT_EDIT, "1"); };
     ASSERT_TRUE(Answer(Instance<DLG_INPUT>, typeOne, IDC_OK, [&] { Click(page, IDC_SKL_CATEG_COUNT); }));
     EXPECT_EQ(ListRows(slots)[0], "1 斬 斬 ");
-    SaveWindowShot(sheet->m_hSheet, "skill_group_page");
+    Shoot("skill_group_page");
 
     Apply();
     const cSkillList& sword = g_SkillGroupList[0];
@@ -291,4 +314,30 @@ TEST_F(ClassPagesTest, SlotTextsFollowTheCategoriesAtOnce)
     ASSERT_EQ(sword.m_SlotList[0].m_AcqCondList.Count(), 2);
     EXPECT_EQ(sword.m_SlotList[0].m_AcqCondList[1].m_nCateg, 0);
     EXPECT_EQ(sword.m_nScene[SKILLSCENE_UNLABELLED], 7);
+}
+
+// A group without categories has nothing to insert: the slot dialog beeps
+// and its list stays empty.
+TEST_F(ClassPagesTest, InsertingIntoASlotOfAGroupWithoutCategoriesIsRefused)
+{
+    g_SkillGroupList[1].m_CategList.clear();
+    Open();
+    HWND page = ShowTab(kClassTab);
+    std::vector<std::string> rows;
+    int beeps = 0;
+    const auto insert = [&](HWND own) {
+        SelectRow(own, IDC_ORGSLOT_LIST, 0);
+        const auto tryInsert = [&](HWND slot) {
+            beeps = g_nSystemBeeps;
+            Click(slot, IDC_SLOT_INSERT);
+            beeps = g_nSystemBeeps - beeps;
+            rows = ListRows(GetDlgItem(slot, IDC_SLOT_CATEG_LIST));
+        };
+        ASSERT_TRUE(Answer(Instance<DLG_SLOT>, tryInsert, IDC_OK, [&] { Click(own, IDC_ORGSLOT_EDIT); }));
+    };
+    SelectRow(page, IDC_CLASS_SLOT_LIST, 1);
+    ASSERT_TRUE(Answer(Instance<DLG_ORGSLOT>, insert, IDC_OK, [&] { Click(page, IDC_CLASS_SLOT_EDIT); }));
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(rows, std::vector<std::string>{kTrail});
+    EXPECT_EQ(ListRows(GetDlgItem(page, IDC_CLASS_SLOT_LIST))[1], "魔 -  ");
 }

@@ -21,6 +21,7 @@
 #include "editor/database/DlgText.h"
 #include "model/Database.h"
 #include "model/GValInfo.h"
+#include "tests/editor/WindowShot.h"
 #include "tests/editor/database/DbSheetFixture.h"
 #include "tests/editor/database/ModalAnswer.h"
 
@@ -65,19 +66,6 @@ void SetCheck(HWND page, int id, int on)
 
 bool Checked(HWND page, int id) { return IsDlgButtonChecked(page, id) == BST_CHECKED; }
 bool Enabled(HWND page, int id) { return IsWindowEnabled(GetDlgItem(page, id)) != FALSE; }
-
-// The sheet brought to the front and held there, still answering, for as
-// many milliseconds as Q2_SHOT_PAUSE_MS says (none when unset), so that a
-// person can take a picture of the screen meanwhile.
-void HoldForScreenshot(HWND window, const std::function<void()>& pump)
-{
-    const char* pause = std::getenv("Q2_SHOT_PAUSE_MS");
-    if (!pause) return;
-    ShowWindow(window, SW_SHOWNORMAL);
-    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    const DWORD end = GetTickCount() + (DWORD)std::atoi(pause);
-    while ((int)(end - GetTickCount()) > 0) pump();
-}
 
 // The editor's music manager and sound table opened as start-up opens them.
 struct cPreviewPlayers {
