@@ -16,6 +16,7 @@
 #include "editor/SelectGraphic.h"
 #include "editor/database/DlgCateg.h"
 #include "editor/database/DlgOrgSlot.h"
+#include "editor/database/DlgSense.h"
 #include "editor/database/DlgSlot.h"
 #include "editor/framework/DlgInput.h"
 #include "model/Class.h"
@@ -177,6 +178,40 @@ TEST_F(ClassPagesTest, PickedGraphicIsClampedAndTheCharacterRebuiltOnlyWhenItCha
     EXPECT_EQ(g_ClassList[1].m_nHue, 120);
     EXPECT_EQ(g_ClassList[1].m_nSaturation, -40);
     Shoot("class_page");
+}
+
+TEST_F(ClassPagesTest, SenseAndResistanceEditsReachTheClassThroughTheNumberPrompt)
+{
+    Open();
+    HWND page = ShowTab(kClassTab);
+    HWND senses = GetDlgItem(page, IDC_CLASS_SENSE_LIST);
+    ASSERT_EQ(ListRows(senses)[0], "剣 - 斬0 突0 ");
+    const auto typeNumber = [](const char* number) {
+        return [number](HWND prompt) { SetDlgItemTextA(prompt, IDC_INPUT_EDIT, number); };
+    };
+
+    std::vector<std::string> rows;
+    const auto editSecond = [&](HWND dialog) {
+        SelectRow(dialog, IDC_SENSE_LIST, 1);
+        // Senses end at 99.
+        ASSERT_TRUE(Answer(Instance<DLG_INPUT>, typeNumber("150"), IDC_OK, [&] { Click(dialog, IDC_SENSE_EDIT); }));
+        rows = ListRows(GetDlgItem(dialog, IDC_SENSE_LIST));
+    };
+    SelectRow(page, IDC_CLASS_SENSE_LIST, 0);
+    ASSERT_TRUE(Answer(Instance<DLG_SENSE>, editSecond, IDC_CANCEL, [&] { Click(page, IDC_CLASS_SENSE_EDIT); }));
+    EXPECT_EQ(rows, (std::vector<std::string>{"1 斬 0", "2 突 99", kTrail}));
+    EXPECT_EQ(ListRows(senses)[0], "剣 - 斬0 突0 ");
+    ASSERT_TRUE(Answer(Instance<DLG_SENSE>, editSecond, IDC_OK, [&] { Click(page, IDC_CLASS_SENSE_EDIT); }));
+    EXPECT_EQ(ListRows(senses)[0], "剣 - 斬0 突99 ");
+
+    HWND elems = GetDlgItem(page, IDC_CLASS_ELEM_LIST);
+    ASSERT_GE(ListRows(elems).size(), 2u);
+    SelectRow(page, IDC_CLASS_ELEM_LIST, 0);
+    ASSERT_TRUE(Answer(Instance<DLG_INPUT>, typeNumber("1500"), IDC_OK, [&] { Click(page, IDC_CLASS_ELEM_EDIT); }));
+    Apply();
+    const cClass& fighter = g_ClassList[1];
+    EXPECT_EQ(fighter.m_Sense[0][1], 99);
+    EXPECT_EQ(fighter.m_ElemRate[1], 999);
 }
 
 TEST_F(ClassPagesTest, SlotEditedThenOwnSlotsCancelledLeavesTheClass)
