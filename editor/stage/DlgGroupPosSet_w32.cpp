@@ -70,19 +70,11 @@ DLG_GROUPPOS_SET::DLG_GROUPPOS_SET(int resourceId, DLG_CLASS* parent, int kind, 
     m_Buttons[1].m_nID = IDC_CANCEL;
 }
 
-int DLG_GROUPPOS_SET::ClientW()
-{
-    RECT rc = {};
-    ::GetClientRect(m_hWnd, &rc);
-    return rc.right;
-}
+// The client area as the window's size information lays it out: the bars
+// and the status bar lie around it.
+int DLG_GROUPPOS_SET::ClientW() { return m_nAreaW; }
 
-int DLG_GROUPPOS_SET::MapAreaH()
-{
-    RECT rc = {};
-    ::GetClientRect(m_hWnd, &rc);
-    return rc.bottom - kStripH;
-}
+int DLG_GROUPPOS_SET::MapAreaH() { return m_nAreaH - kStripH; }
 
 void DLG_GROUPPOS_SET::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
@@ -93,7 +85,7 @@ void DLG_GROUPPOS_SET::OnInitDialog(WPARAM wParam, LPARAM lParam)
     AttachEditVals(m_EditVals);
     AttachEditStrs(m_EditStrs);
     AttachButtons(m_Buttons);
-    m_Picture.Move(0, 0);
+    m_Picture.Move(m_nAreaX, m_nAreaY);
     m_Picture.SetSize(ClientW(), MapAreaH());
     if (m_HScroll.m_hWnd) {
         m_HScroll.SetRange(0, g_Stage.m_nWidth - 1);
@@ -112,12 +104,11 @@ void DLG_GROUPPOS_SET::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void DLG_GROUPPOS_SET::LayOutStrip()
 {
-    RECT rc = {};
-    ::GetClientRect(m_hWnd, &rc);
+    const int bottom = m_nAreaY + m_nAreaH;
     for (const StripPlace& place : kStrip) {
         HWND ctrl = GetDlgItem(m_hWnd, place.id);
         if (!ctrl) continue;
-        SetWindowPos(ctrl, nullptr, place.n * 7 / 4, rc.bottom - place.above, 0, 0,
+        SetWindowPos(ctrl, nullptr, m_nAreaX + place.n * 7 / 4, bottom - place.above, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     // An up-down keeps its place only beside its edit once told again.
@@ -128,6 +119,8 @@ void DLG_GROUPPOS_SET::LayOutStrip()
 
 bool DLG_GROUPPOS_SET::CellFromMouse(int x, int y)
 {
+    x -= m_nAreaX;
+    y -= m_nAreaY;
     if (x < 0 || x >= ClientW() || y < 0 || y >= MapAreaH()) return false;
     CURSOR_MEMORY* cursor = g_MapCursor.m_lpTop;
     cursor->nX = x / kCell + m_nScrollX;
