@@ -12,8 +12,10 @@
 
 #include <filesystem>
 
+#include "common/BgmPlay.h"
 #include "common/Platform.h"
 #include "editor/EditorImages.h"
+#include "editor/framework/CtrlListPreview.h"
 #include "editor/framework/DlgInput.h"
 #include "editor/resources/MainIds.h"
 #include "editor/resources/ListIds.h"
@@ -28,6 +30,7 @@
 #include "editor/stage/DlgStage.h"
 #include "model/Database.h"
 #include "model/Enemy.h"
+#include "model/GValInfo.h"
 #include "model/Land.h"
 #include "model/MoveAI.h"
 #include "model/ProjectPaths.h"
@@ -663,6 +666,53 @@ TEST_F(StageDialogs, ConditionLinesLimitsAndTheirEnableTable)
     EXPECT_EQ(0, g_Stage.m_OtherCond.Count());
     // A start group of 0 shows no choice and stays 0.
     EXPECT_EQ(0, g_Stage.m_nStartGroup);
+}
+
+TEST_F(StageDialogs, APreviewEndsWithTheSettings)
+{
+    // A music manager with a track playing, as far as the settings can tell.
+    cBgmPlay music;
+    music.m_bInit = 1;
+    music.m_Ogg.m_nPlaying = 0;
+    SetListPreviewPlayers(nullptr, &music);
+    Player player({{Shown<DLG_STAGE>, [](HWND dialog) { Click(dialog, IDC_CANCEL); }}});
+    Command(ID_STAGE_SETTINGS);
+    SetListPreviewPlayers(nullptr, nullptr);
+    EXPECT_TRUE(player.Done());
+    EXPECT_EQ(-1, music.m_Ogg.m_nPlaying);
+    music.m_bInit = 0;
+}
+
+TEST_F(StageDialogs, ARenamedVariableStaysWhenTheEntryIsCancelled)
+{
+    ASSERT_TRUE(OpenPalette() != nullptr);
+    ASSERT_GE(g_GValInfoList.Count(), 3);
+    g_Stage.m_PutEnemy[0].m_MoveAI[0].m_nCondVar = 2;
+    std::string combo;
+    Player player({{Shown<DLG_ENEMY_SET>, [](HWND dialog) { Click(dialog, IDC_ESET_EDIT); }},
+                   {Shown<DLG_MOVEAI>,
+                    [](HWND dialog) {
+                        SetCheck(dialog, IDC_MAI_COND, true);
+                        SetCheck(dialog, IDC_MAI_COND_VAR, true);
+                        Click(dialog, IDC_MAI_VAR_RENAME);
+                    }},
+                   {Shown<DLG_INPUT_STR>,
+                    [](HWND prompt) {
+                        SetDlgItemTextA(prompt, IDC_INPUT_EDIT, "目標地点");
+                        Click(prompt, IDC_OK);
+                    }},
+                   {[]() -> HWND { return DLG_INPUT_STR::s_lpInstance ? nullptr : Shown<DLG_MOVEAI>(); },
+                    [&combo](HWND dialog) {
+                        combo = ItemText(dialog, IDC_MAI_VAR);
+                        Click(dialog, IDC_CANCEL);
+                    }},
+                   {[]() -> HWND { return DLG_MOVEAI::s_lpInstance ? nullptr : Shown<DLG_ENEMY_SET>(); },
+                    [](HWND dialog) { Click(dialog, IDC_CANCEL); }}});
+    PaletteCommand(IDC_ENEMY_EDIT);
+    EXPECT_TRUE(player.Done());
+    EXPECT_EQ("002 目標地点", combo);
+    EXPECT_EQ(std::string("目標地点"), std::string(g_GValInfoList[2].m_sName));
+    EXPECT_EQ(0, g_Stage.m_PutEnemy[0].m_MoveAI[0].m_bCondVar);
 }
 
 }  // namespace
