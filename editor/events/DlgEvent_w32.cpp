@@ -3,13 +3,13 @@
 #include <new>
 
 #include "editor/DlgMain.h"
+#include "editor/PaletteWindow.h"
 #include "editor/ViewMain.h"
 #include "editor/events/DlgEventSet.h"
 #include "editor/events/EventItemText.h"
 #include "editor/framework/DlgInput.h"
 #include "editor/resources/EventIds.h"
 #include "editor/resources/ListIds.h"
-#include "editor/resources/MainIds.h"
 #include "model/EditConfig.h"
 #include "model/EditState.h"
 #include "model/Globals.h"
@@ -74,16 +74,7 @@ DLG_EVENT::DLG_EVENT(int resourceId, DLG_CLASS* parent, int kind, cWindowList* w
     m_Buttons[0].m_nID = IDC_EVENT_COUNT;
 
     SetSizeInfo(0, 0, 0, 0, 640, 480, 0, 0, 0, 0, 0, 0);
-    const cWndPosInfo& pos = g_EditConfig.m_WndPos[WNDPOS_EVENT];
-    if (pos.m_bValid) {
-        m_nSavePosX = pos.m_nLeft;
-        m_nSavePosY = pos.m_nTop;
-    } else if (parent && parent->m_hWnd) {
-        RECT rc = {};
-        ::GetWindowRect(parent->m_hWnd, &rc);
-        m_nSavePosX = rc.right;
-        m_nSavePosY = rc.top + 10;
-    }
+    PlacePalette(this, g_EditConfig.m_WndPos[WNDPOS_EVENT], parent ? parent->m_hWnd : nullptr);
 }
 
 void DLG_EVENT::OnInitDialog(WPARAM wParam, LPARAM lParam)
@@ -210,31 +201,17 @@ int DLG_EVENT::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     const int handled = DefWndProc(hWnd, msg, wParam, lParam);
     if (CheckRightClick() && m_List.m_Ctrl.SelectByPoint(m_ptPopup)) PopupMenu(m_List.m_Ctrl.m_hPopupMenu);
     switch (msg) {
-    case WM_DESTROY: {
-        cWndPosInfo& pos = g_EditConfig.m_WndPos[WNDPOS_EVENT];
-        RECT rc = {};
-        ::GetWindowRect(hWnd, &rc);
-        pos.m_bValid = 1;
-        pos.m_nLeft = rc.left;
-        pos.m_nTop = rc.top;
-        pos.m_nCx = rc.right - rc.left;
-        pos.m_nCy = rc.bottom - rc.top;
+    case WM_DESTROY:
+        StorePalettePlacement(hWnd, g_EditConfig.m_WndPos[WNDPOS_EVENT]);
         return 1;
-    }
     case WM_CLOSE:
         // No close button: the stage editor closes the palette.
         return 1;
-    case WM_KEYDOWN: {
-        DLG_CLASS* main = m_lpMainDlg;
-        if (!main || !main->m_hWnd) break;
-        if (wParam == VK_SPACE)
-            SendMessageA(main->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
-        else if (wParam == VK_F5)
-            SendMessageA(main->m_hWnd, WM_COMMAND, ID_TESTPLAY_KEY, 0);
+    case WM_KEYDOWN:
+        PassPaletteKey(m_lpMainDlg, wParam);
         // The main dialog may have closed this palette by now.
         if (s_lpInstance != this) return 1;
         break;
-    }
     default:
         break;
     }

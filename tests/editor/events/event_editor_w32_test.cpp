@@ -41,7 +41,7 @@ TEST_F(EventEditor, EnableRulesFollowTheChecksTimingAreaAndSubject)
                         subjects += "|" + Enabled(d, trigger);
                         ChooseCombo(d, IDC_ESET_AREA, 0);
                         subjects += "|" + Enabled(d, trigger);
-                        ClickLater(d, IDC_CANCEL);
+                        Click(d, IDC_CANCEL);
                     }}});
     EditPlaced(3, 4);
     EXPECT_TRUE(player.Done());
@@ -58,9 +58,9 @@ TEST_F(EventEditor, CancelLeavesTheEventAsItWas)
     Player player({{Shown<DLG_EVENT_SET>, [](HWND d) {
                         SetDlgItemTextA(d, IDC_ESET_NAME, "空箱");
                         ChooseCombo(d, IDC_ESET_TIMING, 7);
-                        Click(d, IDC_ESET_ACT_DELETE);
-                        Click(d, IDC_ESET_PAGE_INSERT);
-                        ClickLater(d, IDC_CANCEL);
+                        ClickNow(d, IDC_ESET_ACT_DELETE);
+                        ClickNow(d, IDC_ESET_PAGE_INSERT);
+                        Click(d, IDC_CANCEL);
                     }}});
     EditPlaced(3, 4);
     EXPECT_TRUE(player.Done());
@@ -73,13 +73,13 @@ TEST_F(EventEditor, OkRecordsOneUndoPointThatOneUndoTakesBack)
     std::string pageRow, actRow;
     Player player({{Shown<DLG_EVENT_SET>, [&](HWND d) {
                         SetDlgItemTextA(d, IDC_ESET_NAME, "空箱");
-                        Click(d, IDC_ESET_ACT_DELETE);
+                        ClickNow(d, IDC_ESET_ACT_DELETE);
                         pageRow = RowText(d, IDC_ESET_PAGES, 0);
                         actRow = RowText(d, IDC_ESET_ACTIONS, 0);
                         SetDlgItemTextA(d, IDC_ESET_GRAPHIC, "3");
                         RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
                         SaveScreenShot("..\\event_set.bmp");
-                        ClickLater(d, IDC_OK);
+                        Click(d, IDC_OK);
                     }}});
     EditPlaced(3, 4);
     EXPECT_TRUE(player.Done());
@@ -101,10 +101,10 @@ TEST_F(EventEditor, TheLastPageStays)
     std::string rows;
     Player player({{Shown<DLG_EVENT_SET>, [&](HWND d) {
                         for (int k = 0; k < 2; ++k) {
-                            Click(d, IDC_ESET_PAGE_DELETE);
+                            ClickNow(d, IDC_ESET_PAGE_DELETE);
                             rows += std::to_string(RowCount(d, IDC_ESET_PAGES));
                         }
-                        ClickLater(d, IDC_OK);
+                        Click(d, IDC_OK);
                     }}});
     EditPlaced(3, 4);
     EXPECT_TRUE(player.Done());
@@ -123,7 +123,7 @@ TEST_F(EventEditor, ActionsCopiedInOneRunPasteInTheNext)
         Player player({{Shown<DLG_EVENT_SET>, [](HWND d) {
                             SelectRows(d, IDC_ESET_ACTIONS, {1});
                             ListCommand(d, IDC_ESET_ACTIONS, ID_ACCEL_COPY_2);
-                            ClickLater(d, IDC_CANCEL);
+                            Click(d, IDC_CANCEL);
                         }}});
         EditPlaced(3, 4);
         EXPECT_TRUE(player.Done());
@@ -131,7 +131,7 @@ TEST_F(EventEditor, ActionsCopiedInOneRunPasteInTheNext)
     ASSERT_EQ(1, g_StageEditState.m_ActClipboard.Count());
     Player player({{Shown<DLG_EVENT_SET>, [](HWND d) {
                         ListCommand(d, IDC_ESET_ACTIONS, ID_ACCEL_PASTE_2);
-                        ClickLater(d, IDC_OK);
+                        Click(d, IDC_OK);
                     }}});
     EditPlaced(6, 7);
     EXPECT_TRUE(player.Done());
@@ -153,8 +153,8 @@ TEST_F(EventEditor, TheStartEventEditsOnlyItsActionsAndIsSavedAtOnce)
                                          IDC_ESET_ACT_DELETE, IDC_OK, IDC_CANCEL});
                         // Its clipboard starts empty: nothing to paste.
                         ListCommand(d, IDC_ESET_ACTIONS, ID_ACCEL_PASTE_2);
-                        Click(d, IDC_ESET_ACT_DELETE);
-                        ClickLater(d, IDC_OK);
+                        ClickNow(d, IDC_ESET_ACT_DELETE);
+                        Click(d, IDC_OK);
                     }}});
     Command(ID_START_EVENT);
     EXPECT_TRUE(player.Done());
@@ -176,8 +176,8 @@ TEST_F(EventEditor, AStartEventThatCannotBeSavedSaysSoAndKeepsTheEdit)
     std::filesystem::create_directories(START_EVENT_FILE_PATH);
     g_StartEvent = MakeEvent("", 1, {MakeAct(EACT_CREASESALT, 100)});
     Player player({{Shown<DLG_EVENT_SET>, [](HWND d) {
-                        Click(d, IDC_ESET_ACT_DELETE);
-                        ClickLater(d, IDC_OK);
+                        ClickNow(d, IDC_ESET_ACT_DELETE);
+                        Click(d, IDC_OK);
                     }}});
     Command(ID_START_EVENT);
     EXPECT_TRUE(player.Done());

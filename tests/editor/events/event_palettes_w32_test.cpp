@@ -73,9 +73,9 @@ TEST_F(EventPalette, AnInsertedEventCancelledLeavesThePaletteUnmarked)
 {
     Player player({{Shown<DLG_EVENT_SET>, [](HWND d) {
                         SetDlgItemTextA(d, IDC_ESET_NAME, "新しい");
-                        ClickLater(d, IDC_CANCEL);
+                        Click(d, IDC_CANCEL);
                     }}});
-    Click(Dlg(), IDC_EVENT_INSERT);
+    ClickNow(Dlg(), IDC_EVENT_INSERT);
     EXPECT_TRUE(player.Done());
     EXPECT_EQ((std::vector<std::string>{"扉", "宝箱", "罠"}), Names());
     EXPECT_EQ(0, g_StageEditState.m_bEventPltChanged);
@@ -180,9 +180,9 @@ TEST_F(ActionPalette, TheSubmenusListTheEntriesAndANewOneCancelledLeavesTheFile)
                         rows = std::to_string(RowCount(p, IDC_ACTPLT_LIST));
                         content = ItemText(p, IDC_ACTPLT_CONTENT);
                         SetDlgItemTextA(p, IDC_ACTPLT_NAME, "買う");
-                        ClickLater(p, IDC_CANCEL);
+                        Click(p, IDC_CANCEL);
                     }},
-                   {EditorOnTop, [](HWND d) { ClickLater(d, IDC_CANCEL); }}});
+                   {EditorOnTop, [](HWND d) { Click(d, IDC_CANCEL); }}});
     EditPlaced(3, 4);
     EXPECT_TRUE(player.Done());
     EXPECT_EQ("35500 01 挨拶;35501 02 待つ;35502 03 勝つ;", paste);
@@ -201,7 +201,7 @@ TEST_F(ActionPalette, OverwriteAsksAndOnlyYesReplacesTheEntryAndItsFile)
         Player player({{Shown<DLG_EVENT_SET>, [](HWND d) {
                             SelectRows(d, IDC_ESET_ACTIONS, {1});
                             SendMessageA(d, WM_COMMAND, ID_ACTPLT_OVERWRITE_FIRST + 1, 0);
-                            ClickLater(d, IDC_CANCEL);
+                            Click(d, IDC_CANCEL);
                         }}});
         EditPlaced(3, 4);
         EXPECT_TRUE(player.Done());
@@ -222,7 +222,7 @@ TEST_F(ActionPalette, PastingIntoTheStartEventDropsWhatItMayNotRun)
     Player player({{Shown<DLG_EVENT_SET>, [](HWND d) {
                         SelectRows(d, IDC_ESET_ACTIONS, {1});
                         SendMessageA(d, WM_COMMAND, ID_ACTPLT_PASTE_FIRST + 0, 0);
-                        ClickLater(d, IDC_OK);
+                        Click(d, IDC_OK);
                     }}});
     Command(ID_START_EVENT);
     EXPECT_TRUE(player.Done());
@@ -245,16 +245,16 @@ TEST_F(ActionPalette, UpOnTheFirstAndDownOnTheLastChangeNothing)
                     [](HWND d) { PostMessageA(d, WM_COMMAND, ID_MENU_ACTPLT_SORT, 0); }},
                    {Shown<DLG_EVENTACTPLT>,
                     [&](HWND p) {
-                        Click(p, IDC_ACTPLT_UP);
+                        ClickNow(p, IDC_ACTPLT_UP);
                         rowsOf(p);
                         SelectRows(p, IDC_ACTPLT_LIST, {2});
-                        Click(p, IDC_ACTPLT_DOWN);
+                        ClickNow(p, IDC_ACTPLT_DOWN);
                         rowsOf(p);
-                        Click(p, IDC_ACTPLT_UP);
+                        ClickNow(p, IDC_ACTPLT_UP);
                         rowsOf(p);
-                        ClickLater(p, IDC_OK);
+                        Click(p, IDC_OK);
                     }},
-                   {EditorOnTop, [](HWND d) { ClickLater(d, IDC_CANCEL); }}});
+                   {EditorOnTop, [](HWND d) { Click(d, IDC_CANCEL); }}});
     EditPlaced(3, 4);
     EXPECT_TRUE(player.Done());
     ASSERT_EQ(3u, order.size());
