@@ -446,7 +446,8 @@ int DLG_EVENT_SET::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     const int handled = DefWndProc(hWnd, msg, wParam, lParam);
     if (CheckRightClick()) {
-        if (m_PageList.m_Ctrl.SelectByPoint(m_ptPopup))
+        // The start event's pages are not chosen: its page list is off.
+        if (!IsStartEvent() && m_PageList.m_Ctrl.SelectByPoint(m_ptPopup))
             PopupMenu(m_PageList.m_Ctrl.m_hPopupMenu);
         else if (m_ActList.m_Ctrl.SelectByPoint(m_ptPopup))
             PopupMenu(m_ActList.m_Ctrl.m_hPopupMenu);
