@@ -4,6 +4,7 @@
 #include "editor/TestPlay.h"
 #include "editor/database/DatabaseHooks.h"
 #include "editor/stage/DlgEnemy.h"
+#include "editor/events/EventHooks.h"
 #include "editor/worldmap/WorldMapHooks.h"
 
 void InstallEditorHooks()
@@ -13,4 +14,5 @@ void InstallEditorHooks()
     InstallTestPlayHooks();
     InstallChipHooks();
     InstallStageHooks();
+    InstallEventHooks();
 }

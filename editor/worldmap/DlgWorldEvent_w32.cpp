@@ -1,6 +1,7 @@
 #include "editor/worldmap/DlgWorldEvent.h"
 
 #include "editor/DlgMain.h"
+#include "editor/PaletteWindow.h"
 #include "editor/framework/DlgInput.h"
 #include "editor/resources/ListIds.h"
 #include "editor/resources/WorldMapIds.h"
@@ -17,16 +18,6 @@ namespace {
 const int kMaxPaletteEvents = 99;
 
 void EventNameText(std::string& text, int, cWorldEvent* event) { text = event->m_sName; }
-
-int IsInsertCommand(unsigned short id)
-{
-    return id == IDC_WEVENT_INSERT || id == ID_ACCEL_INSERT_1 || id == ID_MENU_INSERT_1;
-}
-
-int IsCopyCommand(unsigned short id)
-{
-    return id == ID_MENU_COPY_1 || id == ID_MENU_CUT_1 || id == ID_ACCEL_CUT_1 || id == ID_ACCEL_COPY_1;
-}
 
 }  // namespace
 
@@ -60,16 +51,7 @@ DLG_WORLDEVENT::DLG_WORLDEVENT(int resourceId, DLG_CLASS* parent, int kind, cWin
     m_Buttons[0].m_nID = IDC_WEVENT_COUNT;
 
     SetSizeInfo(0, 0, 0, 0, 640, 480, 0, 0, 0, 0, 0, 0);
-    const cWndPosInfo& pos = g_EditConfig.m_WndPos[WNDPOS_WORLDEVENT];
-    if (pos.m_bValid) {
-        m_nSavePosX = pos.m_nLeft;
-        m_nSavePosY = pos.m_nTop;
-    } else if (g_lpDlgMain && g_lpDlgMain->m_hWnd) {
-        RECT rc = {};
-        ::GetWindowRect(g_lpDlgMain->m_hWnd, &rc);
-        m_nSavePosX = rc.right;
-        m_nSavePosY = rc.top + 10;
-    }
+    PlacePalette(this, g_EditConfig.m_WndPos[WNDPOS_WORLDEVENT], g_lpDlgMain ? g_lpDlgMain->m_hWnd : nullptr);
 }
 
 void DLG_WORLDEVENT::OnInitDialog(WPARAM wParam, LPARAM lParam)
@@ -88,20 +70,7 @@ void DLG_WORLDEVENT::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void DLG_WORLDEVENT::UpdateBrush()
 {
-    cWorldMapEditState& state = g_WorldMapEditState;
-    CTRL_LIST_CLASS<cWorldEvent>& list = m_List.m_Ctrl;
-    state.m_nPaletteRow = list.m_nCurSel;
-    const int element = list.GetSelectedIndex();
-    if (element != -1) {
-        state.m_nSelEntry = element;
-        state.m_PltEvent = g_WorldMap.m_EventPlt[(size_t)element];
-        state.m_nBlockW = 1;
-        state.m_nBlockH = 1;
-    } else {
-        state.m_nSelEntry = -1;
-        state.m_nBlockW = 0;
-        state.m_nBlockH = 0;
-    }
+    SetPaletteBrush(g_WorldMapEditState, m_List.m_Ctrl, g_WorldMap.m_EventPlt);
     // Kept as the editor has always done it: even a new selection counts
     // as a change of the map.
     WorldMapChanged() = 1;
@@ -158,7 +127,7 @@ void DLG_WORLDEVENT::OnCommand(WPARAM wParam, LPARAM lParam)
     if (id == IDC_WEVENT_EDIT_PLACED || id == IDC_WEVENT_EDIT_BEFORE || id == IDC_WEVENT_AUTO_NO) {
         for (CTRL_CHECK_ITEM<int>& check : m_Checks)
             if (check.m_nID == id) check.m_Ctrl.CtrlToData();
-    } else if (IsInsertCommand(id)) {
+    } else if (id == IDC_WEVENT_INSERT || IsPaletteInsertCommand(id)) {
         InsertAndEdit();
     } else if ((id == IDC_WEVENT_EDIT && code == BN_CLICKED) || (id == IDC_WEVENT_LIST && code == LBN_DBLCLK)) {
         const int element = list.GetSelectedIndex();
@@ -177,7 +146,7 @@ void DLG_WORLDEVENT::OnCommand(WPARAM wParam, LPARAM lParam)
     } else if (list.OnAccelCommand(wParam) || list.OnMenuCommand(wParam)) {
         UpdateBrush();
         cWorldMapEditState& state = g_WorldMapEditState;
-        if (IsCopyCommand(id) && list.GetSelectedIndex() != -1 && !list.m_Clip.empty()) {
+        if (IsPaletteCopyCommand(id) && list.GetSelectedIndex() != -1 && !list.m_Clip.empty()) {
             state.m_bEventClipboard = 1;
             state.m_EventClipboard = list.m_Clip[0];
         }
@@ -191,14 +160,7 @@ int DLG_WORLDEVENT::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     if (CheckRightClick() && m_List.m_Ctrl.SelectByPoint(m_ptPopup)) PopupMenu(m_List.m_Ctrl.m_hPopupMenu);
     switch (msg) {
     case WM_DESTROY: {
-        cWndPosInfo& pos = g_EditConfig.m_WndPos[WNDPOS_WORLDEVENT];
-        RECT rc = {};
-        ::GetWindowRect(hWnd, &rc);
-        pos.m_bValid = 1;
-        pos.m_nLeft = rc.left;
-        pos.m_nTop = rc.top;
-        pos.m_nCx = rc.right - rc.left;
-        pos.m_nCy = rc.bottom - rc.top;
+        StorePalettePlacement(hWnd, g_EditConfig.m_WndPos[WNDPOS_WORLDEVENT]);
         SaveRecordFile(&g_EditConfig, EDIT_CONFIG_FILE_PATH);
         return 1;
     }

@@ -70,9 +70,16 @@ template <class D> HWND Shown()
     return dlg && dlg->m_bInitialized ? dlg->m_hWnd : nullptr;
 }
 
+// A click that the dialog handles once the step has returned (OK, Cancel
+// and buttons that open a dialog of their own), and one handled at once.
 inline void Click(HWND dialog, int id)
 {
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
+}
+
+inline void ClickNow(HWND dialog, int id)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
 }
 
 inline void ChooseCombo(HWND dialog, int id, int index)
@@ -84,7 +91,7 @@ inline void ChooseCombo(HWND dialog, int id, int index)
 
 inline std::string ItemText(HWND dialog, int id)
 {
-    char text[256] = "";
+    char text[1024] = "";
     GetDlgItemTextA(dialog, id, text, sizeof(text));
     return text;
 }

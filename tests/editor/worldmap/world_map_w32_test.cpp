@@ -7,9 +7,6 @@
 
 #include <commctrl.h>
 
-#include <deque>
-#include <functional>
-
 #include "editor/framework/DlgInput.h"
 #include "editor/resources/MainIds.h"
 #include "editor/resources/WorldMapIds.h"
