@@ -22,6 +22,18 @@ const int UNREACHED = PATH_BUDGET - 1;
 
 const cClass& ClassOf(const cChara* unit) { return g_ClassList.At(unit->m_nClass); }
 
+// A search for the unit toward the goal, its lands limited by the unit's
+// movement points.
+PATH_SEARCH& SearchFor(cChara* unit, int goalX, int goalY)
+{
+    PATH_SEARCH& search = g_PathSearch;
+    search.lpMover = unit;
+    search.nLandCostLimit = ClassOf(unit).m_nMove;
+    search.nGoalX = goalX;
+    search.nGoalY = goalY;
+    return search;
+}
+
 }  // namespace
 
 CELL_ORDER FixedOrder() { return CELL_ORDER{{0, 0, -1, 1}, {-1, 1, 0, 0}}; }
@@ -90,12 +102,8 @@ void cMapScene::SearchGoal(int x, int y, int budget, GOAL_RULE rule)
 bool cMapScene::CanReach(cChara* unit, int goalX, int goalY, int fromX, int fromY)
 {
     if (!IsOnMap(goalX, goalY)) return false;
-    PATH_SEARCH& search = g_PathSearch;
     m_GoalDistGrid.Fill(0);
-    search.lpMover = unit;
-    search.nLandCostLimit = ClassOf(unit).m_nMove;
-    search.nGoalX = goalX;
-    search.nGoalY = goalY;
+    PATH_SEARCH& search = SearchFor(unit, goalX, goalY);
     search.nBestBudget = 0;
     if (ClassOf(unit).m_bFly)
         SearchGoalFlying(fromX, fromY, PATH_BUDGET);
@@ -117,11 +125,7 @@ int cMapScene::GetPathCost(cChara* unit, int goalX, int goalY, int fromX, int fr
 {
     *outX = *outY = -1;
     if (!IsOnMap(goalX, goalY)) return -1;
-    PATH_SEARCH& search = g_PathSearch;
-    search.lpMover = unit;
-    search.nLandCostLimit = ClassOf(unit).m_nMove;
-    search.nGoalX = goalX;
-    search.nGoalY = goalY;
+    PATH_SEARCH& search = SearchFor(unit, goalX, goalY);
     search.nBestBudget = -1;
     m_GoalDistGrid.Fill(0);
     if (ClassOf(unit).m_bFly) {
@@ -134,19 +138,13 @@ int cMapScene::GetPathCost(cChara* unit, int goalX, int goalY, int fromX, int fr
     // The start lies where the goal cannot be walked to: the cell nearest
     // the start from which it can, and the way from there.
     m_ReverseDistGrid.Fill(0);
-    search.nGoalX = fromX;
-    search.nGoalY = fromY;
-    search.nStartX = goalX;
-    search.nStartY = goalY;
+    search.Aim(goalX, goalY, fromX, fromY);
     FillFromGoal(goalX, goalY, PATH_BUDGET);
     m_VisitedGrid.Fill(0);
     search.nBestX = search.nBestY = -1;
     search.nBestDistance = PATH_BUDGET;
     search.nBestScore = PATH_BUDGET;
-    search.nStartX = fromX;
-    search.nStartY = fromY;
-    search.nGoalX = goalX;
-    search.nGoalY = goalY;
+    search.Aim(fromX, fromY, goalX, goalY);
     FindNearestToStart(fromX, fromY, PATH_BUDGET);
     *outX = search.nBestX;
     *outY = search.nBestY;
@@ -210,13 +208,9 @@ void cMapScene::FindNearestToStart(int x, int y, int budget)
 void cMapScene::ChooseDestination(cChara* unit, int x, int y, int goalX, int goalY)
 {
     if (!IsOnMap(x, y)) return;
-    PATH_SEARCH& search = g_PathSearch;
-    search.lpMover = unit;
-    search.nLandCostLimit = ClassOf(unit).m_nMove;
+    PATH_SEARCH& search = SearchFor(unit, goalX, goalY);
     search.nDestValue = PATH_BUDGET;
     search.nDestStraightness = PATH_BUDGET;
-    search.nGoalX = goalX;
-    search.nGoalY = goalY;
     if (ClassOf(unit).m_bFly)
         ChooseDestFlying(x, y, ClassOf(unit).m_nMove);
     else

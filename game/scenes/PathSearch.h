@@ -24,6 +24,14 @@ struct PATH_SEARCH {
     int nBestX = -1, nBestY = -1;
     int nBestDistance = 0, nBestScore = 0;
     int nDestValue = 0, nDestStraightness = 0;
+
+    void Aim(int startX, int startY, int goalX, int goalY)
+    {
+        nStartX = startX;
+        nStartY = startY;
+        nGoalX = goalX;
+        nGoalY = goalY;
+    }
 };
 extern PATH_SEARCH g_PathSearch;
 

@@ -171,14 +171,26 @@ struct Recursive {
         });
     }
 
-    bool CanReach(cChara* unit, int gx, int gy, int fx, int fy)
+    void Between(int sx, int sy, int gx, int gy)
     {
-        if (!OnMap(gx, gy)) return false;
-        goal.Fill(0);
+        startX = sx;
+        startY = sy;
+        goalX = gx;
+        goalY = gy;
+    }
+    void Aim(cChara* unit, int gx, int gy)
+    {
         mover = unit;
         limit = Class(unit).m_nMove;
         goalX = gx;
         goalY = gy;
+    }
+
+    bool CanReach(cChara* unit, int gx, int gy, int fx, int fy)
+    {
+        if (!OnMap(gx, gy)) return false;
+        goal.Fill(0);
+        Aim(unit, gx, gy);
         best = 0;
         const bool flying = Class(unit).m_bFly != 0;
         SearchGoal(fx, fy, 999999, flying, flying, false);
@@ -191,10 +203,7 @@ struct Recursive {
     {
         *outX = *outY = -1;
         if (!OnMap(gx, gy)) return -1;
-        mover = unit;
-        limit = Class(unit).m_nMove;
-        goalX = gx;
-        goalY = gy;
+        Aim(unit, gx, gy);
         best = -1;
         goal.Fill(0);
         if (Class(unit).m_bFly) {
@@ -204,18 +213,12 @@ struct Recursive {
         SearchGoal(fx, fy, 999999, false, false, true);
         if (best >= 0) return 1000000 - best;
         reverse.Fill(0);
-        goalX = fx;
-        goalY = fy;
-        startX = gx;
-        startY = gy;
+        Between(gx, gy, fx, fy);
         FillFromGoal(gx, gy, 999999);
         visited.Fill(0);
         bestX = bestY = -1;
         bestDistance = bestScore = 999999;
-        startX = fx;
-        startY = fy;
-        goalX = gx;
-        goalY = gy;
+        Between(fx, fy, gx, gy);
         FindNearestToStart(fx, fy, 999999);
         *outX = bestX;
         *outY = bestY;
@@ -228,11 +231,8 @@ struct Recursive {
     void ChooseDestination(cChara* unit, int x, int y, int gx, int gy)
     {
         if (!OnMap(x, y)) return;
-        mover = unit;
-        limit = Class(unit).m_nMove;
+        Aim(unit, gx, gy);
         destValue = destStraightness = 999999;
-        goalX = gx;
-        goalY = gy;
         ChooseDest(x, y, limit, Class(unit).m_bFly != 0);
     }
 };
