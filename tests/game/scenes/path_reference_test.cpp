@@ -242,7 +242,7 @@ void OnLargeStack(F f)
 {
     pthread_attr_t attr;
     pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, (size_t)256 << 20);
+    pthread_attr_setstacksize(&attr, (size_t)64 << 20);
     pthread_t thread;
     auto run = [](void* p) -> void* {
         (*static_cast<F*>(p))();
