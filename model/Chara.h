@@ -219,6 +219,9 @@ public:
     int& Fixed() { return m_nTurnMark2; }
     int& Acted() { return m_nTurnMark3; }
     bool IsAliveOnMap() const { return m_nTurnMark1 != 0 && m_bDefeated == 0; }
+    // The cell the unit's move AI chose to go to.
+    int& DestX() { return m_nGameState3; }
+    int& DestY() { return m_nGameState4; }
     // The carried event follows the unit to its cell; 0 when it carries none.
     int SyncCarriedEvent();
     // An enemy unit from its placement on the stage.

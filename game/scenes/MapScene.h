@@ -10,6 +10,7 @@
 #include "game/Scene.h"
 #include "game/scenes/BackScroll.h"
 #include "game/scenes/EventOverlays.h"
+#include "game/scenes/PathSearch.h"
 #include "model/Enemy.h"
 #include "model/EventActInfo.h"
 #include "model/Friend.h"
@@ -173,6 +174,34 @@ public:
     bool MoveUnit(cChara* unit, int x, int y, const VECTOR_CLASS<int>* rangeGrid);
     void ClearUnitFromGrid(const cChara* unit);
 
+    // Ranges of one unit from one cell; a cell outside the map leaves the
+    // grid as it was.
+    void CalcMoveRange(cChara* unit, int x, int y);
+    void CalcAttackRange(cChara* unit, int x, int y);
+    void CalcReach(cChara* unit, int x, int y, int bCentre);
+    void CalcRegion(cChara* unit, int x, int y);
+    void FillMoveCost(int x, int y, int budget);
+    void FillMoveFlying(int x, int y, int budget);
+    void FillAttackFromMove(int x, int y, int steps);
+    void MarkNeighbours(int x, int y);
+    void FillReach(int x, int y, int steps);
+    void FillRegion(int x, int y);
+    void FillRegionFlying(int x, int y);
+
+    // The way of a unit toward a goal cell.
+    bool CanReach(cChara* unit, int goalX, int goalY, int fromX, int fromY);
+    int GetPathCost(cChara* unit, int goalX, int goalY, int fromX, int fromY, int* outX, int* outY);
+    void ChooseDestination(cChara* unit, int x, int y, int goalX, int goalY);
+    bool IsNextToGoal(int x, int y) const;
+    void SearchGoalCost(int x, int y, int budget);
+    void SearchGoalFlying(int x, int y, int budget);
+    void SearchGoalToward(int x, int y, int budget);
+    void SearchGoalFlyingNoLimit(int x, int y, int budget);
+    void FillFromGoal(int x, int y, int budget);
+    void FindNearestToStart(int x, int y, int budget);
+    void ChooseDestCost(int x, int y, int budget);
+    void ChooseDestFlying(int x, int y, int steps);
+
     // Start cells of the preparation.
     bool TakeBackPlacedUnit(cChara* unit);
     bool PlaceOnStartCell(int x, int y, cChara* unit);
@@ -230,11 +259,14 @@ private:
     bool MatchesFilter(const UNIT_FILTER& filter, const cChara* unit) const;
     bool SelectFromList(LIST_CLASS<cChara*>& units, const UNIT_FILTER& filter);
 
-    // State of the free-cell search of PutChara.
-    int m_nSearchBest = -1;
-    int m_nSearchBestX = -1;
-    int m_nSearchBestY = -1;
-    const cChara* m_lpSearchMover = nullptr;
+    // Whether the mover of the fills may enter the cell: never an
+    // impassable land nor a cell held by a living unit of the other side.
+    bool CanMoverEnter(int x, int y);
+    bool CanMoverStop(int x, int y);
+    // The goal searches and the destination choice by their rules.
+    enum GOAL_RULE { GOAL_COST, GOAL_TOWARD, GOAL_FLYING, GOAL_FLYING_NO_LIMIT };
+    void SearchGoal(int x, int y, int budget, GOAL_RULE rule);
+    void ChooseDest(int x, int y, int budget, bool bFlying);
 };
 
 // Releases the surfaces of the map's image set and the stage background.
