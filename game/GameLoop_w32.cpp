@@ -18,6 +18,10 @@
 #include "game/gfx/DDLayer.h"
 #include "game/gfx/FramePacing.h"
 #include "game/scenes/MapScene.h"
+#include "game/scenes/OptionScene.h"
+#include "game/scenes/ReadyScene.h"
+#include "game/scenes/TitleScene.h"
+#include "game/scenes/WorldMapScene.h"
 
 namespace {
 
@@ -48,7 +52,11 @@ private:
 };
 
 cScene* MakeLoadingScene() { return new cLoadingScene; }
+cScene* MakeTitleScene() { return new cTitleScene; }
+cScene* MakeReadyScene() { return new cReadyScene; }
+cScene* MakeWorldMapScene() { return new cWorldMapScene; }
 cScene* MakeMapScene() { return new cMapScene; }
+cScene* MakeOptionScene() { return new cOptionScene; }
 
 // After the Direct3D device was reset the derived pictures are made again.
 void RepairLostPictures()
@@ -84,7 +92,7 @@ void DrawFrameRate(int fps)
 }  // namespace
 
 SCENE_FACTORY g_SceneFactory[SCENE_COUNT] = {
-    MakeLoadingScene, MakeLoadingScene, MakeLoadingScene, MakeMapScene, MakeLoadingScene, MakeLoadingScene,
+    MakeTitleScene, MakeReadyScene, MakeWorldMapScene, MakeMapScene, MakeLoadingScene, MakeOptionScene,
 };
 
 int cSceneManager::Frame()
