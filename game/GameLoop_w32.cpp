@@ -72,15 +72,6 @@ void RepairLostPictures()
     }
 }
 
-void ReadInput()
-{
-    INPUT_CLASS& input = g_Input.At(0);
-    if (g_KeyConfig.bUse)
-        input.ReadMapped(60);
-    else
-        input.Read(0, 3, 60);
-}
-
 void DrawFrameRate(int fps)
 {
     if (!g_SysIni.ShowFps) return;
@@ -90,6 +81,15 @@ void DrawFrameRate(int fps)
 }
 
 }  // namespace
+
+void ReadInput()
+{
+    INPUT_CLASS& input = g_Input.At(0);
+    if (g_KeyConfig.bUse)
+        input.ReadMapped(60);
+    else
+        input.Read(0, 3, 60);
+}
 
 SCENE_FACTORY g_SceneFactory[SCENE_COUNT] = {
     MakeTitleScene, MakeReadyScene, MakeWorldMapScene, MakeMapScene, MakeLoadingScene, MakeOptionScene,
