@@ -11,6 +11,7 @@
 #include "game/SceneManager.h"
 #include "game/scenes/ArenaBattle.h"
 #include "game/scenes/MapScene.h"
+#include "game/scenes/PartyActions.h"
 #include "game/scenes/ValueOps.h"
 #include "model/Clamp.h"
 #include "model/Event.h"
@@ -192,7 +193,8 @@ int DoChangeBgm(const cEventAct& act)
 
 START_EVENT_ACT_FUNC g_StartEventActTable[EACT_KIND_COUNT] = {
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, DoCommonVariableOperation, nullptr, nullptr, nullptr, DoChangeBgm, nullptr, nullptr, nullptr, nullptr,
+    nullptr, DoCommonVariableOperation, nullptr, nullptr, nullptr, DoChangeBgm, nullptr, DoMoneyOperation, nullptr,
+    DoStockOperation,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 

@@ -383,7 +383,12 @@ TEST_F(TitleStart, ANewGameStartsFromTheProjectAndRunsTheStartEvent)
     EXPECT_EQ(180, g_Party.m_nWinVal);
     // The start event, run at once.
     EXPECT_EQ(500, GetMoney());
+    EXPECT_EQ("0", g_Party.m_TextVal.At(TEXTVAL_BEFORE));
+    EXPECT_EQ("500", g_Party.m_TextVal.At(TEXTVAL_CHANGE));
     EXPECT_EQ(3, g_Party.GetStockCount(0, 2));
+    const cSkill& skill = g_SkillGroupList[0].m_SkillList[2];
+    EXPECT_EQ("#P" + std::to_string(g_SkillGroupList[0].m_CategList.At(skill.m_nCateg).m_nSymbol) + skill.m_strName,
+              g_Party.m_TextVal.At(TEXTVAL_SKILL));
 }
 
 class ReadyRoster : public GameProject {};
