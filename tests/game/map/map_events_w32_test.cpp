@@ -20,6 +20,7 @@
 #include "game/scenes/MapEvents.h"
 #include "model/Event.h"
 #include "model/TestPlay.h"
+#include "tests/game/event_fixture.h"
 #include "tests/game/map/MapScreenFixture.h"
 
 namespace {
@@ -81,15 +82,7 @@ bool RunAsGameLoop(std::function<void()> fn, DWORD ms)
     return ended;
 }
 
-cEventAct Act(EACT_KIND kind, std::initializer_list<int> ints)
-{
-    cEventAct act;
-    act.m_eKind = kind;
-    act.m_Ints.clear();
-    for (int v : ints) act.m_Ints.push_back(v);
-    while (act.m_Ints.Count() < 8) act.m_Ints.push_back(0);
-    return act;
-}
+cEventAct Act(EACT_KIND kind, std::initializer_list<int> ints = {}) { return MakeEventAct(kind, ints); }
 
 // The stage's one event, with one page of the trigger kind.
 cEvent& OnlyEvent(int timing, std::initializer_list<cEventAct> acts)
