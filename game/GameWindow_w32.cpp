@@ -73,8 +73,12 @@ void SuspendGameThread()
     for (int n = 0; n < WORKER_COUNT; ++n) {
         THREAD_CLASS* thread = Worker(n);
         if (!IsRunning(thread)) continue;
-        const HANDLE handles[2] = {g_Pause.hPaused[n], thread->m_hThread};
+        // A handle of our own: an event thread's is closed by the game loop
+        // when the thread ends.
+        const HANDLE handles[2] = {g_Pause.hPaused[n], thread->CopyHandle()};
+        if (!handles[1]) continue;
         WaitAnsweringSent(2, handles);
+        CloseHandle(handles[1]);
     }
 }
 

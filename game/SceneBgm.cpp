@@ -1,9 +1,5 @@
 #include "game/SceneBgm.h"
 
-#include "game/GameGlobals.h"
-#include "game/Option.h"
-#include "game/SceneManager.h"
-
 namespace {
 
 const int kSceneWorldMap = 2;
@@ -63,15 +59,4 @@ SCENE_BGM_PLAN PlanSceneBgm(int kind, const SCENE_BGM_STATE& state, const VECTOR
     }
     default: return SCENE_BGM_PLAN();
     }
-}
-
-void ApplyBgmOption()
-{
-    const bool running = g_BgmPlay.m_bInit != 0;
-    const bool wanted = g_Option.m_bBgm != 0;
-    if (running == wanted) return;
-    g_BgmPlay.Uninit();
-    if (wanted) g_BgmPlay.Init(2, g_SceneBgmOgg, g_SceneBgmMidi, SCENE_BGM_SLOTS, g_SysIni.Midi_DirectMusic);
-    g_SceneManager.m_nLastBgm = 0;
-    g_SceneManager.m_bLastBgmLoop = 0;
 }

@@ -15,6 +15,7 @@
 #include "game/SceneManager.h"
 #include "game/scenes/MapEvents.h"
 #include "game/scenes/MapScene.h"
+#include "model/Event.h"
 
 namespace {
 

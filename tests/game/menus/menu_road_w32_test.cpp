@@ -138,6 +138,7 @@ TEST_F(MenuRoad, FromTheTitleIntoAStage)
     Press(VK_DOWN);
     Press('Z');
     ASSERT_TRUE(RunUntil(SCENE_OPTION, 1));
+    Frame();  // the menu's first frame only puts its cursor on the first row
     Frame({}, "menu_options.bmp");
     EXPECT_EQ(1, g_BgmPlay.m_bInit) << "the music runs before";
     Press('Z');

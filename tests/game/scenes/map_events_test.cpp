@@ -20,6 +20,7 @@
 #include "model/PartyVariables.h"
 #include "model/PtVal.h"
 #include "model/TestPlay.h"
+#include "tests/game/event_fixture.h"
 #include "tests/game/scenes/map_fixture.h"
 
 namespace {
@@ -33,15 +34,7 @@ int Record(cMapScene* scene)
     return 1;
 }
 
-cEventAct Act(EACT_KIND kind, std::initializer_list<int> ints = {})
-{
-    cEventAct act;
-    act.m_eKind = kind;
-    act.m_Ints.clear();
-    for (int v : ints) act.m_Ints.push_back(v);
-    while (act.m_Ints.Count() < 8) act.m_Ints.push_back(0);
-    return act;
-}
+cEventAct Act(EACT_KIND kind, std::initializer_list<int> ints = {}) { return MakeEventAct(kind, ints); }
 
 // A recording action with the page's tag.
 cEventAct Tag(int tag) { return Act(EACT_NONE, {tag}); }

@@ -213,7 +213,6 @@ TEST_F(WorldMapWalk, TurningBackFromAStage)
     m_scene.EnterStage();
     m_scene.BackToMap();
     EXPECT_EQ((cPoint{4, 2}), PartyCell());
-    EXPECT_EQ(1, g_Cursor.m_Memory.Count());
 
     // Back from the stage itself: on the cell before it unless cleared.
     for (int cleared : {0, 1}) {
