@@ -41,7 +41,7 @@ int FindLeaderIndex()
 
 VECTOR_CLASS<cCmd> ReadyCommandList()
 {
-    VECTOR_CLASS<cCmd> list = g_System.m_ReadyCmd;
+    VECTOR_CLASS<cCmd> list = g_System.m_FormCmd;
     const int training = g_TestPlay.m_nTraining;
     if (g_bTestPlayMode && training >= 1 && training <= 3) list.At(READYCMD_TRAINING).m_bEnable = 1;
     return list;

@@ -436,7 +436,7 @@ TEST_F(ReadyRoster, MenuRefusalsTrainingAndPartyValues)
     g_Party.m_FallenList.push_back(g_FriendList[2]);
     for (int command = 0; command <= 12; ++command) EXPECT_FALSE(IsReadyCommandRefused(command)) << command;
 
-    g_System.m_ReadyCmd.At(READYCMD_TRAINING).m_bEnable = 0;
+    g_System.m_FormCmd.At(READYCMD_TRAINING).m_bEnable = 0;
     const struct {
         int testPlay, training, shown;
     } cases[] = {{1, 2, 1}, {1, 0, 0}, {1, 3, 1}, {1, 4, 0}, {0, 2, 0}};
