@@ -195,5 +195,7 @@ TEST_F(MenuRoad, FromTheTitleIntoAStage)
     ASSERT_TRUE(RunUntil(SCENE_MAP, 1, 400));
     EXPECT_EQ(1, g_Party.m_nStageNo);
     EXPECT_EQ(&g_WorldMap.m_Event.At(0).m_Pages.At(0), g_Party.m_lpStagePage);
-    Frame({}, "menu_stage.bmp");
+    ASSERT_NE(nullptr, MapScene());
+    MapScene()->DrawMapFrame();
+    WriteFrame("menu_stage.bmp", BackBufferPixels());
 }
