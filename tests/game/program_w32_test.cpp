@@ -108,7 +108,10 @@ HWND StartInFront(GameRun& run)
 // Pictures of the screen go into the test's folder unless a folder is named.
 void ShotsIntoTheTestFolder()
 {
-    if (!std::getenv("Q2_SHOT_DIR")) _putenv_s("Q2_SHOT_DIR", std::filesystem::current_path().string().c_str());
+    static std::string setting;
+    if (std::getenv("Q2_SHOT_DIR")) return;
+    setting = "Q2_SHOT_DIR=" + std::filesystem::current_path().string();
+    _putenv(setting.c_str());
 }
 
 }  // namespace
