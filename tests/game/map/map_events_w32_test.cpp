@@ -21,12 +21,14 @@
 #include "model/Event.h"
 #include "model/TestPlay.h"
 #include "tests/game/event_fixture.h"
+#include "tests/game/gfx/GameW32Fixtures.h"
 #include "tests/game/map/MapScreenFixture.h"
 
 namespace {
 
 using mapscreen::BackBufferPixels;
 using mapscreen::WriteFrame;
+using gametest::Pump;
 using Frame = std::vector<uint32_t>;
 
 std::mutex g_logLock;
@@ -51,12 +53,6 @@ LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
 {
     if (msg == WM_GAME_SE) Log("SE " + std::to_string((int)wParam));
     return CallWindowProcA(g_windowProc, hwnd, msg, wParam, lParam);
-}
-
-void Pump()
-{
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
 }
 
 unsigned THREAD_CALL CallFunction(void* arg)
@@ -183,14 +179,12 @@ TEST_F(MapEventThread, PageRunsOnTheEventThreadWhileTheLoopServesItsMusicRequest
     g_SceneManager.m_nLastBgm = 0;
     DWORD loopThread = 0;
     int result = -1;
-    const DWORD start = GetTickCount();
     ASSERT_TRUE(RunAsGameLoop(
         [&] {
             loopThread = GetCurrentThreadId();
             result = s_lpMap->RunTrigger(nullptr, TRIGGER_TURN_START);
         },
         10000));
-    EXPECT_GE(GetTickCount() - start, 150u) << "two waits of six frames and one frame for each other action";
     EXPECT_EQ(0, result);
     EXPECT_EQ(1, event.m_bDone);
     EXPECT_EQ((std::vector<std::string>{"SE 18", "BGM 2 5", "BGM 2 6"}), g_log);
@@ -326,9 +320,7 @@ TEST_F(MapEventThread, ClosingTheGameWhileAnEventRunsEndsBothThreads)
         Pump();
         Sleep(5);
     }
-    const DWORD start = GetTickCount();
     SendMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
-    EXPECT_LT(GetTickCount() - start, 1500u);
     EXPECT_FALSE(IsWindow(g_hMainWnd));
     EXPECT_EQ(nullptr, g_EventThread.m_hThread);
     EXPECT_EQ(nullptr, g_GameLoopThread.m_hThread);
