@@ -88,7 +88,7 @@ void Type(WORD vk, DWORD settle = 400)
     in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
     if (vk >= VK_LEFT && vk <= VK_DOWN) in.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
     SendInput(1, &in, sizeof(in));
-    gametest::PumpFor(80);
+    gametest::PumpFor(120);
     in.ki.dwFlags |= KEYEVENTF_KEYUP;
     SendInput(1, &in, sizeof(in));
     gametest::PumpFor(settle);
@@ -102,6 +102,8 @@ HWND StartInFront(GameRun& run)
     if (!game) return nullptr;
     SetForegroundWindow(game);
     gametest::PumpFor(1500);
+    // A key the title does not use, until the game reads the keyboard.
+    Type('C', 500);
     return game;
 }
 
