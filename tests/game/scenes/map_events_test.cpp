@@ -2,6 +2,10 @@
 // order, the turn and action ends, the simple actions, the start event's
 // table and the reward of a clear. Pages record their runs through a test
 // handler put in the place of EACT_NONE.
+// Natively a page runs to its end at once on the calling thread; the
+// Windows build runs it on the event thread, which the map program's tests
+// drive with a window.
+#ifndef _WIN32
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -475,3 +479,4 @@ TEST_F(MapEvents, ClearPaysTheRewardAndTakesOnlyLivingJoiningAllies)
         if (member.m_nClass != 0) joined.push_back(member.m_strName);
     EXPECT_EQ(std::vector<std::string>{"Joins"}, joined);
 }
+#endif
