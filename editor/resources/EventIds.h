@@ -1,0 +1,91 @@
+// Resource and control ids of the event editor, the event palette and the
+// action palette, shared by the resource script and the code.
+#pragma once
+
+#define IDD_EVENT 166
+#define IDD_EVENT_SET 167
+#define IDD_EVENTACTPLT 218
+
+// The action chooser the event editor runs on an action.
+#define IDD_EVENTACT 170
+
+// ---- the event editor ----
+#define IDC_ESET_NAME 1044
+#define IDC_ESET_CARRIED 1037
+#define IDC_ESET_PAGES 1254
+#define IDC_ESET_PAGE_INSERT 1066
+#define IDC_ESET_PAGE_DELETE 1067
+#define IDC_ESET_GRAPHIC 1511
+#define IDC_ESET_GRAPHIC_SPIN 1512
+#define IDC_ESET_GRAPHIC_LIST 1510
+#define IDC_ESET_PREVIEW 1070
+#define IDC_ESET_TURN_A 1038
+#define IDC_ESET_TURN_A_VALUE 1260
+#define IDC_ESET_TURN_A_SPIN 1261
+#define IDC_ESET_TURN_A_STEP 1269
+#define IDC_ESET_TURN_A_STEP_SPIN 1270
+#define IDC_ESET_TURN_B 1039
+#define IDC_ESET_TURN_B_FROM 1271
+#define IDC_ESET_TURN_B_FROM_SPIN 1272
+#define IDC_ESET_TURN_B_TO 1273
+#define IDC_ESET_TURN_B_TO_SPIN 1274
+#define IDC_ESET_EVENTVAL 1036
+#define IDC_ESET_EVENTVAL_VALUE 1255
+#define IDC_ESET_EVENTVAL_SPIN 1256
+#define IDC_ESET_EVENTVAL_CMP 1257
+#define IDC_ESET_GVAL 1249
+#define IDC_ESET_GVAL_RENAME 1250
+#define IDC_ESET_GVAL_VALUE 1251
+#define IDC_ESET_GVAL_SPIN 1252
+#define IDC_ESET_GVAL_CMP 1253
+#define IDC_ESET_FIRST_TRY 1035
+#define IDC_ESET_TIMING 1262
+#define IDC_ESET_COMMAND 1045
+#define IDC_ESET_CHAIN 1040
+#define IDC_ESET_AREA 1263
+#define IDC_ESET_WHO 1264
+#define IDC_ESET_EXIST 1268
+#define IDC_ESET_GROUPPOS 1267
+#define IDC_ESET_FRIEND 1275
+#define IDC_ESET_ENEMY_GROUP 1041
+#define IDC_ESET_ENEMY_GROUP_VALUE 1046
+#define IDC_ESET_ENEMY_GROUP_SPIN 1276
+#define IDC_ESET_ENEMY_CHARA 1042
+#define IDC_ESET_ENEMY_CHARA_VALUE 1647
+#define IDC_ESET_ENEMY_CHARA_SPIN 1648
+#define IDC_ESET_PLUS_TEXT 1544
+#define IDC_ESET_MULTIPLE_TEXT 1545
+#define IDC_ESET_RANGE_TEXT 1546
+#define IDC_ESET_ACTIONS 1266
+#define IDC_ESET_ACT_INSERT 1068
+#define IDC_ESET_ACT_EDIT 1265
+#define IDC_ESET_ACT_DELETE 1069
+
+// ---- the event palette ----
+#define IDC_EVENT_LIST 1241
+#define IDC_EVENT_EDIT_PLACED 1037
+#define IDC_EVENT_EDIT_BEFORE 1035
+#define IDC_EVENT_INSERT 1066
+#define IDC_EVENT_EDIT 1226
+#define IDC_EVENT_DELETE 1067
+#define IDC_EVENT_COUNT 11071
+
+// ---- the action palette ----
+#define IDC_ACTPLT_LIST 1587
+#define IDC_ACTPLT_NAME 1044
+#define IDC_ACTPLT_COMMENT 12057
+#define IDC_ACTPLT_CONTENT 1588
+#define IDC_ACTPLT_UP 1068
+#define IDC_ACTPLT_DOWN 1069
+#define IDC_ACTPLT_DELETE 1067
+
+// The palette's entries past the hundredth: their submenu items take ids
+// of ranges that meet neither each other nor the first hundred's.
+#define ID_ACTPLT_OVERWRITE_FIRST 35000
+#define ID_ACTPLT_PASTE_FIRST 35500
+#define ID_ACTPLT_FIRST_RANGE 100
+#define ID_ACTPLT_OVERWRITE_MORE 36000
+#define ID_ACTPLT_PASTE_MORE 37000
+
+// Labels of the dialogs (no command).
+#define IDC_EVENT_STATIC 8600
