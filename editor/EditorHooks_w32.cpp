@@ -3,6 +3,7 @@
 #include "editor/DlgChip.h"
 #include "editor/TestPlay.h"
 #include "editor/database/DatabaseHooks.h"
+#include "editor/eventact/EventActHost.h"
 #include "editor/worldmap/WorldMapHooks.h"
 
 void InstallEditorHooks()
@@ -11,4 +12,5 @@ void InstallEditorHooks()
     InstallWorldMapHooks();
     InstallTestPlayHooks();
     InstallChipHooks();
+    InstallEventActHooks();
 }
