@@ -9,8 +9,8 @@
 #include "editor/DlgMain.h"
 #include "editor/EditorImages.h"
 #include "editor/MainHooks.h"
+#include "editor/PaletteWindow.h"
 #include "editor/ViewMain.h"
-#include "editor/resources/MainIds.h"
 #include "editor/resources/MapEditorIds.h"
 #include "model/EditConfig.h"
 #include "model/EditState.h"
@@ -155,17 +155,11 @@ int DLG_CHIP::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         // The palette stays while the map-chip mode lasts.
         break;
-    case WM_KEYDOWN: {
-        DLG_CLASS* main = m_lpMainDlg;
-        if (!main || !main->m_hWnd) break;
-        if (wParam == VK_SPACE)
-            SendMessageA(main->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
-        else if (wParam == VK_F5)
-            SendMessageA(main->m_hWnd, WM_COMMAND, ID_TESTPLAY_KEY, 0);
+    case WM_KEYDOWN:
+        PassPaletteKey(m_lpMainDlg, wParam);
         // The main dialog may have closed this palette by now.
         if (s_lpInstance != this) return 1;
         break;
-    }
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
         // The base routed both to their handlers.

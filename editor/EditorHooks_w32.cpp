@@ -4,6 +4,7 @@
 #include "editor/TestPlay.h"
 #include "editor/database/DatabaseHooks.h"
 #include "editor/eventact/EventActHost.h"
+#include "editor/events/EventHooks.h"
 #include "editor/worldmap/WorldMapHooks.h"
 
 void InstallEditorHooks()
@@ -12,5 +13,6 @@ void InstallEditorHooks()
     InstallWorldMapHooks();
     InstallTestPlayHooks();
     InstallChipHooks();
+    InstallEventHooks();
     InstallEventActHooks();
 }

@@ -1,6 +1,7 @@
 #include "editor/worldmap/DlgWorldEvent.h"
 
 #include "editor/DlgMain.h"
+#include "editor/PaletteWindow.h"
 #include "editor/framework/DlgInput.h"
 #include "editor/resources/ListIds.h"
 #include "editor/resources/WorldMapIds.h"
@@ -60,16 +61,7 @@ DLG_WORLDEVENT::DLG_WORLDEVENT(int resourceId, DLG_CLASS* parent, int kind, cWin
     m_Buttons[0].m_nID = IDC_WEVENT_COUNT;
 
     SetSizeInfo(0, 0, 0, 0, 640, 480, 0, 0, 0, 0, 0, 0);
-    const cWndPosInfo& pos = g_EditConfig.m_WndPos[WNDPOS_WORLDEVENT];
-    if (pos.m_bValid) {
-        m_nSavePosX = pos.m_nLeft;
-        m_nSavePosY = pos.m_nTop;
-    } else if (g_lpDlgMain && g_lpDlgMain->m_hWnd) {
-        RECT rc = {};
-        ::GetWindowRect(g_lpDlgMain->m_hWnd, &rc);
-        m_nSavePosX = rc.right;
-        m_nSavePosY = rc.top + 10;
-    }
+    PlacePalette(this, g_EditConfig.m_WndPos[WNDPOS_WORLDEVENT], g_lpDlgMain ? g_lpDlgMain->m_hWnd : nullptr);
 }
 
 void DLG_WORLDEVENT::OnInitDialog(WPARAM wParam, LPARAM lParam)
@@ -191,14 +183,7 @@ int DLG_WORLDEVENT::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     if (CheckRightClick() && m_List.m_Ctrl.SelectByPoint(m_ptPopup)) PopupMenu(m_List.m_Ctrl.m_hPopupMenu);
     switch (msg) {
     case WM_DESTROY: {
-        cWndPosInfo& pos = g_EditConfig.m_WndPos[WNDPOS_WORLDEVENT];
-        RECT rc = {};
-        ::GetWindowRect(hWnd, &rc);
-        pos.m_bValid = 1;
-        pos.m_nLeft = rc.left;
-        pos.m_nTop = rc.top;
-        pos.m_nCx = rc.right - rc.left;
-        pos.m_nCy = rc.bottom - rc.top;
+        StorePalettePlacement(hWnd, g_EditConfig.m_WndPos[WNDPOS_WORLDEVENT]);
         SaveRecordFile(&g_EditConfig, EDIT_CONFIG_FILE_PATH);
         return 1;
     }

@@ -3,11 +3,9 @@
 // with their question, the settings, the world-event palette and popup, and
 // the world-event editor run modal while a timer plays the user.
 #include "tests/editor/EditorFixture.h"
+#include "tests/editor/ModalSteps.h"
 
 #include <commctrl.h>
-
-#include <deque>
-#include <functional>
 
 #include "editor/framework/DlgInput.h"
 #include "editor/resources/MainIds.h"
@@ -25,73 +23,6 @@
 #include "tests/editor/worldmap/ScreenShot.h"
 
 namespace {
-
-// Steps a thread timer plays in turn inside whatever modal loop runs: each
-// waits until its window is up, then acts on it. A step that never finds its
-// window closes the active one, so a test fails instead of hanging.
-struct Step {
-    std::function<HWND()> find;
-    std::function<void(HWND)> act;
-};
-std::deque<Step> g_Steps;
-int g_nIdleTicks = 0;
-
-void CALLBACK PlaySteps(HWND, UINT, UINT_PTR, DWORD)
-{
-    if (g_Steps.empty()) return;
-    HWND window = g_Steps.front().find();
-    if (!window || !IsWindowVisible(window)) {
-        if (++g_nIdleTicks > 200) {
-            g_Steps.clear();
-            PostMessageA(GetActiveWindow(), WM_CLOSE, 0, 0);
-        }
-        return;
-    }
-    g_nIdleTicks = 0;
-    Step step = g_Steps.front();
-    g_Steps.pop_front();
-    step.act(window);
-}
-
-class Player {
-public:
-    explicit Player(std::initializer_list<Step> steps)
-    {
-        g_Steps.assign(steps);
-        g_nIdleTicks = 0;
-        m_Timer = SetTimer(nullptr, 0, 50, PlaySteps);
-    }
-    ~Player() { KillTimer(nullptr, m_Timer); }
-    bool Done() const { return g_Steps.empty(); }
-
-private:
-    UINT_PTR m_Timer;
-};
-
-template <class D> HWND Shown()
-{
-    DLG_BASE<D>* dlg = DLG_BASE<D>::s_lpInstance;
-    return dlg && dlg->m_bInitialized ? dlg->m_hWnd : nullptr;
-}
-
-void Click(HWND dialog, int id)
-{
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
-}
-
-void ChooseCombo(HWND dialog, int id, int index)
-{
-    HWND combo = GetDlgItem(dialog, id);
-    SendMessageA(combo, CB_SETCURSEL, index, 0);
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), (LPARAM)combo);
-}
-
-std::string ItemText(HWND dialog, int id)
-{
-    char text[256] = "";
-    GetDlgItemTextA(dialog, id, text, sizeof(text));
-    return text;
-}
 
 cWorldEvent StageEvent(const char* name, int stageNo)
 {
@@ -341,7 +272,7 @@ TEST_F(WorldMapEditor, ThePenPlacesTheBrushEventAtOnceOrAfterTheEditor)
         g_EditConfig.m_bWorldEventEditBefore = c.editBefore;
         const int answer = c.answer;
         Player player({{Shown<DLG_WORLDEVENT_SET>, [answer](HWND dialog) { Click(dialog, answer); }}});
-        if (!c.answer) g_Steps.clear();
+        if (!c.answer) PendingSteps().clear();
         Mouse(WM_LBUTTONDOWN, MK_LBUTTON, c.x, 0);
         Mouse(WM_LBUTTONUP, 0, c.x, 0);
         Activate();

@@ -1,0 +1,38 @@
+#include "editor/PaletteWindow.h"
+
+#include "editor/framework/Dialog.h"
+#include "editor/resources/MainIds.h"
+#include "model/WndPosInfo.h"
+
+void PlacePalette(DLG_CLASS* palette, const cWndPosInfo& saved, HWND beside)
+{
+    if (saved.m_bValid) {
+        palette->m_nSavePosX = saved.m_nLeft;
+        palette->m_nSavePosY = saved.m_nTop;
+    } else if (beside) {
+        RECT rc = {};
+        ::GetWindowRect(beside, &rc);
+        palette->m_nSavePosX = rc.right;
+        palette->m_nSavePosY = rc.top + 10;
+    }
+}
+
+void StorePalettePlacement(HWND hWnd, cWndPosInfo& pos)
+{
+    RECT rc = {};
+    ::GetWindowRect(hWnd, &rc);
+    pos.m_bValid = 1;
+    pos.m_nLeft = rc.left;
+    pos.m_nTop = rc.top;
+    pos.m_nCx = rc.right - rc.left;
+    pos.m_nCy = rc.bottom - rc.top;
+}
+
+void PassPaletteKey(DLG_CLASS* main, WPARAM key)
+{
+    if (!main || !main->m_hWnd) return;
+    if (key == VK_SPACE)
+        SendMessageA(main->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
+    else if (key == VK_F5)
+        SendMessageA(main->m_hWnd, WM_COMMAND, ID_TESTPLAY_KEY, 0);
+}

@@ -1,0 +1,94 @@
+// Steps that play the user inside a modal loop: a thread timer waits for
+// each step's window to be up, then acts on it. A step that never finds its
+// window closes the active one, so a test fails instead of hanging.
+#pragma once
+
+#include <windows.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "editor/framework/Dialog.h"
+
+struct Step {
+    std::function<HWND()> find;
+    std::function<void(HWND)> act;
+};
+
+inline std::deque<Step>& PendingSteps()
+{
+    static std::deque<Step> steps;
+    return steps;
+}
+
+inline int& IdleTicks()
+{
+    static int ticks = 0;
+    return ticks;
+}
+
+inline void CALLBACK PlaySteps(HWND, UINT, UINT_PTR, DWORD)
+{
+    std::deque<Step>& steps = PendingSteps();
+    if (steps.empty()) return;
+    HWND window = steps.front().find();
+    if (!window || !IsWindowVisible(window)) {
+        if (++IdleTicks() > 200) {
+            steps.clear();
+            PostMessageA(GetActiveWindow(), WM_CLOSE, 0, 0);
+        }
+        return;
+    }
+    IdleTicks() = 0;
+    Step step = steps.front();
+    steps.pop_front();
+    step.act(window);
+}
+
+class Player {
+public:
+    explicit Player(std::initializer_list<Step> steps)
+    {
+        PendingSteps().assign(steps);
+        IdleTicks() = 0;
+        m_Timer = SetTimer(nullptr, 0, 50, PlaySteps);
+    }
+    ~Player() { KillTimer(nullptr, m_Timer); }
+    bool Done() const { return PendingSteps().empty(); }
+
+private:
+    UINT_PTR m_Timer;
+};
+
+template <class D> HWND Shown()
+{
+    DLG_BASE<D>* dlg = DLG_BASE<D>::s_lpInstance;
+    return dlg && dlg->m_bInitialized ? dlg->m_hWnd : nullptr;
+}
+
+// A click that the dialog handles once the step has returned (OK, Cancel
+// and buttons that open a dialog of their own), and one handled at once.
+inline void Click(HWND dialog, int id)
+{
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
+}
+
+inline void ClickNow(HWND dialog, int id)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
+}
+
+inline void ChooseCombo(HWND dialog, int id, int index)
+{
+    HWND combo = GetDlgItem(dialog, id);
+    SendMessageA(combo, CB_SETCURSEL, index, 0);
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), (LPARAM)combo);
+}
+
+inline std::string ItemText(HWND dialog, int id)
+{
+    char text[1024] = "";
+    GetDlgItemTextA(dialog, id, text, sizeof(text));
+    return text;
+}
