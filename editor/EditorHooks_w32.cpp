@@ -3,7 +3,6 @@
 #include "editor/DlgChip.h"
 #include "editor/TestPlay.h"
 #include "editor/database/DatabaseHooks.h"
-#include "editor/eventact/EventActHost.h"
 #include "editor/events/EventHooks.h"
 #include "editor/worldmap/WorldMapHooks.h"
 
@@ -14,5 +13,4 @@ void InstallEditorHooks()
     InstallTestPlayHooks();
     InstallChipHooks();
     InstallEventHooks();
-    InstallEventActHooks();
 }

@@ -4,11 +4,8 @@
 // editor ran when there is none.
 #pragma once
 
-#include <windows.h>
-
 #include "model/Event.h"
 
-class CTRL_CLASS;
 class DLG_CLASS;
 class DLG_EVENTACT;
 
@@ -24,9 +21,3 @@ void RefreshEventPageList();
 // The working action at the current row of the event editor's action list;
 // null when no data row is current (nothing chosen, or the trailing row).
 cEventAct* CurrentEventAct(DLG_CLASS* eventSet);
-// The event editor's action list, at which the action dialogs are placed;
-// null while no event editor runs.
-CTRL_CLASS* EventActOwnerCtrl();
-
-// Hooks the chooser into the event editor and the modal owner lookup.
-void InstallEventActHooks();

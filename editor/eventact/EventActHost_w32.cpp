@@ -5,7 +5,6 @@
 #include "editor/events/ActionChooser.h"
 #include "editor/events/DlgEventSet.h"
 #include "editor/resources/EventActIds.h"
-#include "model/Globals.h"
 
 namespace {
 
@@ -13,8 +12,6 @@ DLG_EVENT_SET* RunningEventSet()
 {
     return g_lpDlgMain ? static_cast<DLG_EVENT_SET*>(g_lpDlgMain->m_lpEventSetDlg) : nullptr;
 }
-
-CTRL_CLASS* ModalOwnerCtrl() { return EventActOwnerCtrl(); }
 
 }  // namespace
 
@@ -49,12 +46,6 @@ cEventAct* CurrentEventAct(DLG_CLASS* eventSet)
     return &(*list.m_lpWork)[(size_t)index];
 }
 
-CTRL_CLASS* EventActOwnerCtrl()
-{
-    DLG_EVENT_SET* eventSet = RunningEventSet();
-    return eventSet && eventSet->m_ActList.m_Ctrl.m_hWnd ? &eventSet->m_ActList.m_Ctrl : nullptr;
-}
-
 // The chooser edits the current row in place; the event editor takes the
 // result (an inserted action goes again on 0).
 int RunActionChooser(DLG_EVENT_SET* editor)
@@ -62,5 +53,3 @@ int RunActionChooser(DLG_EVENT_SET* editor)
     if (!editor || !CurrentEventAct(editor)) return 0;
     return editor->m_ActList.m_Ctrl.EditItem(&editor->m_lpEventActDlg, IDD_EVENTACT, editor->m_lpWindowList, 0, 1);
 }
-
-void InstallEventActHooks() { g_lpfnModalOwnerCtrl = ModalOwnerCtrl; }
