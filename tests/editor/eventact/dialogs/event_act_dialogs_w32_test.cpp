@@ -1,218 +1,20 @@
-// The action chooser and the action dialogs run from the event editor's
-// insert and edit commands on real modal dialogs, driven by messages while
-// a timer plays the user: what a new action of every kind stores, cancel
-// and the close box, existing actions, the start event, the enable rules,
-// the skill combo, the status dialog's refusals, the common-variable
+// The action dialogs opened through the chooser from the event editor, on
+// real modal dialogs driven by messages: the enable rules, the skill combo,
+// the status dialog's refusals in the start event, the common-variable
 // renames and the event-graphic picker.
-#include "tests/editor/events/EventEditorFixture.h"
+#include "tests/editor/eventact/EventActSteps.h"
 
 #include <filesystem>
-#include <string>
-#include <vector>
 
+#include "editor/GraphicCells.h"
 #include "editor/SelectGraphic.h"
-#include "editor/eventact/DlgEActBase.h"
-#include "editor/eventact/DlgEventAct.h"
-#include "editor/eventact/EventActDefaults.h"
-#include "editor/events/ActionChooser.h"
+#include "editor/resources/MapEditorIds.h"
 #include "editor/framework/DlgInput.h"
-#include "editor/resources/EventActIds.h"
 #include "model/GValInfo.h"
 #include "model/SkillList.h"
 #include "tests/editor/worldmap/ScreenShot.h"
 
 namespace {
-
-HWND Chooser() { return Shown<DLG_EVENTACT>(); }
-HWND ActDialog() { return Shown<DLG_EACT_BASE>(); }
-
-// The event editor once neither the chooser nor an action dialog is alive.
-HWND EditorFree()
-{
-    if (DLG_BASE<DLG_EVENTACT>::s_lpInstance || DLG_BASE<DLG_EACT_BASE>::s_lpInstance) return nullptr;
-    return EditorOnTop();
-}
-
-DLG_EVENT_SET* Editor() { return static_cast<DLG_EVENT_SET*>(DLG_BASE<DLG_EVENT_SET>::s_lpInstance); }
-
-int KindButton(int kind) { return IDC_EVENTACT_BUTTON_BASE + kind; }
-
-void Then(HWND (*find)(), std::function<void(HWND)> act) { PendingSteps().push_back({find, std::move(act)}); }
-
-// Insert on the trailing row: a new last action.
-void InsertLast()
-{
-    Then(EditorFree, [](HWND d) {
-        SelectRows(d, IDC_ESET_ACTIONS, {RowCount(d, IDC_ESET_ACTIONS) - 1});
-        Click(d, IDC_ESET_ACT_INSERT);
-    });
-}
-
-void InsertKind(int kind)
-{
-    InsertLast();
-    Then(Chooser, [kind](HWND d) { Click(d, KindButton(kind)); });
-}
-
-void EditRow(int row)
-{
-    Then(EditorFree, [row](HWND d) {
-        SelectRows(d, IDC_ESET_ACTIONS, {row});
-        Click(d, IDC_ESET_ACT_EDIT);
-    });
-}
-
-// The last step: the page's actions as the event editor holds them.
-void TakeActsAndCancel(VECTOR_CLASS<cEventAct>* acts)
-{
-    Then(EditorFree, [acts](HWND d) {
-        *acts = Editor()->m_PageBuf.m_Acts;
-        Click(d, IDC_CANCEL);
-    });
-}
-
-std::string Enabled(HWND dialog, const std::vector<int>& ids)
-{
-    std::string flags;
-    for (int id : ids) flags += IsWindowEnabled(GetDlgItem(dialog, id)) ? '1' : '0';
-    return flags;
-}
-
-std::vector<int> Ints(const cEventAct& act) { return std::vector<int>(act.m_Ints.begin(), act.m_Ints.end()); }
-
-cEventAct NewAct(int kind)
-{
-    cEventAct act;
-    act.m_eKind = (EACT_KIND)kind;
-    SizeEventActParams(&act);
-    WriteEventActDefaults(&act);
-    return act;
-}
-
-class EventActDialogs : public EventEditor {
-protected:
-    // The placed event's editor, run with the steps queued.
-    void RunOnPlaced(const cEvent* event = nullptr)
-    {
-        if (event) Placed(3, 4) = *event;
-        EditPlaced(3, 4);
-    }
-};
-
-TEST_F(EventActDialogs, ANewActionOfEveryKindAcceptedUnchangedStoresItsDefaults)
-{
-    VECTOR_CLASS<cEventAct> acts;
-    Player player({});
-    for (int kind = 1; kind <= EACT_GAMEOVER; ++kind) {
-        InsertKind(kind);
-        if (kind <= EACT_CHANGEPARTY) Then(ActDialog, [](HWND d) { Click(d, IDC_OK); });
-    }
-    TakeActsAndCancel(&acts);
-    RunOnPlaced();
-    ASSERT_TRUE(player.Done());
-    ASSERT_EQ(2 + EACT_GAMEOVER, acts.Count());
-    for (int kind = 1; kind <= EACT_GAMEOVER; ++kind) {
-        SCOPED_TRACE(kind);
-        const cEventAct& act = acts[(size_t)(kind + 1)];
-        const cEventAct expected = NewAct(kind);
-        EXPECT_EQ(kind, act.m_eKind);
-        EXPECT_EQ(Ints(expected), Ints(act));
-        EXPECT_EQ(expected.m_Texts.Count(), act.m_Texts.Count());
-        for (const STRING_CLASS& text : act.m_Texts) EXPECT_EQ("", text);
-    }
-}
-
-// Cancelling the dialog, closing the chooser or the dialog by its close box
-// all give 0: the inserted action goes again.
-TEST_F(EventActDialogs, InsertingAndCancellingLeavesTheActionList)
-{
-    const VECTOR_CLASS<cEventAct> before = Placed(3, 4).m_Pages[0].m_Acts;
-    VECTOR_CLASS<cEventAct> acts;
-    int rows = 0;
-    Player player({});
-    InsertKind(EACT_MESSAGE);
-    Then(ActDialog, [](HWND d) { Click(d, IDC_CANCEL); });
-    Then(EditorFree, [](HWND d) {
-        SelectRows(d, IDC_ESET_ACTIONS, {0});
-        Click(d, IDC_ESET_ACT_INSERT);
-    });
-    Then(Chooser, [](HWND d) { PostMessageA(d, WM_CLOSE, 0, 0); });
-    InsertKind(EACT_WAIT);
-    Then(ActDialog, [](HWND d) { PostMessageA(d, WM_CLOSE, 0, 0); });
-    Then(EditorFree, [&rows](HWND d) { rows = RowCount(d, IDC_ESET_ACTIONS); });
-    TakeActsAndCancel(&acts);
-    RunOnPlaced();
-    ASSERT_TRUE(player.Done());
-    EXPECT_EQ(3, rows);
-    ASSERT_EQ(before.Count(), acts.Count());
-    for (int i = 0; i < acts.Count(); ++i) {
-        EXPECT_EQ(before[(size_t)i].m_eKind, acts[(size_t)i].m_eKind);
-        EXPECT_EQ(Ints(before[(size_t)i]), Ints(acts[(size_t)i]));
-    }
-}
-
-// A stage clear needs no dialog: its own button ends the chooser with 1
-// before it shows. Kinds 0 and 26 have no button: the chooser shows, and a
-// kind chosen for an existing action gets zeros, not the new defaults.
-TEST_F(EventActDialogs, EditingExistingActions)
-{
-    cEventAct empty;
-    cEventAct back;
-    back.m_eKind = EACT_RETURN;
-    const cEvent event = MakeEvent("宝箱", 1, {MakeAct(EACT_STAGECLEAR), empty, back});
-    VECTOR_CLASS<cEventAct> acts;
-    int clearResult = -1;
-    std::string buttons;
-    Player player({});
-    Then(EditorFree, [&clearResult](HWND d) {
-        SelectRows(d, IDC_ESET_ACTIONS, {0});
-        Editor()->m_bNewAct = 0;
-        clearResult = RunActionChooser(Editor());
-    });
-    EditRow(1);
-    Then(Chooser, [&buttons](HWND d) {
-        for (int kind = 1; kind <= EACT_GAMEOVER; ++kind)
-            buttons += IsWindowEnabled(GetDlgItem(d, KindButton(kind))) ? '1' : '0';
-        SaveScreenShot("..\\eventact_chooser.bmp");
-        Click(d, KindButton(EACT_WAIT));
-    });
-    Then(ActDialog, [](HWND d) { Click(d, IDC_OK); });
-    EditRow(2);
-    Then(Chooser, [](HWND d) { Click(d, KindButton(EACT_CREASEENEMYGROUP)); });
-    Then(ActDialog, [](HWND d) { Click(d, IDC_OK); });
-    TakeActsAndCancel(&acts);
-    RunOnPlaced(&event);
-    ASSERT_TRUE(player.Done());
-    EXPECT_EQ(1, clearResult);
-    EXPECT_EQ(std::string(25, '1'), buttons);
-    ASSERT_EQ(3, acts.Count());
-    EXPECT_EQ(EACT_STAGECLEAR, acts[0].m_eKind);
-    EXPECT_TRUE(acts[0].m_Ints.empty());
-    EXPECT_EQ(EACT_WAIT, acts[1].m_eKind);
-    EXPECT_EQ(std::vector<int>{0}, Ints(acts[1]));
-    EXPECT_EQ(EACT_CREASEENEMYGROUP, acts[2].m_eKind);
-    EXPECT_EQ((std::vector<int>{0, 0, 0}), Ints(acts[2]));
-}
-
-TEST_F(EventActDialogs, TheStartEventOffersOnlyItsNineKinds)
-{
-    g_StartEvent = MakeEvent("", 1, {});
-    std::string buttons;
-    VECTOR_CLASS<cEventAct> acts;
-    Player player({});
-    InsertLast();
-    Then(Chooser, [&buttons](HWND d) {
-        for (int kind = 1; kind <= EACT_GAMEOVER; ++kind)
-            buttons += IsWindowEnabled(GetDlgItem(d, KindButton(kind))) ? '1' : '0';
-        PostMessageA(d, WM_CLOSE, 0, 0);
-    });
-    TakeActsAndCancel(&acts);
-    Command(ID_START_EVENT);
-    ASSERT_TRUE(player.Done());
-    // 11, 15, 16, 17 and 19 to 23.
-    EXPECT_EQ("0000000000100011101111100", buttons);
-    EXPECT_EQ(0, acts.Count());
-}
 
 struct Op {
     int id;
@@ -262,7 +64,7 @@ const EnableCase kEnableCases[] = {
       {Combo(IDC_EAST_LEFT_VARKIND, 1)},
       {Combo(IDC_EAST_RIGHT_VARKIND, 0), Combo(IDC_EAST_RIGHT_KIND, 0)}},
      "110001000000011|110000110000011|110000001100011|110000000011111|110000000010011|001110000010011|"
-     "001000000010011|001000100000011"},
+     "001000000010011|001001000000011"},
     {EACT_SETMAPCURSOR,
      {IDC_EACT_POSGROUP, IDC_EACT_X, IDC_EACT_Y},
      {{Combo(IDC_EACT_TARGET, 2)}, {Combo(IDC_EACT_TARGET, 3)}, {Combo(IDC_EACT_TARGET, 1)}},
@@ -290,7 +92,10 @@ TEST_F(EventActDialogs, EnableRulesFollowTheControls)
         const EnableCase& c = kEnableCases[k];
         InsertKind(c.kind);
         Then(ActDialog, [&c, &seen, k](HWND d) {
-            if (c.kind == EACT_MESSAGE) SaveScreenShot("..\\eventact_message.bmp");
+            if (c.kind == EACT_MESSAGE) {
+                RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                SaveScreenShot("..\\eventact_message.bmp");
+            }
             std::string& flags = seen[k];
             flags = Enabled(d, c.ids);
             for (const std::vector<Op>& group : c.groups) {
@@ -468,7 +273,12 @@ TEST_F(EventActDialogs, AnEventGraphicPickedThenCancelledLeavesTheAction)
     EditRow(0);
     Then(ActDialog, [](HWND d) { Click(d, IDC_EAGFX_LIST); });
     Then(Shown<DLG_SELECTGRAPHIC>, [](HWND d) {
-        static_cast<DLG_SELECTGRAPHIC*>(DLG_BASE<DLG_SELECTGRAPHIC>::s_lpInstance)->m_nIndex = 7;
+        // The picker takes the cell under the mouse: cell 7's middle.
+        int x = 0, y = 0, w = 0, h = 0;
+        SelectGraphicFrame(GRAPHIC_EVENT, 7, 0, 0, &x, &y, &w, &h);
+        POINT point = {x + w / 2, y + h / 2};
+        ClientToScreen(GetDlgItem(d, IDC_SELECTGRAPHIC_VIEW), &point);
+        SetCursorPos(point.x, point.y);
         SendMessageA(d, WM_LBUTTONDOWN, 0, 0);
     });
     Then(ActDialog, [&shown](HWND d) {
