@@ -10,6 +10,7 @@
 #include "editor/SelectGraphic.h"
 #include "editor/resources/MapEditorIds.h"
 #include "editor/framework/DlgInput.h"
+#include "editor/eventact/DlgEActWait.h"
 #include "model/GValInfo.h"
 #include "model/SkillList.h"
 #include "tests/editor/worldmap/ScreenShot.h"
@@ -291,6 +292,42 @@ TEST_F(EventActDialogs, AnEventGraphicPickedThenCancelledLeavesTheAction)
     EXPECT_EQ("7", shown);
     ASSERT_EQ(1, acts.Count());
     EXPECT_EQ(5, acts[0].m_Ints[0]);
+}
+
+// Values no row of a choice stands for show no row and come back unchanged.
+TEST_F(EventActDialogs, TheStatusDialogKeepsValuesOutsideItsChoices)
+{
+    cEventAct status = MakeAct(EACT_STATUS, 0);
+    status.m_Ints[4] = 7;
+    status.m_Ints[6] = 2;
+    status.m_Ints[13] = 9;
+    const cEvent event = MakeEvent("宝箱", 1, {status});
+    int leftRow = 0, rightRow = 0;
+    VECTOR_CLASS<cEventAct> acts;
+    Player player({});
+    EditRow(0);
+    Then(ActDialog, [&](HWND d) {
+        leftRow = (int)SendDlgItemMessageA(d, IDC_EAST_LEFT_STATUS, CB_GETCURSEL, 0, 0);
+        rightRow = (int)SendDlgItemMessageA(d, IDC_EAST_RIGHT_STATUS, CB_GETCURSEL, 0, 0);
+        Click(d, IDC_OK);
+    });
+    TakeActsAndCancel(&acts);
+    RunOnPlaced(&event);
+    ASSERT_TRUE(player.Done());
+    EXPECT_EQ(-1, leftRow);
+    EXPECT_EQ(-1, rightRow);
+    ASSERT_EQ(1, acts.Count());
+    EXPECT_EQ(7, acts[0].m_Ints[4]);
+    EXPECT_EQ(9, acts[0].m_Ints[13]);
+}
+
+// Without a running event editor there is no action to edit: the dialog
+// ends before it shows.
+TEST_F(EventActDialogs, ADialogWithoutTheChoosersActionEndsWithZero)
+{
+    DLG_EACT_WAIT* dialog = nullptr;
+    EXPECT_EQ(0, DLG_CLASS::OpenModal(&dialog, (int)IDD_EACT_WAIT, static_cast<DLG_CLASS*>(Main()),
+                                      (int)WNDKIND_DIALOG, &g_WindowList, static_cast<CTRL_CLASS*>(nullptr), 0));
 }
 
 }  // namespace
