@@ -1,5 +1,7 @@
 #include "common/Cursor.h"
 
+#include "common/Report.h"
+
 CURSOR_CLASS::CURSOR_CLASS() { Clear(); }
 
 CURSOR_CLASS::CURSOR_CLASS(const CURSOR_CLASS& other) : m_Memory(other.m_Memory) { UpdatePointers(); }
@@ -44,4 +46,14 @@ void CURSOR_CLASS::Pop(int mode)
         *m_lpTop = CURSOR_MEMORY();
     else if (mode == 2)
         *m_lpTop = left;
+}
+
+CURSOR_MEMORY* CURSOR_CLASS::GetMemory(int n)
+{
+    const int count = m_Memory.Count();
+    if (n < 0 || n >= count) {
+        ECSP("CURSOR_CLASS::GetMemory Err %d", n);
+        return nullptr;
+    }
+    return &m_Memory.At(count - n - 1);
 }

@@ -28,6 +28,9 @@ public:
     // mode 0: the returned-to level is reset; 2: it takes the left level's
     // position; other: it keeps its own.
     void Pop(int mode);
+    // The record n levels below the top (0 the top); null, after a trace
+    // line, when the stack is not that deep.
+    CURSOR_MEMORY* GetMemory(int n);
 
 #ifdef QV_GAME
     // The game's menu moves (defined with the game's input). dir points to

@@ -3,6 +3,7 @@
 #include "editor/DlgChip.h"
 #include "editor/TestPlay.h"
 #include "editor/database/DatabaseHooks.h"
+#include "editor/stage/DlgEnemy.h"
 #include "editor/events/EventHooks.h"
 #include "editor/worldmap/WorldMapHooks.h"
 
@@ -12,5 +13,6 @@ void InstallEditorHooks()
     InstallWorldMapHooks();
     InstallTestPlayHooks();
     InstallChipHooks();
+    InstallStageHooks();
     InstallEventHooks();
 }

@@ -1,6 +1,7 @@
 #include "editor/PaletteWindow.h"
 
 #include "editor/framework/Dialog.h"
+#include "editor/resources/ListIds.h"
 #include "editor/resources/MainIds.h"
 #include "model/WndPosInfo.h"
 
@@ -35,4 +36,11 @@ void PassPaletteKey(DLG_CLASS* main, WPARAM key)
         SendMessageA(main->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
     else if (key == VK_F5)
         SendMessageA(main->m_hWnd, WM_COMMAND, ID_TESTPLAY_KEY, 0);
+}
+
+int IsPaletteInsertCommand(unsigned short id) { return id == ID_ACCEL_INSERT_1 || id == ID_MENU_INSERT_1; }
+
+int IsPaletteCopyCommand(unsigned short id)
+{
+    return id == ID_MENU_COPY_1 || id == ID_MENU_CUT_1 || id == ID_ACCEL_CUT_1 || id == ID_ACCEL_COPY_1;
 }

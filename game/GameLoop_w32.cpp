@@ -18,6 +18,10 @@
 #include "game/gfx/DDLayer.h"
 #include "game/gfx/FramePacing.h"
 #include "game/scenes/MapScene.h"
+#include "game/scenes/OptionScene.h"
+#include "game/scenes/ReadyScene.h"
+#include "game/scenes/TitleScene.h"
+#include "game/scenes/WorldMapScene.h"
 
 namespace {
 
@@ -48,7 +52,11 @@ private:
 };
 
 cScene* MakeLoadingScene() { return new cLoadingScene; }
+cScene* MakeTitleScene() { return new cTitleScene; }
+cScene* MakeReadyScene() { return new cReadyScene; }
+cScene* MakeWorldMapScene() { return new cWorldMapScene; }
 cScene* MakeMapScene() { return new cMapScene; }
+cScene* MakeOptionScene() { return new cOptionScene; }
 
 // After the Direct3D device was reset the derived pictures are made again.
 void RepairLostPictures()
@@ -64,15 +72,6 @@ void RepairLostPictures()
     }
 }
 
-void ReadInput()
-{
-    INPUT_CLASS& input = g_Input.At(0);
-    if (g_KeyConfig.bUse)
-        input.ReadMapped(60);
-    else
-        input.Read(0, 3, 60);
-}
-
 void DrawFrameRate(int fps)
 {
     if (!g_SysIni.ShowFps) return;
@@ -83,8 +82,17 @@ void DrawFrameRate(int fps)
 
 }  // namespace
 
+void ReadInput()
+{
+    INPUT_CLASS& input = g_Input.At(0);
+    if (g_KeyConfig.bUse)
+        input.ReadMapped(60);
+    else
+        input.Read(0, 3, 60);
+}
+
 SCENE_FACTORY g_SceneFactory[SCENE_COUNT] = {
-    MakeLoadingScene, MakeLoadingScene, MakeLoadingScene, MakeMapScene, MakeLoadingScene, MakeLoadingScene,
+    MakeTitleScene, MakeReadyScene, MakeWorldMapScene, MakeMapScene, MakeLoadingScene, MakeOptionScene,
 };
 
 int cSceneManager::Frame()

@@ -1,5 +1,6 @@
 #include "game/GameUtility.h"
 
+#include "common/Cursor.h"
 #include "common/Utility.h"
 #include "model/EndCond.h"
 #include "model/Globals.h"
@@ -126,3 +127,9 @@ int CountMaxLineChars(const STRING_CLASS& text)
     }
     return widest;
 }
+
+int GridIndexAt(int column, int row) { return column + row * 8; }
+
+int GridIndex(const CURSOR_MEMORY& cursor) { return GridIndexAt(cursor.nX, cursor.nY); }
+
+bool SameCell(const CURSOR_MEMORY& a, const CURSOR_MEMORY& b) { return a.nX == b.nX && a.nY == b.nY; }

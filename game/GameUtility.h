@@ -10,6 +10,7 @@
 #include "model/Point.h"
 
 struct SD;
+struct CURSOR_MEMORY;
 class cCmd;
 class cEndCond;
 class cLand;
@@ -71,3 +72,9 @@ double AddWrapDouble(double* value, double delta, double min, double max);
 int CountMessageCharsStr(const STRING_CLASS& text);
 // The largest visible character count of the text's lines; 0 for none.
 int CountMaxLineChars(const STRING_CLASS& text);
+
+// The index of a cell of an 8-column grid (the roster, the chip sheets).
+int GridIndex(const CURSOR_MEMORY& cursor);
+int GridIndexAt(int column, int row);
+// Both records name the same column and row.
+bool SameCell(const CURSOR_MEMORY& a, const CURSOR_MEMORY& b);

@@ -82,3 +82,5 @@ const int g_MapImageList[3] = {48, 51, 64};
 const int g_BattleImageList[3] = {52, 61, 62};
 
 SD g_Surfaces[IMAGE_COUNT];
+VECTOR_CLASS<SD> g_SceneSurfaces;
+VECTOR_CLASS<IMAGE_INFO> g_SceneImages;

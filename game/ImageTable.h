@@ -55,6 +55,12 @@ inline int CharaColorImage(int sheet) { return IMG_CHARACTER_COLOR + 2 * sheet; 
 // Read-only after start-up, except the file names of the background slots.
 extern IMAGE_INFO g_ImageTable[IMAGE_COUNT];
 extern SD g_Surfaces[IMAGE_COUNT];
+// The work surfaces a menu scene draws its windows into, with their image
+// entries; the scene that builds them releases them.
+extern VECTOR_CLASS<SD> g_SceneSurfaces;
+extern VECTOR_CLASS<IMAGE_INFO> g_SceneImages;
+// Releases the scene work surfaces and empties both lists.
+void ReleaseSceneSurfaces();
 
 extern const int g_StartupImageList[STARTUP_IMAGE_COUNT];
 extern const int g_TitleImageList[2];

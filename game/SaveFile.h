@@ -55,3 +55,7 @@ struct SAVE_LIST_ITEM {
 };
 void LayoutSaveFileList(std::vector<SAVE_LIST_ITEM>& out, int x, int y, const VECTOR_CLASS<cSaveFileInfo>& list,
                         int first, int rows);
+// The save list window: a caption line (system term 7), then the slots from
+// first on, one 16-pixel line each.
+void DrawSaveFileList(struct SD* surface, int x, int y, const VECTOR_CLASS<cSaveFileInfo>& list, int first,
+                      int rows);

@@ -17,3 +17,7 @@ struct SAVE_TIME {
 static_assert(sizeof(SAVE_TIME) == 16, "a save time takes 16 bytes in a file");
 
 void GetLocalSaveTime(SAVE_TIME* out);
+
+// The time as an automation date (days since 30 December 1899, the time of
+// day as the fraction), whole seconds; 0 for a time that is no date.
+double SaveTimeToVariantTime(const SAVE_TIME& time);

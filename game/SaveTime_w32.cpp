@@ -1,6 +1,7 @@
 #include "game/SaveTime.h"
 
 #include <windows.h>
+#include <oleauto.h>
 
 void GetLocalSaveTime(SAVE_TIME* out)
 {
@@ -14,4 +15,12 @@ void GetLocalSaveTime(SAVE_TIME* out)
     out->wMinute = now.wMinute;
     out->wSecond = now.wSecond;
     out->wMilliseconds = now.wMilliseconds;
+}
+
+double SaveTimeToVariantTime(const SAVE_TIME& time)
+{
+    SYSTEMTIME st = {time.wYear, time.wMonth, time.wDayOfWeek, time.wDay, time.wHour, time.wMinute, time.wSecond, 0};
+    double date = 0;
+    if (!SystemTimeToVariantTime(&st, &date)) return 0;
+    return date;
 }

@@ -13,6 +13,22 @@ enum SCENE_NO {
     SCENE_COUNT = 6,
 };
 
+// Buttons of the menus by their default keys.
+enum MENU_BUTTON {
+    BUTTON_DECIDE = 0x01,  // Z
+    BUTTON_CANCEL = 0x02,  // X
+    BUTTON_S = 0x20,
+};
+
+// System sound effects the menus play.
+enum MENU_SOUND {
+    SE_DECIDE = 1,
+    SE_CANCEL = 2,
+    SE_REFUSE = 3,
+    SE_LEAVE_WORLDMAP = 4,
+    SE_SWITCH = 5,
+};
+
 class cScene {
 public:
     int m_nState = -1;    // -1 until the set-up has run, then the current phase
@@ -24,4 +40,10 @@ public:
     virtual void Init() {}
     virtual void FadeIn() {}
     virtual void FadeOut() {}
+
+protected:
+    // What every frame does before its phase: the input's auto-repeat and
+    // one-shot buttons, and on the first frame the set-up. A set-up that
+    // throws a text closes the game; the scene still goes on to phase 0.
+    void BeginFrame(int oneShotMask);
 };

@@ -36,3 +36,7 @@ struct SCENE_BGM_STATE {
 // the party's scene music.
 SCENE_BGM_PLAN PlanSceneBgm(int kind, const SCENE_BGM_STATE& state, const VECTOR_CLASS<int>& systemBgm,
                             const VECTOR_CLASS<char>& systemLoop, const VECTOR_CLASS<int>& partyBgm);
+
+// Starts or shuts down the music system to match the player's music option;
+// after a change the next scene's music request plays whatever came before.
+void ApplyBgmOption();

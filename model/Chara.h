@@ -160,6 +160,10 @@ public:
     // The stage event this unit carries on the map. A run-time link, never
     // stored: a file cannot plant an address.
     cEvent* m_lpCarriedEvent = nullptr;
+    // An ally an event put on the map, and whether it joins the party once
+    // the stage is cleared. Run-time marks, never stored.
+    int m_bEventAlly = 0;
+    int m_bJoinsAfterStage = 0;
 #endif
 
     cChara();
@@ -219,6 +223,9 @@ public:
     int& Fixed() { return m_nTurnMark2; }
     int& Acted() { return m_nTurnMark3; }
     bool IsAliveOnMap() const { return m_nTurnMark1 != 0 && m_bDefeated == 0; }
+    // The cell the unit's move AI chose to go to.
+    int& DestX() { return m_nGameState3; }
+    int& DestY() { return m_nGameState4; }
     // The carried event follows the unit to its cell; 0 when it carries none.
     int SyncCarriedEvent();
     // An enemy unit from its placement on the stage.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/MesBox.h"
+#include "common/Utility.h"
 #include "model/Globals.h"
 
 namespace {
@@ -75,6 +76,27 @@ int cCmd::GetCmdNum(int position, const VECTOR_CLASS<cCmd>& list)
     }
     ECMSP("%s", "cCmd::GetCmdNum 番号が不正です！");
     return 0;
+}
+
+int cCmd::GetCursorPos(int number, const VECTOR_CLASS<cCmd>& list)
+{
+    if (number < 0 || number >= list.Count()) {
+        ECMSP("%s", "cCmd::GetCursorPos 番号が不正です！");
+        return 0;
+    }
+    if (!list[(size_t)number].m_bEnable) return 0;
+    int seen = 0;
+    for (int i = 0; i <= number; ++i)
+        if (list[(size_t)i].m_bEnable) ++seen;
+    return seen - 1;
+}
+
+int cCmd::GetMaxWidth(const VECTOR_CLASS<cCmd>& list, int charWidth)
+{
+    int widest = 1;
+    for (const cCmd& cmd : list)
+        if (cmd.m_bEnable) widest = std::max(widest, CountMessageChars(cmd.m_strName.c_str()) + 1);
+    return charWidth * widest;
 }
 
 cAcqCond::cAcqCond() { cSerial::Init(); }

@@ -56,6 +56,13 @@ public:
     // The number of the switched-on command at the position; 0 when there
     // is none (after a debug report).
     static int GetCmdNum(int position, const VECTOR_CLASS<cCmd>& list);
+    // The row of a command number among the switched-on commands; 0 for a
+    // switched-off command and, after a debug report, for a number outside
+    // the list.
+    static int GetCursorPos(int number, const VECTOR_CLASS<cCmd>& list);
+    // The width of the widest switched-on name plus one character; one
+    // character when none is switched on.
+    static int GetMaxWidth(const VECTOR_CLASS<cCmd>& list, int charWidth);
 };
 
 class cAcqCond : public cSerial {

@@ -232,6 +232,18 @@ def accessory():
     canvas.text(69, 117, "E", (40, 40, 160))
     for i, color in enumerate([(90, 90, 120), (120, 160, 250), (120, 90, 90), (250, 140, 120)]):
         canvas.fill(32 * i + 6, 198, 20, 20, color)        # arena win pips (y 192)
+    for i in range(10):                                    # title and list cursor (0, 0)
+        canvas.fill(10, 6 + i, i + 1, 1, white)
+        canvas.fill(10, 25 - i, i + 1, 1, white)
+    # The party on the world map: facing down, up, left, right, two steps each.
+    eyes = {"down": [(9, 16), (19, 16)], "up": [], "left": [(7, 12)], "right": [(21, 12)]}
+    for (fx, fy), facing in [((0, 128), "down"), ((64, 128), "up"), ((64, 160), "left"), ((0, 160), "right")]:
+        for step in (0, 1):
+            x, y = fx + 32 * step, fy
+            canvas.fill(x + 8, y + 4 + step, 16, 24, (240, 200, 90))
+            canvas.fill(x + 10, y + 6 + step, 12, 6, (90, 60, 40))
+            for ex, ey in eyes[facing]:
+                canvas.fill(x + ex, y + ey - 4 + step, 4, 4, (30, 30, 60))
     canvas.fill(4, 228, 56, 56, (70, 110, 220))            # arena side markers (y 224)
     canvas.fill(68, 228, 56, 56, (220, 80, 70))
     canvas.text(24, 248, "A", white, 4)

@@ -132,6 +132,12 @@ protected:
     }
 };
 
+// How a page opens the dialogs that edit a row of one of its lists: the
+// other windows stay as they are. Hiding them and showing them again
+// afterwards would show every page of the sheet at once over the current
+// one, and the main window that the open sheet keeps hidden.
+const int DB_ROW_DIALOG_MODE = 0;
+
 // The row text of records shown by their name.
 template <class T> void DbRecordNameText(std::string& text, int, T* record) { text = ListRecordName(*record); }
 

@@ -6,7 +6,7 @@
 #include "editor/PaletteWindow.h"
 #include "editor/ViewMain.h"
 #include "editor/events/DlgEventSet.h"
-#include "editor/events/EventItemText.h"
+#include "editor/framework/CtrlListNames.h"
 #include "editor/framework/DlgInput.h"
 #include "editor/resources/EventIds.h"
 #include "editor/resources/ListIds.h"
@@ -17,16 +17,6 @@
 namespace {
 
 const int kMaxPaletteEvents = 999;
-
-int IsInsertCommand(unsigned short id, int code)
-{
-    return (id == IDC_EVENT_INSERT && code == BN_CLICKED) || id == ID_ACCEL_INSERT_1 || id == ID_MENU_INSERT_1;
-}
-
-int IsCopyCommand(unsigned short id)
-{
-    return id == ID_MENU_COPY_1 || id == ID_MENU_CUT_1 || id == ID_ACCEL_CUT_1 || id == ID_ACCEL_COPY_1;
-}
 
 int IsCopyOnly(unsigned short id) { return id == ID_MENU_COPY_1 || id == ID_ACCEL_COPY_1; }
 
@@ -64,7 +54,7 @@ DLG_EVENT::DLG_EVENT(int resourceId, DLG_CLASS* parent, int kind, cWindowList* w
     p.m_nMinCount = 1;
     p.m_nMaxCount = kMaxPaletteEvents;
     p.m_bExtraRow = 1;
-    p.m_lpfnItemText = MakeEventItemText;
+    p.m_lpfnItemText = MakeEventItemText<cEvent>;
     m_Checks.Resize(2);
     m_Checks[0].m_nID = IDC_EVENT_EDIT_PLACED;
     m_Checks[0].m_pField = &g_EditConfig.m_bEventEditPlaced;
@@ -97,20 +87,7 @@ void DLG_EVENT::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void DLG_EVENT::UpdateBrush()
 {
-    cStageEditState& state = g_StageEditState;
-    CTRL_LIST_CLASS<cEvent>& list = m_List.m_Ctrl;
-    state.m_nPaletteRow = list.m_nCurSel;
-    const int element = list.GetSelectedIndex();
-    if (element != -1) {
-        state.m_nSelEntry = element;
-        state.m_PltEvent = g_EventPltList[(size_t)element];
-        state.m_nBlockW = 1;
-        state.m_nBlockH = 1;
-    } else {
-        state.m_nSelEntry = -1;
-        state.m_nBlockW = 0;
-        state.m_nBlockH = 0;
-    }
+    SetPaletteBrush(g_StageEditState, m_List.m_Ctrl, g_EventPltList);
 }
 
 void DLG_EVENT::SetClip(const cEvent& event) { m_List.m_Ctrl.SetClip(event); }
@@ -167,7 +144,7 @@ void DLG_EVENT::OnCommand(WPARAM wParam, LPARAM lParam)
     if (id == IDC_EVENT_EDIT_PLACED || id == IDC_EVENT_EDIT_BEFORE) {
         for (CTRL_CHECK_ITEM<int>& check : m_Checks)
             if (check.m_nID == id) check.m_Ctrl.CtrlToData();
-    } else if (IsInsertCommand(id, code)) {
+    } else if ((id == IDC_EVENT_INSERT && code == BN_CLICKED) || IsPaletteInsertCommand(id)) {
         InsertAndEdit();
     } else if ((id == IDC_EVENT_EDIT && code == BN_CLICKED) || (id == IDC_EVENT_LIST && code == LBN_DBLCLK)) {
         const int element = list.GetSelectedIndex();
@@ -188,7 +165,7 @@ void DLG_EVENT::OnCommand(WPARAM wParam, LPARAM lParam)
         UpdateBrush();
         if (!IsCopyOnly(id)) MarkChanged();
         cStageEditState& state = g_StageEditState;
-        if (IsCopyCommand(id) && list.GetSelectedIndex() != -1 && !list.m_Clip.empty()) {
+        if (IsPaletteCopyCommand(id) && list.GetSelectedIndex() != -1 && !list.m_Clip.empty()) {
             state.m_bEventClipboard = 1;
             state.m_EventClipboard = list.m_Clip[0];
         }

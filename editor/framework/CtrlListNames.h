@@ -51,3 +51,20 @@ template <class S, class T> void MakeNumberedNameList(VECTOR_CLASS<S>& out, cons
         out.At(i - 1) = entry.c_str();
     }
 }
+
+// The row text of records shown by their first text: the name, or for a
+// condition line its text.
+template <class T> void MakeNameItemText(std::string& text, int, T* record)
+{
+    FormatString(text, "%s", ListRecordName(*record));
+}
+template <class T> auto ListRecordText(const T& record, int) -> decltype(record.m_sText.c_str())
+{
+    return record.m_sText.c_str();
+}
+template <class T> const char* ListRecordText(const T& record, long) { return ListRecordName(record); }
+// The row text of stage events and condition lines.
+template <class T> void MakeEventItemText(std::string& text, int, T* record)
+{
+    FormatString(text, "%s", ListRecordText(*record, 0));
+}

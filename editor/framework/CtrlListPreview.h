@@ -16,3 +16,5 @@ void SetListPreviewPlayers(cMciSound* sounds, cBgmPlay* music);
 // could not be played (then "読み込み失敗！" is shown).
 int PlaySelectedSound(VECTOR_CLASS<CTRL_COMBO_ITEM<int>>& combos, unsigned short id);
 int PlaySelectedBgm(VECTOR_CLASS<CTRL_COMBO_ITEM<int>>& combos, unsigned short id);
+// Ends a music preview (nothing while no music manager is set).
+void StopPreviewBgm();

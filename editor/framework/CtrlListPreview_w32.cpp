@@ -57,3 +57,8 @@ int PlaySelectedBgm(VECTOR_CLASS<CTRL_COMBO_ITEM<int>>& combos, unsigned short i
     ErrorBoxF("読み込み失敗！");
     return 0;
 }
+
+void StopPreviewBgm()
+{
+    if (g_lpPreviewMusic) g_lpPreviewMusic->Stop();
+}

@@ -19,16 +19,6 @@ const int kMaxPaletteEvents = 99;
 
 void EventNameText(std::string& text, int, cWorldEvent* event) { text = event->m_sName; }
 
-int IsInsertCommand(unsigned short id)
-{
-    return id == IDC_WEVENT_INSERT || id == ID_ACCEL_INSERT_1 || id == ID_MENU_INSERT_1;
-}
-
-int IsCopyCommand(unsigned short id)
-{
-    return id == ID_MENU_COPY_1 || id == ID_MENU_CUT_1 || id == ID_ACCEL_CUT_1 || id == ID_ACCEL_COPY_1;
-}
-
 }  // namespace
 
 DLG_WORLDEVENT::DLG_WORLDEVENT(int resourceId, DLG_CLASS* parent, int kind, cWindowList* windowList)
@@ -80,20 +70,7 @@ void DLG_WORLDEVENT::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void DLG_WORLDEVENT::UpdateBrush()
 {
-    cWorldMapEditState& state = g_WorldMapEditState;
-    CTRL_LIST_CLASS<cWorldEvent>& list = m_List.m_Ctrl;
-    state.m_nPaletteRow = list.m_nCurSel;
-    const int element = list.GetSelectedIndex();
-    if (element != -1) {
-        state.m_nSelEntry = element;
-        state.m_PltEvent = g_WorldMap.m_EventPlt[(size_t)element];
-        state.m_nBlockW = 1;
-        state.m_nBlockH = 1;
-    } else {
-        state.m_nSelEntry = -1;
-        state.m_nBlockW = 0;
-        state.m_nBlockH = 0;
-    }
+    SetPaletteBrush(g_WorldMapEditState, m_List.m_Ctrl, g_WorldMap.m_EventPlt);
     // Kept as the editor has always done it: even a new selection counts
     // as a change of the map.
     WorldMapChanged() = 1;
@@ -150,7 +127,7 @@ void DLG_WORLDEVENT::OnCommand(WPARAM wParam, LPARAM lParam)
     if (id == IDC_WEVENT_EDIT_PLACED || id == IDC_WEVENT_EDIT_BEFORE || id == IDC_WEVENT_AUTO_NO) {
         for (CTRL_CHECK_ITEM<int>& check : m_Checks)
             if (check.m_nID == id) check.m_Ctrl.CtrlToData();
-    } else if (IsInsertCommand(id)) {
+    } else if (id == IDC_WEVENT_INSERT || IsPaletteInsertCommand(id)) {
         InsertAndEdit();
     } else if ((id == IDC_WEVENT_EDIT && code == BN_CLICKED) || (id == IDC_WEVENT_LIST && code == LBN_DBLCLK)) {
         const int element = list.GetSelectedIndex();
@@ -169,7 +146,7 @@ void DLG_WORLDEVENT::OnCommand(WPARAM wParam, LPARAM lParam)
     } else if (list.OnAccelCommand(wParam) || list.OnMenuCommand(wParam)) {
         UpdateBrush();
         cWorldMapEditState& state = g_WorldMapEditState;
-        if (IsCopyCommand(id) && list.GetSelectedIndex() != -1 && !list.m_Clip.empty()) {
+        if (IsPaletteCopyCommand(id) && list.GetSelectedIndex() != -1 && !list.m_Clip.empty()) {
             state.m_bEventClipboard = 1;
             state.m_EventClipboard = list.m_Clip[0];
         }

@@ -81,8 +81,41 @@ void cMapScene::FillTables()
 {
     for (PHASE_FUNC& phase : m_PhaseTable) phase = &cMapScene::PhaseNone;
     m_PhaseTable[MAPPHASE_FADEIN] = &cMapScene::PhaseFadeIn;
+    m_PhaseTable[MAPPHASE_BATTLE_START] = &cMapScene::PhaseBattleStart;
+    m_PhaseTable[MAPPHASE_STAGE_CLEAR] = &cMapScene::PhaseStageClear;
+    m_PhaseTable[MAPPHASE_GAME_OVER] = &cMapScene::PhaseGameOver;
     m_PhaseTable[MAPPHASE_FADEOUT] = &cMapScene::PhaseFadeOut;
-    for (EVENT_ACT_FUNC& act : m_EventActTable) act = &cMapScene::ActNone;
+    // In kind order; the kinds whose handlers are not built yet do nothing.
+    const EVENT_ACT_FUNC handlers[EACT_KIND_COUNT] = {
+        &cMapScene::ActNone,            // EACT_NONE
+        &cMapScene::ActNone,            // EACT_MESSAGE
+        &cMapScene::ActNone,            // EACT_PICTURE
+        &cMapScene::ActWait,            // EACT_WAIT
+        &cMapScene::ActNone,            // EACT_SETMAPCURSOR
+        &cMapScene::ActNone,            // EACT_WARP
+        &cMapScene::ActNone,            // EACT_CREASEENEMYGROUP
+        &cMapScene::ActNone,            // EACT_COPYENEMY
+        &cMapScene::ActNone,            // EACT_PUTFRIEND
+        &cMapScene::ActNone,            // EACT_CHANGESTARTPOS
+        &cMapScene::ActEventVal,        // EACT_CREASEEVENTVAL
+        &cMapScene::ActCommonVal,       // EACT_CREASEGVAL
+        &cMapScene::ActNone,            // EACT_CHANGEMAPCHIP
+        &cMapScene::ActChangeEventPic,  // EACT_CHANGEEVENTPIC
+        &cMapScene::ActPlaySound,       // EACT_PLAYSOUND
+        &cMapScene::ActChangeBgm,       // EACT_CHANGEBGM
+        &cMapScene::ActNone,            // EACT_STATUS
+        &cMapScene::ActNone,            // EACT_CREASESALT
+        &cMapScene::ActNone,            // EACT_ACQUIRESKILL
+        &cMapScene::ActNone,            // EACT_CREASESTOCK
+        &cMapScene::ActNone,            // EACT_ADDSHOPSKILL
+        &cMapScene::ActNone,            // EACT_GETRANDOMSKILL
+        &cMapScene::ActNone,            // EACT_CHANGEFRIENDSHOP
+        &cMapScene::ActNone,            // EACT_CHANGEPARTY
+        &cMapScene::ActStageClear,      // EACT_STAGECLEAR
+        &cMapScene::ActGameOver,        // EACT_GAMEOVER
+        &cMapScene::ActReturn,          // EACT_RETURN
+    };
+    for (int kind = 0; kind < EACT_KIND_COUNT; ++kind) m_EventActTable[kind] = handlers[kind];
 }
 
 void cMapScene::TakeOrRestoreBackups()
@@ -233,68 +266,43 @@ bool cMapScene::PutChara(cChara* unit, int x, int y, int bNoSearch)
     }
     if (bNoSearch) return false;
     m_FreeCellGrid.assign(m_UnitGrid.size(), 0);
-    m_nSearchBest = -1;
-    m_nSearchBestX = -1;
-    m_nSearchBestY = -1;
-    m_lpSearchMover = unit;
-    SearchFreeCell(x, y, 999999);
-    if (m_nSearchBest < 0) return false;
-    SetUnitCell(unit, m_nSearchBestX, m_nSearchBestY);
+    g_PathSearch.nBestBudget = -1;
+    g_PathSearch.nBestX = -1;
+    g_PathSearch.nBestY = -1;
+    g_PathSearch.lpMover = unit;
+    SearchFreeCell(x, y, PATH_BUDGET);
+    if (g_PathSearch.nBestBudget < 0) return false;
+    SetUnitCell(unit, g_PathSearch.nBestX, g_PathSearch.nBestY);
     return true;
 }
 
 // The nearest cell by orthogonal steps that holds no living unit; among
 // equally near ones the first a depth-first walk up, down, left, right
-// reaches. A walk on an explicit stack, in the same visiting order as the
-// recursive fill: the game-loop thread has no room for recursion as deep
-// as a map has cells.
+// reaches.
 void cMapScene::SearchFreeCell(int x, int y, int budget)
 {
-    struct STEP {
-        int x, y, budget;
-        int next;  // the neighbour to visit next, 0-3
-    };
-    VECTOR_CLASS<STEP> stack;
-    const int w = g_Stage.m_nWidth;
-    const int h = g_Stage.m_nHeight;
+    PATH_SEARCH& search = g_PathSearch;
+    const CELL_ORDER order = FixedOrder();
     auto enter = [&](int cx, int cy, int b) {
         int& value = m_FreeCellGrid.At(GetMapIndex(cx, cy));
-        if (value > b) return;
-        if (b + 1 <= m_nSearchBest) return;
+        if (value > b) return false;
+        if (b + 1 <= search.nBestBudget) return false;
         value = b + 1;
         cChara* unit = GetUnitAt(cx, cy);
         if (!unit || !unit->IsAliveOnMap()) {
-            m_nSearchBest = b + 1;
-            m_nSearchBestX = cx;
-            m_nSearchBestY = cy;
+            search.nBestBudget = b + 1;
+            search.nBestX = cx;
+            search.nBestY = cy;
         }
-        stack.push_back(STEP{cx, cy, b, 0});
+        return true;
     };
-    enter(x, y, budget);
-    while (!stack.empty()) {
-        STEP& top = stack.back();
-        const int cx = top.x;
-        const int cy = top.y;
-        const int b = top.budget - 1;
-        const int next = top.next++;
-        switch (next) {
-        case 0:
-            if (cy - 1 >= 0) enter(cx, cy - 1, b);
-            break;
-        case 1:
-            if (cy + 1 < h) enter(cx, cy + 1, b);
-            break;
-        case 2:
-            if (cx >= 1) enter(cx - 1, cy, b);
-            break;
-        case 3:
-            if (cx + 1 < w) enter(cx + 1, cy, b);
-            break;
-        default:
-            stack.pop_back();
-            break;
-        }
-    }
+    auto child = [&](int cx, int cy, int b, int i, int* nx, int* ny, int* nb) {
+        *nx = cx + order.dx[i];
+        *ny = cy + order.dy[i];
+        *nb = b - 1;
+        return IsCellOnMap(*nx, *ny);
+    };
+    WalkDepthFirst(x, y, budget, enter, child);
 }
 
 bool cMapScene::MoveUnit(cChara* unit, int x, int y, const VECTOR_CLASS<int>* rangeGrid)

@@ -99,3 +99,34 @@ TEST(CursorStack, PointersFollowTheRecordsWhenTheStackGrowsOrIsCopied)
         ExpectConsistent(c);
     }
 }
+
+TEST(CursorStack, MemoryCountsFromTheTop)
+{
+    CURSOR_CLASS c;
+    Set(c.m_lpTop, 1, 0, 0, 0);
+    c.Push(0);
+    Set(c.m_lpTop, 2, 0, 0, 0);
+    c.Push(0);
+    Set(c.m_lpTop, 3, 0, 0, 0);
+    const struct {
+        int n;
+        int x;  // 0: no record
+    } cases[] = {{0, 3}, {1, 2}, {2, 1}, {3, 0}, {-1, 0}};
+    for (const auto& t : cases) {
+        CURSOR_MEMORY* m = c.GetMemory(t.n);
+        if (t.x == 0) {
+            EXPECT_EQ(nullptr, m) << t.n;
+        } else {
+            ASSERT_NE(nullptr, m) << t.n;
+            EXPECT_EQ(t.x, m->nX) << t.n;
+        }
+    }
+    EXPECT_EQ(c.m_lpTop, c.GetMemory(0));
+
+    // A copy names its own records, the top and the one below it.
+    CURSOR_CLASS copy;
+    copy = c;
+    ExpectConsistent(copy);
+    EXPECT_EQ(2, copy.m_lpPrev->nX);
+    EXPECT_EQ(3, copy.GetMemory(0)->nX);
+}

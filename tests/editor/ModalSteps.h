@@ -1,6 +1,6 @@
-// Steps that play the user inside a modal loop: a thread timer waits for
-// each step's window to be up, then acts on it. A step that never finds its
-// window closes the active one, so a test fails instead of hanging.
+// The user inside a modal loop: steps a thread timer plays in turn while a
+// dialog runs, each waiting until its window is up and then acting on it,
+// and the few messages a user's clicks and choices send.
 #pragma once
 
 #include <windows.h>
@@ -11,36 +11,38 @@
 
 #include "editor/framework/Dialog.h"
 
+// A step that never finds its window closes the active one, so a test fails
+// instead of hanging.
 struct Step {
     std::function<HWND()> find;
     std::function<void(HWND)> act;
 };
 
-inline std::deque<Step>& PendingSteps()
+inline std::deque<Step>& ModalSteps()
 {
     static std::deque<Step> steps;
     return steps;
 }
 
-inline int& IdleTicks()
+inline int& ModalIdleTicks()
 {
     static int ticks = 0;
     return ticks;
 }
 
-inline void CALLBACK PlaySteps(HWND, UINT, UINT_PTR, DWORD)
+inline void CALLBACK PlayModalSteps(HWND, UINT, UINT_PTR, DWORD)
 {
-    std::deque<Step>& steps = PendingSteps();
+    std::deque<Step>& steps = ModalSteps();
     if (steps.empty()) return;
     HWND window = steps.front().find();
     if (!window || !IsWindowVisible(window)) {
-        if (++IdleTicks() > 200) {
+        if (++ModalIdleTicks() > 200) {
             steps.clear();
             PostMessageA(GetActiveWindow(), WM_CLOSE, 0, 0);
         }
         return;
     }
-    IdleTicks() = 0;
+    ModalIdleTicks() = 0;
     Step step = steps.front();
     steps.pop_front();
     step.act(window);
@@ -50,17 +52,18 @@ class Player {
 public:
     explicit Player(std::initializer_list<Step> steps)
     {
-        PendingSteps().assign(steps);
-        IdleTicks() = 0;
-        m_Timer = SetTimer(nullptr, 0, 50, PlaySteps);
+        ModalSteps().assign(steps);
+        ModalIdleTicks() = 0;
+        m_Timer = SetTimer(nullptr, 0, 50, PlayModalSteps);
     }
     ~Player() { KillTimer(nullptr, m_Timer); }
-    bool Done() const { return PendingSteps().empty(); }
+    bool Done() const { return ModalSteps().empty(); }
 
 private:
     UINT_PTR m_Timer;
 };
 
+// The window of a dialog class's live object once it is set up.
 template <class D> HWND Shown()
 {
     DLG_BASE<D>* dlg = DLG_BASE<D>::s_lpInstance;

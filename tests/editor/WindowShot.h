@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,4 +48,17 @@ inline void SaveWindowShot(HWND window, const char* name)
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
+}
+
+// The window brought to the front and held there, still answering, for as
+// many milliseconds as Q2_SHOT_PAUSE_MS says (none when unset), so that a
+// person can take a picture of the screen meanwhile.
+inline void HoldForScreenshot(HWND window, const std::function<void()>& pump)
+{
+    const char* pause = std::getenv("Q2_SHOT_PAUSE_MS");
+    if (!pause) return;
+    ShowWindow(window, SW_SHOWNORMAL);
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    const DWORD end = GetTickCount() + (DWORD)std::atoi(pause);
+    while ((int)(end - GetTickCount()) > 0) pump();
 }

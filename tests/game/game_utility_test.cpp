@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "common/Cursor.h"
 #include "game/GameUtility.h"
 #include "game/ScreenPos.h"
 #include "game/scenes/ValueOps.h"
@@ -114,6 +115,39 @@ TEST(GameUtility, CommandMenusCountOnlySwitchedOnCommands)
     EXPECT_EQ((std::vector<int>{0, 1, 3}), CmdListRowNumbers(five, 3, 0));
     EXPECT_EQ((std::vector<int>{1, 3, 4}), CmdListRowNumbers(five, 3, 1));
     EXPECT_EQ((std::vector<int>{0, 1, 3, 4, 5}), CmdListRowNumbers(five, 0, 0));
+}
+
+TEST(GameUtility, CursorRowsAndCommandNumbersAroundASwitchedOffCommand)
+{
+    // Command 1 is off: rows 0, 1, 2 are commands 0, 2, 3.
+    const VECTOR_CLASS<cCmd> menu = Menu({{"はじめ", 1}, {"つづき", 0}, {"設定", 1}, {"おわり", 1}});
+    const struct {
+        int row, number;
+    } rows[] = {{0, 0}, {1, 2}, {2, 3}, {3, 0}};  // row 3 = the count: none there
+    for (const auto& r : rows) EXPECT_EQ(r.number, cCmd::GetCmdNum(r.row, menu)) << r.row;
+    const struct {
+        int number, row;
+    } numbers[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 0}, {-1, 0}, {INT_MIN, 0}};
+    for (const auto& n : numbers) EXPECT_EQ(n.row, cCmd::GetCursorPos(n.number, menu)) << n.number;
+
+    // The widest switched-on name (3) plus one, in characters of 16 pixels;
+    // with everything off one character.
+    EXPECT_EQ(64, cCmd::GetMaxWidth(menu, 16));
+    EXPECT_EQ(16, cCmd::GetMaxWidth(Menu({{"とても長い", 0}, {"x", 0}}), 16));
+    EXPECT_EQ(16, cCmd::GetMaxWidth(VECTOR_CLASS<cCmd>(), 16));
+}
+
+TEST(GameUtility, GridCells)
+{
+    CURSOR_MEMORY a, b;
+    a.nX = 3, a.nY = 2, a.nPixelX = 10;
+    b.nX = 3, b.nY = 2, b.nPixelX = 99;
+    EXPECT_EQ(19, GridIndex(a));
+    EXPECT_EQ(19, GridIndexAt(3, 2));
+    EXPECT_EQ(63, GridIndexAt(7, 7));
+    EXPECT_TRUE(SameCell(a, b)) << "pixels do not count";
+    b.nY = 3;
+    EXPECT_FALSE(SameCell(a, b));
 }
 
 TEST(GameUtility, LandInformationHeadsWithCostOrTheNoEntryTerm)

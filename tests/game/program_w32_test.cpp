@@ -4,6 +4,8 @@
 #ifdef Q2_GAME_EXE
 #include <gtest/gtest.h>
 
+#include "game/Option.h"
+#include "tests/editor/WindowShot.h"
 #include "tests/game/ProgramFixtures.h"
 
 using gametest::EditorStandIn;
@@ -74,6 +76,44 @@ void RemoveFile(const GameRun& run, const char* relative) { std::filesystem::rem
 void WriteSystemIni(const GameRun& run, const std::string& text)
 {
     WriteAllBytes(run.Path("System.ini"), std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+// A key typed into the focused game window: held for a few frames, then let
+// go, then time for the game to answer it.
+void Type(WORD vk, DWORD settle = 400)
+{
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
+    if (vk >= VK_LEFT && vk <= VK_DOWN) in.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+    SendInput(1, &in, sizeof(in));
+    gametest::PumpFor(120);
+    in.ki.dwFlags |= KEYEVENTF_KEYUP;
+    SendInput(1, &in, sizeof(in));
+    gametest::PumpFor(settle);
+}
+
+// The game window in front, its title faded in.
+HWND StartInFront(GameRun& run)
+{
+    if (!run.Start(SW_SHOW)) return nullptr;
+    HWND game = run.WaitForWindow();
+    if (!game) return nullptr;
+    SetForegroundWindow(game);
+    gametest::PumpFor(1500);
+    // A key the title does not use, until the game reads the keyboard.
+    Type('C', 500);
+    return game;
+}
+
+// Pictures of the screen go into the test's folder unless a folder is named.
+void ShotsIntoTheTestFolder()
+{
+    static std::string setting;
+    if (std::getenv("Q2_SHOT_DIR")) return;
+    setting = "Q2_SHOT_DIR=" + std::filesystem::current_path().string();
+    _putenv(setting.c_str());
 }
 
 }  // namespace
@@ -154,6 +194,51 @@ TEST(GameProgram, SecondStartAsksToRestart)
     EXPECT_TRUE(first.Ended());
     PostMessageA(game, WM_KEYDOWN, VK_ESCAPE, 0);  // Esc closes the game (on the title, without asking)
     EXPECT_EQ(0, second.WaitForEnd());
+}
+
+// Typed keys lead from the title through a new game, the preparation and
+// the world map into the fixture's stage; a second start goes through the
+// options and switches the music off.
+TEST(GameProgram, KeysLeadFromTheTitleIntoAStageAndThroughTheOptions)
+{
+    ShotsIntoTheTestFolder();
+    {
+        GameRun run("run_road");
+        HWND game = StartInFront(run);
+        ASSERT_NE(nullptr, game);
+        SaveWindowShot(game, "program_title");
+        Type('Z', 1500);
+        SaveWindowShot(game, "program_ready");
+        Type('X', 1500);
+        SaveWindowShot(game, "program_worldmap");
+        Type(VK_DOWN, 800);
+        SaveWindowShot(game, "program_stage_question");
+        Type(VK_UP, 200);
+        Type('Z', 3000);
+        SaveWindowShot(game, "program_stage");
+        EXPECT_EQ(nullptr, run.WaitForBox(500).hWnd) << run.WaitForBox(0).text;
+        ASSERT_FALSE(run.Ended());
+        PostMessageA(game, WM_CLOSE, 0, 0);
+        EXPECT_EQ(0, run.WaitForEnd());
+    }
+    GameRun run("run_road", GameRun::EARLIER_RUN);
+    HWND game = StartInFront(run);
+    ASSERT_NE(nullptr, game);
+    Type(VK_DOWN, 200);
+    Type(VK_DOWN, 200);
+    Type('Z', 1500);
+    Type('Z', 200);
+    Type(VK_UP, 200);
+    SaveWindowShot(game, "program_options");
+    Type('Z', 200);
+    Type('X', 1500);
+    SaveWindowShot(game, "program_title_after_options");
+    cOption option;
+    ASSERT_TRUE(option.Load(run.Path("user_data\\Option.dat").c_str()));
+    EXPECT_EQ(0, option.m_bBgm);
+    EXPECT_EQ(7, option.m_nSeLevel);
+    PostMessageA(game, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0, run.WaitForEnd());
 }
 
 TEST(GameProgram, SizeEntriesResizeInsideTheWorkArea)

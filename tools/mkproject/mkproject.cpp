@@ -24,6 +24,7 @@
 #include "model/Globals.h"
 #include "model/Land.h"
 #include "model/MoveAI.h"
+#include "model/PtVal.h"
 #include "model/PutEnemy.h"
 #include "model/ProjectPaths.h"
 #include "model/SkillList.h"
@@ -124,6 +125,39 @@ void AddFixtureRecords()
     grass.m_sPath = "image\\back\\Back_Grass.png";
     grass.m_nChipWidth = 640;
     grass.m_nChipHeight = 480;
+    // Money and the difficulty on common variables of their own; money is
+    // shown on the preparation screen and in the save list.
+    cPtVal& money = g_Database.m_PtValList[0];
+    money.m_sName = "所持金";
+    money.m_sUnit = "G";
+    money.m_bShowStatus = 1;
+    money.m_bShowSave = 1;
+    cPtVal& difficulty = g_Database.m_PtValList[1];
+    difficulty.m_sName = "難易度";
+    difficulty.m_nGVal = 2;
+    g_System.m_nMoneyVal = 0;
+    g_System.m_nDifficultyVal = 1;
+    // Windows of a new game nearly opaque.
+    g_System.m_sWinAlpha = 224;
+}
+
+// A new game starts with money and three of the group's attack in stock.
+void AddFixtureStartEvent()
+{
+    cEventPage& page = g_StartEvent.m_Pages.At(0);
+    page.m_Acts.clear();
+    cEventAct money;
+    money.m_eKind = EACT_CREASESALT;
+    money.Normalize();
+    money.m_Ints.At(0) = 500;
+    page.m_Acts.push_back(money);
+    cEventAct stock;
+    stock.m_eKind = EACT_CREASESTOCK;
+    stock.Normalize();
+    stock.m_Ints.At(0) = 0;
+    stock.m_Ints.At(1) = 1;
+    stock.m_Ints.At(2) = 3;
+    page.m_Acts.push_back(stock);
 }
 
 const char FIXTURE_STAGE_PATH[] = "data\\stg\\Field.stg2";
@@ -192,9 +226,34 @@ cStage FixtureStage()
     return stage;
 }
 
-// A stage page on the world map that opens the fixture's stage.
+cWorldEvent FixtureWorldEvent(int x, int y, const char* name, int type, int graphic)
+{
+    cWorldEvent event;
+    event.m_nX = x;
+    event.m_nY = y;
+    event.m_sName = name;
+    cWorldEventPage& page = event.m_Pages.At(0);
+    page.m_eType = type;
+    page.m_nGraphic = graphic;
+    return event;
+}
+
+// Around the start cell (9, 7) of the world map: the stage below it (the
+// first event), a road to the right on a chip that cannot be walked, a
+// wall to the left on one that can, and above it a chip that cannot be
+// walked.
 void AddFixtureWorldEvent()
 {
+    cWorldChip mountain;
+    mountain.m_nNo = 1;
+    mountain.m_strName = "山";
+    mountain.m_bNoMove = 1;
+    mountain.m_nGraphic = 9;
+    if (g_WorldMap.m_WorldChip.empty()) g_WorldMap.m_WorldChip.Resize(1);
+    g_WorldMap.m_WorldChip.push_back(mountain);
+    for (const cPoint& cell : {cPoint{9, 6}, cPoint{10, 7}})
+        g_WorldMap.m_MapChip.At(cell.x + (cell.y << g_WorldMap.m_nShift)) = 1;
+
     cWorldEvent event;
     event.m_nX = 9;
     event.m_nY = 8;
@@ -205,6 +264,8 @@ void AddFixtureWorldEvent()
     page.m_sStageName = "試験の野";
     page.m_sStageFile = FIXTURE_STAGE_PATH;
     g_WorldMap.m_Event.push_back(event);
+    g_WorldMap.m_Event.push_back(FixtureWorldEvent(10, 7, "街道", 1, 1));
+    g_WorldMap.m_Event.push_back(FixtureWorldEvent(8, 7, "城壁", 2, 2));
 }
 
 // Records carry their own position, as the programs number them on load.
@@ -303,7 +364,10 @@ int main(int argc, char** argv)
     AddTemplateRecords();
     if (fixture) AddFixtureRecords();
     NumberRecords();
-    if (fixture) AddFixtureWorldEvent();
+    if (fixture) {
+        AddFixtureWorldEvent();
+        AddFixtureStartEvent();
+    }
     WriteProjectFiles();
     if (fixture) {
         cStage stage = FixtureStage();

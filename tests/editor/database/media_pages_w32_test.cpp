@@ -21,7 +21,9 @@
 #include "editor/database/DlgText.h"
 #include "model/Database.h"
 #include "model/GValInfo.h"
+#include "tests/editor/WindowShot.h"
 #include "tests/editor/database/DbSheetFixture.h"
+#include "tests/editor/database/ModalAnswer.h"
 
 namespace fs = std::filesystem;
 
@@ -64,54 +66,6 @@ void SetCheck(HWND page, int id, int on)
 
 bool Checked(HWND page, int id) { return IsDlgButtonChecked(page, id) == BST_CHECKED; }
 bool Enabled(HWND page, int id) { return IsWindowEnabled(GetDlgItem(page, id)) != FALSE; }
-
-// A modal dialog answered from a timer while it runs: once its window
-// exists, the step sees it (and may type into it), then the button ends it.
-struct cModalAnswer {
-    std::function<HWND()> window;
-    std::function<void(HWND)> step;
-    int button = IDC_OK;
-    int answered = 0;
-};
-cModalAnswer g_Answer;
-
-void CALLBACK AnswerModal(HWND, UINT, UINT_PTR id, DWORD)
-{
-    HWND dialog = g_Answer.window();
-    if (!dialog || !IsWindowVisible(dialog)) return;
-    KillTimer(nullptr, id);
-    if (g_Answer.step) g_Answer.step(dialog);
-    g_Answer.answered = 1;
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(g_Answer.button, BN_CLICKED), 0);
-}
-
-// Runs the action that opens the dialog and answers it; whether it was met.
-int Answer(std::function<HWND()> window, std::function<void(HWND)> step, int button, std::function<void()> action)
-{
-    g_Answer = cModalAnswer();
-    g_Answer.window = window;
-    g_Answer.step = step;
-    g_Answer.button = button;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerModal);
-    action();
-    KillTimer(nullptr, timer);
-    return g_Answer.answered;
-}
-
-template <class D> HWND Instance() { return D::s_lpInstance ? D::s_lpInstance->m_hWnd : nullptr; }
-
-// The sheet brought to the front and held there, still answering, for as
-// many milliseconds as Q2_SHOT_PAUSE_MS says (none when unset), so that a
-// person can take a picture of the screen meanwhile.
-void HoldForScreenshot(HWND window, const std::function<void()>& pump)
-{
-    const char* pause = std::getenv("Q2_SHOT_PAUSE_MS");
-    if (!pause) return;
-    ShowWindow(window, SW_SHOWNORMAL);
-    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    const DWORD end = GetTickCount() + (DWORD)std::atoi(pause);
-    while ((int)(end - GetTickCount()) > 0) pump();
-}
 
 // The editor's music manager and sound table opened as start-up opens them.
 struct cPreviewPlayers {

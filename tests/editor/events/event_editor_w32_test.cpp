@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "common/DibSurface.h"
+#include "editor/EditorImages.h"
 #include "tests/editor/worldmap/ScreenShot.h"
 
 namespace {
@@ -15,6 +17,21 @@ std::string Enabled(HWND dialog, std::initializer_list<int> ids)
     std::string flags;
     for (int id : ids) flags += IsWindowEnabled(GetDlgItem(dialog, id)) ? '1' : '0';
     return flags;
+}
+
+// Pixels of the graphic preview that are not black.
+int LitPreviewPixels()
+{
+    DLG_EVENT_SET* editor = static_cast<DLG_EVENT_SET*>(DLG_EVENT_SET::s_lpInstance);
+    const PixelView view = GetSurfacePixels(editor->m_Pictures[0].m_Ctrl.m_BackSurface);
+    const int bytes = view.bitCount / 8;
+    int lit = 0;
+    for (int y = 0; y < view.height; ++y)
+        for (int x = 0; x < view.width; ++x) {
+            const unsigned char* p = view.Row(y) + x * bytes;
+            if (p[0] || p[1] || p[2]) ++lit;
+        }
+    return lit;
 }
 
 TEST_F(EventEditor, EnableRulesFollowTheChecksTimingAreaAndSubject)
@@ -70,13 +87,18 @@ TEST_F(EventEditor, CancelLeavesTheEventAsItWas)
 
 TEST_F(EventEditor, OkRecordsOneUndoPointThatOneUndoTakesBack)
 {
+    ASSERT_EQ(1, LoadEditorImages());
     std::string pageRow, actRow;
+    int litNone = -1, litShown = -1;
     Player player({{Shown<DLG_EVENT_SET>, [&](HWND d) {
                         SetDlgItemTextA(d, IDC_ESET_NAME, "空箱");
                         ClickNow(d, IDC_ESET_ACT_DELETE);
                         pageRow = RowText(d, IDC_ESET_PAGES, 0);
                         actRow = RowText(d, IDC_ESET_ACTIONS, 0);
+                        // The preview follows the graphic's edit at once.
+                        litNone = LitPreviewPixels();
                         SetDlgItemTextA(d, IDC_ESET_GRAPHIC, "3");
+                        litShown = LitPreviewPixels();
                         RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
                         SaveScreenShot("..\\event_set.bmp");
                         Click(d, IDC_OK);
@@ -86,6 +108,8 @@ TEST_F(EventEditor, OkRecordsOneUndoPointThatOneUndoTakesBack)
     // The page row follows its action count at once.
     EXPECT_EQ("1 ｱｸｼｮﾝ×1", pageRow);
     EXPECT_EQ("ウエイト : 10", actRow);
+    EXPECT_EQ(0, litNone);
+    EXPECT_GT(litShown, 0);
     EXPECT_EQ("空箱", std::string(Placed(3, 4).m_sName));
     ASSERT_EQ(1, Placed(3, 4).m_Pages[0].m_Acts.Count());
     EXPECT_EQ(3, Placed(3, 4).m_Pages[0].m_nGraphic);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/DatabaseFiles.h"
+#include "tests/editor/KeyInput.h"
 #include "tests/TestFiles.h"
 
 namespace {
@@ -42,23 +43,11 @@ protected:
             Sleep(10);
         }
     }
-    void PressKey(WORD key, int ctrl)
+    void Key(WORD key, int ctrl)
     {
         SetFocus(GetDlgItem(Dlg(), IDC_EVENT_LIST));
         Pump();
-        INPUT in[4] = {};
-        int n = 0;
-        auto add = [&](WORD vk, DWORD flags) {
-            in[n].type = INPUT_KEYBOARD;
-            in[n].ki.wVk = vk;
-            in[n].ki.dwFlags = flags;
-            ++n;
-        };
-        if (ctrl) add(VK_CONTROL, 0);
-        add(key, 0);
-        add(key, KEYEVENTF_KEYUP);
-        if (ctrl) add(VK_CONTROL, KEYEVENTF_KEYUP);
-        SendInput(n, in, sizeof(INPUT));
+        PressKey(key, ctrl);
         Pump();
     }
     std::vector<std::string> Names()
@@ -85,7 +74,7 @@ TEST_F(EventPalette, AnInsertedEventCancelledLeavesThePaletteUnmarked)
 TEST_F(EventPalette, DeleteMarksItChangedCopyDoesNotAndTheMapPastesTheCopy)
 {
     SelectRows(Dlg(), IDC_EVENT_LIST, {1});
-    PressKey('C', 1);
+    Key('C', 1);
     EXPECT_EQ(0, g_StageEditState.m_bEventPltChanged);
     ASSERT_EQ(1, g_StageEditState.m_bEventClipboard);
     EXPECT_EQ("宝箱", std::string(g_StageEditState.m_EventClipboard.m_sName));
@@ -98,7 +87,7 @@ TEST_F(EventPalette, DeleteMarksItChangedCopyDoesNotAndTheMapPastesTheCopy)
 
     SetForegroundWindow(Dlg());
     SelectRows(Dlg(), IDC_EVENT_LIST, {0});
-    PressKey(VK_DELETE, 0);
+    Key(VK_DELETE, 0);
     EXPECT_EQ((std::vector<std::string>{"宝箱", "罠"}), Names());
     EXPECT_EQ(1, g_StageEditState.m_bEventPltChanged);
 }

@@ -1,5 +1,5 @@
-// The real editor program with its event palette and the event editor on
-// the start event, closed again; the screen is saved beside the test's
+// The real editor program on a new stage with its event palette and the
+// event editor on the start event, closed again; the screen is saved beside the test's
 // folder for a person to look at.
 #include <gtest/gtest.h>
 
@@ -32,6 +32,12 @@ TEST(EventProgram, ThePaletteAndTheStartEventEditorOpenAndClose)
     HWND main = run.WaitForWindow("#32770", "Halvatorn2");
     ASSERT_TRUE(main != nullptr);
 
+    // A new stage, whose main dialog is made anew, then its event palette.
+    PostMessageA(main, WM_COMMAND, ID_STAGE_NEW, 0);
+    Sleep(500);
+    main = run.WaitForWindow("#32770", "Halvatorn2");
+    ASSERT_TRUE(main != nullptr);
+    ASSERT_TRUE(run.WaitForWindow("#32770", "マップチップパレット") != nullptr);
     PostMessageA(main, WM_COMMAND, ID_PALETTE_EVENT, 0);
     HWND palette = run.WaitForWindow("#32770", "イベントパレット");
     EXPECT_TRUE(palette != nullptr);

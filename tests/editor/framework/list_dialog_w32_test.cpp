@@ -10,6 +10,7 @@
 #include "common/WindowList.h"
 #include "editor/framework/CtrlList.h"
 #include "editor/resources/ListIds.h"
+#include "tests/editor/KeyInput.h"
 #include "tests/editor/framework/ListTestIds.h"
 #include "tests/editor/framework/RecordDialog.h"
 
@@ -123,23 +124,6 @@ public:
 };
 
 const std::string kTrail(64, '-');
-
-void PressKey(WORD key, int ctrl)
-{
-    INPUT in[4] = {};
-    int n = 0;
-    auto add = [&](WORD vk, DWORD flags) {
-        in[n].type = INPUT_KEYBOARD;
-        in[n].ki.wVk = vk;
-        in[n].ki.dwFlags = flags;
-        ++n;
-    };
-    if (ctrl) add(VK_CONTROL, 0);
-    add(key, 0);
-    add(key, KEYEVENTF_KEYUP);
-    if (ctrl) add(VK_CONTROL, KEYEVENTF_KEYUP);
-    SendInput(n, in, sizeof(INPUT));
-}
 
 class ListDialogTest : public ::testing::Test {
 protected:

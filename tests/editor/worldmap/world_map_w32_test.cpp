@@ -272,7 +272,7 @@ TEST_F(WorldMapEditor, ThePenPlacesTheBrushEventAtOnceOrAfterTheEditor)
         g_EditConfig.m_bWorldEventEditBefore = c.editBefore;
         const int answer = c.answer;
         Player player({{Shown<DLG_WORLDEVENT_SET>, [answer](HWND dialog) { Click(dialog, answer); }}});
-        if (!c.answer) PendingSteps().clear();
+        if (!c.answer) ModalSteps().clear();
         Mouse(WM_LBUTTONDOWN, MK_LBUTTON, c.x, 0);
         Mouse(WM_LBUTTONUP, 0, c.x, 0);
         Activate();

@@ -166,3 +166,51 @@ TEST_F(MapScreen, MarksChangeEveryThirdOfASecondAtThirtyFrames)
     // Ten frames a third of a second, give or take the counter's first frame.
     for (size_t i = 1; i + 1 < runs.size(); ++i) EXPECT_NEAR(10, runs[i], 1) << "run " << i;
 }
+
+TEST_F(MapScreen, TheRangesOfAPartyMemberAndAnEnemysWayToIt)
+{
+    // The first member on (3, 8), 4 movement points; the forest (cost 2)
+    // lies where (x + y) is a multiple of 7.
+    cChara* member = s_lpMap->GetUnitAt(3, 8);
+    ASSERT_NE(nullptr, member);
+    s_lpMap->CalcMoveRange(member, 3, 8);
+    s_lpMap->CalcAttackRange(member, 3, 8);
+    const VECTOR_CLASS<int>& moves = s_lpMap->m_MoveGrid;
+    const VECTOR_CLASS<int>& attacks = s_lpMap->m_AttackGrid;
+    EXPECT_EQ(5, moves.At(GetMapIndex(3, 8)));
+    EXPECT_EQ(4, moves.At(GetMapIndex(4, 8))) << "the other member's cell is passed";
+    EXPECT_EQ(2, moves.At(GetMapIndex(3, 5)));
+    EXPECT_EQ(0, moves.At(GetMapIndex(3, 4))) << "forest one point too dear";
+    EXPECT_EQ(1, attacks.At(GetMapIndex(3, 4)));
+    EXPECT_EQ(0, attacks.At(GetMapIndex(3, 2)));
+
+    s_lpMap->m_nCameraX = 0;
+    s_lpMap->m_nCameraY = 0;
+    const Frame plain = Draw(nullptr);
+    s_lpMap->DrawMapFrame();
+    s_lpMap->DrawRangeOverlay(&moves, &attacks);
+    const Frame marked = BackBufferPixels();
+    WriteFrame("map_ranges.bmp", marked);
+    PresentFrame();
+    EXPECT_NE(Cell(plain, 3, 5), Cell(marked, 3, 5)) << "a cell to move to";
+    EXPECT_NE(Cell(plain, 3, 4), Cell(marked, 3, 4)) << "a cell only to attack";
+    EXPECT_NE(Cell(marked, 3, 5), Cell(marked, 3, 4)) << "each kind its own mark";
+    EXPECT_EQ(Cell(plain, 3, 2), Cell(marked, 3, 2)) << "out of range";
+
+    // The enemy on (10, 7) toward the member: it can get there, and this
+    // turn it goes as near as its range lets it.
+    cChara* enemy = s_lpMap->GetUnitAt(10, 7);
+    ASSERT_NE(nullptr, enemy);
+    EXPECT_TRUE(s_lpMap->CanReach(enemy, 10, 7, 3, 8));
+    EXPECT_EQ(9, s_lpMap->m_GoalDistGrid.At(GetMapIndex(10, 7))) << "seven plain cells and one forest";
+    // Its 4 points do not carry it across the forest band between them; of
+    // the cells before the band, (7, 8) is the nearest to the member.
+    s_lpMap->CalcMoveRange(enemy, 10, 7);
+    enemy->DestX() = 10;
+    enemy->DestY() = 7;
+    s_lpMap->ChooseDestination(enemy, 10, 7, 3, 8);
+    EXPECT_EQ(7, enemy->DestX());
+    EXPECT_EQ(8, enemy->DestY());
+    int outX = 0, outY = 0;
+    EXPECT_EQ(10, s_lpMap->GetPathCost(enemy, 3, 8, 10, 7, &outX, &outY)) << "the cost of the way + 1";
+}

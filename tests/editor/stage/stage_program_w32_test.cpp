@@ -1,0 +1,68 @@
+// The stage dialogs in the real editor program, started from a fresh copy
+// of the distribution folder and driven from outside: the enemy palette
+// beside a new stage, the stage settings and the position groups.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+#include "editor/resources/FrameworkIds.h"
+#include "editor/resources/MainIds.h"
+#include "editor/resources/StageIds.h"
+#include "tests/editor/EditorProgram.h"
+#include "tests/editor/WindowShot.h"
+#include "tests/model/WorkFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(StageProgram, PaletteSettingsAndGroupsOpenFromTheMainWindow)
+{
+    ScopedWorkFolder folder("stage_program");
+    for (const char* item : {"Quorvel2.exe", "Vox.dll", "GuruGuruSMF4.dll", "System.ini", "default", "image",
+                             "e_image", "wave", "bgm"})
+        fs::copy(std::string(Q2_DIST_DIR) + "/" + item, item, fs::copy_options::recursive);
+    EditorRun run;
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(run.Answer("デフォルトデータ作成の確認", "デフォルトデータを作成しますか？", IDYES));
+    HWND battle = run.WaitForWindow("#32770", "戦闘モードの選択");
+    ASSERT_TRUE(battle != nullptr);
+    PostMessageA(battle, WM_COMMAND, MAKEWPARAM(IDC_OK, BN_CLICKED), 0);
+    HWND main = run.WaitForWindow("#32770", "Halvatorn2");
+    ASSERT_TRUE(main != nullptr);
+    PostMessageA(main, WM_COMMAND, ID_STAGE_NEW, 0);
+    Sleep(500);
+    main = run.WaitForWindow("#32770", "Halvatorn2");
+    ASSERT_TRUE(main != nullptr);
+
+    PostMessageA(main, WM_COMMAND, ID_PALETTE_ENEMY, 0);
+    HWND palette = run.WaitForWindow("#32770", "敵パレット");
+    ASSERT_TRUE(palette != nullptr);
+    // An empty stage: only the trailing row.
+    EXPECT_EQ(1, (int)SendDlgItemMessageA(palette, IDC_ENEMY_LIST, LB_GETCOUNT, 0, 0));
+    Sleep(300);
+    SaveWindowShot(palette, "program_enemy_palette");
+
+    const struct {
+        unsigned short command;
+        const char* caption;
+        const char* shot;
+    } dialogs[] = {{ID_STAGE_SETTINGS, "ステージの設定", "program_stage"},
+                   {ID_GROUP_POS, "位置グループの設定", "program_grouppos"}};
+    for (const auto& d : dialogs) {
+        PostMessageA(main, WM_COMMAND, d.command, 0);
+        HWND dialog = run.WaitForWindow("#32770", d.caption);
+        ASSERT_TRUE(dialog != nullptr) << d.caption;
+        Sleep(300);
+        SaveWindowShot(dialog, d.shot);
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_CANCEL, BN_CLICKED), 0);
+        for (int i = 0; i < 100 && IsWindow(dialog); ++i) Sleep(50);
+        EXPECT_FALSE(IsWindow(dialog)) << d.caption;
+    }
+    EXPECT_TRUE(run.Running());
+}
+
+}  // namespace

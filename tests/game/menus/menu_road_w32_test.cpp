@@ -1,0 +1,201 @@
+// The menu scenes on the game display in this process, driven frame by
+// frame with scripted keys on the fixture project: the title in both of its
+// menu forms, the refused continue without saves, the options, a new game
+// through the preparation to the world map, and a stage entered from it.
+// Each step writes its frame as "menu_*.bmp" into the test's folder.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "game/GameGlobals.h"
+#include "game/GameWindow.h"
+#include "game/ImageTable.h"
+#include "game/Option.h"
+#include "game/SaveFile.h"
+#include "game/scenes/ReadyScene.h"
+#include "game/scenes/TitleScene.h"
+#include "game/scenes/WorldMapScene.h"
+#include "model/ProjectPaths.h"
+#include "tests/game/map/MapScreenFixture.h"
+
+namespace {
+
+using mapscreen::BackBufferPixels;
+using mapscreen::WriteFrame;
+
+// The keys held in the frame being read.
+class ScriptedKeys : public INPUT_SOURCE {
+public:
+    std::set<int> held;
+    bool KeyDown(int vk) override { return held.count(vk) != 0; }
+    bool PollJoystick(int, JOY_STATE*) override { return false; }
+};
+
+std::vector<int> g_Sounds;
+WNDPROC g_lpfnGameProc = nullptr;
+
+LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_GAME_SE) g_Sounds.push_back((int)wParam);
+    return CallWindowProcA(g_lpfnGameProc, hwnd, msg, wParam, lParam);
+}
+
+class MenuRoad : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_home = mapscreen::fs::current_path().string();
+        mapscreen::EnterProjectFolder("menu_road");
+        // The music players beside the program, as the game has them.
+        const mapscreen::fs::path exe(Q2_GAME_EXE);
+        for (const char* lib : {"Vox.dll", "GuruGuruSMF4.dll"})
+            mapscreen::fs::copy_file(exe.parent_path() / lib, lib, mapscreen::fs::copy_options::overwrite_existing);
+        s_bOpen = mapscreen::OpenGame();
+        if (!s_bOpen) return;
+        g_lpfnGameProc = (WNDPROC)SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)RecordingProc);
+        g_Input.At(0).m_lpSource = &s_keys;
+        g_SceneManager.m_nScene = SCENE_TITLE;
+    }
+    static void TearDownTestSuite()
+    {
+        g_Input.At(0).m_lpSource = SystemInputSource();
+        g_SceneManager.DeleteAll();
+        g_SceneManager = cSceneManager();
+        if (g_lpfnGameProc) SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)g_lpfnGameProc);
+        mapscreen::CloseGame();
+        mapscreen::fs::current_path(s_home);
+    }
+    void SetUp() override { ASSERT_TRUE(s_bOpen) << "the game did not start"; }
+
+    // One frame as the game loop runs it, with these keys held; written
+    // out when a picture is named.
+    static void Frame(std::initializer_list<int> keys = {}, const char* picture = nullptr)
+    {
+        s_keys.held = keys;
+        g_Input.At(0).Read(0, 3, 60);
+        g_SceneManager.SwitchAndRun();
+        if (picture) WriteFrame(picture, BackBufferPixels());
+        PresentFrame();
+    }
+    // A key pressed for one frame and let go for the next.
+    static void Press(int vk)
+    {
+        Frame({vk});
+        Frame();
+    }
+    // Frames until the scene is current in the phase (fades take a while).
+    static bool RunUntil(int scene, int phase, int maxFrames = 200)
+    {
+        for (int i = 0; i < maxFrames; ++i) {
+            cScene* current = g_SceneManager.CurrentScene();
+            if (g_SceneManager.m_nScene == scene && current && current->m_nState == phase) return true;
+            Frame();
+        }
+        return false;
+    }
+    static int Row() { return g_Cursor.m_lpTop->nY; }
+
+    static std::string s_home;
+    static bool s_bOpen;
+    static ScriptedKeys s_keys;
+};
+
+std::string MenuRoad::s_home;
+bool MenuRoad::s_bOpen = false;
+ScriptedKeys MenuRoad::s_keys;
+
+}  // namespace
+
+// One road through the scenes, in the order a player takes it.
+TEST_F(MenuRoad, FromTheTitleIntoAStage)
+{
+    // The title in picture mode: the GameMode strips centred on the picture.
+    ASSERT_TRUE(RunUntil(SCENE_TITLE, TITLEPHASE_MENU));
+    Frame({}, "menu_title_picture.bmp");
+    auto* title = dynamic_cast<cTitleScene*>(g_SceneManager.CurrentScene());
+    ASSERT_NE(nullptr, title);
+    EXPECT_EQ(288 - g_Surfaces[IMG_GAMEMODE].nWidth / 2, title->m_nMenuX);
+
+    // Continue without any save: the list opens on slot 0 and refuses.
+    Press(VK_DOWN);
+    g_Sounds.clear();
+    Press('Z');
+    ASSERT_EQ(TITLEPHASE_LOAD, title->m_nState);
+    Frame({}, "menu_title_load.bmp");
+    EXPECT_EQ(0, Row());
+    Press('Z');
+    EXPECT_EQ((std::vector<int>{SE_DECIDE, SE_REFUSE}), g_Sounds);
+    EXPECT_EQ(TITLEPHASE_LOAD, title->m_nState);
+    Press('X');
+    EXPECT_EQ(TITLEPHASE_MENU, title->m_nState);
+    EXPECT_EQ(1, Row()) << "back on the continue row";
+
+    // Options: the music switched off is saved and stops the music.
+    Press(VK_DOWN);
+    Press('Z');
+    ASSERT_TRUE(RunUntil(SCENE_OPTION, 1));
+    Frame();  // the menu's first frame only puts its cursor on the first row
+    Frame({}, "menu_options.bmp");
+    EXPECT_EQ(1, g_BgmPlay.m_bInit) << "the music runs before";
+    Press('Z');
+    Press(VK_UP);
+    EXPECT_EQ(0, g_Option.m_bBgm);
+    Frame({}, "menu_options_bgm_off.bmp");
+    Press('Z');
+    // The title comes back in text mode.
+    g_System.m_bGameModeImage = 0;
+    Press('X');
+    ASSERT_TRUE(RunUntil(SCENE_TITLE, TITLEPHASE_MENU));
+    EXPECT_EQ(0, g_BgmPlay.m_bInit);
+    cOption written;
+    ASSERT_TRUE(written.Load(OPTION_FILE_PATH));
+    EXPECT_EQ(0, written.m_bBgm);
+    EXPECT_EQ(2, Row()) << "the cursor on the options row";
+    Frame({}, "menu_title_text.bmp");
+
+    // A new game: the start event's money and stock, then the preparation.
+    Press(VK_UP);
+    Press(VK_UP);
+    Press('Z');
+    EXPECT_EQ(500, GetMoney());
+    EXPECT_EQ(3, g_Party.GetStockCount(0, 1));
+    ASSERT_TRUE(RunUntil(SCENE_READY, READYPHASE_MAIN_MENU));
+    for (int id : {1, 2}) g_Party.AddMember(g_FriendList.At(id), 1, nullptr);
+    Frame({}, "menu_ready.bmp");
+
+    // X leaves for the world map without asking.
+    Press('X');
+    ASSERT_TRUE(RunUntil(SCENE_WORLDMAP, WORLDPHASE_MAP));
+    Frame({}, "menu_worldmap.bmp");
+    const auto cell = [] { return cPoint{g_Cursor.m_lpTop->nX, g_Cursor.m_lpTop->nY}; };
+    EXPECT_EQ((cPoint{9, 7}), cell());
+    const struct {
+        int key;
+        cPoint cell;
+    } steps[] = {{VK_LEFT, {9, 7}}, {VK_UP, {9, 7}}, {VK_RIGHT, {10, 7}}, {VK_LEFT, {9, 7}}};
+    for (const auto& s : steps) {
+        Press(s.key);
+        EXPECT_EQ(s.cell, cell()) << s.key;
+    }
+
+    // The stage below is entered at once; the question opens on "no".
+    Press(VK_DOWN);
+    cScene* world = g_SceneManager.CurrentScene();
+    ASSERT_EQ(WORLDPHASE_STAGE_ENTRY, world->m_nState);
+    Frame({}, "menu_stage_question.bmp");
+    EXPECT_EQ(1, Row());
+    EXPECT_EQ("試験の野", std::string(g_Stage.m_Name.c_str()));
+    Press(VK_UP);
+    Press('Z');
+    EXPECT_EQ(SCENE_MAP, g_SceneManager.m_nNextScene);
+    ASSERT_TRUE(RunUntil(SCENE_MAP, 1, 400));
+    EXPECT_EQ(1, g_Party.m_nStageNo);
+    EXPECT_EQ(&g_WorldMap.m_Event.At(0).m_Pages.At(0), g_Party.m_lpStagePage);
+    ASSERT_NE(nullptr, MapScene());
+    MapScene()->DrawMapFrame();
+    WriteFrame("menu_stage.bmp", BackBufferPixels());
+}
