@@ -17,6 +17,7 @@
 #include "game/WindowInfo.h"
 #include "game/gfx/DDLayer.h"
 #include "game/gfx/FramePacing.h"
+#include "game/scenes/BattleScene.h"
 #include "game/scenes/MapScene.h"
 
 namespace {
@@ -49,6 +50,7 @@ private:
 
 cScene* MakeLoadingScene() { return new cLoadingScene; }
 cScene* MakeMapScene() { return new cMapScene; }
+cScene* MakeBattleScene() { return new cBattleScene; }
 
 // After the Direct3D device was reset the derived pictures are made again.
 void RepairLostPictures()
@@ -84,7 +86,7 @@ void DrawFrameRate(int fps)
 }  // namespace
 
 SCENE_FACTORY g_SceneFactory[SCENE_COUNT] = {
-    MakeLoadingScene, MakeLoadingScene, MakeLoadingScene, MakeMapScene, MakeLoadingScene, MakeLoadingScene,
+    MakeLoadingScene, MakeLoadingScene, MakeLoadingScene, MakeMapScene, MakeBattleScene, MakeLoadingScene,
 };
 
 int cSceneManager::Frame()

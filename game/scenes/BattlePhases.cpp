@@ -444,7 +444,9 @@ void cBattleScene::PhasePopup()
     if (m_nSubState == 0) {
         m_bSoundDone = 0;
         const bool first = m_First.m_Popup.Prepare();
+        if (first) ComposePopupStrip(m_First.m_Popup);
         const bool second = m_Second.m_Popup.Prepare();
+        if (second) ComposePopupStrip(m_Second.m_Popup);
         if (!first && !second) {
             m_nState = BPHASE_MESSAGES;
             return;

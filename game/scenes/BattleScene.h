@@ -118,6 +118,7 @@ public:
     int m_nListScene = 0;                 // the SKILLSCENE the open list stands for
     int m_nGroupsShown = 0;               // groups the open list can show
     int m_bPicturesMissing = 0;           // the battle pictures failed to load
+    int m_nEffectStripX = 0;              // where the current effect cell lies in the work surface
 
     cBattleScene();
     ~cBattleScene() override;
@@ -276,3 +277,5 @@ void DrawPopupCell(struct SD* target, int stripX, int x, int y);
 void ReleaseBattlePictures();
 // The cursor sound of a vertical menu move.
 void PlayBattleCursorSE(const unsigned short* dir);
+// The digit strip of a prepared popup, composed once into the work surface.
+void ComposePopupStrip(const cDamagePopup& popup);

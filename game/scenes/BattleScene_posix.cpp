@@ -6,7 +6,13 @@
 void cBattleScene::Init() { PrepareBattle(); }
 void cBattleScene::FadeIn() { FinishFadeIn(); }
 void cBattleScene::FadeOut() { FinishFadeOut(); }
-void cBattleScene::Draw() {}
+// The sprites still step, so that their motions and blinking pace the
+// phases as on the screen.
+void cBattleScene::Draw()
+{
+    m_First.DrawSprite(nullptr);
+    m_Second.DrawSprite(nullptr);
+}
 void cBattleScene::DrawLandInfo() {}
 void cBattleScene::DrawForecast() {}
 void cBattleScene::DrawCommandList() {}
@@ -28,5 +34,6 @@ void DrawBattleForecast(int, cBattleChara*, cBattleChara*, int, int) {}
 SD* BattleScreen() { return nullptr; }
 void DrawPopupCell(SD*, int, int, int) {}
 void ReleaseBattlePictures() {}
+void ComposePopupStrip(const cDamagePopup&) {}
 void PlayBattleCursorSE(const unsigned short*) {}
 #endif
