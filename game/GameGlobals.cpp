@@ -19,3 +19,8 @@ BGM_SLOT g_SceneBgmMidi[SCENE_BGM_SLOTS] = {
 };
 
 VECTOR_CLASS<SE_INFO> g_SoundNames;
+
+// Natively no thread runs; the event thread's request list is still where
+// the event actions post to.
+THREAD_CLASS g_GameLoopThread;
+THREAD_CLASS g_EventThread;

@@ -2,8 +2,6 @@
 #include "game/GameGlobals.h"
 
 cBgmPlay g_BgmPlay;
-THREAD_CLASS g_GameLoopThread;
-THREAD_CLASS g_EventThread;
 
 #include "game/GameFonts.h"
 

@@ -4,6 +4,8 @@
 #include "game/gfx/Thread.h"
 
 unsigned THREAD_CALL GameLoop(void* arg);
+// Reads the game's input record through the key table when it is in use.
+void ReadInput();
 // Presents the back buffer; a lost device is restored by the window thread.
 void PresentFrame();
 // The loading picture over the whole screen, presented at once.

@@ -66,15 +66,6 @@ void RepairLostPictures()
     }
 }
 
-void ReadInput()
-{
-    INPUT_CLASS& input = g_Input.At(0);
-    if (g_KeyConfig.bUse)
-        input.ReadMapped(60);
-    else
-        input.Read(0, 3, 60);
-}
-
 void DrawFrameRate(int fps)
 {
     if (!g_SysIni.ShowFps) return;
@@ -84,6 +75,15 @@ void DrawFrameRate(int fps)
 }
 
 }  // namespace
+
+void ReadInput()
+{
+    INPUT_CLASS& input = g_Input.At(0);
+    if (g_KeyConfig.bUse)
+        input.ReadMapped(60);
+    else
+        input.Read(0, 3, 60);
+}
 
 SCENE_FACTORY g_SceneFactory[SCENE_COUNT] = {
     MakeLoadingScene, MakeLoadingScene, MakeLoadingScene, MakeMapScene, MakeBattleScene, MakeLoadingScene,

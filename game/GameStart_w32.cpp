@@ -144,9 +144,17 @@ HWND CreateGameWindow(HINSTANCE instance)
     return hwnd;
 }
 
+namespace {
+
+// The scene manager's music requests are played by the window thread.
+void SendBgmToWindow(int kind) { SendMessageA(g_hMainWnd, WM_GAME_BGM, (WPARAM)kind, 0); }
+
+}  // namespace
+
 // Starts the game-loop thread and waits until it can take messages.
 bool StartGameLoop()
 {
+    g_lpfnSendBgmRequest = SendBgmToWindow;
     if (!g_GameLoopThread.Start(GameLoop, nullptr)) return false;
     while (!PostThreadMessageA(g_GameLoopThread.m_dwThreadID, WM_APP, 0, 0)) {
         if (WaitForSingleObject(g_GameLoopThread.m_hThread, 1) != WAIT_TIMEOUT) return false;

@@ -74,8 +74,12 @@ void SuspendGameThread()
     for (int n = 0; n < WORKER_COUNT; ++n) {
         THREAD_CLASS* thread = Worker(n);
         if (!IsRunning(thread)) continue;
-        const HANDLE handles[2] = {g_Pause.hPaused[n], thread->m_hThread};
+        // A handle of our own: an event thread's is closed by the game loop
+        // when the thread ends.
+        const HANDLE handles[2] = {g_Pause.hPaused[n], thread->CopyHandle()};
+        if (!handles[1]) continue;
         WaitAnsweringSent(2, handles);
+        CloseHandle(handles[1]);
     }
 }
 
@@ -95,12 +99,15 @@ void PauseAtFrameBoundary(int worker)
 
 void EndWorkerThread(THREAD_CLASS* thread)
 {
-    if (!thread->m_hThread) return;
-    if (IsRunning(thread)) {
-        PostThreadMessageA(thread->m_dwThreadID, WM_QUIT, 0, 0);
-        const HANDLE handle = thread->m_hThread;
-        WaitAnsweringSent(1, &handle);
-    }
+    // Told before anything else, so a thread waiting for this one lets go
+    // and no new one starts.
+    thread->TellQuit();
+    // A handle of our own: the thread that started this one may close its
+    // handle meanwhile.
+    const HANDLE handle = thread->CopyHandle();
+    if (!handle) return;
+    if (thread->m_dwThreadID != GetCurrentThreadId()) WaitAnsweringSent(1, &handle);
+    CloseHandle(handle);
     // The thread has ended: this only closes its handle.
     thread->Terminate();
 }

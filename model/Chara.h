@@ -160,6 +160,10 @@ public:
     // The stage event this unit carries on the map. A run-time link, never
     // stored: a file cannot plant an address.
     cEvent* m_lpCarriedEvent = nullptr;
+    // An ally an event put on the map, and whether it joins the party once
+    // the stage is cleared. Run-time marks, never stored.
+    int m_bEventAlly = 0;
+    int m_bJoinsAfterStage = 0;
 #endif
 
     cChara();

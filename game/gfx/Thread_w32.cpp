@@ -21,14 +21,18 @@ THREAD_CLASS::~THREAD_CLASS()
 
 int THREAD_CLASS::Start(THREAD_PROC proc, void* arg)
 {
+    std::lock_guard<std::mutex> handleLock(m_HandleLock);
+    if (m_bQuitTold) return 0;
+    {
+        // Emptied before the thread runs, or its first requests could be lost.
+        std::lock_guard<std::mutex> lock(m_Lock);
+        m_MsgList.clear();
+    }
     unsigned id = 0;
     uintptr_t handle = _beginthreadex(nullptr, 0, proc, arg, 0, &id);
     m_dwThreadID = id;
     m_hThread = (HANDLE)handle;
-    if (!handle) return 0;
-    std::lock_guard<std::mutex> lock(m_Lock);
-    m_MsgList.clear();
-    return 1;
+    return handle ? 1 : 0;
 }
 
 bool THREAD_CLASS::Suspend() { return !m_hThread || SuspendThread(m_hThread) != (DWORD)-1; }
@@ -37,6 +41,7 @@ bool THREAD_CLASS::Resume() { return !m_hThread || ResumeThread(m_hThread) != (D
 
 bool THREAD_CLASS::Terminate()
 {
+    std::lock_guard<std::mutex> handleLock(m_HandleLock);
     if (!m_hThread) return false;
     // A suspended thread could not see the quit; a failing call would be
     // failing forever.
@@ -60,12 +65,27 @@ bool THREAD_CLASS::Terminate()
     return closed != 0;
 }
 
-void THREAD_CLASS::PostMsg(int kind, int value, int value2)
+void THREAD_CLASS::TellQuit()
 {
-    THREAD_MSG msg;
-    msg.nKind = kind;
-    msg.nValue = value;
-    msg.nValue2 = value2;
-    std::lock_guard<std::mutex> lock(m_Lock);
-    m_MsgList.push_back(msg);
+    m_bQuitTold = 1;
+    std::lock_guard<std::mutex> handleLock(m_HandleLock);
+    if (m_hThread) PostThreadMessageA(m_dwThreadID, WM_QUIT, 0, 0);
+}
+
+HANDLE THREAD_CLASS::CopyHandle()
+{
+    std::lock_guard<std::mutex> handleLock(m_HandleLock);
+    HANDLE copy = nullptr;
+    if (m_hThread &&
+        !DuplicateHandle(GetCurrentProcess(), m_hThread, GetCurrentProcess(), &copy, 0, FALSE, DUPLICATE_SAME_ACCESS))
+        copy = nullptr;
+    return copy;
+}
+
+void THREAD_CLASS::CloseEnded()
+{
+    std::lock_guard<std::mutex> handleLock(m_HandleLock);
+    if (!m_hThread) return;
+    CloseHandle(m_hThread);
+    m_hThread = nullptr;
 }

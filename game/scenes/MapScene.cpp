@@ -81,8 +81,41 @@ void cMapScene::FillTables()
 {
     for (PHASE_FUNC& phase : m_PhaseTable) phase = &cMapScene::PhaseNone;
     m_PhaseTable[MAPPHASE_FADEIN] = &cMapScene::PhaseFadeIn;
+    m_PhaseTable[MAPPHASE_BATTLE_START] = &cMapScene::PhaseBattleStart;
+    m_PhaseTable[MAPPHASE_STAGE_CLEAR] = &cMapScene::PhaseStageClear;
+    m_PhaseTable[MAPPHASE_GAME_OVER] = &cMapScene::PhaseGameOver;
     m_PhaseTable[MAPPHASE_FADEOUT] = &cMapScene::PhaseFadeOut;
-    for (EVENT_ACT_FUNC& act : m_EventActTable) act = &cMapScene::ActNone;
+    // In kind order; the kinds whose handlers are not built yet do nothing.
+    const EVENT_ACT_FUNC handlers[EACT_KIND_COUNT] = {
+        &cMapScene::ActNone,            // EACT_NONE
+        &cMapScene::ActNone,            // EACT_MESSAGE
+        &cMapScene::ActNone,            // EACT_PICTURE
+        &cMapScene::ActWait,            // EACT_WAIT
+        &cMapScene::ActNone,            // EACT_SETMAPCURSOR
+        &cMapScene::ActNone,            // EACT_WARP
+        &cMapScene::ActNone,            // EACT_CREASEENEMYGROUP
+        &cMapScene::ActNone,            // EACT_COPYENEMY
+        &cMapScene::ActNone,            // EACT_PUTFRIEND
+        &cMapScene::ActNone,            // EACT_CHANGESTARTPOS
+        &cMapScene::ActEventVal,        // EACT_CREASEEVENTVAL
+        &cMapScene::ActCommonVal,       // EACT_CREASEGVAL
+        &cMapScene::ActNone,            // EACT_CHANGEMAPCHIP
+        &cMapScene::ActChangeEventPic,  // EACT_CHANGEEVENTPIC
+        &cMapScene::ActPlaySound,       // EACT_PLAYSOUND
+        &cMapScene::ActChangeBgm,       // EACT_CHANGEBGM
+        &cMapScene::ActNone,            // EACT_STATUS
+        &cMapScene::ActNone,            // EACT_CREASESALT
+        &cMapScene::ActNone,            // EACT_ACQUIRESKILL
+        &cMapScene::ActNone,            // EACT_CREASESTOCK
+        &cMapScene::ActNone,            // EACT_ADDSHOPSKILL
+        &cMapScene::ActNone,            // EACT_GETRANDOMSKILL
+        &cMapScene::ActNone,            // EACT_CHANGEFRIENDSHOP
+        &cMapScene::ActNone,            // EACT_CHANGEPARTY
+        &cMapScene::ActStageClear,      // EACT_STAGECLEAR
+        &cMapScene::ActGameOver,        // EACT_GAMEOVER
+        &cMapScene::ActReturn,          // EACT_RETURN
+    };
+    for (int kind = 0; kind < EACT_KIND_COUNT; ++kind) m_EventActTable[kind] = handlers[kind];
 }
 
 void cMapScene::TakeOrRestoreBackups()

@@ -39,8 +39,47 @@ enum MAP_PHASE {
     MAPPHASE_FADEIN = 0,
     MAPPHASE_PRESTAGE = 1,
     MAPPHASE_FRIEND_ACTION_END = 13,
+    MAPPHASE_BATTLE_START = 28,
     MAPPHASE_ENEMY_TURN = 29,
+    MAPPHASE_EVENT = 31,
+    MAPPHASE_STAGE_CLEAR = 34,
+    MAPPHASE_GAME_OVER = 35,
     MAPPHASE_FADEOUT = 36,
+};
+
+// The moments at which event pages run (a page's m_eTiming).
+enum TRIGGER_KIND {
+    TRIGGER_FRIEND_TURN_START = 0,
+    TRIGGER_FRIEND_TURN_END = 1,
+    TRIGGER_FRIEND_ACTION_END = 2,
+    TRIGGER_FRIEND_SPECIAL = 3,
+    TRIGGER_ENEMY_TURN_START = 4,
+    TRIGGER_ENEMY_TURN_END = 5,
+    TRIGGER_ENEMY_ACTION_END = 6,
+    TRIGGER_TURN_START = 7,
+    TRIGGER_TURN_END = 8,
+    TRIGGER_ACTION_END = 9,
+    TRIGGER_BATTLE_START = 10,
+    TRIGGER_BATTLE_END = 11,
+    TRIGGER_BATTLE_WON = 12,
+    TRIGGER_BATTLE_LOST = 13,
+    TRIGGER_LEADER_LOST = 14,
+    TRIGGER_HOLDER_ACTION_END = 15,
+    TRIGGER_HOLDER_SPECIAL = 16,
+    TRIGGER_HOLDER_BATTLE_START = 17,
+    TRIGGER_HOLDER_BATTLE_END = 18,
+    TRIGGER_HOLDER_BATTLE_WON = 19,
+    TRIGGER_HOLDER_BATTLE_LOST = 20,
+    TRIGGER_STAGE_START = 21,
+    TRIGGER_STAGE_CLEAR = 22,
+};
+
+// What the events ask of the stage (m_nEndRequest).
+enum END_REQUEST {
+    END_NONE = 0,
+    END_CLEAR = 1,
+    END_GAME_OVER = 2,
+    END_TURN_BACK = 3,
 };
 
 // Buttons by their default keys.
@@ -138,6 +177,9 @@ public:
     LIST_CLASS<cEventPicture> m_Pictures;
     int m_bActAgain = 0;
     uint8_t m_byStageMusic = 0;
+    // The stage end: the word animation's timer and the reward paid.
+    int m_nEndTimer = 0;
+    int m_nReward = 0;
 
     cMapScene();
     ~cMapScene() override;
@@ -156,7 +198,62 @@ public:
     static void PhaseFadeIn(cMapScene* scene) { scene->FadeIn(); }
     static void PhaseFadeOut(cMapScene* scene) { scene->FadeOut(); }
     static void PhaseNone(cMapScene*) {}
+    static void PhaseBattleStart(cMapScene* scene) { scene->BattleStartPhase(); }
+    static void PhaseStageClear(cMapScene* scene) { scene->StageClearPhase(); }
+    static void PhaseGameOver(cMapScene* scene) { scene->GameOverPhase(); }
+
+    // Event triggers. Each returns what the events asked (an END_REQUEST;
+    // 0: play goes on); RunTrigger has then already chosen the next phase.
+    int RunTrigger(cChara* unit, int kind);
+    // 1 when the page's subject condition holds; the matching units go to
+    // units when given.
+    int CheckPageSubject(cChara* unit, cEvent* event, cEventPage* page, LIST_CLASS<cChara*>* units);
+    // Side 0 ends the friend turn, 1 the enemy turn; 1 when a trigger ended
+    // the stage. The turn advances only after an enemy turn that did not.
+    int EndSideTurn(int side);
+    // The unit has acted; 1 when a trigger ended the stage.
+    int EndUnitAction(cChara* unit);
+    // The triggers after a battle, in their order, for the active unit; the
+    // first that ends the stage stops them: its end request, else 0.
+    int RunAfterBattleTriggers();
+    void BattleStartPhase();
+    void StageClearPhase();
+    void GameOverPhase();
+    // The stage-clear work of the first frame after trigger 22: event
+    // allies joining, the recruit list and the reward.
+    void PayStageClear();
+
+    // The event interpreter. RunEvents runs every page of the next events
+    // that match on the event thread, one after the other, waiting for each;
+    // 1 when one ran.
+    int RunEvents(cChara* unit, int kind);
+    // Runs the current page to its end (on the event thread in the game):
+    // 1 when it ran, 0 when it could not be started, -1 when the game is
+    // closing and no page may run any more.
+    int RunEventPage();
+    // The interpreter's start on a page: sub-state 0, "TARGET" the last
+    // selected unit.
+    void BeginEventPage();
+    // One frame of the interpreter at the given action: 1 when the page is
+    // done (no more actions, or an end request), else 0.
+    int StepEvent(int* actIndex);
+    // The event thread's loop over the current page.
+    void EventLoop();
+
+    // Event-action handlers (the table's entries): 1 when the action is
+    // complete, 0 to be called again in the next frame.
     static int ActNone(cMapScene*) { return 1; }
+    static int ActWait(cMapScene* scene);
+    static int ActEventVal(cMapScene* scene);
+    static int ActCommonVal(cMapScene* scene);
+    static int ActChangeEventPic(cMapScene* scene);
+    static int ActPlaySound(cMapScene* scene);
+    static int ActChangeBgm(cMapScene* scene);
+    static int ActStageClear(cMapScene* scene);
+    static int ActGameOver(cMapScene* scene);
+    static int ActReturn(cMapScene* scene);
+    // The handler of a kind; a kind outside the table is EACT_NONE's.
+    EVENT_ACT_FUNC EventActHandler(int kind) const;
 
     // Camera and cursor.
     void CentreCamera(const CURSOR_MEMORY* cell);

@@ -33,6 +33,7 @@ void cMapScene::FadeIn()
     switch (g_SceneManager.m_nPrevScene) {
     case SCENE_WORLDMAP:
     case SCENE_MAP:
+        if (RunTrigger(nullptr, TRIGGER_STAGE_START)) return;
         g_Cursor.Clear();
         m_nState = MAPPHASE_PRESTAGE;
         m_nSubState = 0;
@@ -40,6 +41,7 @@ void cMapScene::FadeIn()
     case SCENE_BATTLE: {
         g_SceneManager.RequestBgm(g_Party.m_SceneBgm.At(2), m_byStageMusic, 2);
         g_Cursor.Clear();
+        if (RunAfterBattleTriggers()) return;
         cChara* partyCombatant = g_ArenaBattle.m_lpAFriend;
         cChara* enemyCombatant = g_ArenaBattle.m_lpBEnemy;
         if (m_bFriendTurn) {
@@ -49,6 +51,7 @@ void cMapScene::FadeIn()
             m_nState = MAPPHASE_FRIEND_ACTION_END;
             m_nSubState = 3;
         } else {
+            if (m_lpActingEnemy && EndUnitAction(m_lpActingEnemy)) return;
             g_Cursor.ClearKeepPos();
             m_nState = MAPPHASE_ENEMY_TURN;
             m_nSubState = 0;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "common/MainWindow.h"
+#include "game/GameGlobals.h"
 #include "game/GameWindow.h"
 
 namespace gametest {
@@ -19,6 +20,10 @@ inline HWND CreateGameWindow()
         registered = RegisterClassA(&wc) != 0;
     }
     g_View.SetWndProc(0, nullptr, &g_WindowList);
+    // A closed window told the worker threads to quit for good; a new
+    // window is a new game.
+    g_EventThread.m_bQuitTold = 0;
+    g_GameLoopThread.m_bQuitTold = 0;
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
     g_View.SetSizeInfo(640, 480, 100, 100, 640, 480, style, 0, 0, 0, 0, 0);
     HWND hwnd = CreateWindowExA(0, "q2 game window test", "", style | WS_VISIBLE, 50, 40, g_View.m_rcWindow.right,

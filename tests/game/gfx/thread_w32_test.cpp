@@ -41,7 +41,7 @@ const int kRequests = 200000;
 unsigned THREAD_CALL PostsRequests(void* arg)
 {
     THREAD_CLASS* thread = (THREAD_CLASS*)arg;
-    for (int i = 0; i < kRequests; ++i) thread->PostMsg(THREAD_MSG_SOUND, i, -i);
+    for (int i = 0; i < kRequests; ++i) thread->PostMsg(EVREQ_SOUND, i, -i);
     return EndsOnQuit(nullptr);
 }
 
@@ -50,7 +50,7 @@ unsigned THREAD_CALL PostsForever(void* arg)
 {
     THREAD_CLASS* thread = (THREAD_CLASS*)arg;
     for (int i = 0;; ++i) {
-        thread->PostMsg(THREAD_MSG_MUSIC, i, 0);
+        thread->PostMsg(EVREQ_STAGE_BGM, i, 0);
         std::lock_guard<std::mutex> lock(thread->m_Lock);
         if (thread->m_MsgList.size() > 1000) thread->m_MsgList.clear();
     }
@@ -134,7 +134,7 @@ TEST(Thread, EndedThreadIsClosedWithoutTrace)
 TEST(Thread, RequestsPostedAndTakenAtFullSpeedAreAllKeptInOrder)
 {
     THREAD_CLASS thread;
-    thread.m_MsgList.push_back(THREAD_MSG());  // a stale request: Start empties the list
+    thread.m_MsgList.push_back(EVENT_REQUEST());  // a stale request: Start empties the list
     ASSERT_EQ(1, thread.Start(PostsRequests, &thread));
     int next = 0;
     bool inOrder = true;
@@ -142,8 +142,8 @@ TEST(Thread, RequestsPostedAndTakenAtFullSpeedAreAllKeptInOrder)
     while (next < kRequests && GetTickCount() - start < 30000) {
         std::lock_guard<std::mutex> lock(thread.m_Lock);
         while (!thread.m_MsgList.empty()) {
-            const THREAD_MSG& m = thread.m_MsgList.front();
-            if (m.nKind != THREAD_MSG_SOUND || m.nValue != next || m.nValue2 != -next) inOrder = false;
+            const EVENT_REQUEST& m = thread.m_MsgList.front();
+            if (m.nKind != EVREQ_SOUND || m.nValue != next || m.nValue2 != -next) inOrder = false;
             thread.m_MsgList.pop_front();
             ++next;
         }
@@ -165,6 +165,6 @@ TEST(Thread, ThreadKilledWhilePostingLeavesTheListUsable)
     EXPECT_TRUE(result);
     ASSERT_TRUE(thread.m_Lock.try_lock());
     thread.m_Lock.unlock();
-    thread.PostMsg(THREAD_MSG_SOUND, 13, 0);
+    thread.PostMsg(EVREQ_SOUND, 13, 0);
     EXPECT_EQ(13, thread.m_MsgList.back().nValue);
 }

@@ -247,6 +247,7 @@ TEST(ValueOps, OperatorsClampAndSaturate)
         {5, VALUE_OP_SUB, 7, -100, 100, -2},
         {100000, VALUE_OP_MUL, 100000, -999999, 999999, 999999},
         {-100000, VALUE_OP_MUL, 100000, -999999, 999999, -999999},
+        {65536, VALUE_OP_MUL, 65536, -999999, 999999, 999999},  // wraps to 0 in 32 bits
         {2147483647, VALUE_OP_MUL, 2, -2147483647 - 1, 2147483647, 2147483647},
         {-7, VALUE_OP_DIV, 2, -100, 100, -3},
         {9, VALUE_OP_DIV, 0, -100, 100, 9},
@@ -255,6 +256,8 @@ TEST(ValueOps, OperatorsClampAndSaturate)
         {9, VALUE_OP_MOD, 0, -100, 100, 9},
         {-2147483647 - 1, VALUE_OP_MOD, -1, -2147483647 - 1, 2147483647, 0},
         {15, VALUE_OP_PERCENT, 50, -100, 100, 8},
+        {7, VALUE_OP_PERCENT, 50, -100, 100, 4},
+        {-7, VALUE_OP_PERCENT, 50, -100, 100, -4},
         {15, 9, 50, -100, 10, 10},
     };
     for (const auto& c : cases) {
