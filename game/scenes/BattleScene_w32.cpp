@@ -60,12 +60,14 @@ void ReleaseBattlePictures()
         DDReleaseSurface(&g_Surfaces[slot]);
 }
 
+static void LoadBattleBackground(cBattleScene* scene);
 static double FrameRatio() { return g_SceneManager.m_dFrameRatio > 0 ? g_SceneManager.m_dFrameRatio : 1.0; }
 
 void cBattleScene::Init()
 {
     g_BattleHooks.lpfnPlaySE = PlaySE;
     g_BattleHooks.lpfnFrameFactor = FrameRatio;
+    g_BattleHooks.lpfnLoadBackground = LoadBattleBackground;
     g_SceneManager.RequestBgm(g_Party.m_SceneBgm.At(3), (uint8_t)g_System.m_BgmLoop.At(3), 3);
     if (!DDLoadSurfaceSet(g_Surfaces, g_BattleImageList, 3)) {
         ErrorBox("ビットマップの読み込みに失敗！");
@@ -129,9 +131,9 @@ void cBattleScene::DrawArenaMarks()
     ++g_nQuitHintCounter;
 }
 
-void cBattleScene::LoadBackground()
+static void LoadBattleBackground(cBattleScene* scene)
 {
-    LoadBackSurface(IMG_BACK_GRASS, BattleBack(m_nLand));
+    LoadBackSurface(IMG_BACK_GRASS, BattleBack(scene->m_nLand));
 }
 
 void cBattleScene::DrawLandInfo()

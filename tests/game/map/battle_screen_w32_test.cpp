@@ -41,13 +41,15 @@ protected:
         ASSERT_NE(nullptr, s_lpMap) << "the stage did not open";
         g_Input.At(0).m_wButton = 0;
     }
-    // The first friend attacks the first enemy; the battle starts as the
-    // map's hand-off starts it.
+    // The friend attacks the enemy as the unit commands start a battle:
+    // the set-up record, then the map's battle hand-off.
     static void StartBattle(cChara* unit, cChara* enemy)
     {
         g_ArenaBattle.SetMapBattle(unit, enemy, 0, 1);
-        g_SceneManager.m_nNextScene = SCENE_BATTLE;
-        s_lpMap->m_nState = MAPPHASE_FADEOUT;
+        s_lpMap->m_bFriendTurn = 1;
+        s_lpMap->m_lpActive = unit;
+        s_lpMap->m_lpTarget = enemy;
+        s_lpMap->m_nState = MAPPHASE_BATTLE_START;
         s_lpMap->m_nSubState = 0;
     }
     // One frame with the buttons pressed on it, presented.
