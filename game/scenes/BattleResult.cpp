@@ -40,17 +40,6 @@ const char* Term(int n) { return g_System.m_Text.At(n).c_str(); }
 const char* ParamName(int n) { return g_System.m_ParamInfo.At(n).m_Name.c_str(); }
 const char* PartyVarName(int n) { return g_Database.m_PtValList.At(n).m_sName.c_str(); }
 
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...)
-{
-    char buffer[1024];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    return buffer;
-}
-
 void AddTrimmed(cMessageList& list, const std::string& text)
 {
     STRING_CLASS trimmed(text.c_str());
@@ -168,12 +157,12 @@ void cBattleScene::BuildResult(cMessageList& result)
         arena.m_bAWon = aWon;
         arena.m_bBWon = bWon;
         if (aWon && arena.m_nRevive >= 1) {
-            result.AddText(Format("%s%s", secondName, Term(TERM_REVIVED)).c_str());
+            result.AddText(BattleFormat("%s%s", secondName, Term(TERM_REVIVED)).c_str());
             return;
         }
         if (arena.m_nNeedWins == 0) {
             if (aWon || bWon) {
-                result.AddText(Format("%s%s", aWon ? firstName : secondName, Term(TERM_VICTORY)).c_str());
+                result.AddText(BattleFormat("%s%s", aWon ? firstName : secondName, Term(TERM_VICTORY)).c_str());
                 // A single battle is decided by its one win.
                 m_bMatchOver = 1;
             }
@@ -196,20 +185,20 @@ void cBattleScene::BuildResult(cMessageList& result)
             const char* winner = aWon ? firstName : secondName;
             if (m_bMatchOver)
                 result.AddText(
-                    Format("%d - %d %s%s", arena.m_nAWins, arena.m_nBWins, winner, Term(TERM_VICTORY)).c_str());
+                    BattleFormat("%d - %d %s%s", arena.m_nAWins, arena.m_nBWins, winner, Term(TERM_VICTORY)).c_str());
             else
                 result.AddText(
-                    Format("%s %d%s", winner, aWon ? arena.m_nAWins : arena.m_nBWins, Term(TERM_WINS)).c_str());
+                    BattleFormat("%s %d%s", winner, aWon ? arena.m_nAWins : arena.m_nBWins, Term(TERM_WINS)).c_str());
         }
     } else {
         gains = !m_First.m_nDefeated;
         if (m_Second.m_nDefeated) {
-            result.AddText(Format("%s%s", secondName, Term(TERM_DEFEATED_ENEMY)).c_str());
+            result.AddText(BattleFormat("%s%s", secondName, Term(TERM_DEFEATED_ENEMY)).c_str());
             opponentDefeated = 1;
             if (const cChara* e = m_Second.m_lpSource)
                 if (e->m_nId >= 0 && e->m_nId < g_Party.m_DefeatFlag.Count()) g_Party.m_DefeatFlag[e->m_nId] = 1;
         }
-        if (m_First.m_nDefeated) result.AddText(Format("%s%s", firstName, Term(TERM_FALLEN)).c_str());
+        if (m_First.m_nDefeated) result.AddText(BattleFormat("%s%s", firstName, Term(TERM_FALLEN)).c_str());
     }
     if (gains && m_First.m_lpSource && m_Second.m_lpSource) AddGains(result, opponentDefeated);
 }
@@ -233,7 +222,7 @@ void cBattleScene::AddGains(cMessageList& result, int opponentDefeated)
     std::string lines;
     if (c.m_nLevel < c.m_nMaxLevel && exp > 0) {
         c.m_nExp = SaturateInt((long long)c.m_nExp + exp);
-        lines += Format("%s + %d", ParamName(PARAMNAME_EXP), exp);
+        lines += BattleFormat("%s + %d", ParamName(PARAMNAME_EXP), exp);
     }
     if (opponentDefeated) {
         int money = 0;
@@ -244,7 +233,7 @@ void cBattleScene::AddGains(cMessageList& result, int opponentDefeated)
                                revivals);
         if (money > 0) {
             AddPartyVariable(e.m_nPartyVar, money);
-            lines += Format("\n%s + %d", PartyVarName(e.m_nPartyVar), money);
+            lines += BattleFormat("\n%s + %d", PartyVarName(e.m_nPartyVar), money);
         }
     }
     AddTrimmed(result, lines);
@@ -257,13 +246,13 @@ void cBattleScene::AddGains(cMessageList& result, int opponentDefeated)
         if (cleared) amount = PercentRound(amount, g_System.m_nArenaRepeatReward);
         if (amount > 0) {
             AddPartyVariable(arenaRecord->m_nRewardVar, amount);
-            reward += Format("%s + %d", PartyVarName(arenaRecord->m_nRewardVar), amount);
+            reward += BattleFormat("%s + %d", PartyVarName(arenaRecord->m_nRewardVar), amount);
         }
         int level = arenaRecord->m_nGainLevel;
         if (cleared) level = PercentRound(level, g_System.m_nArenaRepeatLevel);
         if (level > 0) {
             c.AddArenaLevel(level);
-            reward += Format("\n%s + %d", ParamName(PARAMNAME_ARENA_LEVEL), level);
+            reward += BattleFormat("\n%s + %d", ParamName(PARAMNAME_ARENA_LEVEL), level);
         }
         AddTrimmed(result, reward);
     }
@@ -278,7 +267,7 @@ void cBattleScene::AddLevelUp(cMessageList& result)
     c.LevelUp(0);
     const int gained = c.m_nLevel - before.m_nLevel;
     if (gained <= 0) return;
-    std::string text = Format("%s + %d", ParamName(PARAMNAME_LEVEL), gained);
+    std::string text = BattleFormat("%s + %d", ParamName(PARAMNAME_LEVEL), gained);
     int width = 0;
     for (int i = 0; i < CHARA_PARAM_COUNT; ++i) {
         const int n = CountMessageChars(ParamName(i));
@@ -289,9 +278,9 @@ void cBattleScene::AddLevelUp(cMessageList& result)
         STRING_CLASS line("\n");
         AppendPadded(line, ParamName(i), width);
         text += line;
-        text += Format(" + %d", c.m_Param[i].m_nValue - before.m_Param[i].m_nValue);
+        text += BattleFormat(" + %d", c.m_Param[i].m_nValue - before.m_Param[i].m_nValue);
     }
-    if (CountSlotSkills(c) > skillsBefore) text += Format("\n%s", Term(TERM_NEW_SKILL));
+    if (CountSlotSkills(c) > skillsBefore) text += BattleFormat("\n%s", Term(TERM_NEW_SKILL));
     result.AddText(text.c_str());
     if (g_System.m_bScoutPower) AddExtraVariable(gained);
     cParam& hp = m_First.m_Param[PARAM_HP];

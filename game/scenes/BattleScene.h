@@ -5,6 +5,8 @@
 // screen are added to the same class beside it.
 #pragma once
 
+#include <string>
+
 #include "common/Cursor.h"
 #include "game/Scene.h"
 #include "game/scenes/BackScroll.h"
@@ -245,6 +247,8 @@ void PruneActionTimes(cBattleChara* combatant, int t, int removeCurrent);
 // Command kind 1 or 2 with a skill the Quick list offers.
 int IsQuickSkill(int cmdKind, int group, int skill);
 
+// A message text of the battle (at most 1023 bytes).
+std::string BattleFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Appends the text and spaces up to width characters (a Shift-JIS pair
 // counts one); a longer text is not cut.
 void AppendPadded(STRING_CLASS& out, const char* text, int width);

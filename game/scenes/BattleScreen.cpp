@@ -12,17 +12,6 @@
 
 namespace {
 
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...)
-{
-    char buffer[1024];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    return buffer;
-}
-
 // Terms of the forecast lines.
 enum { TERM_HIT = 1, TERM_CRITICAL = 2, TERM_DAMAGE = 3, TERM_ACTIONS = 4 };
 enum { ITEM_HIT = 0, ITEM_CRITICAL = 1, ITEM_DAMAGE = 2, ITEM_ACTIONS = 3 };
@@ -34,10 +23,20 @@ int NotNegative(int v) { return v < 0 ? 0 : v; }
 std::string ValueLine(int value)
 {
     // A negative value is a recovery.
-    return value < 0 ? Format("%s +%d", Term(TERM_DAMAGE), -value) : Format("%s -%d", Term(TERM_DAMAGE), value);
+    return value < 0 ? BattleFormat("%s +%d", Term(TERM_DAMAGE), -value) : BattleFormat("%s -%d", Term(TERM_DAMAGE), value);
 }
 
 }  // namespace
+
+std::string BattleFormat(const char* format, ...)
+{
+    char buffer[1024];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    return buffer;
+}
 
 void AppendPadded(STRING_CLASS& out, const char* text, int width)
 {
@@ -66,7 +65,7 @@ FORECAST_WINDOW LayoutForecastWindow(const cBattleChara& combatant, int side, co
     FORECAST_WINDOW w;
     const cParamInfo& hp = g_System.m_ParamInfo.At(PARAM_HP);
     if (hp.m_bShow) {
-        const std::string format = Format("%%s %%%dd / %%%dd", hp.m_nDigits, hp.m_nDigits);
+        const std::string format = BattleFormat("%%s %%%dd / %%%dd", hp.m_nDigits, hp.m_nDigits);
         char line[256];
         snprintf(line, sizeof line, format.c_str(), hp.m_Name.c_str(), combatant.m_Param[PARAM_HP].m_nNow,
                  combatant.m_Param[PARAM_HP].m_nValue);
@@ -82,12 +81,12 @@ FORECAST_WINDOW LayoutForecastWindow(const cBattleChara& combatant, int side, co
     w.nX = (320 - w.nWidth) / 2 + 320 * side;
     if (!action) return w;
     auto on = [&](int i) { return i < items.Count() && items[i] != 0; };
-    if (on(ITEM_HIT)) w.Items.push_back(Format("%s %3d%%", Term(TERM_HIT), NotNegative(action->m_nHit)).c_str());
+    if (on(ITEM_HIT)) w.Items.push_back(BattleFormat("%s %3d%%", Term(TERM_HIT), NotNegative(action->m_nHit)).c_str());
     if (on(ITEM_CRITICAL))
-        w.Items.push_back(Format("%s %3d%%", Term(TERM_CRITICAL), NotNegative(action->m_nCritical)).c_str());
+        w.Items.push_back(BattleFormat("%s %3d%%", Term(TERM_CRITICAL), NotNegative(action->m_nCritical)).c_str());
     if (on(ITEM_DAMAGE) && targeted) w.Items.push_back(ValueLine(action->m_nValue).c_str());
     if (on(ITEM_ACTIONS))
-        w.Items.push_back(Format("%s %d", Term(TERM_ACTIONS), combatant.m_ActTimes.Count()).c_str());
+        w.Items.push_back(BattleFormat("%s %d", Term(TERM_ACTIONS), combatant.m_ActTimes.Count()).c_str());
     return w;
 }
 
@@ -101,19 +100,19 @@ STRING_CLASS cBattleScene::ForecastText() const
     text += "\n";
     const VECTOR_CLASS<int>& items = g_System.m_EffectItem;
     auto on = [&](int i) { return i < items.Count() && items[i] != 0; };
-    if (on(ITEM_HIT)) text += Format("%s %3d%%\n", Term(TERM_HIT), m_Action.m_nHit);
-    if (on(ITEM_CRITICAL)) text += Format("%s %3d%%\n", Term(TERM_CRITICAL), NotNegative(m_Action.m_nCritical));
+    if (on(ITEM_HIT)) text += BattleFormat("%s %3d%%\n", Term(TERM_HIT), m_Action.m_nHit);
+    if (on(ITEM_CRITICAL)) text += BattleFormat("%s %3d%%\n", Term(TERM_CRITICAL), NotNegative(m_Action.m_nCritical));
     if (on(ITEM_DAMAGE) && m_Action.m_lpTarget) text += ValueLine(m_Action.m_nValue);
     return STRING_CLASS(text.c_str());
 }
 
 STRING_CLASS cBattleChara::StatusText() const
 {
-    std::string text = Format("%s  ", m_strName.c_str());
+    std::string text = BattleFormat("%s  ", m_strName.c_str());
     const cParamInfo& level = g_System.m_ParamInfo.At(9);
     if (level.m_bShow && m_lpSource) {
         text += level.m_Name;
-        text += Format(Format(" %%%dd", level.m_nDigits - 1).c_str(), m_lpSource->m_nLevel);
+        text += BattleFormat(BattleFormat(" %%%dd", level.m_nDigits - 1).c_str(), m_lpSource->m_nLevel);
     }
     text += "\n";
     int width = 1;
@@ -127,11 +126,11 @@ STRING_CLASS cBattleChara::StatusText() const
         STRING_CLASS name;
         AppendPadded(name, info.m_Name.c_str(), width);
         text += name;
-        text += Format(Format(" %%%dd", info.m_nDigits).c_str(), m_Param[i].m_nNow);
+        text += BattleFormat(BattleFormat(" %%%dd", info.m_nDigits).c_str(), m_Param[i].m_nNow);
         if (i <= PARAM_SP)
-            text += Format(Format(" / %%%dd", info.m_nDigits).c_str(), m_Param[i].m_nValue);
+            text += BattleFormat(BattleFormat(" / %%%dd", info.m_nDigits).c_str(), m_Param[i].m_nValue);
         else if (m_lpSource)
-            text += Format(Format("  (%%%dd)", info.m_nDigits).c_str(), m_lpSource->m_Param[i].m_nNow);
+            text += BattleFormat(BattleFormat("  (%%%dd)", info.m_nDigits).c_str(), m_lpSource->m_Param[i].m_nNow);
         text += "\n";
     }
     return STRING_CLASS(text.c_str());
