@@ -2,6 +2,7 @@
 // per-level growth with its timing curve, random growth, levels with
 // fractional remainders, normalisation against the project's lists and
 // percentage scaling.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -86,17 +87,20 @@ void cChara::Normalize()
         const unsigned skills = (unsigned)g_SkillGroupList[g].m_SkillList.size();
         for (cAcqSkill& entry : m_Slots.At(g))
             if ((unsigned)entry.m_nSkill >= skills) entry.m_nSkill = 0;
+        // In one pass: a damaged file's list can be long.
         VECTOR_CLASS<cAcqSkill>& reserve = m_Reserve.At(g);
-        for (int j = reserve.Count() - 1; j >= 0; --j)
-            if ((unsigned)reserve[j].m_nSkill >= skills) reserve.RemoveAt(j);
+        reserve.erase(std::remove_if(reserve.begin(), reserve.end(),
+                                     [skills](const cAcqSkill& entry) { return (unsigned)entry.m_nSkill >= skills; }),
+                      reserve.end());
     }
 
-    for (int j = m_LearnList.Count() - 1; j >= 0; --j) {
-        const cLearnSkill& entry = m_LearnList[j];
-        if ((unsigned)entry.m_nGroup >= (unsigned)groups ||
-            (unsigned)entry.m_nSkill >= (unsigned)g_SkillGroupList[entry.m_nGroup].m_SkillList.size())
-            m_LearnList.RemoveAt(j);
-    }
+    m_LearnList.erase(std::remove_if(m_LearnList.begin(), m_LearnList.end(),
+                                     [groups](const cLearnSkill& entry) {
+                                         return (unsigned)entry.m_nGroup >= (unsigned)groups ||
+                                                (unsigned)entry.m_nSkill >=
+                                                    (unsigned)g_SkillGroupList[entry.m_nGroup].m_SkillList.size();
+                                     }),
+                      m_LearnList.end());
 
     for (int c = 0; c < CHARA_CURSOR_COUNT; c += 2) {
         if ((unsigned)m_nCursor[c] >= (unsigned)m_Slots.size()) m_nCursor[c] = 0;

@@ -1,5 +1,7 @@
 #include "model/CompatiType.h"
 
+#include <algorithm>
+
 #include "model/Database.h"
 #include "model/Globals.h"
 
@@ -29,12 +31,10 @@ void cCompatiType::Init()
 
 void cCompatiType::Normalize()
 {
-    for (size_t i = 0; i < m_Infl.size();) {
-        if ((size_t)(unsigned)m_Infl[i].m_nTarget >= g_Database.m_CompatiTypeList.size())
-            m_Infl.RemoveAt((unsigned)i);
-        else
-            ++i;
-    }
+    const size_t types = g_Database.m_CompatiTypeList.size();
+    m_Infl.erase(std::remove_if(m_Infl.begin(), m_Infl.end(),
+                                [types](const auto& infl) { return (size_t)(unsigned)infl.m_nTarget >= types; }),
+                 m_Infl.end());
 }
 
 int cCompatiType::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)

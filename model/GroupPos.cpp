@@ -1,5 +1,7 @@
 #include "model/GroupPos.h"
 
+#include <algorithm>
+
 #include "model/Globals.h"
 #include "model/Stage.h"
 
@@ -37,12 +39,9 @@ void cGroupPos::Normalize()
 {
     const int width = g_Stage.m_nWidth;
     const int height = g_Stage.m_nHeight;
-    for (size_t i = 0; i < m_Cells.size();) {
-        if (m_Cells[i].x >= width || m_Cells[i].y >= height)
-            m_Cells.RemoveAt((unsigned)i);
-        else
-            ++i;
-    }
+    m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(),
+                                 [width, height](const auto& cell) { return cell.x >= width || cell.y >= height; }),
+                  m_Cells.end());
     if (m_nCenterX >= width) m_nCenterX = 0;
     if (m_nCenterY >= height) m_nCenterY = 0;
 }

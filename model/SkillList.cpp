@@ -1,5 +1,7 @@
 #include "model/SkillList.h"
 
+#include <algorithm>
+
 #include "common/MesBox.h"
 #include "model/Globals.h"
 
@@ -229,12 +231,11 @@ void cSkillList::Normalize()
     for (cSkill& skill : m_SkillList)
         if (OutsideList(skill.m_nCateg, m_CategList.size())) skill.m_nCateg = 0;
     for (cSlot& slot : m_SlotList) {
+        // In one pass: a damaged file's list can be long.
         VECTOR_CLASS<cAcqCond>& conds = slot.m_AcqCondList;
-        for (size_t i = 0; i < conds.size();) {
-            if (OutsideList(conds[i].m_nCateg, m_CategList.size()))
-                conds.RemoveAt((unsigned)i);
-            else
-                ++i;
-        }
+        const size_t categs = m_CategList.size();
+        conds.erase(std::remove_if(conds.begin(), conds.end(),
+                                   [categs](const cAcqCond& cond) { return OutsideList(cond.m_nCateg, categs); }),
+                    conds.end());
     }
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 struct FuzzTarget {
     const char* name;  // also the folder of its seeds under tests/fuzz/corpus
@@ -16,4 +17,9 @@ extern const FuzzTarget kFuzzTargets[];
 extern const int kFuzzTargetCount;
 
 // Null when no target has that name.
-const FuzzTarget* FindFuzzTarget(const char* name);
+inline const FuzzTarget* FindFuzzTarget(const char* name)
+{
+    for (int i = 0; i < kFuzzTargetCount; ++i)
+        if (std::strcmp(kFuzzTargets[i].name, name) == 0) return &kFuzzTargets[i];
+    return nullptr;
+}

@@ -147,10 +147,3 @@ const FuzzTarget kFuzzTargets[] = {
     {"random_name", ReadRandomNames},
 };
 const int kFuzzTargetCount = (int)(sizeof kFuzzTargets / sizeof kFuzzTargets[0]);
-
-const FuzzTarget* FindFuzzTarget(const char* name)
-{
-    for (const FuzzTarget& target : kFuzzTargets)
-        if (std::strcmp(target.name, name) == 0) return &target;
-    return nullptr;
-}
