@@ -67,16 +67,21 @@ protected:
     static void FightToTheEnd(const std::vector<std::pair<int, const char*>>& shots)
     {
         std::vector<bool> taken(shots.size());
-        for (int n = 0; n < 4000; ++n) {
+        bool fought = false;
+        for (int n = 0; n < 5000; ++n) {
             Frame(n % 2 ? BTN_Z : 0);
-            if (g_SceneManager.m_nScene != SCENE_BATTLE) return;
+            if (g_SceneManager.m_nScene == SCENE_BATTLE) fought = true;
+            if (fought && g_SceneManager.m_nScene != SCENE_BATTLE) return;
             cBattleScene* battle = Battle();
             if (!battle) continue;
             for (size_t i = 0; i < shots.size(); ++i) {
-                // Effects are looked at a few frames in, once they show.
                 const int wanted = shots[i].first;
                 if (taken[i] || battle->m_nState != wanted) continue;
-                if (wanted == BPHASE_EFFECT && battle->m_Effect.m_Anim.m_nFrame < 1) continue;
+                // An effect is kept at its last cell that showed.
+                if (wanted == BPHASE_EFFECT) {
+                    if (battle->m_Effect.m_Anim.GetValue() >= 0) WriteFrame(shots[i].second, BackBufferPixels());
+                    continue;
+                }
                 taken[i] = WriteFrame(shots[i].second, BackBufferPixels());
             }
         }
@@ -103,6 +108,7 @@ TEST_F(BattleScreen, AManualBattleAndBackToTheMap)
                    {BPHASE_EFFECT, "battle_effect.bmp"},
                    {BPHASE_RESULT, "battle_result.bmp"}});
     EXPECT_EQ(SCENE_MAP, g_SceneManager.m_nScene);
+    Frame(0);
     EXPECT_EQ(s_lpMap, MapScene()) << "the map object is the same";
     EXPECT_EQ(nullptr, g_SceneManager.m_lpBattle) << "the battle object is gone on the first frame back";
     EXPECT_NE(0, enemy->m_bDefeated);

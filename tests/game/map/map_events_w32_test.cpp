@@ -21,6 +21,7 @@
 #include "model/Event.h"
 #include "model/TestPlay.h"
 #include "tests/game/event_fixture.h"
+#include "tests/game/gfx/GameW32Fixtures.h"
 #include "tests/game/map/MapScreenFixture.h"
 
 namespace {
