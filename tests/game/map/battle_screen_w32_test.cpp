@@ -52,31 +52,42 @@ protected:
         s_lpMap->m_nState = MAPPHASE_BATTLE_START;
         s_lpMap->m_nSubState = 0;
     }
-    // One frame with the buttons pressed on it, presented.
-    static void Frame(unsigned short buttons)
+    // One frame with the buttons pressed on it; presented when asked (a
+    // frame to be looked at is read before it is presented).
+    static void Frame(unsigned short buttons, bool present = true)
     {
         INPUT_CLASS& input = g_Input.At(0);
         input.m_wButton = buttons;
         input.m_bTriggerLock = 0;
         g_SceneManager.SwitchAndRun();
-        PresentFrame();
+        if (present) PresentFrame();
     }
     static cBattleScene* Battle() { return static_cast<cBattleScene*>(g_SceneManager.m_lpBattle); }
-    // Frames until the map is current again, pressing Z every other frame;
+    // Frames until the map is current again, pressing Z on every fourth
+    // frame of a phase;
     // the first frame of each phase in `shots` is written as that picture.
     static void FightToTheEnd(const std::vector<std::pair<int, const char*>>& shots)
     {
         std::vector<bool> taken(shots.size());
         bool fought = false;
+        int before = -1;
+        int held = 0;  // frames the phase has run
         for (int n = 0; n < 5000; ++n) {
-            Frame(n % 2 ? BTN_Z : 0);
+            const int last = before;
+            before = Battle() ? Battle()->m_nState : -1;
+            held = before == last ? held + 1 : 0;
+            Frame(held % 4 == 3 ? BTN_Z : 0, false);
+            struct Present {
+                ~Present() { PresentFrame(); }
+            } present;
             if (g_SceneManager.m_nScene == SCENE_BATTLE) fought = true;
             if (fought && g_SceneManager.m_nScene != SCENE_BATTLE) return;
             cBattleScene* battle = Battle();
             if (!battle) continue;
             for (size_t i = 0; i < shots.size(); ++i) {
+                // A phase's own screen is the one of a frame it ran from start to end.
                 const int wanted = shots[i].first;
-                if (taken[i] || battle->m_nState != wanted) continue;
+                if (taken[i] || battle->m_nState != wanted || before != wanted) continue;
                 // An effect is kept at its last cell that showed.
                 if (wanted == BPHASE_EFFECT) {
                     if (battle->m_Effect.m_Anim.GetValue() >= 0) WriteFrame(shots[i].second, BackBufferPixels());
