@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/MesBox.h"
+#include "common/Serial.h"
 #include "common/Platform.h"
 
 namespace {
@@ -197,4 +198,40 @@ bool ConfirmQuit(HWND owner, int english)
     int answer = english ? ShowMessageBox(owner, "Would you like to quit?\n", "End confirmation", kMbYesNo)
                          : ShowMessageBox(owner, "終了しますか？\n", "終了確認", kMbYesNo);
     return answer == kIdYes;
+}
+
+namespace {
+
+// The length of the blank at p (a space, a full-width space, or a line feed
+// when they count), 0 when there is none.
+size_t BlankAt(const char* p, int newlines)
+{
+    if (*p == ' ' || (newlines && *p == '\n')) return 1;
+    if ((unsigned char)p[0] == 0x81 && (unsigned char)p[1] == 0x40) return 2;
+    return 0;
+}
+
+}  // namespace
+
+void TrimString(STRING_CLASS& text, int newlines)
+{
+    size_t start = 0, end = 0, i = 0;
+    bool inLead = true;
+    // Walked one character at a time so that a trail byte never counts as
+    // the start of a full-width space.
+    while (i < text.size()) {
+        const size_t blank = BlankAt(text.c_str() + i, newlines);
+        const size_t step = blank ? blank : (IsDbcsPair(text.c_str() + i) ? 2 : 1);
+        if (!blank) {
+            if (inLead) start = i;
+            inLead = false;
+            end = i + step;
+        }
+        i += step;
+    }
+    if (inLead) {
+        text.clear();
+        return;
+    }
+    text.assign(text.substr(start, end - start));
 }

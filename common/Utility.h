@@ -72,3 +72,7 @@ HCURSOR SetArrowCursor();
 int SetDlgItemStr(HWND dialog, int id, const STRING_CLASS& text);
 // At most 4196 bytes.
 void GetDlgItemStr(HWND dialog, int id, STRING_CLASS* text, int maxLength);
+
+// Removes leading and trailing half-width and full-width blanks, repeatedly,
+// and with newlines set line feeds too.
+void TrimString(STRING_CLASS& text, int newlines);

@@ -17,6 +17,7 @@
 #include "game/WindowInfo.h"
 #include "game/gfx/DDLayer.h"
 #include "game/gfx/FramePacing.h"
+#include "game/scenes/BattleScene.h"
 #include "game/scenes/MapScene.h"
 #include "game/scenes/OptionScene.h"
 #include "game/scenes/ReadyScene.h"
@@ -25,38 +26,12 @@
 
 namespace {
 
-// A scene kind whose scene is not built yet: it fades in on the loading
-// picture and stays there.
-class cLoadingScene : public cScene {
-public:
-    void Run() override
-    {
-        if (m_nState == -1) m_nState = 0;
-        if (m_nState == 0)
-            FadeIn();
-        else
-            DrawLoadingPicture();
-    }
-    void FadeIn() override
-    {
-        DrawLoadingPicture();
-        if (FadeInStep(g_SceneManager.FadeSpeed())) m_nState = 1;
-    }
-
-private:
-    void DrawLoadingPicture()
-    {
-        DDFillSurface(&g_BackBufferSD, 0xFF000000);
-        DDBlt(&g_BackBufferSD, 0, 0, GAME_WIDTH, GAME_HEIGHT, &g_Surfaces[IMG_LOADING], 0, 0, 1);
-    }
-};
-
-cScene* MakeLoadingScene() { return new cLoadingScene; }
 cScene* MakeTitleScene() { return new cTitleScene; }
 cScene* MakeReadyScene() { return new cReadyScene; }
 cScene* MakeWorldMapScene() { return new cWorldMapScene; }
 cScene* MakeMapScene() { return new cMapScene; }
 cScene* MakeOptionScene() { return new cOptionScene; }
+cScene* MakeBattleScene() { return new cBattleScene; }
 
 // After the Direct3D device was reset the derived pictures are made again.
 void RepairLostPictures()
@@ -92,7 +67,7 @@ void ReadInput()
 }
 
 SCENE_FACTORY g_SceneFactory[SCENE_COUNT] = {
-    MakeTitleScene, MakeReadyScene, MakeWorldMapScene, MakeMapScene, MakeLoadingScene, MakeOptionScene,
+    MakeTitleScene, MakeReadyScene, MakeWorldMapScene, MakeMapScene, MakeBattleScene, MakeOptionScene,
 };
 
 int cSceneManager::Frame()

@@ -15,6 +15,7 @@
 #include "game/SceneManager.h"
 #include "game/WindowInfo.h"
 #include "game/gfx/DDLayer.h"
+#include "game/scenes/BattleScene.h"
 #include "game/scenes/MapScene.h"
 #include "model/Database.h"
 #include "model/PartyVariables.h"
@@ -259,6 +260,30 @@ void LetFriendsActAgain()
         if (unit->m_nClass != 0) unit->Acted() = 0;
 }
 
+// F6 and F7: the first battler while a battle exists, else after a question
+// every friend unit of the map.
+void RecoverOrWound(bool recover)
+{
+    if (cBattleScene* battle = g_lpBattleScene) {
+        if (recover)
+            battle->m_First.RecoverHpSp();
+        else
+            battle->m_First.m_Param[0].m_nNow = 1;
+        return;
+    }
+    cMapScene* map = MapScene();
+    if (g_SceneManager.m_nScene != SCENE_MAP || !map) return;
+    const char* question = recover ? "味方全員を全回復させますか？" : "味方全員のHPを1にしますか？";
+    if (MesBox(question, DEBUG_CAPTION, MB_YESNO) != IDYES) return;
+    for (cChara* unit : map->m_FriendUnits) {
+        if (unit->m_nClass == 0) continue;
+        if (recover)
+            unit->RestoreAll();
+        else
+            unit->m_Param[0].m_nNow = 1;
+    }
+}
+
 void RunDebugKey(WPARAM key)
 {
     switch (key) {
@@ -278,6 +303,12 @@ void RunDebugKey(WPARAM key)
     case VK_F5:
         LetFriendsActAgain();
         break;
+    case VK_F6:
+        RecoverOrWound(true);
+        break;
+    case VK_F7:
+        RecoverOrWound(false);
+        break;
     case VK_F8:
         StockAndLearnAllSkills();
         break;
@@ -286,7 +317,8 @@ void RunDebugKey(WPARAM key)
 
 bool IsDebugKey(WPARAM key)
 {
-    return key == VK_F1 || key == VK_F2 || key == VK_F3 || key == VK_F4 || key == VK_F5 || key == VK_F8;
+    return key == VK_F1 || key == VK_F2 || key == VK_F3 || key == VK_F4 || key == VK_F5 || key == VK_F6 ||
+           key == VK_F7 || key == VK_F8;
 }
 
 }  // namespace

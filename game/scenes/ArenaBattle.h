@@ -26,6 +26,7 @@ public:
     cChara* m_lpBEnemy = nullptr;
     int m_nRevive = 0;                // arena: revivals of the opposing side left
     int m_nLand = 0;                  // land index of the battle
+    int m_nLandChoice = 0;            // arena: index into the land candidates; 0 random
     const VECTOR_CLASS<int>* m_lpLandList = nullptr;  // arena: lands to choose from
     int m_nNeedWins = 0;              // arena: wins that take the match; 0 a single battle
     int m_bAAttacks = 0;              // side A is the attacking side
@@ -34,6 +35,17 @@ public:
     int m_bAWon = 0;                  // outcome of the round just fought
     int m_bBWon = 0;
     const cArena* m_lpArena = nullptr;
+
+    // A map battle: the friend unit is always the first combatant.
+    void SetMapBattle(cChara* friendUnit, cChara* enemyUnit, int land, int friendAttacks);
+    // The land of the next round: the stored choice outside an arena match,
+    // the arena's own land, else the chosen candidate or for choice 0 a
+    // random one from index 1; land 0 when there is none to choose from.
+    int ChooseLand() const;
+    void CopyCharaStates(cChara* aFriend, cChara* bFriend, cChara* aEnemy, cChara* bEnemy, int withStock);
+    void RestoreCharaStates(int withStock);
+    void RestoreEnemyStates();
+    void NextRound(int aAttacks, int reload);
 };
 
 extern cArenaBattle g_ArenaBattle;

@@ -69,7 +69,34 @@ struct cDamagePopup {
         m_bActive = 1;
         m_nValue = value;
     }
+    // The digits and their starting drops; false when nothing is shown.
+    // The strip the drawing copies from is composed beside it.
+    bool Prepare();
+    // Cells drawn: the three of the miss mark, else one per digit.
+    int CellCount() const { return m_nStyle == POPUP_MISS ? 3 : m_nDigitCount; }
+    // One frame's fall with frame factor f.
+    void Fall(double f);
+    // Where cell j (left to right) of a popup centred on x with its resting
+    // top at y goes, and the strip column it comes from; false while it is
+    // still hidden above.
+    bool CellPlace(int j, int x, int y, int* outX, int* outY, int* stripX) const;
+    // Counts the frame; true, and inactive, once a second has passed.
+    bool EndFrame(double f);
+    bool Draw(struct SD* target, int x, int y);
 };
+
+// Movement of a sprite or an effect during the frames of its animation:
+// offsets x and y, speeds x and y.
+struct ANIM_MOVE {
+    double* lpX;
+    double* lpY;
+    double* lpSpeedX;
+    double* lpSpeedY;
+};
+// One tick of a frame that moves (moveX, moveY) over its display time (in
+// 1/60 s), or at once when it is an instant move or has no display time;
+// mirror moves x the other way.
+void StepAnimMove(const ANIM_MOVE& move, int moveX, int moveY, int time, int instant, int firstTick, int mirror, double f);
 
 class cBattleChara : public cSerial {
 public:
@@ -101,7 +128,7 @@ public:
     int m_nReserved[2] = {};
     double m_dScale = 0.0;
     cAnimPlayer m_Motion;           // animation 0 still, 1 the action motion
-    double m_dMotionX = 0.0;
+    double m_dMotionX = 0.0;        // offsets and speeds of the action motion
     double m_dMotionY = 0.0;
     double m_dMotionSpeedX = 0.0;
     double m_dMotionSpeedY = 0.0;
@@ -147,6 +174,22 @@ public:
     // What one time step adds to the action value against the opponent's
     // agility: 0..200.
     int GetActionIncrement(int opponentAgility) const;
+
+    // Screen places.
+    void SetLayout(int scalePercent, int x, int y);
+    int GetCentreX() const { return (m_Body.left + m_Body.right) / 2; }
+    int GetCentreY() const { return (m_Body.top + m_Body.bottom) / 2; }
+    // The action motion m of the character animations.
+    void SetMotion(int motion);
+    // One tick of the motion: the cell to show, or -1 while the sprite
+    // blinks out (or there is nothing to draw).
+    int StepSprite(double f);
+    void DrawSprite(struct SD* target);
+    bool DrawPopup(struct SD* target);
+    void DrawStatusWindow(struct SD* target, int x, int y);
+    void DrawSkillWindow(struct SD* target, int x, int y, int group, int firstRow, int rows, int quick);
+    // The status window's text.
+    STRING_CLASS StatusText() const;
 
 private:
     void Fill(cChara* chara);

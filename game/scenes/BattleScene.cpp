@@ -36,16 +36,22 @@ void cMessageList::Clear()
     m_nIndex = 0;
 }
 
+#define APPLY_ENTRY(handler) \
+    [](cBattleScene* s, cBattleChara* a, const cSkill& k, cBattleChara* t) { return s->handler(a, k, t); }
+
 cBattleScene::cBattleScene()
-    : m_ApplyTable{&cBattleScene::ApplyDamage, &cBattleScene::ApplyDamage, &cBattleScene::ApplyValue,
-                   &cBattleScene::ApplyGuard,  &cBattleScene::ApplyTime,   &cBattleScene::ApplyValue,
-                   &cBattleScene::ApplyLand}
+    : m_ApplyTable{APPLY_ENTRY(ApplyDamage), APPLY_ENTRY(ApplyDamage), APPLY_ENTRY(ApplyValue),
+                   APPLY_ENTRY(ApplyGuard),  APPLY_ENTRY(ApplyTime),   APPLY_ENTRY(ApplyValue),
+                   APPLY_ENTRY(ApplyLand)}
 {
+    FillPhaseTable();
     g_lpBattleScene = this;
 }
+#undef APPLY_ENTRY
 
 cBattleScene::~cBattleScene()
 {
+    ReleaseBattlePictures();
     if (g_lpBattleScene == this) g_lpBattleScene = nullptr;
 }
 
@@ -139,7 +145,7 @@ void cBattleScene::ExecuteSkill(cBattleChara* actor, const cSkill& skill, cBattl
     int result = 0;
     if (aim >= 0 && aim <= 3) {
         cBattleChara* target = aim == 0 ? &m_First : aim == 1 ? &m_Second : nullptr;
-        result = (this->*m_ApplyTable[skill.m_nKind])(actor, skill, target);
+        result = m_ApplyTable[skill.m_nKind](this, actor, skill, target);
     }
     if (m_nCmdKind != CMDKIND_ATTACK && (result || !g_System.m_bNoCostOnMiss)) PaySkill(actor, skill);
 }

@@ -345,6 +345,8 @@ public:
     void DrawMapCommandMenu();
     void DrawSystemMenu();
     void DrawRulesWindow();
+    // The battle forecast of the unit against the target on the land.
+    void DrawUnitForecast(int y, cChara* unit, cChara* target, int land);
     void DrawCommonVariables(int x, int y, const VECTOR_CLASS<int>& values, int first, int rows);
 
     // Whether the cell lies on the stage's map.

@@ -6,6 +6,7 @@
 
 #include "common/MesBox.h"
 #include "common/Platform.h"
+#include "common/Serial.h"
 #include "common/Utility.h"
 
 TEST(FrameTiming, FpsCounterPublishesOncePerSecond)
@@ -200,6 +201,31 @@ int AnswerQuit(const MesBoxRecord& box)
     return g_quitAnswer;
 }
 }  // namespace
+
+TEST(MessageText, TrimRemovesBlanksAtBothEnds)
+{
+    // "\x81\x40" is the full-width space; "\x82\x60" a full-width letter and
+    // "\x82\x40" a pair whose trail byte must not pass for a space's.
+    const struct {
+        const char* text;
+        int newlines;
+        const char* want;
+    } cases[] = {
+        {"  a b  ", 0, "a b"},
+        {"\x81\x40" "a" "\x81\x40 ", 0, "a"},
+        {"\na\n", 0, "\na\n"},
+        {"\n a\n ", 1, "a"},
+        {"\x82\x40", 0, "\x82\x40"},
+        {"x\x82\x40", 0, "x\x82\x40"},
+        {" \x81\x40\n", 1, ""},
+        {"", 1, ""},
+    };
+    for (const auto& c : cases) {
+        STRING_CLASS text(c.text);
+        TrimString(text, c.newlines);
+        EXPECT_EQ(std::string(c.want), std::string(text)) << c.text;
+    }
+}
 
 TEST(ConfirmQuit, AsksInTheChosenLanguage)
 {
