@@ -16,8 +16,8 @@
 
 namespace {
 
-// System sounds of the battle.
-enum { SE_CONFIRM = 1, SE_CANCEL = 2, SE_REFUSED = 3, SE_SWITCH = 5, SE_HIT = 14, SE_CRITICAL = 15 };
+// The battle's own sounds beside the menus' system sounds.
+enum { SE_HIT = 14, SE_CRITICAL = 15 };
 // Buttons cut to one frame each: Z, X, C, V, A and S.
 const int ONE_SHOT_MASK = 63;
 const int LIST_ROWS = 10;
@@ -176,10 +176,10 @@ void cBattleScene::PhaseCommand()
     const bool stockForbidden =
         g_ArenaBattle.m_bArena && g_ArenaBattle.m_lpArena && g_System.m_bArenaNoStock && cmd == CMDKIND_STOCK;
     if (stockForbidden || (cmd == CMDKIND_QUICK && m_lpActing->m_bQuickUsed)) {
-        PlayBattleSE(SE_REFUSED);
+        PlayBattleSE(SE_REFUSE);
         return;
     }
-    PlayBattleSE(SE_CONFIRM);
+    PlayBattleSE(SE_DECIDE);
     m_bQuick = cmd == CMDKIND_QUICK;
     m_nState = BPHASE_ATTACK + cmd;
     m_nSubState = 0;
@@ -208,7 +208,7 @@ void cBattleScene::PhaseAttackTarget()
         m_nSubState = 2;
     }
     if (Pressed(BTN_Z)) {
-        PlayBattleSE(SE_CONFIRM);
+        PlayBattleSE(SE_DECIDE);
         m_nState = BPHASE_SKILLNAME;
         m_nSubState = 0;
     } else if (Pressed(BTN_X)) {
@@ -238,7 +238,7 @@ void cBattleScene::PhaseSkillList()
                                              : source->RestoreBattleSkillCursor(&m_nSkillGroup, &row))
                                  : 0;
         if (!found) {
-            PlayBattleSE(SE_REFUSED);
+            PlayBattleSE(SE_REFUSE);
             g_Cursor.Pop(1);
             m_nState = BPHASE_COMMAND;
             return;
@@ -262,10 +262,10 @@ void cBattleScene::PhaseSkillList()
         if (Pressed(BTN_Z) && row >= 0 && row < count) {
             cAcqSkill* entry = &(*m_lpSlotList)[row];
             if (!CanUseSlotSkill(m_lpActing, entry, m_bQuick)) {
-                PlayBattleSE(SE_REFUSED);
+                PlayBattleSE(SE_REFUSE);
                 return;
             }
-            PlayBattleSE(SE_CONFIRM);
+            PlayBattleSE(SE_DECIDE);
             m_nSkill = entry->m_nSkill;
             m_lpAcqEntry = entry;
             m_lpStockEntry = nullptr;
@@ -285,7 +285,7 @@ void cBattleScene::PhaseSkillList()
         return;
     }
     if (Pressed(BTN_Z)) {
-        PlayBattleSE(SE_CONFIRM);
+        PlayBattleSE(SE_DECIDE);
         g_Cursor.Pop(1);
         const int slot = m_bQuick ? 4 : 2;
         if (source) {
@@ -317,7 +317,7 @@ void cBattleScene::PhaseStockList()
         m_nGroupsShown = CountSkillGroupsInScene(m_nListScene);
         int row = 0;
         if (!g_Party.RestoreBattleStockCursor(&m_nSkillGroup, &row)) {
-            PlayBattleSE(SE_REFUSED);
+            PlayBattleSE(SE_REFUSE);
             g_Cursor.Pop(1);
             m_nState = BPHASE_COMMAND;
             return;
@@ -341,10 +341,10 @@ void cBattleScene::PhaseStockList()
         if (Pressed(BTN_Z) && row >= 0 && row < count) {
             cHasSkill* item = &(*m_lpStockList)[row];
             if (!CanUseStockSkill(m_lpActing, item)) {
-                PlayBattleSE(SE_REFUSED);
+                PlayBattleSE(SE_REFUSE);
                 return;
             }
-            PlayBattleSE(SE_CONFIRM);
+            PlayBattleSE(SE_DECIDE);
             m_nSkill = item->m_nSkill;
             m_lpAcqEntry = nullptr;
             m_lpStockEntry = item;
@@ -364,7 +364,7 @@ void cBattleScene::PhaseStockList()
         return;
     }
     if (Pressed(BTN_Z)) {
-        PlayBattleSE(SE_CONFIRM);
+        PlayBattleSE(SE_DECIDE);
         g_Cursor.Pop(1);
         g_Party.m_nBattleStockGroup = m_nSkillGroup;
         g_Party.m_nBattleStockRow = g_Cursor.m_lpTop->nY;
@@ -534,7 +534,7 @@ void cBattleScene::PhaseResult()
     DrawResultMessage(m_ResultMsg);
     if (!Pressed(BTN_Z) && !m_ResultMsg.Empty()) return;
     if (!m_ResultMsg.Empty()) {
-        PlayBattleSE(SE_CONFIRM);
+        PlayBattleSE(SE_DECIDE);
         if (!m_ResultMsg.Next()) return;
     }
     EndBattle();

@@ -28,7 +28,7 @@ inline DLG_EVENT_SET* Editor() { return static_cast<DLG_EVENT_SET*>(DLG_BASE<DLG
 
 inline int KindButton(int kind) { return IDC_EVENTACT_BUTTON_BASE + kind; }
 
-inline void Then(HWND (*find)(), std::function<void(HWND)> act) { PendingSteps().push_back({find, std::move(act)}); }
+inline void Then(HWND (*find)(), std::function<void(HWND)> act) { ModalSteps().push_back({find, std::move(act)}); }
 
 // Insert on the trailing row: a new last action.
 inline void InsertLast()
