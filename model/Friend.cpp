@@ -64,6 +64,12 @@ int cFriend::Read(HANDLE file)
     Normalize();
 #ifdef QV_GAME
     if (g_nFileVersion < 425) CacheRandomSums();
+    if (g_bFriendsLoaded && (unsigned)m_nId >= (unsigned)g_FriendList.size()) {
+        // A party member the project no longer has cannot be rebuilt from
+        // its entry: the save is refused like a damaged one.
+        g_bDataFileDamaged = 1;
+        return 0;
+    }
     if (g_bFriendsLoaded) {
         const int level = m_nLevel;
         const int exp = m_nExp;

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "common/MainWindow.h"
 #include "game/Option.h"
 #include "model/WorldEvent.h"
 #include "tests/TestFiles.h"
@@ -219,6 +220,21 @@ TEST_F(SaveSlots, DamagedFilesLeaveTheRunningGame)
     EXPECT_EQ(1, g_SaveFileInfo[0].m_bExists);
     EXPECT_EQ(0, g_SaveFileInfo[1].m_bExists) << "a file cut inside the party counts as empty";
     EXPECT_EQ(0, g_SaveFileInfo[2].m_bExists);
+}
+
+TEST_F(SaveSlots, AMemberTheProjectNoLongerHasRefusesTheSlot)
+{
+    for (int id : {3, 7680, -1}) {
+        g_Roster[0] = g_FriendList[1];
+        g_Roster[0].m_nId = id;
+        ASSERT_EQ(1, SaveGame(0));
+        g_Roster[0].m_nId = 1;
+        g_Roster[0].m_strName = "Run";
+        const int closes = g_nMainWindowCloseRequests;
+        EXPECT_EQ(0, LoadGame(0)) << id;
+        EXPECT_EQ("Run", g_Roster[0].m_strName) << id;
+        EXPECT_EQ(closes, g_nMainWindowCloseRequests) << id;
+    }
 }
 
 TEST_F(SaveSlots, TheRosterStaysSixtyFourEntries)
