@@ -265,20 +265,9 @@ void cBattleScene::PhaseSkillList()
                 PlayBattleSE(SE_REFUSE);
                 return;
             }
-            PlayBattleSE(SE_DECIDE);
-            m_nSkill = entry->m_nSkill;
-            m_lpAcqEntry = entry;
-            m_lpStockEntry = nullptr;
-            ChooseActor(this);
-            PrepareAction();
-            g_Cursor.Push(0);
-            PlaceTargetCursor(g_Cursor.m_lpTop, m_lpActing, m_nCmdKind, m_nSkillGroup, m_nSkill, m_lpOpponent);
-            m_nSubState = 2;
+            BeginTargetChoice(entry->m_nSkill, entry, nullptr);
         } else if (Pressed(BTN_X)) {
-            PlayBattleSE(SE_CANCEL);
-            g_Cursor.Pop(1);
-            m_nState = BPHASE_COMMAND;
-            m_nSubState = 0;
+            BackToCommands();
         } else {
             DrawListScreen();
         }
@@ -344,20 +333,9 @@ void cBattleScene::PhaseStockList()
                 PlayBattleSE(SE_REFUSE);
                 return;
             }
-            PlayBattleSE(SE_DECIDE);
-            m_nSkill = item->m_nSkill;
-            m_lpAcqEntry = nullptr;
-            m_lpStockEntry = item;
-            ChooseActor(this);
-            PrepareAction();
-            g_Cursor.Push(0);
-            PlaceTargetCursor(g_Cursor.m_lpTop, m_lpActing, m_nCmdKind, m_nSkillGroup, m_nSkill, m_lpOpponent);
-            m_nSubState = 2;
+            BeginTargetChoice(item->m_nSkill, nullptr, item);
         } else if (Pressed(BTN_X)) {
-            PlayBattleSE(SE_CANCEL);
-            g_Cursor.Pop(1);
-            m_nState = BPHASE_COMMAND;
-            m_nSubState = 0;
+            BackToCommands();
         } else {
             DrawStockScreen();
         }
@@ -579,4 +557,26 @@ bool cDamagePopup::Draw(SD* target, int x, int y)
         if (CellPlace(j, x, y, &cx, &cy, &stripX)) DrawPopupCell(target, stripX, cx, cy);
     }
     return EndFrame(f);
+}
+
+// A skill chosen from a slot or from the stock: the target cursor comes next.
+void cBattleScene::BeginTargetChoice(int skill, cAcqSkill* slotEntry, cHasSkill* stockEntry)
+{
+    PlayBattleSE(SE_DECIDE);
+    m_nSkill = skill;
+    m_lpAcqEntry = slotEntry;
+    m_lpStockEntry = stockEntry;
+    ChooseActor(this);
+    PrepareAction();
+    g_Cursor.Push(0);
+    PlaceTargetCursor(g_Cursor.m_lpTop, m_lpActing, m_nCmdKind, m_nSkillGroup, m_nSkill, m_lpOpponent);
+    m_nSubState = 2;
+}
+
+void cBattleScene::BackToCommands()
+{
+    PlayBattleSE(SE_CANCEL);
+    g_Cursor.Pop(1);
+    m_nState = BPHASE_COMMAND;
+    m_nSubState = 0;
 }

@@ -130,6 +130,8 @@ public:
     // Turns and actions.
     void BeginTurn(cBattleChara* combatant);
     void PrepareAction();
+    void BeginTargetChoice(int skill, cAcqSkill* slotEntry, cHasSkill* stockEntry);
+    void BackToCommands();
     void ExecuteAction();
     void ExecuteAttack(cBattleChara* actor, cBattleChara* target);
     void ExecuteSkill(cBattleChara* actor, const cSkill& skill, cBattleChara* other);
