@@ -106,6 +106,9 @@ if [ ! -f "$WINEPREFIX/.q2-ready" ]; then
   for f in "MS PGothic" "ＭＳ Ｐゴシック"; do
     printf '"%s"="IPAPGothic"\r\n' "$f" >> "$reg"
   done
+  # A crashing program ends with its backtrace on the console instead of
+  # waiting on a crash dialog nobody answers.
+  printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n"ShowCrashDialog"=dword:00000000\r\n' >> "$reg"
   iconv -f UTF-8 -t CP932 "$reg" > "$reg.sjis"
   wine regedit "Z:$(echo "$reg.sjis" | tr / \\\\)" >/dev/null 2>&1 || true
   wineserver -w || true

@@ -16,6 +16,12 @@ class BattlePhases : public BattleProject {
 protected:
     void SetUp() override
     {
+#ifdef _WIN32
+        // There the first frame loads the battle's pictures onto the display
+        // and the fades draw on it, which this program does not open; the
+        // map program's tests play battles on the screen.
+        GTEST_SKIP();
+#endif
         BattleProject::SetUp();
         g_Input.Resize(1);
         g_Input[0] = INPUT_CLASS();
