@@ -3,6 +3,7 @@
 #include "editor/DlgChip.h"
 #include "editor/TestPlay.h"
 #include "editor/database/DatabaseHooks.h"
+#include "editor/database/SkillHooks.h"
 #include "editor/stage/DlgEnemy.h"
 #include "editor/events/EventHooks.h"
 #include "editor/worldmap/WorldMapHooks.h"
@@ -10,6 +11,7 @@
 void InstallEditorHooks()
 {
     InstallDatabaseHooks();
+    InstallSkillHooks();
     InstallWorldMapHooks();
     InstallTestPlayHooks();
     InstallChipHooks();

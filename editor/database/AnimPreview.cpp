@@ -2,7 +2,7 @@
 
 namespace {
 
-void MoveText(STRING_CLASS& text, const char* axis, int move)
+void MoveText(std::string& text, const char* axis, int move)
 {
     std::string part;
     if (move > 0) FormatString(part, " %s+%d", axis, move);
@@ -10,7 +10,7 @@ void MoveText(STRING_CLASS& text, const char* axis, int move)
     text += part;
 }
 
-template <class F> void MoveFrameText(STRING_CLASS& text, const F& frame)
+template <class F> void MoveFrameText(std::string& text, const F& frame)
 {
     FormatString(text, "%d-%d", frame.m_nCell, frame.m_nTime);
     MoveText(text, "X", frame.m_nMoveX);
@@ -19,10 +19,10 @@ template <class F> void MoveFrameText(STRING_CLASS& text, const F& frame)
 
 }  // namespace
 
-void FrameText(STRING_CLASS& text, const cCharaAnim& frame)
+void FrameText(std::string& text, const cCharaAnim& frame)
 {
     MoveFrameText(text, frame);
     if (frame.m_bEffectStart) text += " エフェクト開始";
 }
 
-void FrameText(STRING_CLASS& text, const cEffectAnim& frame) { MoveFrameText(text, frame); }
+void FrameText(std::string& text, const cEffectAnim& frame) { MoveFrameText(text, frame); }

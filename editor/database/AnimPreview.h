@@ -8,8 +8,8 @@
 
 // "cell-time", then " X+n"/" Xn" and " Y+n"/" Yn" for non-zero moves, and
 // for a character frame " エフェクト開始" when the effect starts there.
-void FrameText(STRING_CLASS& text, const cCharaAnim& frame);
-void FrameText(STRING_CLASS& text, const cEffectAnim& frame);
+void FrameText(std::string& text, const cCharaAnim& frame);
+void FrameText(std::string& text, const cEffectAnim& frame);
 
 // One entry per frame (cell, display time), then the loop entry.
 template <class F> ANIM_FRAMES MakePreviewSequence(const VECTOR_CLASS<F>& frames)

@@ -16,13 +16,9 @@ public:
         this->m_bInitialized = 1;
     }
     void Apply() {}
-    // The idle step of the two animation pages.
-    void DrawPreview(int advance) {}
 };
 
 typedef DLG_DBPENDING<IDD_DBFRIEND> DLG_DBFRIEND;
 typedef DLG_DBPENDING<IDD_DBENEMY> DLG_DBENEMY;
 typedef DLG_DBPENDING<IDD_DBARENA> DLG_DBARENA;
 typedef DLG_DBPENDING<IDD_DBLAND> DLG_DBLAND;
-typedef DLG_DBPENDING<IDD_DB_CHARAANIM> DLG_DB_CHARAANIM;
-typedef DLG_DBPENDING<IDD_DB_EFFECTANIM> DLG_DB_EFFECTANIM;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "editor/database/DbPendingPages.h"
+#include "editor/database/DlgDbAnim.h"
 #include "editor/database/DlgDbBack.h"
 #include "editor/database/DlgDbBgm.h"
 #include "editor/database/DlgDbClass.h"
