@@ -3,6 +3,7 @@
 #include "common/Utility.h"
 #include "editor/DlgMain.h"
 #include "editor/MainHooks.h"
+#include "editor/database/DlgDbSkill.h"
 #include "editor/database/PropDatabase.h"
 
 namespace {
@@ -20,11 +21,21 @@ int OpenSheet(DLG_MAIN* main)
 
 void DeleteSheet(DLG_MAIN* main) { DeleteAndNull(&main->m_lpDatabaseSheet); }
 
-int SheetAnimates(DLG_MAIN* main) { return main->m_lpDatabaseSheet && main->m_lpDatabaseSheet->IsAnimPageCurrent(); }
+PROP_DBSKILL* SkillSheet(DLG_MAIN* main)
+{
+    PROP_DATABASE* sheet = main->m_lpDatabaseSheet;
+    return sheet && sheet->m_lpSkillList ? sheet->m_lpSkillList->m_lpSkillSheet : nullptr;
+}
+
+int SheetAnimates(DLG_MAIN* main)
+{
+    return main->m_lpDatabaseSheet && (main->m_lpDatabaseSheet->IsAnimPageCurrent() || SkillSheet(main));
+}
 
 void SheetIdle(DLG_MAIN* main)
 {
     if (main->m_lpDatabaseSheet) main->m_lpDatabaseSheet->OnIdle(1);
+    if (PROP_DBSKILL* skills = SkillSheet(main)) skills->OnIdle(1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 class DLG_CATEG;
 class DLG_SLOT;
+class PROP_DBSKILL;
 
 const int SKILL_GROUP_MAX = 16;
 
@@ -20,6 +21,7 @@ public:
     COMBO_ITEMS m_PtValNames;
     DLG_CATEG* m_lpCategDlg = nullptr;  // while the category editor runs
     DLG_SLOT* m_lpSlotDlg = nullptr;    // while the slot editor runs
+    PROP_DBSKILL* m_lpSkillSheet = nullptr;  // the registry nulls it when the sheet closes
 
     DLG_DBSKILLLIST(int resourceId, DLG_CLASS* owner, int kind, cWindowList* windows);
     ~DLG_DBSKILLLIST() override;
@@ -37,6 +39,8 @@ public:
 
     void MakeOptionLists();
     void UpdateEnable();
+    // The skill sheet over the buffered group's skills.
+    void OpenSkillSheet();
 
 private:
     void BindCtrls();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "common/MesBox.h"
 #include "editor/database/DlgCateg.h"
+#include "editor/database/DlgDbSkill.h"
 #include "editor/database/DlgSlot.h"
 #include "editor/database/SlotTexts.h"
 #include "model/Database.h"
@@ -100,6 +102,7 @@ DLG_DBSKILLLIST::~DLG_DBSKILLLIST()
 {
     DeleteAndNull(&m_lpCategDlg);
     DeleteAndNull(&m_lpSlotDlg);
+    DeleteAndNull(&m_lpSkillSheet);
 }
 
 void DLG_DBSKILLLIST::BindCtrls()
@@ -214,7 +217,21 @@ void DLG_DBSKILLLIST::OnPageCommand(WPARAM wParam, LPARAM)
         // and the slots' categories must name categories that exist.
         m_Buffer.Normalize();
         RefreshSlots();
+        OpenSkillSheet();
     }
+}
+
+// The windows stay disabled until the skill page is destroyed.
+void DLG_DBSKILLLIST::OpenSkillSheet()
+{
+    if (m_lpWindowList) m_lpWindowList->EnableAll(0);
+    DeleteAndNull(&m_lpSkillSheet);
+    m_lpSkillSheet = new (std::nothrow) PROP_DBSKILL(1, this, m_lpWindowList);
+    if (!m_lpSkillSheet) {
+        OutOfMemoryClose();
+        return;
+    }
+    m_lpSkillSheet->Open();
 }
 
 // 1 when the categories changed (the slot texts name them).
