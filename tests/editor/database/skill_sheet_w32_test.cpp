@@ -187,11 +187,11 @@ TEST_F(SkillSheetTest, CsvRoundTripThroughASpreadsheetAndCancelAfterImport)
     EXPECT_EQ(groupPage()->m_lpSkillSheet->m_lpPage->m_Work[1].m_strName, "火,\"球\"");
 
     // The effect preview plays on the idle tick.
+    HoldForScreenshot(groupPage()->m_lpSkillSheet->m_hSheet, [this] { Pump(); });
     for (int tick = 0; tick < 2; ++tick) {
         groupPage()->m_lpSkillSheet->OnIdle(1);
         SaveWindowShot(groupPage()->m_lpSkillSheet->m_hSheet, ("skill_preview_" + std::to_string(tick)).c_str());
     }
-    HoldForScreenshot(groupPage()->m_lpSkillSheet->m_hSheet, [this] { Pump(); });
 
     // Cancel returns to what the import's commit left.
     CloseSkills(PSBTN_CANCEL);
