@@ -7,6 +7,7 @@
 
 #include "common/Cursor.h"
 #include "game/GameFonts.h"
+#include "game/GameGlobals.h"
 #include "game/GameUtility.h"
 #include "game/GameWindow.h"
 #include "game/Party.h"
