@@ -17,7 +17,11 @@ enum SCENE_NO {
 enum MENU_BUTTON {
     BUTTON_DECIDE = 0x01,  // Z
     BUTTON_CANCEL = 0x02,  // X
+    BUTTON_C = 0x04,
+    BUTTON_V = 0x08,
+    BUTTON_A = 0x10,
     BUTTON_S = 0x20,
+    BUTTON_F = 0x80,
 };
 
 // System sound effects the menus play.
@@ -27,6 +31,12 @@ enum MENU_SOUND {
     SE_REFUSE = 3,
     SE_LEAVE_WORLDMAP = 4,
     SE_SWITCH = 5,
+    SE_LEARN = 6,
+    SE_EQUIP = 7,
+    SE_TRADE = 8,  // money paid or received for a skill
+    SE_HIRE = 9,
+    SE_REVIVE = 10,
+    SE_RELEASE = 11,
 };
 
 class cScene {

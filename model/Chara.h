@@ -262,6 +262,8 @@ public:
     }
     int SetSlotSkill(int group, int slot, int skill, int bNoDup);
     int SwapSlots(int group, int entryA, int entryB);
+    // The same over any two entries of the group's slots and reserve.
+    int SwapEntries(int group, cAcqSkill& a, cAcqSkill& b);
     int MoveToReserve(int group, int entry);
     // 0 forgotten (or empty), 1 cannot be forgotten, 2 the stock refused it.
     int ForgetSlot(int group, int slot, int bToStock, SKILL_STOCK* stock);

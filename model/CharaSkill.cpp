@@ -434,8 +434,11 @@ static void SwapHeldSkills(cAcqSkill& a, cAcqSkill& b)
 
 int cChara::SwapSlots(int group, int entryA, int entryB)
 {
-    cAcqSkill& a = m_Slots.At(group).At(entryA);
-    cAcqSkill& b = m_Slots.At(group).At(entryB);
+    return SwapEntries(group, m_Slots.At(group).At(entryA), m_Slots.At(group).At(entryB));
+}
+
+int cChara::SwapEntries(int group, cAcqSkill& a, cAcqSkill& b)
+{
     if (!CanSetSkillInSlot(group, a.m_Slot, b.m_nSkill, 1, 0) || !CanSetSkillInSlot(group, b.m_Slot, a.m_nSkill, 1, 0))
         return 0;
     SwapHeldSkills(a, b);

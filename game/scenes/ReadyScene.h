@@ -22,9 +22,12 @@ class cSkill;
 enum READY_PHASE {
     READYPHASE_FADEIN = 0,
     READYPHASE_MAIN_MENU = 1,
+    READYPHASE_STATUS = 2,    // command 0
+    READYPHASE_STOCK = 3,     // command 1
     READYPHASE_LEADER = 5,    // command 3
     READYPHASE_SCOUT = 6,     // command 4
     READYPHASE_REVIVE = 7,    // command 5
+    READYPHASE_RELEASE = 8,   // command 6
     READYPHASE_WORLDMAP = 10, // command 8
     READYPHASE_QUIT = 14,     // command 12
     READYPHASE_FADEOUT = 15,
@@ -73,6 +76,14 @@ public:
     void MainMenuPhase();
     void LeaveToWorldMap();
     void QuitPhase();
+    // The party phases (ReadyStatus_w32.cpp, ReadyStock_w32.cpp,
+    // ReadyMembers_w32.cpp).
+    void StatusPhase();
+    void StockPhase();
+    void LeaderPhase();
+    void ScoutPhase();
+    void RevivePhase();
+    void ReleasePhase();
     // A phase whose steps are not part of the game yet: straight back to
     // the main menu.
     void ReturnToMainMenu();

@@ -35,6 +35,12 @@ cReadyScene::cReadyScene()
     for (PHASE_FUNC& phase : m_PhaseTable) phase = [](cReadyScene* scene) { scene->ReturnToMainMenu(); };
     m_PhaseTable[READYPHASE_FADEIN] = [](cReadyScene* scene) { scene->FadeIn(); };
     m_PhaseTable[READYPHASE_MAIN_MENU] = [](cReadyScene* scene) { scene->MainMenuPhase(); };
+    m_PhaseTable[READYPHASE_STATUS] = [](cReadyScene* scene) { scene->StatusPhase(); };
+    m_PhaseTable[READYPHASE_STOCK] = [](cReadyScene* scene) { scene->StockPhase(); };
+    m_PhaseTable[READYPHASE_LEADER] = [](cReadyScene* scene) { scene->LeaderPhase(); };
+    m_PhaseTable[READYPHASE_SCOUT] = [](cReadyScene* scene) { scene->ScoutPhase(); };
+    m_PhaseTable[READYPHASE_REVIVE] = [](cReadyScene* scene) { scene->RevivePhase(); };
+    m_PhaseTable[READYPHASE_RELEASE] = [](cReadyScene* scene) { scene->ReleasePhase(); };
     m_PhaseTable[READYPHASE_WORLDMAP] = [](cReadyScene* scene) { scene->LeaveToWorldMap(); };
     m_PhaseTable[READYPHASE_QUIT] = [](cReadyScene* scene) { scene->QuitPhase(); };
     m_PhaseTable[READYPHASE_FADEOUT] = [](cReadyScene* scene) { scene->FadeOut(); };

@@ -241,6 +241,34 @@ TEST(GameProgram, KeysLeadFromTheTitleIntoAStageAndThroughTheOptions)
     EXPECT_EQ(0, run.WaitForEnd());
 }
 
+// The new game's stock (three of the attack) in the preparation scene's
+// stock phase, an entry exchanged with itself, and the empty party grid of
+// the status phase, all by typed keys.
+TEST(GameProgram, ThePreparationStockAndStatusPhasesAnswerKeys)
+{
+    ShotsIntoTheTestFolder();
+    GameRun run("run_ready");
+    HWND game = StartInFront(run);
+    ASSERT_NE(nullptr, game);
+    Type('Z', 1500);
+    Type(VK_DOWN, 200);
+    Type('Z', 500);
+    SaveWindowShot(game, "program_ready_stock");
+    Type('F', 200);
+    Type('Z', 200);
+    Type('X', 500);
+    Type(VK_UP, 200);
+    Type('Z', 500);
+    Type('Z', 200);  // a free cell: refused
+    SaveWindowShot(game, "program_ready_status");
+    Type('X', 500);
+    SaveWindowShot(game, "program_ready_back");
+    EXPECT_EQ(nullptr, run.WaitForBox(500).hWnd) << run.WaitForBox(0).text;
+    ASSERT_FALSE(run.Ended());
+    PostMessageA(game, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0, run.WaitForEnd());
+}
+
 TEST(GameProgram, SizeEntriesResizeInsideTheWorkArea)
 {
     GameRun run("run_size");
