@@ -13,7 +13,8 @@ void KeepSkillInGroup(CTRL_COMBO_CLASS<int>* skillCombo, int g)
 {
     if (!skillCombo) return;
     const int value = skillCombo->IndexToValue((int)SendMessageA(skillCombo->m_hWnd, CB_GETCURSEL, 0, 0));
-    if (value >= g_SkillGroupList.At(g).m_SkillList.Count()) SendMessageA(skillCombo->m_hWnd, CB_SETCURSEL, 0, 0);
+    const int skills = g >= 0 && g < g_SkillGroupList.Count() ? g_SkillGroupList[(size_t)g].m_SkillList.Count() : 0;
+    if (value >= skills) SendMessageA(skillCombo->m_hWnd, CB_SETCURSEL, 0, 0);
 }
 
 }  // namespace

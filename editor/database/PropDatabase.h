@@ -14,13 +14,16 @@
 //     which becomes null.
 #pragma once
 
-#include "editor/database/DbPendingPages.h"
 #include "editor/database/DlgDbAnim.h"
+#include "editor/database/DlgDbArena.h"
 #include "editor/database/DlgDbBack.h"
 #include "editor/database/DlgDbBgm.h"
 #include "editor/database/DlgDbClass.h"
 #include "editor/database/DlgDbCompatiType.h"
+#include "editor/database/DlgDbEnemy.h"
+#include "editor/database/DlgDbFriend.h"
 #include "editor/database/DlgDbHelp.h"
+#include "editor/database/DlgDbLand.h"
 #include "editor/database/DlgDbPicture.h"
 #include "editor/database/DlgDbPtVal.h"
 #include "editor/database/DlgDbSkillList.h"

@@ -10,7 +10,8 @@ void DrawSymbolPreview(CTRL_PICTURE_CLASS& picture, int symbol, int size)
     back.Fill(0);
     cDibSurface& symbols = g_ImageSurfaces[SYMBOL_IMAGE];
     int x = 0, y = 0;
-    if (SymbolCell(symbol, symbols.m_nWidth, &x, &y))
+    // A picture too short for the symbol's row has nothing to show for it.
+    if (SymbolCell(symbol, symbols.m_nWidth, &x, &y) && y + SYMBOL_CELL_SIZE <= symbols.m_nHeight)
         back.StretchBlt(0, 0, size, size, &symbols, x, y, SYMBOL_CELL_SIZE,
                         SYMBOL_CELL_SIZE, 0);
     picture.m_WndSurface.Blt(0, 0, size, size, &back, 0, 0, 0);
