@@ -8,15 +8,13 @@
 #include "model/Clamp.h"
 #include "model/Event.h"
 #include "model/Globals.h"
+#include "model/HasSkill.h"
 #include "model/PartyVariables.h"
 #include "model/Skill.h"
 #include "model/SkillList.h"
 #include "model/System.h"
 
 namespace {
-
-// A shop count that never runs out.
-const int kUnlimitedShopCount = 9999;
 
 // The skills of the group that a random draw in the ranks [low, high] may
 // give, by their index in the group, in list order.
@@ -69,7 +67,7 @@ int DoAddShopItem(const cEventAct& act)
     entry.m_nGroup = group;
     entry.m_nSkill = skill;
     entry.m_nCount = 1;
-    g_Party.AddShopItem(entry, act.m_Ints.At(2) ? kUnlimitedShopCount : act.m_Ints.At(3));
+    g_Party.AddShopItem(entry, act.m_Ints.At(2) ? SHOP_UNLIMITED : act.m_Ints.At(3));
     g_Party.SortShop();
     WriteSkillText(group, skill);
     return 1;

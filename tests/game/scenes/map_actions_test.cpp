@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <iterator>
+#include <utility>
 #include <string>
 
 #include "game/GameGlobals.h"
@@ -18,6 +20,7 @@
 #include "model/Event.h"
 #include "model/Globals.h"
 #include "model/GroupPos.h"
+#include "model/HasSkill.h"
 #include "model/PartyVariables.h"
 #include "model/PtVal.h"
 #include "model/Skill.h"
@@ -91,6 +94,7 @@ protected:
 
     KeepGlobal<LIST_CLASS<cFriend>> m_keepAllies{g_EventAllies};
     KeepGlobal<VECTOR_CLASS<cSkillList>> m_keepSkills{g_SkillGroupList};
+    KeepGlobal<VECTOR_CLASS<cFriend>> m_keepFriendList{g_FriendList};
 };
 
 }  // namespace
@@ -316,5 +320,151 @@ TEST_F(MapActions, StatusOperationsClampAndFailAsTheRulesSay)
     EXPECT_EQ("5", std::string(g_Party.m_TextVal.At(TEXTVAL_CHANGE).c_str()));
     EXPECT_EQ(std::to_string(upper), std::string(g_Party.m_TextVal.At(TEXTVAL_AFTER).c_str()));
     EXPECT_EQ(StartEventStatusOperation, g_StartEventActTable[EACT_STATUS]);
+}
+TEST_F(MapActions, PartyActionsAddAndRemoveMembersButNeverTheLeader)
+{
+    KeepGlobal<cSystem> keepSystem(g_System);
+    g_System.m_bLeader = 1;
+    ResetRoster(g_Roster);
+    ChangePartyCount(1, 2);
+    EXPECT_EQ(2, CountMembersInUse(g_Roster)) << "two separate members";
+    EXPECT_EQ(1, g_Roster[0].m_bLeader) << "the first member of an empty roster leads";
+    EXPECT_EQ(0, g_Roster[1].m_bLeader);
+    EXPECT_EQ(std::string(g_FriendList[1].m_strName.c_str()), std::string(g_Party.m_TextVal.At(TEXTVAL_CHARA).c_str()));
+    ChangePartyCount(2, 1);
+    ChangePartyCount(1, -5);
+    EXPECT_EQ(2, CountMembersInUse(g_Roster)) << "the leader stays; the removal stops at the first miss";
+    EXPECT_EQ(1, g_Roster[0].m_bLeader);
+    EXPECT_EQ(2, g_Roster[2].m_nId);
+    ChangePartyCount(g_FriendList.Count(), 1);
+    ChangePartyCount(-1, 1);
+    EXPECT_EQ(2, CountMembersInUse(g_Roster)) << "an ally number out of range does nothing";
+
+    g_Party.m_ScoutList.clear();
+    g_FriendList[1].m_bRehire = 0;  // a repeatable recruit is listed once
+    DoChangeScoutList(Act(EACT_CHANGEFRIENDSHOP, {1, 2}));
+    EXPECT_EQ(2, g_Party.m_ScoutList.Count());
+    DoChangeScoutList(Act(EACT_CHANGEFRIENDSHOP, {1, -3}));
+    EXPECT_EQ(0, g_Party.m_ScoutList.Count());
+}
+
+TEST_F(MapActions, SkillActionsFillTheShopAndDrawOnlySkillsOfTheRanks)
+{
+    cSkillList& group = g_SkillGroupList.At(0);
+    group.m_SkillList.Resize(5);
+    const struct {
+        int rarity, low, high;
+    } skills[] = {{0, 0, 0}, {100, 1, 2}, {100, 3, 3}, {0, 3, 3}, {100, 4, 2}};
+    for (int i = 0; i < 5; ++i) {
+        cSkill& skill = group.m_SkillList.At(i);
+        skill.m_nNo = i;
+        skill.m_nRarity = skills[i].rarity;
+        skill.m_nRankMin = skills[i].low;
+        skill.m_nRankMax = skills[i].high;
+        skill.m_strName = "s" + std::to_string(i);
+    }
+    g_Party.Normalize();
+    g_Party.m_ShopList.At(0).clear();
+    DoRandomSkill(Act(EACT_GETRANDOMSKILL, {0, 3, 3, 1, 4}));
+    ASSERT_EQ(1, g_Party.m_ShopList.At(0).Count()) << "only skill 2 has rank 3 and a rarity";
+    EXPECT_EQ(2, g_Party.m_ShopList.At(0)[0].m_nSkill);
+    EXPECT_NE(std::string::npos, std::string(g_Party.m_TextVal.At(TEXTVAL_SKILL).c_str()).find("s2"));
+    g_Party.m_TextVal.At(TEXTVAL_SKILL) = "";
+    DoRandomSkill(Act(EACT_GETRANDOMSKILL, {0, 5, 9, 1, 4}));
+    EXPECT_EQ(1, g_Party.m_ShopList.At(0).Count()) << "no skill of those ranks: nothing";
+    EXPECT_EQ("", std::string(g_Party.m_TextVal.At(TEXTVAL_SKILL).c_str()));
+
+    DoAddShopItem(Act(EACT_ADDSHOPSKILL, {0, 1, 1, 3}));
+    const int at = FindStockEntry(g_Party.m_ShopList.At(0), 1);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(SHOP_UNLIMITED, g_Party.m_ShopList.At(0)[at].m_nCount);
+}
+
+TEST(ArenaReward, PaysPerWinWhileTheSwitchIsOn)
+{
+    KeepGlobal<cSystem> keepSystem(g_System);
+    g_System.m_bArenaMoney = 1;
+    g_System.m_nArenaRepeatMoney = 50;
+    g_System.m_bArenaExp = 0;
+    cEnemy enemy;
+    enemy.m_nPartyVarAmount = 100;
+    EXPECT_EQ(100, enemy.GetArenaReward(0, 0));
+    EXPECT_EQ(300, enemy.GetArenaReward(0, 2));
+    EXPECT_EQ(150, enemy.GetArenaReward(0x101, 2)) << "only the low byte scales";
+    EXPECT_EQ(0, cEnemy::GetArenaExpReward(100, 0, 2));
+}
+
+TEST_F(MapActions, BoardActionsKeepUnitsOffOccupiedCellsAndStayOnTheMap)
+{
+    Board({"E...", "E...", "....", "...."});
+    cChara* first = Scene().m_EnemyUnits.front();
+    cChara* second = Scene().m_EnemyUnits.back();
+    for (cChara* unit : {first, second}) {
+        unit->m_bHasGroup = 1;
+        unit->m_nGroupNo = 3;
+        unit->m_nId = 1;
+    }
+    // A group switched to the value it has does nothing, even with units
+    // off the board; switched on with int[2] an occupied cell keeps its unit off.
+    Scene().ClearUnitFromGrid(second);
+    second->Placed() = 0;
+    Scene().m_GroupShown.At(3) = 1;
+    Run(Act(EACT_CREASEENEMYGROUP, {3, 1, 1}));
+    EXPECT_EQ(0, second->Placed());
+    Run(Act(EACT_CREASEENEMYGROUP, {3, 0}));
+    EXPECT_EQ(0, first->Placed());
+    EXPECT_EQ(nullptr, Scene().GetUnitAt(0, 0));
+    cChara* blocker = Put(Friend(), 0, 1);
+    Run(Act(EACT_CREASEENEMYGROUP, {3, 1, 1}));
+    EXPECT_EQ(1, first->Placed());
+    EXPECT_EQ(0, second->Placed());
+    EXPECT_EQ(1, Scene().m_GroupShown.At(3));
+
+    // A copy with int[1] set goes into the list before its source, unplaced;
+    // copies are not copied again.
+    Run(Act(EACT_COPYENEMY, {3, 1, 0}));
+    ASSERT_EQ(4, Scene().m_EnemyUnits.Count());
+    EXPECT_EQ(first, *std::next(Scene().m_EnemyUnits.begin()));
+    EXPECT_EQ(second, Scene().m_EnemyUnits.back());
+    EXPECT_EQ(0, Scene().m_EnemyUnits.front()->Placed());
+    EXPECT_EQ(0, Scene().m_EnemyUnits.front()->m_bHasGroup);
+    EXPECT_EQ(1, first->Acted());
+
+    // A warp onto an occupied cell stays with int[3], else moves to the
+    // nearest free cell.
+    Scene().m_SelectedUnits.clear();
+    Scene().m_SelectedUnits.push_back(blocker);
+    Run(Act(EACT_WARP, {0, 0, 0, 1}));
+    EXPECT_EQ(0, blocker->m_nX);
+    EXPECT_EQ(1, blocker->m_nY);
+    Run(Act(EACT_WARP, {0, 0, 0, 0}));
+    EXPECT_EQ(blocker, Scene().GetUnitAt(blocker->m_nX, blocker->m_nY));
+    EXPECT_NE(std::make_pair(0, 0), std::make_pair(blocker->m_nX, blocker->m_nY));
+    EXPECT_EQ(nullptr, Scene().GetUnitAt(0, 1)) << "the old cell is left empty";
+
+    // An ally at (3, height) does nothing; the land above an event on row 0
+    // stays.
+    AddEventAt(2, 0);
+    Scene().m_nTriggerKind = TRIGGER_STAGE_START;
+    const int allies = g_EventAllies.Count();
+    Run(Act(EACT_PUTFRIEND, {1, 0, 0, 3, 4}));
+    EXPECT_EQ(allies, g_EventAllies.Count());
+    Run(Act(EACT_PUTFRIEND, {1, 0, 0, 3, 3, 1}));
+    ASSERT_EQ(allies + 1, g_EventAllies.Count());
+    EXPECT_EQ(&g_EventAllies.back(), Scene().GetUnitAt(3, 3));
+    EXPECT_EQ(1, g_EventAllies.back().m_bJoinsAfterStage);
+    VECTOR_CLASS<int> before = g_Stage.m_MapChip;
+    Run(Act(EACT_CHANGEMAPCHIP, {2, 0, 0, LAND_WALL}));
+    EXPECT_EQ(before, g_Stage.m_MapChip);
+    Run(Act(EACT_CHANGEMAPCHIP, {3, 0, 0, LAND_WALL}));
+    EXPECT_EQ(LAND_WALL, g_Stage.m_MapChip.At(GetMapIndex(2, 1)));
+
+    // A position group listing a cell of a stage made smaller is skipped.
+    g_Stage.m_GroupPos.Resize(1);
+    g_Stage.m_GroupPos.At(0).m_Cells.clear();
+    g_Stage.m_GroupPos.At(0).m_Cells.push_back(cPoint{9, 0});
+    before = g_Stage.m_MapChip;
+    Run(Act(EACT_CHANGEMAPCHIP, {6, 0, 0, LAND_WALL, 0}));
+    EXPECT_EQ(before, g_Stage.m_MapChip);
 }
 #endif
