@@ -87,7 +87,7 @@ void cEventMessage::ReleaseSurface()
 
 void cEventMessage::Render()
 {
-    if (!m_lpSurface || !m_lpSurface->lpDT && !m_lpSurface->lpDDPart) return;
+    if (!m_lpSurface || (!m_lpSurface->lpDT && !m_lpSurface->lpDDPart)) return;
     DDFillSurface(m_lpSurface, kClear);
     if (m_Text.empty()) return;
     if (m_bShowWindow)
