@@ -28,5 +28,13 @@ public:
 #ifdef QV_GAME
     void Setup() override;
     void SelectAttackSkill() override;
+    // What an arena pays for a defeated opponent: nothing while the system's
+    // switch is off; the repeat percentage when the low byte of scaleFlag is
+    // set; wins + 1 shares once wins is 1 or more. Experience from the gain
+    // given, money from the record's reward (or from an amount, for an
+    // opponent that is no enemy record).
+    static int GetArenaExpReward(int amount, int scaleFlag, int wins);
+    int GetArenaReward(int scaleFlag, int wins) const { return GetArenaMoneyReward(m_nPartyVarAmount, scaleFlag, wins); }
+    static int GetArenaMoneyReward(int amount, int scaleFlag, int wins);
 #endif
 };

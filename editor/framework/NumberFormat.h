@@ -6,10 +6,6 @@
 
 #include "model/DigitCount.h"
 
-// At least minDigits digits (0 = the value's own); without zero fill the
-// leading zeros become spaces, the last digit always stays. The sign stands
-// in front of the padding: "-  7", "+7".
-void IntToStringEx(std::string& out, int value, int minDigits, int zeroFill, int plus);
 void IntToString(std::string& out, int value, int minDigits);
 
 // printf-style formatting appended to text; one call adds at most 4195 bytes.

@@ -79,6 +79,10 @@ public:
     // lpSD gives a proportional font its device context.
     TEXT_EXTENT GetTextSize(SD* lpSD, const char* text);
 
+    // The size of a message text: by the cells of a fixed-width font, else
+    // measured with the window's device context.
+    void MeasureMessage(int* size, struct HWND__* window, const char* text);
+
     void DrawWindow(SD* lpSD, int x, int y, int w, int h);
     void DrawTextWindowAuto(SD* lpSD, int x, int y, const char* text);
     // A size of 0 is taken from the text.

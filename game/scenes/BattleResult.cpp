@@ -61,16 +61,6 @@ void SetArenaCleared(cChara& c, const cArena* arena)
     c.m_ArenaList[arena->m_nNo] = 1;
 }
 
-// An arena reward: nothing while its switch is off; the second-clear
-// percentage once cleared; one share more for every revival.
-int ArenaShare(int on, int amount, int cleared, int percent, int revivals)
-{
-    if (!on) return 0;
-    if (cleared) amount = PercentRound(amount, percent);
-    if (revivals >= 1) amount = SaturateInt((long long)amount * (revivals + 1));
-    return amount;
-}
-
 int CountSlotSkills(const cChara& c)
 {
     int n = 0;
@@ -216,7 +206,7 @@ void cBattleScene::AddGains(cMessageList& result, int opponentDefeated)
     if (!g_ArenaBattle.m_bArena) {
         exp = PercentRound(exp, StageCleared() ? g_Stage.m_nExpClearedRate : g_Stage.m_nExpRate);
     } else {
-        exp = arenaRecord ? ArenaShare(g_System.m_bArenaExp, exp, cleared, g_System.m_nArenaRepeatExp, revivals) : 0;
+        exp = arenaRecord ? cEnemy::GetArenaExpReward(exp, cleared, revivals) : 0;
     }
     if (exp < 0) exp = 0;
     std::string lines;
@@ -229,8 +219,7 @@ void cBattleScene::AddGains(cMessageList& result, int opponentDefeated)
         if (!g_ArenaBattle.m_bArena)
             money = PercentRound(e.m_nPartyVarAmount, StageCleared() ? g_Stage.m_nMoneyClearedRate : g_Stage.m_nMoneyRate);
         else if (arenaRecord)
-            money = ArenaShare(g_System.m_bArenaMoney, e.m_nPartyVarAmount, cleared, g_System.m_nArenaRepeatMoney,
-                               revivals);
+            money = cEnemy::GetArenaMoneyReward(e.m_nPartyVarAmount, cleared, revivals);
         if (money > 0) {
             AddPartyVariable(e.m_nPartyVar, money);
             lines += BattleFormat("\n%s + %d", PartyVarName(e.m_nPartyVar), money);

@@ -120,6 +120,7 @@ void cMapScene::DrawPictures(int)
 {
     for (auto it = m_Pictures.begin(); it != m_Pictures.end();) {
         if (!it->m_bEnded) {
+            it->Draw(Back());
             ++it;
             continue;
         }
@@ -131,10 +132,12 @@ void cMapScene::DrawPictures(int)
 void cMapScene::DrawMessages(int)
 {
     for (auto it = m_Messages.begin(); it != m_Messages.end();) {
-        if (it->m_bFinished)
+        if (it->m_bFinished) {
             it = m_Messages.erase(it);
-        else
-            ++it;
+            continue;
+        }
+        it->Draw(Back());
+        ++it;
     }
 }
 

@@ -192,10 +192,13 @@ int DoChangeBgm(const cEventAct& act)
 }
 
 START_EVENT_ACT_FUNC g_StartEventActTable[EACT_KIND_COUNT] = {
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, DoCommonVariableOperation, nullptr, nullptr, nullptr, DoChangeBgm, nullptr, DoMoneyOperation, nullptr,
-    DoStockOperation,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr,           nullptr,          nullptr,       nullptr,
+    nullptr,           nullptr,          nullptr,       nullptr,
+    nullptr,           nullptr,          nullptr,       DoCommonVariableOperation,
+    nullptr,           nullptr,          nullptr,       DoChangeBgm,
+    StartEventStatusOperation, DoMoneyOperation, nullptr, DoStockOperation,
+    DoAddShopItem,     DoRandomSkill,    DoChangeScoutList, DoChangeParty,
+    nullptr,           nullptr,          nullptr,
 };
 
 int RunStartEventAct(const cEventAct& act)

@@ -85,32 +85,32 @@ void cMapScene::FillTables()
     m_PhaseTable[MAPPHASE_STAGE_CLEAR] = &cMapScene::PhaseStageClear;
     m_PhaseTable[MAPPHASE_GAME_OVER] = &cMapScene::PhaseGameOver;
     m_PhaseTable[MAPPHASE_FADEOUT] = &cMapScene::PhaseFadeOut;
-    // In kind order; the kinds whose handlers are not built yet do nothing.
+    // In kind order.
     const EVENT_ACT_FUNC handlers[EACT_KIND_COUNT] = {
         &cMapScene::ActNone,            // EACT_NONE
-        &cMapScene::ActNone,            // EACT_MESSAGE
-        &cMapScene::ActNone,            // EACT_PICTURE
+        &cMapScene::ActMessage,         // EACT_MESSAGE
+        &cMapScene::ActPicture,         // EACT_PICTURE
         &cMapScene::ActWait,            // EACT_WAIT
-        &cMapScene::ActNone,            // EACT_SETMAPCURSOR
-        &cMapScene::ActNone,            // EACT_WARP
-        &cMapScene::ActNone,            // EACT_CREASEENEMYGROUP
-        &cMapScene::ActNone,            // EACT_COPYENEMY
-        &cMapScene::ActNone,            // EACT_PUTFRIEND
-        &cMapScene::ActNone,            // EACT_CHANGESTARTPOS
+        &cMapScene::ActSetMapCursor,    // EACT_SETMAPCURSOR
+        &cMapScene::ActWarp,            // EACT_WARP
+        &cMapScene::ActEnemyGroup,      // EACT_CREASEENEMYGROUP
+        &cMapScene::ActCopyEnemy,       // EACT_COPYENEMY
+        &cMapScene::ActPutFriend,       // EACT_PUTFRIEND
+        &cMapScene::ActChangeStartPos,  // EACT_CHANGESTARTPOS
         &cMapScene::ActEventVal,        // EACT_CREASEEVENTVAL
         &cMapScene::ActCommonVal,       // EACT_CREASEGVAL
-        &cMapScene::ActNone,            // EACT_CHANGEMAPCHIP
+        &cMapScene::ActChangeMapChip,   // EACT_CHANGEMAPCHIP
         &cMapScene::ActChangeEventPic,  // EACT_CHANGEEVENTPIC
         &cMapScene::ActPlaySound,       // EACT_PLAYSOUND
         &cMapScene::ActChangeBgm,       // EACT_CHANGEBGM
-        &cMapScene::ActNone,            // EACT_STATUS
-        &cMapScene::ActNone,            // EACT_CREASESALT
-        &cMapScene::ActNone,            // EACT_ACQUIRESKILL
-        &cMapScene::ActNone,            // EACT_CREASESTOCK
-        &cMapScene::ActNone,            // EACT_ADDSHOPSKILL
-        &cMapScene::ActNone,            // EACT_GETRANDOMSKILL
-        &cMapScene::ActNone,            // EACT_CHANGEFRIENDSHOP
-        &cMapScene::ActNone,            // EACT_CHANGEPARTY
+        &cMapScene::ActStatus,          // EACT_STATUS
+        &cMapScene::ActMoney,           // EACT_CREASESALT
+        &cMapScene::ActLearnSkill,      // EACT_ACQUIRESKILL
+        &cMapScene::ActStock,           // EACT_CREASESTOCK
+        &cMapScene::ActAddShopItem,     // EACT_ADDSHOPSKILL
+        &cMapScene::ActRandomSkill,     // EACT_GETRANDOMSKILL
+        &cMapScene::ActChangeScoutList, // EACT_CHANGEFRIENDSHOP
+        &cMapScene::ActChangeParty,     // EACT_CHANGEPARTY
         &cMapScene::ActStageClear,      // EACT_STAGECLEAR
         &cMapScene::ActGameOver,        // EACT_GAMEOVER
         &cMapScene::ActReturn,          // EACT_RETURN

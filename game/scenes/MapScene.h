@@ -176,6 +176,10 @@ public:
     int m_nStageCleared = 0;
     LIST_CLASS<cEventMessage> m_Messages;
     LIST_CLASS<cEventPicture> m_Pictures;
+    // The list positions of the message and the picture the running message
+    // or picture action made or reused.
+    int m_nMessagePos = 0;
+    int m_nPicturePos = 0;
     int m_bActAgain = 0;
     uint8_t m_byStageMusic = 0;
     // The stage end: the word animation's timer and the reward paid.
@@ -253,6 +257,34 @@ public:
     static int ActStageClear(cMapScene* scene);
     static int ActGameOver(cMapScene* scene);
     static int ActReturn(cMapScene* scene);
+    static int ActMessage(cMapScene* scene);
+    static int ActPicture(cMapScene* scene);
+    static int ActSetMapCursor(cMapScene* scene);
+    static int ActWarp(cMapScene* scene);
+    static int ActEnemyGroup(cMapScene* scene);
+    static int ActCopyEnemy(cMapScene* scene);
+    static int ActPutFriend(cMapScene* scene);
+    static int ActChangeStartPos(cMapScene* scene);
+    static int ActChangeMapChip(cMapScene* scene);
+    static int ActStatus(cMapScene* scene);
+    static int ActMoney(cMapScene* scene);
+    static int ActLearnSkill(cMapScene* scene);
+    static int ActStock(cMapScene* scene);
+    static int ActAddShopItem(cMapScene* scene);
+    static int ActRandomSkill(cMapScene* scene);
+    static int ActChangeScoutList(cMapScene* scene);
+    static int ActChangeParty(cMapScene* scene);
+    // The first step of a message or picture action: 0 when nothing is
+    // shown (the action is complete), 1 when it waits by its duration.
+    int SetupEventMessage();
+    int SetupEventPicture();
+    // The message and picture lists; each removal releases nothing but the
+    // record. Position 0 inserts at the front, one inside the list before
+    // that element, any other appends.
+    void RemoveMessageAt(int position);
+    void RemovePictureAt(int position);
+    void RemovePicture(const cEventPicture* picture);
+    cEventPicture& InsertPictureAt(int position, const cEventPicture& picture);
     // The handler of a kind; a kind outside the table is EACT_NONE's.
     EVENT_ACT_FUNC EventActHandler(int kind) const;
 
