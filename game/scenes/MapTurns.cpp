@@ -3,6 +3,8 @@
 // the next party unit and the end of the friend turn.
 #include "game/GameUtility.h"
 #include "game/scenes/MapPhases.h"
+#include "game/Party.h"
+#include "model/Globals.h"
 #include "model/Stage.h"
 
 namespace {
