@@ -8,8 +8,6 @@
 #include "game/scenes/BattleHooks.h"
 #include "game/scenes/MapScene.h"
 
-// The menus' sounds beside MENU_SOUND.
-enum { SE_EQUIP = 7 };
 // The axes PlayMapCursorSE sounds for.
 enum { AXIS_HORIZONTAL = 1, AXIS_VERTICAL = 2, AXIS_BOTH = 3 };
 
