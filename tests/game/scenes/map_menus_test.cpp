@@ -8,6 +8,8 @@
 
 #include "game/scenes/MapPhases.h"
 #include "model/EndCond.h"
+#include "model/GValInfo.h"
+#include "model/Globals.h"
 #include "model/TestPlay.h"
 #include "tests/game/scenes/map_fixture.h"
 
@@ -231,6 +233,10 @@ TEST_F(MapMenus, TheCommonVariableEditor)
 {
     VECTOR_CLASS<int>& values = g_Party.m_CommonVal;
     ASSERT_EQ(1000, values.Count());
+    // The window names every variable it shows, as a project does.
+    KeepGlobal<VECTOR_CLASS<cGValInfo>> keepNames(g_GValInfoList);
+    g_GValInfoList.Resize(values.Count());
+    Scene().m_SystemMenu = g_System.m_TestCmd;  // its heading, as the system menu opens it
     values.At(1) = 5;
     values.At(999) = 999995;
     Enter(26);
