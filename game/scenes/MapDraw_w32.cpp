@@ -107,12 +107,12 @@ void cMapScene::DrawUnits(int bAllowS)
     DDBatchBegin(1);
     for (SD* source : {&acted, &g_Surfaces[IMG_MAPCHARA], &g_Surfaces[IMG_SYMBOL], &g_Surfaces[IMG_ACCESSORY]})
         DDAddBatchGroup(source);
-    for (LIST_CLASS<cChara*>* units : {&m_FriendUnits, &m_EnemyUnits})
-        for (cChara* unit : *units) {
-            if (!IsUnitAlive(unit) || !IsVisible(*this, unit->m_nX, unit->m_nY)) continue;
-            unit->DrawMapChara(Back(), (unit->m_nX - m_nCameraX) * MAP_CELL_SIZE,
-                               (unit->m_nY - m_nCameraY) * MAP_CELL_SIZE, 0);
-        }
+    // By the cells, not the unit lists: members placed before the stage
+    // starts are on the board but in no list yet.
+    ForVisibleCells(*this, [&](int vx, int vy, int x, int y) {
+        const cChara* unit = GetUnitAt(x, y);
+        if (IsUnitAlive(unit)) unit->DrawMapChara(Back(), vx * MAP_CELL_SIZE, vy * MAP_CELL_SIZE, 0);
+    });
     DDBatchEnd();
 }
 

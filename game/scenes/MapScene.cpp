@@ -85,6 +85,7 @@ void cMapScene::FillTables()
     m_PhaseTable[MAPPHASE_STAGE_CLEAR] = &cMapScene::PhaseStageClear;
     m_PhaseTable[MAPPHASE_GAME_OVER] = &cMapScene::PhaseGameOver;
     m_PhaseTable[MAPPHASE_FADEOUT] = &cMapScene::PhaseFadeOut;
+    FillPlayerPhases();
     // In kind order.
     const EVENT_ACT_FUNC handlers[EACT_KIND_COUNT] = {
         &cMapScene::ActNone,            // EACT_NONE

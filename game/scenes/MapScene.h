@@ -18,6 +18,7 @@
 #include "model/SkillList.h"
 #include "model/System.h"
 
+class cEndCond;
 class cEvent;
 class cEventPage;
 class cEventAct;
@@ -39,7 +40,19 @@ const int VIEW_CURSOR_Y = 7;
 enum MAP_PHASE {
     MAPPHASE_FADEIN = 0,
     MAPPHASE_PRESTAGE = 1,
+    MAPPHASE_PLACE = 2,
+    MAPPHASE_RULES = 6,
+    MAPPHASE_TURN_BACK = 8,
+    MAPPHASE_PLAYER = 9,
+    MAPPHASE_UNIT_MOVE = 10,
     MAPPHASE_FRIEND_ACTION_END = 13,
+    MAPPHASE_MAP_MENU = 17,
+    MAPPHASE_SEARCH = 18,
+    MAPPHASE_MAP_RULES = 19,
+    MAPPHASE_TURN_END = 21,
+    MAPPHASE_SYSTEM_MENU = 22,
+    MAPPHASE_RETRY = 23,
+    MAPPHASE_GAME_END = 27,
     MAPPHASE_BATTLE_START = 28,
     MAPPHASE_ENEMY_TURN = 29,
     MAPPHASE_EVENT = 31,
@@ -206,6 +219,49 @@ public:
     static void PhaseBattleStart(cMapScene* scene) { scene->BattleStartPhase(); }
     static void PhaseStageClear(cMapScene* scene) { scene->StageClearPhase(); }
     static void PhaseGameOver(cMapScene* scene) { scene->GameOverPhase(); }
+
+    // The player's phases: the preparation on the start cells, the rules
+    // window, the turns, the free map cursor and the menus over it.
+    void FillPlayerPhases();
+    void PreStageMenu();
+    void PlacePhase();
+    void ExchangePhase();
+    void TakeBackPhase();
+    void ViewMapPhase();
+    void TurnBackPhase();
+    void RulesPhase();
+    void StartStagePhase();
+    // Side 0 party, 1 enemies: true when an event took over the scene.
+    bool StartTurn(int side);
+    void SearchPhase();
+    void TurnEndPhase();
+    void PlayerPhase();
+    void MapCommandMenu();
+    void StockWindowPhase();
+    void SystemMenu();
+    void RetryPhase();
+    void ClearPhase();
+    void TurnSkipPhase();
+    void CommonVariablePhase();
+    void GameEndPhase();
+    // No enemy is left to act: the enemy turn ends and the friend turn
+    // starts (the enemies' own moves are not part of the game yet).
+    void FinishEnemyTurn();
+    // The skill list of the active unit over the map, for the scene kind;
+    // 1 when X closed it (its cursor record popped).
+    int UnitSkillView(int sceneKind, const VECTOR_CLASS<cPoint>* marks);
+    // One frame of a two-choice confirmation of two terms opened on its
+    // second row: -1 while it stays open, else the row chosen with Z, or 2
+    // for X (its sound played).
+    int TwoChoice(int firstTerm, int secondTerm);
+    // The map cursor on the place the end condition names.
+    void LookAtRuleTarget(const cEndCond& cond);
+    // One frame of a confirmation of the system menu with the terms
+    // firstTerm and the next: 0 when yes was chosen, -1 while it is open,
+    // 1 when it went back to the menu.
+    int SystemConfirmation(int firstTerm);
+    // Z on a map cell in the unit skill view's phases: 1 when the view opens.
+    int OpenUnitSkillView(int sceneKind);
 
     // Event triggers. Each returns what the events asked (an END_REQUEST;
     // 0: play goes on); RunTrigger has then already chosen the next phase.
@@ -380,6 +436,19 @@ public:
     // The battle forecast of the unit against the target on the land.
     void DrawUnitForecast(int y, cChara* unit, cChara* target, int land);
     void DrawCommonVariables(int x, int y, const VECTOR_CLASS<int>& values, int first, int rows);
+    // The whole frames of the player's phases (MapMenus_w32.cpp).
+    void DrawPreStageScreen(int bChoosing);
+    void DrawCursorScreen(const VECTOR_CLASS<cPoint>* marks, const CURSOR_MEMORY* chosenCell);
+    void DrawUnitSkillScreen(int sceneKind, const VECTOR_CLASS<cPoint>* marks, int y);
+    void DrawTwoChoiceScreen(int x, const char* text);
+    void DrawMessageScreen(const char* text);
+    void DrawRulesScreen();
+    void DrawReachScreen();
+    void DrawMapMenuScreen();
+    void DrawPartyStockScreen(int groups);
+    void DrawSystemMenuScreen();
+    void DrawTurnSkipScreen();
+    void DrawCommonVariableScreen(int bEditing);
 
     // Whether the cell lies on the stage's map.
     bool IsOnMap(int x, int y) const;

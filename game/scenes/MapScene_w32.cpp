@@ -5,11 +5,13 @@
 #include "common/MesBox.h"
 #include "game/GameGlobals.h"
 #include "game/GameLoop.h"
+#include "game/GameWindow.h"
 #include "game/ImageTable.h"
 #include "game/Party.h"
 #include "game/SceneManager.h"
 #include "game/gfx/DDLayer.h"
 #include "game/scenes/ArenaBattle.h"
+#include "game/scenes/BattleHooks.h"
 #include "game/scenes/MapScene.h"
 #include "model/Database.h"
 #include "model/Globals.h"
@@ -18,6 +20,7 @@
 void cMapScene::Init()
 {
     ShowLoadingScreen();
+    g_BattleHooks.lpfnPlaySE = PlaySE;
     g_Party.m_SceneBgm.At(2) = g_Stage.m_nBgm;
     m_byStageMusic = 1;
     g_SceneManager.RequestBgm(g_Party.m_SceneBgm.At(2), m_byStageMusic, 2);

@@ -1,0 +1,19 @@
+// The native build has no display: the player's phases draw nothing and
+// play no cursor sound.
+#ifndef _WIN32
+#include "game/scenes/MapPhases.h"
+
+void PlayMapCursorSE(int) {}
+void cMapScene::DrawPreStageScreen(int) {}
+void cMapScene::DrawCursorScreen(const VECTOR_CLASS<cPoint>*, const CURSOR_MEMORY*) {}
+void cMapScene::DrawUnitSkillScreen(int, const VECTOR_CLASS<cPoint>*, int) {}
+void cMapScene::DrawTwoChoiceScreen(int, const char*) {}
+void cMapScene::DrawMessageScreen(const char*) {}
+void cMapScene::DrawRulesScreen() {}
+void cMapScene::DrawReachScreen() {}
+void cMapScene::DrawMapMenuScreen() {}
+void cMapScene::DrawPartyStockScreen(int) {}
+void cMapScene::DrawSystemMenuScreen() {}
+void cMapScene::DrawTurnSkipScreen() {}
+void cMapScene::DrawCommonVariableScreen(int) {}
+#endif
