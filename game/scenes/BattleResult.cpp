@@ -47,28 +47,11 @@ void AddTrimmed(cMessageList& list, const std::string& text)
     if (!trimmed.empty()) list.AddText(trimmed.c_str());
 }
 
-// The character's clear mark of the arena.
-int IsArenaCleared(const cChara& c, const cArena* arena)
-{
-    if (!arena || arena->m_nNo < 0 || arena->m_nNo >= c.m_ArenaList.Count()) return 0;
-    return c.m_ArenaList[arena->m_nNo] != 0;
-}
-
 void SetArenaCleared(cChara& c, const cArena* arena)
 {
     if (!arena || arena->m_nNo < 0) return;
     if (arena->m_nNo >= c.m_ArenaList.Count()) c.m_ArenaList.Resize(arena->m_nNo + 1);
     c.m_ArenaList[arena->m_nNo] = 1;
-}
-
-// An arena reward: nothing while its switch is off; the second-clear
-// percentage once cleared; one share more for every revival.
-int ArenaShare(int on, int amount, int cleared, int percent, int revivals)
-{
-    if (!on) return 0;
-    if (cleared) amount = PercentRound(amount, percent);
-    if (revivals >= 1) amount = SaturateInt((long long)amount * (revivals + 1));
-    return amount;
 }
 
 int CountSlotSkills(const cChara& c)

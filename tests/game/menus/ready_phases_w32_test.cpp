@@ -1,0 +1,234 @@
+// The preparation scene's shop, save, configuration, help and training on
+// the game display, driven by keys from a new game: buying and selling,
+// saving to a slot and loading it from the title, a window colour, a help
+// text read page by page, and a training battle fought in an arena and
+// returned from. Each step writes its frame as "ready_*.bmp".
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "game/Party.h"
+#include "game/SaveFile.h"
+#include "game/scenes/ReadyScene.h"
+#include "game/scenes/TitleScene.h"
+#include "model/Arena.h"
+#include "model/Database.h"
+#include "model/Globals.h"
+#include "model/PartyVariables.h"
+#include "model/SkillList.h"
+#include "model/System.h"
+#include "tests/game/menus/MenuDriveFixture.h"
+
+namespace {
+
+const int SE_BOUGHT = 8;
+const int SE_SAVED = 12;
+const int SE_PAGE = 13;
+
+class ReadyPhases : public MenuDrive {
+protected:
+    static void SetUpTestSuite() { OpenIn("ready_phases"); }
+
+    static cReadyScene* Ready() { return dynamic_cast<cReadyScene*>(g_SceneManager.CurrentScene()); }
+
+    // Moves the main menu's cursor onto the command and opens it.
+    static void OpenCommand(int command)
+    {
+        const int row = cCmd::GetCursorPos(command, Ready()->m_CmdList);
+        for (int i = 0; i < 16 && Row() != row; ++i) Press(Row() < row ? VK_DOWN : VK_UP);
+        ASSERT_EQ(row, Row());
+        Press('Z');
+        ASSERT_EQ(command + 2, Ready()->m_nState);
+    }
+
+    static cHasSkill ShopEntry(int skill, int count)
+    {
+        cHasSkill entry;
+        entry.m_nGroup = 0;
+        entry.m_nSkill = skill;
+        entry.m_nCount = count;
+        return entry;
+    }
+
+    static std::vector<int> SoundsOf(const std::function<void()>& steps)
+    {
+        g_Sounds.clear();
+        steps();
+        return g_Sounds;
+    }
+};
+
+TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
+{
+    ASSERT_TRUE(RunUntil(SCENE_TITLE, TITLEPHASE_MENU));
+    Press('Z');
+    ASSERT_TRUE(RunUntil(SCENE_READY, READYPHASE_MAIN_MENU));
+    for (int id : {1, 2}) g_Party.AddMember(g_FriendList.At(id), 1, nullptr);
+
+    // The shop: skill 1 without end, skill 2 three times; 100 each.
+    cSkillList& group = g_SkillGroupList[0];
+    group.m_nScene.At(SKILLSCENE_FORMATION_SHOP) = 1;
+    group.m_nMoneyVar = g_System.m_nMoneyVal;
+    for (int s : {1, 2}) {
+        group.m_SkillList[s].m_nPrice = 100;
+        group.m_SkillList[s].m_nStockMax = 10;
+    }
+    g_System.m_nSkillSellRate = 50;
+    g_Party.m_ShopList[0] = {ShopEntry(1, SHOP_UNLIMITED), ShopEntry(2, 3)};
+    ASSERT_EQ(500, GetMoney());
+    ASSERT_EQ(3, g_Party.GetStockCount(0, 1));
+
+    OpenCommand(2);
+    Frame();
+    Press('Z');  // buy
+    Frame({}, "ready_shop_buy.bmp");
+    Press('Z');  // skill 1
+    Press(VK_UP);
+    Frame({}, "ready_shop_quantity.bmp");
+    EXPECT_EQ(2, Ready()->m_SkillShop.m_nQuantity);
+    EXPECT_EQ(std::vector<int>{SE_BOUGHT}, SoundsOf([] { Press('Z'); }));
+    EXPECT_EQ(5, g_Party.GetStockCount(0, 1));
+    EXPECT_EQ(300, GetMoney());
+
+    // Asking for more than the money pays for gives what it pays for.
+    Press(VK_DOWN);
+    Press('Z');  // skill 2, limited to 3
+    Press(VK_RIGHT);
+    EXPECT_EQ(3, Ready()->m_SkillShop.m_nQuantity);
+    Press('Z');
+    EXPECT_EQ(3, g_Party.GetStockCount(0, 2));
+    EXPECT_EQ(0, GetMoney());
+    EXPECT_EQ(1, Ready()->m_SkillShop.m_Goods[0].Count()) << "the bought-up entry left the list";
+
+    Press('X');
+    Press(VK_DOWN);
+    Press('Z');  // sell
+    const int row = FindStockEntry(g_Party.m_StockList[0], 1);
+    for (int i = 0; i < row; ++i) Press(VK_DOWN);
+    Frame({}, "ready_shop_sell.bmp");
+    Press('Z');
+    Press(VK_UP);
+    Press('Z');
+    EXPECT_EQ(3, g_Party.GetStockCount(0, 1));
+    EXPECT_EQ(100, GetMoney());
+    Press('X');
+    EXPECT_EQ(2, g_Party.m_ShopList[0].Count()) << "the goods reach the party when the shop closes";
+    Press('X');
+    ASSERT_EQ(READYPHASE_MAIN_MENU, Ready()->m_nState);
+    EXPECT_EQ(1, g_Party.m_ShopList[0].Count());
+
+    // Saving: the list opens on the slot saved last, the question on "no".
+    g_Party.m_nLastSaveSlot = 2;
+    OpenCommand(7);
+    Frame();
+    EXPECT_EQ(2, Row());
+    Frame({}, "ready_save_list.bmp");
+    Press(VK_DOWN);
+    Press('Z');
+    EXPECT_EQ(1, Row());
+    Frame({}, "ready_save_confirm.bmp");
+    Press(VK_UP);
+    EXPECT_EQ(std::vector<int>{SE_SAVED}, SoundsOf([] { Press('Z'); }));
+    EXPECT_EQ(3, g_Party.m_nLastSaveSlot);
+    char path[MAX_PATH];
+    GetSaveFileName(path, 3);
+    EXPECT_STREQ("user_data\\SaveData04.dat", path);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(1, g_SaveFileInfo.At(3).m_bExists);
+    Frame({}, "ready_saved.bmp");
+    Press('X');
+    ASSERT_EQ(READYPHASE_MAIN_MENU, Ready()->m_nState);
+
+    // The window colour: hue up by ten, seen at once, kept with Z.
+    OpenCommand(10);
+    Frame();
+    Press(VK_DOWN);
+    Press('Z');
+    const int hue = g_Party.m_nWinHue;
+    Press(VK_RIGHT);
+    EXPECT_EQ((hue + 10) % 360, g_Party.m_nWinHue);
+    Frame({}, "ready_config_hue.bmp");
+    Press('Z');
+    Press(VK_DOWN);
+    Press('Z');  // brightness, given up with X
+    const int brightness = g_Party.m_nWinSat;
+    Press(VK_UP);
+    Press('X');
+    EXPECT_EQ(brightness, g_Party.m_nWinSat);
+    Press('X');
+    ASSERT_EQ(READYPHASE_MAIN_MENU, Ready()->m_nState);
+
+    // Help: two pages of one heading, then back to the headings.
+    g_Database.m_HelpList.clear();
+    g_Database.m_HelpList.Resize(2);
+    for (cEdHelp& help : g_Database.m_HelpList) help.m_sParent = "操作";
+    g_Database.m_HelpList[0].m_sTitle = "移動";
+    g_Database.m_HelpList[0].m_Text.Resize(2);
+    g_Database.m_HelpList[0].m_Text[0].m_sText = "矢印キーで動きます。";
+    g_Database.m_HelpList[0].m_Text[1].m_sText = "Zで決めます。";
+    g_Database.m_HelpList[1].m_sTitle = "保存";
+    OpenCommand(11);
+    Frame();
+    Press('Z');
+    Press('Z');
+    Frame({}, "ready_help_page1.bmp");
+    EXPECT_EQ(std::vector<int>{SE_PAGE}, SoundsOf([] { Press('Z'); }));
+    Frame({}, "ready_help_page2.bmp");
+    EXPECT_EQ(std::vector<int>{SE_DECIDE}, SoundsOf([] { Press('Z'); }));
+    EXPECT_EQ(2, Ready()->m_nSubState) << "back on the headings";
+    Press('X');
+    Press('X');
+    ASSERT_EQ(READYPHASE_MAIN_MENU, Ready()->m_nState);
+
+    // Training: member 1 against the arena's enemy, and back.
+    Ready()->m_CmdList.At(READYCMD_TRAINING).m_bEnable = 1;
+    g_ArenaList.At(0).m_nEntryType = 1;
+    g_ArenaList.At(0).m_nEnemy = 1;
+    g_ArenaList.At(0).m_strName = "腕試し";
+    g_Party.m_Training.m_nEntryKind[0] = 0;
+    g_Party.m_Training.m_nEntryPos[0] = 0;
+    g_Party.m_Training.m_nEntryKind[1] = 2;
+    g_Party.m_Training.m_nEntryPos[1] = 0;
+    OpenCommand(9);
+    Frame();
+    Frame({}, "ready_training.bmp");
+    const CURSOR_CLASS before = g_Cursor;
+    Press('Z');
+    bool back = false;
+    for (int i = 0; i < 4000 && !back; ++i) {
+        if (i % 8 == 0) Frame({'Z'});
+        else Frame();
+        back = g_SceneManager.m_nScene == SCENE_READY && Ready() && Ready()->m_nState == READYPHASE_TRAINING &&
+               Ready()->m_nSubState == 1;
+    }
+    ASSERT_TRUE(back) << "the battle came back to the training menu";
+    Frame({}, "ready_training_back.bmp");
+    ASSERT_EQ(before.m_Memory.Count(), g_Cursor.m_Memory.Count());
+    for (int i = 0; i < before.m_Memory.Count(); ++i) EXPECT_EQ(before.m_Memory[i].nY, g_Cursor.m_Memory[i].nY) << i;
+    Press('X');
+    ASSERT_EQ(READYPHASE_MAIN_MENU, Ready()->m_nState);
+
+    // The saved game comes back from the title.
+    SetMoney(7);
+    OpenCommand(12);
+    Frame();
+    Press(VK_UP);
+    Press('Z');
+    ASSERT_TRUE(RunUntil(SCENE_TITLE, TITLEPHASE_MENU));
+    Press(VK_DOWN);
+    Press('Z');
+    ASSERT_EQ(TITLEPHASE_LOAD, g_SceneManager.CurrentScene()->m_nState);
+    for (int i = 0; i < 8 && Row() != 3; ++i) Press(Row() < 3 ? VK_DOWN : VK_UP);
+    Frame({}, "ready_load_list.bmp");
+    Press('Z');
+    ASSERT_TRUE(RunUntil(SCENE_READY, READYPHASE_MAIN_MENU));
+    EXPECT_EQ(100, GetMoney());
+    EXPECT_EQ(3, g_Party.m_nLastSaveSlot);
+    EXPECT_EQ(3, g_Party.GetStockCount(0, 2));
+}
+
+}  // namespace
