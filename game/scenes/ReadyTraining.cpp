@@ -70,6 +70,7 @@ TRAINING_ENTRANT ResolveTrainingEntry(TRAINING_STATE& state, int* kind, int* ind
         *kind = TRAINKIND_MEMBER;
         *index = 0;
     }
+    if (*kind == TRAINKIND_MEMBER && (*index < 0 || *index >= roster.Count())) *index = 0;
     if (*index < 0 || *index >= CandidateCount(state, *kind, roster)) return entrant;
     switch (*kind) {
     case TRAINKIND_MEMBER:

@@ -264,6 +264,7 @@ TEST_F(ReadyTraining, EntriesAreFoundAgainFromTheParty)
         {"the walk wraps", {0, 0}, {5, 5}, 0, {0, 0}, {5, 2}, &g_Roster[5], &g_Roster[2], 0},
         {"a land choice past the lands", {0, 1}, {2, 0}, 3, {0, 1}, {2, 0}, &g_Roster[2], &m_state.Enemies[0], 0},
         {"a kind outside the three is nobody", {0, 7}, {2, 0}, 0, {0, 7}, {2, 0}, &g_Roster[2], nullptr, 0},
+        {"a member index past the roster", {0, 1}, {64, 0}, 0, {0, 1}, {0, 0}, nullptr, &m_state.Enemies[0], 0},
     };
     for (const auto& c : cases) {
         cTraining& t = g_Party.m_Training;
