@@ -1,6 +1,9 @@
 // The preparation scene's save phase: a slot list, a confirmation, and the
 // game written to the slot.
 #include <windows.h>
+// The common dialogs' name for their save dialog would hide the slot's
+// file name.
+#undef GetSaveFileName
 
 #include <algorithm>
 #include <string>

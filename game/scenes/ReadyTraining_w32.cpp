@@ -13,6 +13,7 @@
 #include "game/GameGlobals.h"
 #include "game/GameUtility.h"
 #include "game/GameWindow.h"
+#include "game/ImageTable.h"
 #include "game/Party.h"
 #include "game/SceneManager.h"
 #include "game/ScreenPos.h"

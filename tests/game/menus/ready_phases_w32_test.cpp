@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+// The common dialogs' name for their save dialog would hide the slot's
+// file name.
+#undef GetSaveFileName
 
 #include <filesystem>
 #include <functional>
@@ -64,19 +67,24 @@ protected:
 
 TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
 {
-    ASSERT_TRUE(RunUntil(SCENE_TITLE, TITLEPHASE_MENU));
-    Press('Z');
-    ASSERT_TRUE(RunUntil(SCENE_READY, READYPHASE_MAIN_MENU));
-    for (int id : {1, 2}) g_Party.AddMember(g_FriendList.At(id), 1, nullptr);
-
-    // The shop: skill 1 without end, skill 2 three times; 100 each.
-    cSkillList& group = g_SkillGroupList[0];
+    // A second skill for the shop, before the new game sizes the stock.
+    cSkillList& group = g_SkillGroupList.At(0);
+    group.m_SkillList.Resize(3);
+    group.m_SkillList[2] = group.m_SkillList[1];
+    group.m_SkillList[2].m_nNo = 2;
+    group.m_SkillList[2].m_strName = "回復";
     group.m_nScene.At(SKILLSCENE_FORMATION_SHOP) = 1;
     group.m_nMoneyVar = g_System.m_nMoneyVal;
     for (int s : {1, 2}) {
         group.m_SkillList[s].m_nPrice = 100;
         group.m_SkillList[s].m_nStockMax = 10;
     }
+    ASSERT_TRUE(RunUntil(SCENE_TITLE, TITLEPHASE_MENU));
+    Press('Z');
+    ASSERT_TRUE(RunUntil(SCENE_READY, READYPHASE_MAIN_MENU));
+    for (int id : {1, 2}) g_Party.AddMember(g_FriendList.At(id), 1, nullptr);
+
+    // The shop: skill 1 without end, skill 2 three times; 100 each.
     g_System.m_nSkillSellRate = 50;
     g_Party.m_ShopList[0] = {ShopEntry(1, SHOP_UNLIMITED), ShopEntry(2, 3)};
     ASSERT_EQ(500, GetMoney());
@@ -184,7 +192,7 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
     Press('X');
     ASSERT_EQ(READYPHASE_MAIN_MENU, Ready()->m_nState);
 
-    // Training: member 1 against the arena's enemy, and back.
+    // Training: member 1 against the arena's enemy, given up, and back.
     Ready()->m_CmdList.At(READYCMD_TRAINING).m_bEnable = 1;
     g_ArenaList.At(0).m_nEntryType = 1;
     g_ArenaList.At(0).m_nEnemy = 1;
@@ -200,12 +208,16 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
     Press('Z');
     bool back = false;
     for (int i = 0; i < 4000 && !back; ++i) {
-        if (i % 8 == 0) Frame({'Z'});
+        // The battle's turns are not played yet: V gives the match up.
+        if (i % 8 == 0) Frame({'V'});
         else Frame();
         back = g_SceneManager.m_nScene == SCENE_READY && Ready() && Ready()->m_nState == READYPHASE_TRAINING &&
                Ready()->m_nSubState == 1;
     }
-    ASSERT_TRUE(back) << "the battle came back to the training menu";
+    if (!back) Frame({}, "ready_training_stuck.bmp");
+    ASSERT_TRUE(back) << "the battle came back to the training menu; scene " << g_SceneManager.m_nScene
+                      << " state " << g_SceneManager.CurrentScene()->m_nState << "/"
+                      << g_SceneManager.CurrentScene()->m_nSubState;
     Frame({}, "ready_training_back.bmp");
     ASSERT_EQ(before.m_Memory.Count(), g_Cursor.m_Memory.Count());
     for (int i = 0; i < before.m_Memory.Count(); ++i) EXPECT_EQ(before.m_Memory[i].nY, g_Cursor.m_Memory[i].nY) << i;
