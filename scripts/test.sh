@@ -55,8 +55,49 @@ run_wine_tests() {
     wineserver -w >/dev/null 2>&1 || true
     exit $rc' _ "$test_tree" "${@:2}"
 }
-echo "== tests under Wine ($Q2_WINE_ARCH)"
-run_wine_tests 1024x768x24 || status=1
+# run_wine_lanes COUNT: every test program of the test tree under Wine,
+# COUNT at a time. Each runs on a lane of its own: a copy of the Wine prefix
+# with its own server, and an X screen of its own, so that the keys one
+# program types and the windows it opens never reach another.
+run_wine_lanes() {
+  local count=$1 dir=$build_root/lanes i spec='' rc=0
+  local xpids=()
+  rm -rf "$dir"
+  for ((i = 0; i < count; i++)); do
+    mkdir -p "$dir/$i"
+    cp -a "$WINEPREFIX" "$dir/$i/prefix"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/$i/number" >/dev/null 2>&1 &
+    xpids+=($!)
+  done
+  local warm=()
+  for ((i = 0; i < count; i++)); do
+    until [ -s "$dir/$i/number" ]; do sleep 0.1; done
+    echo ":$(cat "$dir/$i/number")" > "$dir/$i/display"
+    # A freshly started server sets up its services on the first program it
+    # runs; a test program starting at that moment can hang Wine.
+    (export WINEPREFIX=$dir/$i/prefix DISPLAY=$(cat "$dir/$i/display")
+     wineserver -p >/dev/null 2>&1 &
+     sleep 1
+     timeout 120 wine cmd /c exit >/dev/null 2>&1 || true) &
+    warm+=($!)
+    spec+="${spec:+,}{\"id\":\"$i\",\"slots\":1}"
+  done
+  wait "${warm[@]}" || true
+  printf '{"version":{"major":1,"minor":0},"local":[{"lanes":[%s]}]}\n' "$spec" > "$dir/lanes.json"
+  (cd "$test_tree" && Q2_LANES_DIR=$dir ctest --output-on-failure --timeout 600 -j "$count" \
+     --resource-spec-file "$dir/lanes.json") || rc=1
+  for ((i = 0; i < count; i++)); do
+    WINEPREFIX=$dir/$i/prefix wineserver -k >/dev/null 2>&1 || true
+    WINEPREFIX=$dir/$i/prefix wineserver -w >/dev/null 2>&1 || true
+  done
+  kill "${xpids[@]}" 2>/dev/null || true
+  wait "${xpids[@]}" 2>/dev/null || true
+  rm -rf "$dir"
+  return $rc
+}
+lanes=${Q2_WINE_LANES:-$(( jobs / 2 > 0 ? jobs / 2 : 1 ))}
+echo "== tests under Wine ($Q2_WINE_ARCH), $lanes at a time"
+run_wine_lanes "$lanes" || status=1
 # DirectDraw full screen switches the display to 640 x 480 x 16, which Wine
 # can only do on an X screen of that mode: those tests run once more on one.
 echo "== full-screen tests under Wine ($Q2_WINE_ARCH) on a 640 x 480 x 16 screen"

@@ -226,7 +226,6 @@ void cBattleScene::PhaseAttackTarget()
 void cBattleScene::PhaseSkillList()
 {
     if (IsQuitPressed()) return;
-    const INPUT_CLASS& input = g_Input.At(0);
     cChara* source = m_lpActing->m_lpSource;
     if (m_nSubState == 0) {
         g_Cursor.m_lpTop->nX = g_Cursor.m_lpTop->nY = 0;
@@ -238,26 +237,16 @@ void cBattleScene::PhaseSkillList()
                                              : source->RestoreBattleSkillCursor(&m_nSkillGroup, &row))
                                  : 0;
         if (!found) {
-            PlayBattleSE(SE_REFUSE);
-            g_Cursor.Pop(1);
-            m_nState = BPHASE_COMMAND;
+            RefuseList();
             return;
         }
-        g_Cursor.m_lpTop->nY = row;
-        m_nFirstRow = row;
-        m_nSubState = 1;
+        OpenListAt(row);
     }
     if (m_nSubState == 1) {
-        if (Pressed(BTN_C)) {
-            PlayBattleSE(SE_SWITCH);
-            SelectNextSkillGroup(m_nSkillGroup, g_Cursor.m_lpTop->nY, m_nFirstRow, m_nListScene);
-        }
+        SwitchGroupOnC();
         m_lpSlotList = &m_lpActing->m_Slots.At(m_nSkillGroup);
         const int count = m_lpSlotList->Count();
-        m_nVisibleRows = count < LIST_ROWS ? count : LIST_ROWS;
-        g_Cursor.MoveList(&input.m_wDir, 1, &m_nFirstRow, g_BattleSkillPos.y + 16, 16, g_BattleSkillPos.x,
-                          m_nVisibleRows, count, 1, nullptr);
-        PlayBattleCursorSE(&input.m_wDir);
+        MoveListCursor(count, g_BattleSkillPos);
         const int row = g_Cursor.m_lpTop->nY;
         if (Pressed(BTN_Z) && row >= 0 && row < count) {
             cAcqSkill* entry = &(*m_lpSlotList)[row];
@@ -273,59 +262,35 @@ void cBattleScene::PhaseSkillList()
         }
         return;
     }
-    if (Pressed(BTN_Z)) {
-        PlayBattleSE(SE_DECIDE);
-        g_Cursor.Pop(1);
-        const int slot = m_bQuick ? 4 : 2;
-        if (source) {
-            source->m_nCursor[slot] = m_nSkillGroup;
-            source->m_nCursor[slot + 1] = g_Cursor.m_lpTop->nY;
-        }
-        if (m_bQuick) m_lpActing->m_bQuickUsed = 1;
-        m_nState = BPHASE_SKILLNAME;
-        m_nSubState = 0;
-    } else if (Pressed(BTN_X)) {
-        PlayBattleSE(SE_CANCEL);
-        g_Cursor.Pop(1);
-        m_nSubState = 1;
-    } else {
-        Draw();
-        DrawForecast();
-        DrawTargetCursor();
+    if (!ConfirmTarget()) return;
+    const int slot = m_bQuick ? 4 : 2;
+    if (source) {
+        source->m_nCursor[slot] = m_nSkillGroup;
+        source->m_nCursor[slot + 1] = g_Cursor.m_lpTop->nY;
     }
+    if (m_bQuick) m_lpActing->m_bQuickUsed = 1;
 }
 
 void cBattleScene::PhaseStockList()
 {
     if (IsQuitPressed()) return;
-    const INPUT_CLASS& input = g_Input.At(0);
-    if (m_nSubState == 0) {
+        if (m_nSubState == 0) {
         g_Cursor.m_lpTop->nX = g_Cursor.m_lpTop->nY = 0;
         m_nCmdKind = CMDKIND_STOCK;
         m_nListScene = SKILLSCENE_BATTLE_STOCK;
         m_nGroupsShown = CountSkillGroupsInScene(m_nListScene);
         int row = 0;
         if (!g_Party.RestoreBattleStockCursor(&m_nSkillGroup, &row)) {
-            PlayBattleSE(SE_REFUSE);
-            g_Cursor.Pop(1);
-            m_nState = BPHASE_COMMAND;
+            RefuseList();
             return;
         }
-        g_Cursor.m_lpTop->nY = row;
-        m_nFirstRow = row;
-        m_nSubState = 1;
+        OpenListAt(row);
     }
     if (m_nSubState == 1) {
-        if (Pressed(BTN_C)) {
-            PlayBattleSE(SE_SWITCH);
-            SelectNextSkillGroup(m_nSkillGroup, g_Cursor.m_lpTop->nY, m_nFirstRow, m_nListScene);
-        }
+        SwitchGroupOnC();
         m_lpStockList = &g_Party.m_StockList.At(m_nSkillGroup);
         const int count = m_lpStockList->Count();
-        m_nVisibleRows = count < LIST_ROWS ? count : LIST_ROWS;
-        g_Cursor.MoveList(&input.m_wDir, 1, &m_nFirstRow, g_BattleStockPos.y + 16, 16, g_BattleStockPos.x,
-                          m_nVisibleRows, count, 1, nullptr);
-        PlayBattleCursorSE(&input.m_wDir);
+        MoveListCursor(count, g_BattleStockPos);
         const int row = g_Cursor.m_lpTop->nY;
         if (Pressed(BTN_Z) && row >= 0 && row < count) {
             cHasSkill* item = &(*m_lpStockList)[row];
@@ -341,22 +306,9 @@ void cBattleScene::PhaseStockList()
         }
         return;
     }
-    if (Pressed(BTN_Z)) {
-        PlayBattleSE(SE_DECIDE);
-        g_Cursor.Pop(1);
-        g_Party.m_nBattleStockGroup = m_nSkillGroup;
-        g_Party.m_nBattleStockRow = g_Cursor.m_lpTop->nY;
-        m_nState = BPHASE_SKILLNAME;
-        m_nSubState = 0;
-    } else if (Pressed(BTN_X)) {
-        PlayBattleSE(SE_CANCEL);
-        g_Cursor.Pop(1);
-        m_nSubState = 1;
-    } else {
-        Draw();
-        DrawForecast();
-        DrawTargetCursor();
-    }
+    if (!ConfirmTarget()) return;
+    g_Party.m_nBattleStockGroup = m_nSkillGroup;
+    g_Party.m_nBattleStockRow = g_Cursor.m_lpTop->nY;
 }
 
 void cBattleScene::PhaseAutoChoice()
@@ -571,6 +523,61 @@ void cBattleScene::BeginTargetChoice(int skill, cAcqSkill* slotEntry, cHasSkill*
     g_Cursor.Push(0);
     PlaceTargetCursor(g_Cursor.m_lpTop, m_lpActing, m_nCmdKind, m_nSkillGroup, m_nSkill, m_lpOpponent);
     m_nSubState = 2;
+}
+
+// Neither list has a skill to show: back to the commands.
+void cBattleScene::RefuseList()
+{
+    PlayBattleSE(SE_REFUSE);
+    g_Cursor.Pop(1);
+    m_nState = BPHASE_COMMAND;
+}
+
+void cBattleScene::OpenListAt(int row)
+{
+    g_Cursor.m_lpTop->nY = row;
+    m_nFirstRow = row;
+    m_nSubState = 1;
+}
+
+void cBattleScene::SwitchGroupOnC()
+{
+    if (!Pressed(BTN_C)) return;
+    PlayBattleSE(SE_SWITCH);
+    SelectNextSkillGroup(m_nSkillGroup, g_Cursor.m_lpTop->nY, m_nFirstRow, m_nListScene);
+}
+
+// Up to ten rows of the list show at once below its heading at pos.
+void cBattleScene::MoveListCursor(int count, const SCREEN_POS& pos)
+{
+    const INPUT_CLASS& input = g_Input.At(0);
+    m_nVisibleRows = count < LIST_ROWS ? count : LIST_ROWS;
+    g_Cursor.MoveList(&input.m_wDir, 1, &m_nFirstRow, pos.y + 16, 16, pos.x, m_nVisibleRows, count, 1, nullptr);
+    PlayBattleCursorSE(&input.m_wDir);
+}
+
+// The target cursor over a skill from either list: Z goes on to the skill's
+// name with the list's cursor back on top, for the caller to remember where
+// the list stood; X goes back to the list.
+bool cBattleScene::ConfirmTarget()
+{
+    if (Pressed(BTN_Z)) {
+        PlayBattleSE(SE_DECIDE);
+        g_Cursor.Pop(1);
+        m_nState = BPHASE_SKILLNAME;
+        m_nSubState = 0;
+        return true;
+    }
+    if (Pressed(BTN_X)) {
+        PlayBattleSE(SE_CANCEL);
+        g_Cursor.Pop(1);
+        m_nSubState = 1;
+    } else {
+        Draw();
+        DrawForecast();
+        DrawTargetCursor();
+    }
+    return false;
 }
 
 void cBattleScene::BackToCommands()

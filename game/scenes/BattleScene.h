@@ -13,6 +13,8 @@
 #include "game/scenes/BattleAction.h"
 #include "model/HasSkill.h"
 
+struct SCREEN_POS;
+
 const int BATTLE_PHASE_COUNT = 16;
 
 // Phases that other phases name.
@@ -131,6 +133,11 @@ public:
     void BeginTurn(cBattleChara* combatant);
     void PrepareAction();
     void BeginTargetChoice(int skill, cAcqSkill* slotEntry, cHasSkill* stockEntry);
+    void RefuseList();
+    void OpenListAt(int row);
+    void SwitchGroupOnC();
+    void MoveListCursor(int count, const SCREEN_POS& pos);
+    bool ConfirmTarget();
     void BackToCommands();
     void ExecuteAction();
     void ExecuteAttack(cBattleChara* actor, cBattleChara* target);
