@@ -42,10 +42,34 @@ public:
     // the arena's own land, else the chosen candidate or for choice 0 a
     // random one from index 1; land 0 when there is none to choose from.
     int ChooseLand() const;
+    // The rules of an arena match: an arena brings its revivals, land and
+    // wins; without one the training menu's land choice and wins apply.
+    void SetRules(const cArena* arena, const VECTOR_CLASS<int>* lands, int landChoice, int needWins, int aAttacks);
+    // A training match between the two entrants, each a member (friend) or
+    // an enemy as the name says: the rules, the land of the first round and
+    // the skill states to restore afterwards.
+    void SetupFriendVsEnemy(cChara* a, cChara* b, const cArena* arena, const VECTOR_CLASS<int>* lands,
+                            int landChoice, int needWins, int aAttacks);
+    void SetupFriendVsFriend(cChara* a, cChara* b, const cArena* arena, const VECTOR_CLASS<int>* lands,
+                             int landChoice, int needWins, int aAttacks);
+    void SetupEnemyVsFriend(cChara* a, cChara* b, const cArena* arena, const VECTOR_CLASS<int>* lands,
+                            int landChoice, int needWins, int aAttacks);
+    void SetupEnemyVsEnemy(cChara* a, cChara* b, const cArena* arena, const VECTOR_CLASS<int>* lands,
+                           int landChoice, int needWins, int aAttacks);
     void CopyCharaStates(cChara* aFriend, cChara* bFriend, cChara* aEnemy, cChara* bEnemy, int withStock);
     void RestoreCharaStates(int withStock);
     void RestoreEnemyStates();
     void NextRound(int aAttacks, int reload);
+
+private:
+    void SetupMatch(cChara* aFriend, cChara* bFriend, cChara* aEnemy, cChara* bEnemy, const cArena* arena,
+                    const VECTOR_CLASS<int>* lands, int landChoice, int needWins, int aAttacks);
 };
 
 extern cArenaBattle g_ArenaBattle;
+
+// The character's clear mark of the arena; 0 without an arena.
+int IsArenaCleared(const cChara& c, const cArena* arena);
+// An arena reward: nothing while its switch is off; the second-clear
+// percentage once cleared; one share more for every revival.
+int ArenaShare(int on, int amount, int cleared, int percent, int revivals);

@@ -47,13 +47,6 @@ void AddTrimmed(cMessageList& list, const std::string& text)
     if (!trimmed.empty()) list.AddText(trimmed.c_str());
 }
 
-// The character's clear mark of the arena.
-int IsArenaCleared(const cChara& c, const cArena* arena)
-{
-    if (!arena || arena->m_nNo < 0 || arena->m_nNo >= c.m_ArenaList.Count()) return 0;
-    return c.m_ArenaList[arena->m_nNo] != 0;
-}
-
 void SetArenaCleared(cChara& c, const cArena* arena)
 {
     if (!arena || arena->m_nNo < 0) return;

@@ -10,6 +10,7 @@
 #include "common/Serial.h"
 #include "game/Scene.h"
 #include "game/scenes/BackScroll.h"
+#include "game/scenes/SkillShop.h"
 #include "model/SkillList.h"
 
 struct SD;
@@ -24,11 +25,16 @@ enum READY_PHASE {
     READYPHASE_MAIN_MENU = 1,
     READYPHASE_STATUS = 2,    // command 0
     READYPHASE_STOCK = 3,     // command 1
+    READYPHASE_SHOP = 4,      // command 2
     READYPHASE_LEADER = 5,    // command 3
     READYPHASE_SCOUT = 6,     // command 4
     READYPHASE_REVIVE = 7,    // command 5
     READYPHASE_RELEASE = 8,   // command 6
+    READYPHASE_SAVE = 9,      // command 7
     READYPHASE_WORLDMAP = 10, // command 8
+    READYPHASE_TRAINING = 11, // command 9
+    READYPHASE_CONFIG = 12,   // command 10
+    READYPHASE_HELP = 13,     // command 11
     READYPHASE_QUIT = 14,     // command 12
     READYPHASE_FADEOUT = 15,
     READYPHASE_COUNT = 16,
@@ -58,6 +64,7 @@ public:
     VECTOR_CLASS<cAcqSkill>* m_lpShownReserve = nullptr;
     VECTOR_CLASS<cHasSkill>* m_lpShownStock = nullptr;
     VECTOR_CLASS<cSkill>* m_lpShownSkills = nullptr;
+    cSkillShop m_SkillShop;
     int m_nMissingUses = 0;
     int m_nMessageReturn = 0;
     STRING_CLASS m_MessageText;
@@ -84,12 +91,32 @@ public:
     void ScoutPhase();
     void RevivePhase();
     void ReleasePhase();
-    // A phase whose steps are not part of the game yet: straight back to
-    // the main menu.
+    // The shop, save, training, configuration and help phases (SkillShop_w32.cpp,
+    // ReadySave_w32.cpp, ReadyTraining_w32.cpp, ReadyConfig_w32.cpp,
+    // ReadyHelp_w32.cpp).
+    void ShopPhase();
+    void SavePhase();
+    void TrainingPhase();
+    void ConfigPhase();
+    void HelpPhase();
+    // Every phase ends here, back on the main menu's cursor.
     void ReturnToMainMenu();
 
     void DrawMenuScreen(int partyGrid, int partyValues);
     void DrawMainMenu();
+
+private:
+    void DrawTrainingScreen();
+    void TrainingEntry();
+    void TrainingMenu();
+    void TrainingEditValue();
+    void TrainingKindMenu();
+    void TrainingArenaList();
+    void TrainingMemberGrid();
+    void TrainingEnemyList();
+    void TrainingCandidateMenu();
+    void TrainingSkills();
+    void TrainingMessage(int term);
 };
 
 // The roster entry at the cell when it is in use, else null.
@@ -113,4 +140,9 @@ bool IsReadyCommandRefused(int command);
 std::string PartyValuesText();
 
 void DrawPartyGrid(SD* surface, int x, int y, int mode);
+// The accessory sheet's 16 x 16 cell at source x (64 the arrow, 80 the held
+// mark) at (x, y) of the back buffer.
+void DrawReadyIcon(int sx, int x, int y);
+// The icon at a cursor record's pixel position.
+void DrawReadyIconAt(int sx, const CURSOR_MEMORY* cursor);
 void DrawPartyValues(SD* surface, int x, int y);

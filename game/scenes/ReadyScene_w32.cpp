@@ -24,7 +24,7 @@ const int kLastCommand = READYPHASE_QUIT - 2;  // the command of the last phase
 
 SD* Back() { return &g_BackBufferSD; }
 
-void DrawArrow(int x, int y) { DDBlt(Back(), x, y, 16, 16, &g_Surfaces[IMG_ACCESSORY], 64, 0, 1); }
+void DrawArrow(int x, int y) { DrawReadyIcon(64, x, y); }
 
 const cEdBack& ReadyBackground() { return g_Database.m_BackList.At(g_System.m_nFormBack); }
 
@@ -41,6 +41,11 @@ cReadyScene::cReadyScene()
     m_PhaseTable[READYPHASE_SCOUT] = [](cReadyScene* scene) { scene->ScoutPhase(); };
     m_PhaseTable[READYPHASE_REVIVE] = [](cReadyScene* scene) { scene->RevivePhase(); };
     m_PhaseTable[READYPHASE_RELEASE] = [](cReadyScene* scene) { scene->ReleasePhase(); };
+    m_PhaseTable[READYPHASE_SHOP] = [](cReadyScene* scene) { scene->ShopPhase(); };
+    m_PhaseTable[READYPHASE_SAVE] = [](cReadyScene* scene) { scene->SavePhase(); };
+    m_PhaseTable[READYPHASE_TRAINING] = [](cReadyScene* scene) { scene->TrainingPhase(); };
+    m_PhaseTable[READYPHASE_CONFIG] = [](cReadyScene* scene) { scene->ConfigPhase(); };
+    m_PhaseTable[READYPHASE_HELP] = [](cReadyScene* scene) { scene->HelpPhase(); };
     m_PhaseTable[READYPHASE_WORLDMAP] = [](cReadyScene* scene) { scene->LeaveToWorldMap(); };
     m_PhaseTable[READYPHASE_QUIT] = [](cReadyScene* scene) { scene->QuitPhase(); };
     m_PhaseTable[READYPHASE_FADEOUT] = [](cReadyScene* scene) { scene->FadeOut(); };
@@ -197,6 +202,13 @@ void DrawPartyGrid(SD* surface, int x, int y, int mode)
         entry.DrawMapChara(surface, x + (i % 8) * 32, y + (i / 8) * 32, mode);
     }
     DDBatchEnd();
+}
+
+void DrawReadyIcon(int sx, int x, int y) { DDBlt(Back(), x, y, 16, 16, &g_Surfaces[IMG_ACCESSORY], sx, 0, 1); }
+
+void DrawReadyIconAt(int sx, const CURSOR_MEMORY* cursor)
+{
+    if (cursor) DrawReadyIcon(sx, cursor->nPixelX, cursor->nPixelY);
 }
 
 void DrawPartyValues(SD* surface, int x, int y)

@@ -1,345 +1,246 @@
-// The preparation scene's party phases on the game display in this process,
-// driven frame by frame with scripted keys on a saved game of the fixture
-// project: learning, forgetting and selling skills, moving members on the
-// grid, reordering the stock, hiring, reviving and releasing. Frames of the
-// slot commands, the stock and the scout list are written as "ready_*.bmp".
+// The preparation scene's shop, save, configuration, help and training on
+// the game display, driven by keys from a new game: buying and selling,
+// saving to a slot and loading it from the title, a window colour, a help
+// text read page by page, and a training battle fought in an arena and
+// returned from. Each step writes its frame as "ready_*.bmp".
 #include <gtest/gtest.h>
 
 #include <windows.h>
+// The common dialogs' name for their save dialog would hide the slot's
+// file name.
+#undef GetSaveFileName
 
-#include <set>
+#include <filesystem>
+#include <functional>
 #include <vector>
 
-#include "game/GameGlobals.h"
-#include "game/GameWindow.h"
 #include "game/Party.h"
 #include "game/SaveFile.h"
 #include "game/scenes/ReadyScene.h"
+#include "game/scenes/TitleScene.h"
+#include "model/Arena.h"
+#include "model/Database.h"
+#include "model/Globals.h"
 #include "model/PartyVariables.h"
+#include "model/SkillList.h"
 #include "model/System.h"
-#include "tests/game/map/MapScreenFixture.h"
+#include "tests/game/menus/MenuDriveFixture.h"
 
 namespace {
 
-using mapscreen::BackBufferPixels;
-using mapscreen::WriteFrame;
+const int SE_BOUGHT = 8;
+const int SE_SAVED = 12;
+const int SE_PAGE = 13;
 
-class ScriptedKeys : public INPUT_SOURCE {
-public:
-    std::set<int> held;
-    bool KeyDown(int vk) override { return held.count(vk) != 0; }
-    bool PollJoystick(int, JOY_STATE*) override { return false; }
-};
-
-std::vector<int> g_Sounds;
-WNDPROC g_lpfnGameProc = nullptr;
-
-LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    if (msg == WM_GAME_SE) g_Sounds.push_back((int)wParam);
-    return CallWindowProcA(g_lpfnGameProc, hwnd, msg, wParam, lParam);
-}
-
-enum { LIMITED = 2, HERB = 3, SAVE_SLOT = 4 };
-
-// Group 0 of the fixture with a use-limited skill and a plain one, forgotten
-// skills going back to the stock, shown in the preparation scene and its
-// stock list.
-void SetUpSkills()
-{
-    cSkillList& group = g_SkillGroupList.At(0);
-    group.m_SkillList.Resize(4);
-    const char* names[] = {"", "攻撃", "火球", "薬草"};
-    for (int s = 1; s < 4; ++s) {
-        cSkill& skill = group.m_SkillList[s];
-        skill.m_strName = names[s];
-        skill.m_nNo = s;
-        skill.m_nNeedSense = 0;
-        skill.m_nStockMax = 99;
-        skill.m_nPrice = 100;
-    }
-    group.m_SkillList[LIMITED].m_nResourceType = 1;
-    group.m_SkillList[LIMITED].m_nUseCount = 10;
-    group.m_nSlotType = SLOTTYPE_UNLIMITED;
-    group.m_nSlotCount = 4;
-    group.m_bForgetToStock = 1;
-    group.m_bRestoreUseCount = 0;
-    group.m_bConfirmLearn = 0;
-    group.m_bConfirmForget = 0;
-    group.m_nMoneyVar = g_System.m_nMoneyVal;
-    group.m_nScene.At(SKILLSCENE_FORMATION) = 1;
-    group.m_nScene.At(SKILLSCENE_FORMATION_STOCK) = 1;
-    g_System.m_nSkillSellRate = 100;
-}
-
-// Two members, the first holding the limited skill with 3 of 10 uses; two of
-// the plain skill and one of the attack in stock; a recruit and a fallen
-// character; then saved and loaded back as a player's save.
-bool MakeSavedParty()
-{
-    mapscreen::NewGameParty();
-    g_Party.m_StockList.At(0).clear();
-    g_Party.m_StockList.At(0).Resize(4);
-    g_Party.AddStock(0, HERB, 2);
-    g_Party.AddStock(0, 1, 1);
-    cAcqSkill& slot = g_Roster[0].m_Slots.At(0).At(0);
-    slot.m_nGroup = 0;
-    slot.m_nSkill = LIMITED;
-    slot.m_nUses = 3;
-    cFriend recruit = g_FriendList.At(2);
-    recruit.m_bRehire = 0;
-    recruit.Setup();
-    g_Party.m_ScoutList.push_back(recruit);
-    cFriend fallen = g_FriendList.At(1);
-    fallen.Setup();
-    fallen.m_bDefeated = 1;
-    g_Party.m_FallenList.push_back(fallen);
-    SetMoney(1000);
-    if (!SaveGame(SAVE_SLOT)) return false;
-    ResetRoster(g_Roster);
-    g_Party.InitNewGame();
-    return LoadGame(SAVE_SLOT) != 0;
-}
-
-class ReadyPhases : public ::testing::Test {
+class ReadyPhases : public MenuDrive {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_home = mapscreen::fs::current_path().string();
-        mapscreen::EnterProjectFolder("ready_phases");
-        s_bOpen = mapscreen::OpenGame();
-        if (!s_bOpen) return;
-        g_lpfnGameProc = (WNDPROC)SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)RecordingProc);
-        g_Input.At(0).m_lpSource = &s_keys;
-        SetUpSkills();
-        g_System.m_nHireVal = g_System.m_nReviveVal = g_System.m_nReleaseVal = g_System.m_nMoneyVal;
-        g_System.m_nHireBase = 100;
-        g_System.m_nReviveBase = 50;
-        g_System.m_nReleaseBase = 30;
-        g_System.m_nHirePerLevel = g_System.m_nRevivePerLevel = g_System.m_nReleasePerLevel = 0;
-        s_bSaved = MakeSavedParty();
-        g_SceneManager.m_nScene = SCENE_READY;
-    }
-    static void TearDownTestSuite()
-    {
-        g_Input.At(0).m_lpSource = SystemInputSource();
-        g_SceneManager.DeleteAll();
-        g_SceneManager = cSceneManager();
-        if (g_lpfnGameProc) SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)g_lpfnGameProc);
-        mapscreen::CloseGame();
-        mapscreen::fs::current_path(s_home);
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_bOpen) << "the game did not start";
-        ASSERT_TRUE(s_bSaved) << "the party was not saved and loaded";
-        ASSERT_TRUE(RunUntil(READYPHASE_MAIN_MENU));
-        g_Sounds.clear();
-    }
+    static void SetUpTestSuite() { OpenIn("ready_phases"); }
 
-    static void Frame(std::initializer_list<int> keys = {}, const char* picture = nullptr)
+    static cReadyScene* Ready() { return dynamic_cast<cReadyScene*>(g_SceneManager.CurrentScene()); }
+
+    // Moves the main menu's cursor onto the command and opens it.
+    static void OpenCommand(int command)
     {
-        s_keys.held = keys;
-        g_Input.At(0).Read(0, 3, 60);
-        g_SceneManager.SwitchAndRun();
-        if (picture) WriteFrame(picture, BackBufferPixels());
-        PresentFrame();
-    }
-    static void Press(int vk, int times = 1)
-    {
-        for (int i = 0; i < times; ++i) {
-            Frame({vk});
-            Frame();
-        }
-    }
-    static cReadyScene* Scene() { return dynamic_cast<cReadyScene*>(g_SceneManager.CurrentScene()); }
-    static bool RunUntil(int phase, int maxFrames = 200)
-    {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (g_SceneManager.m_nScene == SCENE_READY && Scene() && Scene()->m_nState == phase) return true;
-            Frame();
-        }
-        return false;
-    }
-    // From the main menu into the phase of the command.
-    static void Open(int command)
-    {
-        for (int i = 0; i < 16 && cCmd::GetCmdNum(g_Cursor.m_lpTop->nY, Scene()->m_CmdList) != command; ++i)
-            Press(VK_DOWN);
+        const int row = cCmd::GetCursorPos(command, Ready()->m_CmdList);
+        for (int i = 0; i < 16 && Row() != row; ++i) Press(Row() < row ? VK_DOWN : VK_UP);
+        ASSERT_EQ(row, Row());
         Press('Z');
-        ASSERT_EQ(command + 2, Scene()->m_nState);
+        ASSERT_EQ(command + 2, Ready()->m_nState);
     }
-    static void SetMoney(int value) { AddPartyVariable(g_System.m_nMoneyVal, value - GetMoney()); }
-    static int Row() { return g_Cursor.m_lpTop->nY; }
-    static int Step() { return Scene()->m_nSubState; }
-    static int Stock(int skill) { return g_Party.GetStockCount(0, skill); }
-    static cAcqSkill& SlotOf(int member, int slot) { return g_Roster[member].m_Slots.At(0).At(slot); }
 
-    static std::string s_home;
-    static bool s_bOpen;
-    static bool s_bSaved;
-    static ScriptedKeys s_keys;
+    static cHasSkill ShopEntry(int skill, int count)
+    {
+        cHasSkill entry;
+        entry.m_nGroup = 0;
+        entry.m_nSkill = skill;
+        entry.m_nCount = count;
+        return entry;
+    }
+
+    static std::vector<int> SoundsOf(const std::function<void()>& steps)
+    {
+        g_Sounds.clear();
+        steps();
+        return g_Sounds;
+    }
 };
 
-std::string ReadyPhases::s_home;
-bool ReadyPhases::s_bOpen = false;
-bool ReadyPhases::s_bSaved = false;
-ScriptedKeys ReadyPhases::s_keys;
-
-}  // namespace
-
-// Learn a stock skill into an empty slot, forget it back into the stock,
-// sell the limited skill, then move the member to a free cell.
-TEST_F(ReadyPhases, StatusLearnsForgetsSellsAndMovesMembers)
+TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
 {
-    Open(0);
+    // A second skill for the shop, before the new game sizes the stock.
+    cSkillList& group = g_SkillGroupList.At(0);
+    group.m_SkillList.Resize(3);
+    group.m_SkillList[2] = group.m_SkillList[1];
+    group.m_SkillList[2].m_nNo = 2;
+    group.m_SkillList[2].m_strName = "回復";
+    group.m_nScene.At(SKILLSCENE_FORMATION_SHOP) = 1;
+    group.m_nMoneyVar = g_System.m_nMoneyVal;
+    for (int s : {1, 2}) {
+        group.m_SkillList[s].m_nPrice = 100;
+        group.m_SkillList[s].m_nStockMax = 10;
+    }
+    ASSERT_TRUE(RunUntil(SCENE_TITLE, TITLEPHASE_MENU));
+    Press('Z');
+    ASSERT_TRUE(RunUntil(SCENE_READY, READYPHASE_MAIN_MENU));
+    for (int id : {1, 2}) g_Party.AddMember(g_FriendList.At(id), 1, nullptr);
+
+    // The shop: skill 1 without end, skill 2 three times; 100 each.
+    g_System.m_nSkillSellRate = 50;
+    g_Party.m_ShopList[0] = {ShopEntry(1, SHOP_UNLIMITED), ShopEntry(2, 3)};
+    ASSERT_EQ(500, GetMoney());
+    ASSERT_EQ(3, g_Party.GetStockCount(0, 1));
+
+    OpenCommand(2);
+    Frame();
+    Press('Z');  // buy
+    Frame({}, "ready_shop_buy.bmp");
+    Press('Z');  // skill 1
+    Press(VK_UP);
+    Frame({}, "ready_shop_quantity.bmp");
+    EXPECT_EQ(2, Ready()->m_SkillShop.m_nQuantity);
+    EXPECT_EQ(std::vector<int>{SE_BOUGHT}, SoundsOf([] { Press('Z'); }));
+    EXPECT_EQ(5, g_Party.GetStockCount(0, 1));
+    EXPECT_EQ(300, GetMoney());
+
+    // Asking for more than the money pays for gives what it pays for.
+    Press(VK_DOWN);
+    Press('Z');  // skill 2, limited to 3
+    Press(VK_RIGHT);
+    EXPECT_EQ(3, Ready()->m_SkillShop.m_nQuantity);
+    Press('Z');
+    EXPECT_EQ(3, g_Party.GetStockCount(0, 2));
+    EXPECT_EQ(0, GetMoney());
+    EXPECT_EQ(1, Ready()->m_SkillShop.m_Goods[0].Count()) << "the bought-up entry left the list";
+
+    Press('X');
+    Press(VK_DOWN);
+    Press('Z');  // sell
+    const int row = FindStockEntry(g_Party.m_StockList[0], 1);
+    for (int i = 0; i < row; ++i) Press(VK_DOWN);
+    Frame({}, "ready_shop_sell.bmp");
+    Press('Z');
+    Press(VK_UP);
+    Press('Z');
+    EXPECT_EQ(3, g_Party.GetStockCount(0, 1));
+    EXPECT_EQ(100, GetMoney());
+    Press('X');
+    EXPECT_EQ(2, g_Party.m_ShopList[0].Count()) << "the goods reach the party when the shop closes";
+    Press('X');
+    ASSERT_EQ(READYPHASE_MAIN_MENU, Ready()->m_nState);
+    EXPECT_EQ(1, g_Party.m_ShopList[0].Count());
+
+    // Saving: the list opens on the slot saved last, the question on "no".
+    g_Party.m_nLastSaveSlot = 2;
+    OpenCommand(7);
+    Frame();
+    EXPECT_EQ(2, Row());
+    Frame({}, "ready_save_list.bmp");
+    Press(VK_DOWN);
+    Press('Z');
+    EXPECT_EQ(1, Row());
+    Frame({}, "ready_save_confirm.bmp");
+    Press(VK_UP);
+    EXPECT_EQ(std::vector<int>{SE_SAVED}, SoundsOf([] { Press('Z'); }));
+    EXPECT_EQ(3, g_Party.m_nLastSaveSlot);
+    char path[MAX_PATH];
+    GetSaveFileName(path, 3);
+    EXPECT_STREQ("user_data\\SaveData04.dat", path);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(1, g_SaveFileInfo.At(3).m_bExists);
+    Frame({}, "ready_saved.bmp");
+    Press('X');
+    ASSERT_EQ(READYPHASE_MAIN_MENU, Ready()->m_nState);
+
+    // The window colour: hue up by ten, seen at once, kept with Z.
+    OpenCommand(10);
+    Frame();
+    Press(VK_DOWN);
+    Press('Z');
+    const int hue = g_Party.m_nWinHue;
+    Press(VK_RIGHT);
+    EXPECT_EQ((hue + 10) % 360, g_Party.m_nWinHue);
+    Frame({}, "ready_config_hue.bmp");
+    Press('Z');
+    Press(VK_DOWN);
+    Press('Z');  // brightness, given up with X
+    const int brightness = g_Party.m_nWinSat;
+    Press(VK_UP);
+    Press('X');
+    EXPECT_EQ(brightness, g_Party.m_nWinSat);
+    Press('X');
+    ASSERT_EQ(READYPHASE_MAIN_MENU, Ready()->m_nState);
+
+    // Help: two pages of one heading, then back to the headings.
+    g_Database.m_HelpList.clear();
+    g_Database.m_HelpList.Resize(2);
+    for (cEdHelp& help : g_Database.m_HelpList) help.m_sParent = "操作";
+    g_Database.m_HelpList[0].m_sTitle = "移動";
+    g_Database.m_HelpList[0].m_Text.Resize(2);
+    g_Database.m_HelpList[0].m_Text[0].m_sText = "矢印キーで動きます。";
+    g_Database.m_HelpList[0].m_Text[1].m_sText = "Zで決めます。";
+    g_Database.m_HelpList[1].m_sTitle = "保存";
+    OpenCommand(11);
     Frame();
     Press('Z');
-    ASSERT_EQ(3, Step()) << "the first member's slot list";
-    ASSERT_EQ(&g_Roster[0], Scene()->m_lpSelected);
-    ASSERT_EQ(3, SlotOf(0, 0).m_nUses);
+    Press('Z');
+    Frame({}, "ready_help_page1.bmp");
+    EXPECT_EQ(std::vector<int>{SE_PAGE}, SoundsOf([] { Press('Z'); }));
+    Frame({}, "ready_help_page2.bmp");
+    EXPECT_EQ(std::vector<int>{SE_DECIDE}, SoundsOf([] { Press('Z'); }));
+    EXPECT_EQ(2, Ready()->m_nSubState) << "back on the headings";
+    Press('X');
+    Press('X');
+    ASSERT_EQ(READYPHASE_MAIN_MENU, Ready()->m_nState);
 
+    // Training: member 1 against the arena's enemy, given up, and back.
+    Ready()->m_CmdList.At(READYCMD_TRAINING).m_bEnable = 1;
+    g_ArenaList.At(0).m_nEntryType = 1;
+    g_ArenaList.At(0).m_nEnemy = 1;
+    g_ArenaList.At(0).m_strName = "腕試し";
+    g_Party.m_Training.m_nEntryKind[0] = 0;
+    g_Party.m_Training.m_nEntryPos[0] = 0;
+    g_Party.m_Training.m_nEntryKind[1] = 2;
+    g_Party.m_Training.m_nEntryPos[1] = 0;
+    OpenCommand(9);
+    Frame();
+    Frame({}, "ready_training.bmp");
+    const CURSOR_CLASS before = g_Cursor;
+    Press('Z');
+    bool back = false;
+    for (int i = 0; i < 4000 && !back; ++i) {
+        // The battle's turns are not played yet: V gives the match up.
+        if (i % 8 == 0) Frame({'V'});
+        else Frame();
+        back = g_SceneManager.m_nScene == SCENE_READY && Ready() && Ready()->m_nState == READYPHASE_TRAINING &&
+               Ready()->m_nSubState == 1;
+    }
+    if (!back) Frame({}, "ready_training_stuck.bmp");
+    ASSERT_TRUE(back) << "the battle came back to the training menu; scene " << g_SceneManager.m_nScene
+                      << " state " << g_SceneManager.CurrentScene()->m_nState << "/"
+                      << g_SceneManager.CurrentScene()->m_nSubState;
+    Frame({}, "ready_training_back.bmp");
+    ASSERT_EQ(before.m_Memory.Count(), g_Cursor.m_Memory.Count());
+    for (int i = 0; i < before.m_Memory.Count(); ++i) EXPECT_EQ(before.m_Memory[i].nY, g_Cursor.m_Memory[i].nY) << i;
+    Press('X');
+    ASSERT_EQ(READYPHASE_MAIN_MENU, Ready()->m_nState);
+
+    // The saved game comes back from the title.
+    SetMoney(7);
+    OpenCommand(12);
+    Frame();
+    Press(VK_UP);
+    Press('Z');
+    ASSERT_TRUE(RunUntil(SCENE_TITLE, TITLEPHASE_MENU));
     Press(VK_DOWN);
     Press('Z');
-    ASSERT_EQ(7, Step());
-    Frame({}, "ready_slot_commands.bmp");
-    Press('Z');  // learn
-    ASSERT_EQ(8, Step());
-    const int herbRow = FindStockEntry(g_Party.m_StockList.At(0), HERB);
-    ASSERT_GE(herbRow, 0);
-    Press(VK_DOWN, herbRow);
-    Frame({}, "ready_learn_stock.bmp");
-    g_Sounds.clear();
+    ASSERT_EQ(TITLEPHASE_LOAD, g_SceneManager.CurrentScene()->m_nState);
+    for (int i = 0; i < 8 && Row() != 3; ++i) Press(Row() < 3 ? VK_DOWN : VK_UP);
+    Frame({}, "ready_load_list.bmp");
     Press('Z');
-    EXPECT_EQ(std::vector<int>{SE_LEARN}, g_Sounds);
-    EXPECT_EQ(3, Step()) << "back on the slot list";
-    EXPECT_EQ(HERB, SlotOf(0, 1).m_nSkill);
-    EXPECT_EQ(1, Stock(HERB));
-
-    Press('Z');
-    Press(VK_DOWN, 5);  // forget
-    g_Sounds.clear();
-    Press('Z');
-    EXPECT_EQ(std::vector<int>{SE_DECIDE}, g_Sounds);
-    EXPECT_EQ(3, Step());
-    EXPECT_EQ(0, SlotOf(0, 1).m_nSkill);
-    EXPECT_EQ(2, Stock(HERB)) << "forgotten back into the stock";
-
-    // 3 of 10 uses of a 100-price skill sell for 30.
-    Press(VK_UP);
-    Press('Z');
-    Press(VK_DOWN, 4);  // sell
-    Press('Z');
-    ASSERT_EQ(15, Step());
-    EXPECT_EQ(1, Row()) << "the sale asks on its second line";
-    Press(VK_UP);
-    Frame({}, "ready_sell_confirm.bmp");
-    g_Sounds.clear();
-    Press('Z');
-    EXPECT_EQ(std::vector<int>{SE_TRADE}, g_Sounds);
-    EXPECT_EQ(1030, GetMoney());
-    EXPECT_EQ(0, SlotOf(0, 0).m_nSkill);
-    EXPECT_EQ(0, Stock(LIMITED)) << "a sold skill does not go to the stock";
-
-    Press('X');
-    ASSERT_EQ(1, Step());
-    EXPECT_EQ(0, GridIndex(*g_Cursor.m_lpTop)) << "the grid cursor on the member's cell";
-    // F then Z on the same cell changes nothing; on a free cell the member moves.
-    g_Sounds.clear();
-    Press('F');
-    Press('Z');
-    EXPECT_EQ((std::vector<int>{SE_DECIDE, SE_REFUSE}), g_Sounds);
-    EXPECT_NE(0, g_Roster[0].m_nClass);
-    Press('F');
-    Press(VK_RIGHT, 3);
-    Frame({}, "ready_grid_exchange.bmp");
-    Press('Z');
-    EXPECT_EQ(1, Step());
-    EXPECT_EQ(0, g_Roster[0].m_nClass);
-    EXPECT_EQ(1, g_Roster[3].m_nId);
-    Press('X');
-    EXPECT_EQ(READYPHASE_MAIN_MENU, Scene()->m_nState);
+    ASSERT_TRUE(RunUntil(SCENE_READY, READYPHASE_MAIN_MENU));
+    EXPECT_EQ(100, GetMoney());
+    EXPECT_EQ(3, g_Party.m_nLastSaveSlot);
+    EXPECT_EQ(3, g_Party.GetStockCount(0, 2));
 }
 
-// The stock reordered: a row with itself stays, two rows exchange.
-TEST_F(ReadyPhases, StockExchangesTwoEntries)
-{
-    Open(1);
-    Frame({}, "ready_stock.bmp");
-    const VECTOR_CLASS<cHasSkill> before = g_Party.m_StockList.At(0);
-    const auto skills = [] {
-        std::vector<int> list;
-        for (const cHasSkill& entry : g_Party.m_StockList.At(0)) list.push_back(entry.m_nSkill * 100 + entry.m_nCount);
-        return list;
-    };
-    const std::vector<int> original = skills();
-    Press('F');
-    Press('Z');
-    EXPECT_EQ(original, skills()) << "a row exchanged with itself";
-    Press('F');
-    Press(VK_DOWN);
-    Press('Z');
-    std::vector<int> swapped = original;
-    std::swap(swapped[0], swapped[1]);
-    EXPECT_EQ(swapped, skills());
-    EXPECT_EQ(1, Step());
-    Press('X');
-    EXPECT_EQ(READYPHASE_MAIN_MENU, Scene()->m_nState);
-}
-
-// Hire the recruit and revive the fallen character, each paying its fee;
-// release a member, whose cell is freed and whose money is paid.
-TEST_F(ReadyPhases, HireReviveAndRelease)
-{
-    const int members = CountMembersInUse(g_Roster);
-    SetMoney(1000);
-    Open(4);
-    Frame({}, "ready_scout_list.bmp");
-    Press('Z');
-    ASSERT_EQ(2, Step());
-    EXPECT_EQ(2, Row()) << "the menu opens on its back command";
-    Frame({}, "ready_scout_commands.bmp");
-    Press(VK_UP);
-    g_Sounds.clear();
-    Press('Z');
-    EXPECT_EQ(std::vector<int>{SE_HIRE}, g_Sounds);
-    EXPECT_EQ(900, GetMoney());
-    EXPECT_EQ(members + 1, CountMembersInUse(g_Roster));
-    EXPECT_TRUE(g_Party.m_ScoutList.empty());
-    g_Sounds.clear();
-    Press('Z');
-    EXPECT_EQ(std::vector<int>{SE_REFUSE}, g_Sounds) << "nothing left to choose";
-    Press('X');
-
-    Open(5);
-    Press('Z');
-    Press(VK_UP);
-    g_Sounds.clear();
-    Press('Z');
-    EXPECT_EQ(std::vector<int>{SE_REVIVE}, g_Sounds);
-    EXPECT_EQ(850, GetMoney());
-    EXPECT_EQ(members + 2, CountMembersInUse(g_Roster));
-    EXPECT_TRUE(g_Party.m_FallenList.empty());
-    Press('X');
-
-    Open(6);
-    const int cell = 1;  // the second member of the saved party
-    ASSERT_NE(0, g_Roster[cell].m_nClass);
-    Press(VK_RIGHT, cell);
-    Press('Z');
-    ASSERT_EQ(2, Step());
-    EXPECT_EQ(1, Row()) << "the release menu opens on its back command";
-    Frame({}, "ready_release.bmp");
-    Press(VK_UP);
-    g_Sounds.clear();
-    Press('Z');
-    EXPECT_EQ(std::vector<int>{SE_RELEASE}, g_Sounds);
-    EXPECT_EQ(0, g_Roster[cell].m_nClass);
-    EXPECT_EQ(880, GetMoney());
-    EXPECT_EQ(members + 1, CountMembersInUse(g_Roster));
-    g_Sounds.clear();
-    Press('Z');
-    EXPECT_EQ(std::vector<int>{SE_REFUSE}, g_Sounds) << "a free cell";
-    Press('X');
-    EXPECT_EQ(READYPHASE_MAIN_MENU, Scene()->m_nState);
-}
+}  // namespace

@@ -1,0 +1,98 @@
+// The menu scenes driven in this process on the game display, frame by
+// frame with scripted keys on the fixture project, the sound effects they
+// ask for recorded. A suite opens the game in a project folder of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/GameGlobals.h"
+#include "game/GameWindow.h"
+#include "game/GameLoop.h"
+#include "game/SceneManager.h"
+#include "game/gfx/Input.h"
+#include "tests/game/map/MapScreenFixture.h"
+
+// The keys held in the frame being read.
+class ScriptedKeys : public INPUT_SOURCE {
+public:
+    std::set<int> held;
+    bool KeyDown(int vk) override { return held.count(vk) != 0; }
+    bool PollJoystick(int, JOY_STATE*) override { return false; }
+};
+
+inline std::vector<int> g_Sounds;
+inline WNDPROC g_lpfnGameProc = nullptr;
+
+inline LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_GAME_SE) g_Sounds.push_back((int)wParam);
+    return CallWindowProcA(g_lpfnGameProc, hwnd, msg, wParam, lParam);
+}
+
+class MenuDrive : public ::testing::Test {
+protected:
+    static void OpenIn(const char* folder)
+    {
+        s_home = mapscreen::fs::current_path().string();
+        mapscreen::EnterProjectFolder(folder);
+        // The music players beside the program, as the game has them.
+        const mapscreen::fs::path exe(Q2_GAME_EXE);
+        for (const char* lib : {"Vox.dll", "GuruGuruSMF4.dll"})
+            mapscreen::fs::copy_file(exe.parent_path() / lib, lib, mapscreen::fs::copy_options::overwrite_existing);
+        s_bOpen = mapscreen::OpenGame();
+        if (!s_bOpen) return;
+        g_lpfnGameProc = (WNDPROC)SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)RecordingProc);
+        g_Input.At(0).m_lpSource = &s_keys;
+        g_SceneManager.m_nScene = SCENE_TITLE;
+    }
+    static void TearDownTestSuite()
+    {
+        g_Input.At(0).m_lpSource = SystemInputSource();
+        g_SceneManager.DeleteAll();
+        g_SceneManager = cSceneManager();
+        if (g_lpfnGameProc) SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)g_lpfnGameProc);
+        mapscreen::CloseGame();
+        mapscreen::fs::current_path(s_home);
+    }
+    void SetUp() override { ASSERT_TRUE(s_bOpen) << "the game did not start"; }
+
+    // One frame as the game loop runs it, with these keys held; written
+    // out when a picture is named.
+    static void Frame(std::initializer_list<int> keys = {}, const char* picture = nullptr)
+    {
+        s_keys.held = keys;
+        g_Input.At(0).Read(0, 3, 60);
+        g_SceneManager.SwitchAndRun();
+        if (picture) mapscreen::WriteFrame(picture, mapscreen::BackBufferPixels());
+        PresentFrame();
+    }
+    // A key pressed for one frame and let go for the next.
+    static void Press(int vk)
+    {
+        Frame({vk});
+        Frame();
+    }
+    // Frames until the scene is current in the phase (fades take a while).
+    static bool RunUntil(int scene, int phase, int maxFrames = 200)
+    {
+        for (int i = 0; i < maxFrames; ++i) {
+            cScene* current = g_SceneManager.CurrentScene();
+            if (g_SceneManager.m_nScene == scene && current && current->m_nState == phase) return true;
+            Frame();
+        }
+        return false;
+    }
+    static int Row() { return g_Cursor.m_lpTop->nY; }
+
+    inline static std::string s_home;
+    inline static bool s_bOpen = false;
+    inline static ScriptedKeys s_keys;
+};
+

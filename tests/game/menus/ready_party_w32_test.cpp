@@ -1,0 +1,345 @@
+// The preparation scene's party phases on the game display in this process,
+// driven frame by frame with scripted keys on a saved game of the fixture
+// project: learning, forgetting and selling skills, moving members on the
+// grid, reordering the stock, hiring, reviving and releasing. Frames of the
+// slot commands, the stock and the scout list are written as "ready_*.bmp".
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <set>
+#include <vector>
+
+#include "game/GameGlobals.h"
+#include "game/GameWindow.h"
+#include "game/Party.h"
+#include "game/SaveFile.h"
+#include "game/scenes/ReadyScene.h"
+#include "model/PartyVariables.h"
+#include "model/System.h"
+#include "tests/game/map/MapScreenFixture.h"
+
+namespace {
+
+using mapscreen::BackBufferPixels;
+using mapscreen::WriteFrame;
+
+class ScriptedKeys : public INPUT_SOURCE {
+public:
+    std::set<int> held;
+    bool KeyDown(int vk) override { return held.count(vk) != 0; }
+    bool PollJoystick(int, JOY_STATE*) override { return false; }
+};
+
+std::vector<int> g_Sounds;
+WNDPROC g_lpfnGameProc = nullptr;
+
+LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_GAME_SE) g_Sounds.push_back((int)wParam);
+    return CallWindowProcA(g_lpfnGameProc, hwnd, msg, wParam, lParam);
+}
+
+enum { LIMITED = 2, HERB = 3, SAVE_SLOT = 4 };
+
+// Group 0 of the fixture with a use-limited skill and a plain one, forgotten
+// skills going back to the stock, shown in the preparation scene and its
+// stock list.
+void SetUpSkills()
+{
+    cSkillList& group = g_SkillGroupList.At(0);
+    group.m_SkillList.Resize(4);
+    const char* names[] = {"", "攻撃", "火球", "薬草"};
+    for (int s = 1; s < 4; ++s) {
+        cSkill& skill = group.m_SkillList[s];
+        skill.m_strName = names[s];
+        skill.m_nNo = s;
+        skill.m_nNeedSense = 0;
+        skill.m_nStockMax = 99;
+        skill.m_nPrice = 100;
+    }
+    group.m_SkillList[LIMITED].m_nResourceType = 1;
+    group.m_SkillList[LIMITED].m_nUseCount = 10;
+    group.m_nSlotType = SLOTTYPE_UNLIMITED;
+    group.m_nSlotCount = 4;
+    group.m_bForgetToStock = 1;
+    group.m_bRestoreUseCount = 0;
+    group.m_bConfirmLearn = 0;
+    group.m_bConfirmForget = 0;
+    group.m_nMoneyVar = g_System.m_nMoneyVal;
+    group.m_nScene.At(SKILLSCENE_FORMATION) = 1;
+    group.m_nScene.At(SKILLSCENE_FORMATION_STOCK) = 1;
+    g_System.m_nSkillSellRate = 100;
+}
+
+// Two members, the first holding the limited skill with 3 of 10 uses; two of
+// the plain skill and one of the attack in stock; a recruit and a fallen
+// character; then saved and loaded back as a player's save.
+bool MakeSavedParty()
+{
+    mapscreen::NewGameParty();
+    g_Party.m_StockList.At(0).clear();
+    g_Party.m_StockList.At(0).Resize(4);
+    g_Party.AddStock(0, HERB, 2);
+    g_Party.AddStock(0, 1, 1);
+    cAcqSkill& slot = g_Roster[0].m_Slots.At(0).At(0);
+    slot.m_nGroup = 0;
+    slot.m_nSkill = LIMITED;
+    slot.m_nUses = 3;
+    cFriend recruit = g_FriendList.At(2);
+    recruit.m_bRehire = 0;
+    recruit.Setup();
+    g_Party.m_ScoutList.push_back(recruit);
+    cFriend fallen = g_FriendList.At(1);
+    fallen.Setup();
+    fallen.m_bDefeated = 1;
+    g_Party.m_FallenList.push_back(fallen);
+    SetMoney(1000);
+    if (!SaveGame(SAVE_SLOT)) return false;
+    ResetRoster(g_Roster);
+    g_Party.InitNewGame();
+    return LoadGame(SAVE_SLOT) != 0;
+}
+
+class ReadyParty : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_home = mapscreen::fs::current_path().string();
+        mapscreen::EnterProjectFolder("ready_party");
+        s_bOpen = mapscreen::OpenGame();
+        if (!s_bOpen) return;
+        g_lpfnGameProc = (WNDPROC)SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)RecordingProc);
+        g_Input.At(0).m_lpSource = &s_keys;
+        SetUpSkills();
+        g_System.m_nHireVal = g_System.m_nReviveVal = g_System.m_nReleaseVal = g_System.m_nMoneyVal;
+        g_System.m_nHireBase = 100;
+        g_System.m_nReviveBase = 50;
+        g_System.m_nReleaseBase = 30;
+        g_System.m_nHirePerLevel = g_System.m_nRevivePerLevel = g_System.m_nReleasePerLevel = 0;
+        s_bSaved = MakeSavedParty();
+        g_SceneManager.m_nScene = SCENE_READY;
+    }
+    static void TearDownTestSuite()
+    {
+        g_Input.At(0).m_lpSource = SystemInputSource();
+        g_SceneManager.DeleteAll();
+        g_SceneManager = cSceneManager();
+        if (g_lpfnGameProc) SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)g_lpfnGameProc);
+        mapscreen::CloseGame();
+        mapscreen::fs::current_path(s_home);
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_bOpen) << "the game did not start";
+        ASSERT_TRUE(s_bSaved) << "the party was not saved and loaded";
+        ASSERT_TRUE(RunUntil(READYPHASE_MAIN_MENU));
+        g_Sounds.clear();
+    }
+
+    static void Frame(std::initializer_list<int> keys = {}, const char* picture = nullptr)
+    {
+        s_keys.held = keys;
+        g_Input.At(0).Read(0, 3, 60);
+        g_SceneManager.SwitchAndRun();
+        if (picture) WriteFrame(picture, BackBufferPixels());
+        PresentFrame();
+    }
+    static void Press(int vk, int times = 1)
+    {
+        for (int i = 0; i < times; ++i) {
+            Frame({vk});
+            Frame();
+        }
+    }
+    static cReadyScene* Scene() { return dynamic_cast<cReadyScene*>(g_SceneManager.CurrentScene()); }
+    static bool RunUntil(int phase, int maxFrames = 200)
+    {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (g_SceneManager.m_nScene == SCENE_READY && Scene() && Scene()->m_nState == phase) return true;
+            Frame();
+        }
+        return false;
+    }
+    // From the main menu into the phase of the command.
+    static void Open(int command)
+    {
+        for (int i = 0; i < 16 && cCmd::GetCmdNum(g_Cursor.m_lpTop->nY, Scene()->m_CmdList) != command; ++i)
+            Press(VK_DOWN);
+        Press('Z');
+        ASSERT_EQ(command + 2, Scene()->m_nState);
+    }
+    static void SetMoney(int value) { AddPartyVariable(g_System.m_nMoneyVal, value - GetMoney()); }
+    static int Row() { return g_Cursor.m_lpTop->nY; }
+    static int Step() { return Scene()->m_nSubState; }
+    static int Stock(int skill) { return g_Party.GetStockCount(0, skill); }
+    static cAcqSkill& SlotOf(int member, int slot) { return g_Roster[member].m_Slots.At(0).At(slot); }
+
+    static std::string s_home;
+    static bool s_bOpen;
+    static bool s_bSaved;
+    static ScriptedKeys s_keys;
+};
+
+std::string ReadyParty::s_home;
+bool ReadyParty::s_bOpen = false;
+bool ReadyParty::s_bSaved = false;
+ScriptedKeys ReadyParty::s_keys;
+
+}  // namespace
+
+// Learn a stock skill into an empty slot, forget it back into the stock,
+// sell the limited skill, then move the member to a free cell.
+TEST_F(ReadyParty, StatusLearnsForgetsSellsAndMovesMembers)
+{
+    Open(0);
+    Frame();
+    Press('Z');
+    ASSERT_EQ(3, Step()) << "the first member's slot list";
+    ASSERT_EQ(&g_Roster[0], Scene()->m_lpSelected);
+    ASSERT_EQ(3, SlotOf(0, 0).m_nUses);
+
+    Press(VK_DOWN);
+    Press('Z');
+    ASSERT_EQ(7, Step());
+    Frame({}, "ready_slot_commands.bmp");
+    Press('Z');  // learn
+    ASSERT_EQ(8, Step());
+    const int herbRow = FindStockEntry(g_Party.m_StockList.At(0), HERB);
+    ASSERT_GE(herbRow, 0);
+    Press(VK_DOWN, herbRow);
+    Frame({}, "ready_learn_stock.bmp");
+    g_Sounds.clear();
+    Press('Z');
+    EXPECT_EQ(std::vector<int>{SE_LEARN}, g_Sounds);
+    EXPECT_EQ(3, Step()) << "back on the slot list";
+    EXPECT_EQ(HERB, SlotOf(0, 1).m_nSkill);
+    EXPECT_EQ(1, Stock(HERB));
+
+    Press('Z');
+    Press(VK_DOWN, 5);  // forget
+    g_Sounds.clear();
+    Press('Z');
+    EXPECT_EQ(std::vector<int>{SE_DECIDE}, g_Sounds);
+    EXPECT_EQ(3, Step());
+    EXPECT_EQ(0, SlotOf(0, 1).m_nSkill);
+    EXPECT_EQ(2, Stock(HERB)) << "forgotten back into the stock";
+
+    // 3 of 10 uses of a 100-price skill sell for 30.
+    Press(VK_UP);
+    Press('Z');
+    Press(VK_DOWN, 4);  // sell
+    Press('Z');
+    ASSERT_EQ(15, Step());
+    EXPECT_EQ(1, Row()) << "the sale asks on its second line";
+    Press(VK_UP);
+    Frame({}, "ready_sell_confirm.bmp");
+    g_Sounds.clear();
+    Press('Z');
+    EXPECT_EQ(std::vector<int>{SE_TRADE}, g_Sounds);
+    EXPECT_EQ(1030, GetMoney());
+    EXPECT_EQ(0, SlotOf(0, 0).m_nSkill);
+    EXPECT_EQ(0, Stock(LIMITED)) << "a sold skill does not go to the stock";
+
+    Press('X');
+    ASSERT_EQ(1, Step());
+    EXPECT_EQ(0, GridIndex(*g_Cursor.m_lpTop)) << "the grid cursor on the member's cell";
+    // F then Z on the same cell changes nothing; on a free cell the member moves.
+    g_Sounds.clear();
+    Press('F');
+    Press('Z');
+    EXPECT_EQ((std::vector<int>{SE_DECIDE, SE_REFUSE}), g_Sounds);
+    EXPECT_NE(0, g_Roster[0].m_nClass);
+    Press('F');
+    Press(VK_RIGHT, 3);
+    Frame({}, "ready_grid_exchange.bmp");
+    Press('Z');
+    EXPECT_EQ(1, Step());
+    EXPECT_EQ(0, g_Roster[0].m_nClass);
+    EXPECT_EQ(1, g_Roster[3].m_nId);
+    Press('X');
+    EXPECT_EQ(READYPHASE_MAIN_MENU, Scene()->m_nState);
+}
+
+// The stock reordered: a row with itself stays, two rows exchange.
+TEST_F(ReadyParty, StockExchangesTwoEntries)
+{
+    Open(1);
+    Frame({}, "ready_stock.bmp");
+    const VECTOR_CLASS<cHasSkill> before = g_Party.m_StockList.At(0);
+    const auto skills = [] {
+        std::vector<int> list;
+        for (const cHasSkill& entry : g_Party.m_StockList.At(0)) list.push_back(entry.m_nSkill * 100 + entry.m_nCount);
+        return list;
+    };
+    const std::vector<int> original = skills();
+    Press('F');
+    Press('Z');
+    EXPECT_EQ(original, skills()) << "a row exchanged with itself";
+    Press('F');
+    Press(VK_DOWN);
+    Press('Z');
+    std::vector<int> swapped = original;
+    std::swap(swapped[0], swapped[1]);
+    EXPECT_EQ(swapped, skills());
+    EXPECT_EQ(1, Step());
+    Press('X');
+    EXPECT_EQ(READYPHASE_MAIN_MENU, Scene()->m_nState);
+}
+
+// Hire the recruit and revive the fallen character, each paying its fee;
+// release a member, whose cell is freed and whose money is paid.
+TEST_F(ReadyParty, HireReviveAndRelease)
+{
+    const int members = CountMembersInUse(g_Roster);
+    SetMoney(1000);
+    Open(4);
+    Frame({}, "ready_scout_list.bmp");
+    Press('Z');
+    ASSERT_EQ(2, Step());
+    EXPECT_EQ(2, Row()) << "the menu opens on its back command";
+    Frame({}, "ready_scout_commands.bmp");
+    Press(VK_UP);
+    g_Sounds.clear();
+    Press('Z');
+    EXPECT_EQ(std::vector<int>{SE_HIRE}, g_Sounds);
+    EXPECT_EQ(900, GetMoney());
+    EXPECT_EQ(members + 1, CountMembersInUse(g_Roster));
+    EXPECT_TRUE(g_Party.m_ScoutList.empty());
+    g_Sounds.clear();
+    Press('Z');
+    EXPECT_EQ(std::vector<int>{SE_REFUSE}, g_Sounds) << "nothing left to choose";
+    Press('X');
+
+    Open(5);
+    Press('Z');
+    Press(VK_UP);
+    g_Sounds.clear();
+    Press('Z');
+    EXPECT_EQ(std::vector<int>{SE_REVIVE}, g_Sounds);
+    EXPECT_EQ(850, GetMoney());
+    EXPECT_EQ(members + 2, CountMembersInUse(g_Roster));
+    EXPECT_TRUE(g_Party.m_FallenList.empty());
+    Press('X');
+
+    Open(6);
+    const int cell = 1;  // the second member of the saved party
+    ASSERT_NE(0, g_Roster[cell].m_nClass);
+    Press(VK_RIGHT, cell);
+    Press('Z');
+    ASSERT_EQ(2, Step());
+    EXPECT_EQ(1, Row()) << "the release menu opens on its back command";
+    Frame({}, "ready_release.bmp");
+    Press(VK_UP);
+    g_Sounds.clear();
+    Press('Z');
+    EXPECT_EQ(std::vector<int>{SE_RELEASE}, g_Sounds);
+    EXPECT_EQ(0, g_Roster[cell].m_nClass);
+    EXPECT_EQ(880, GetMoney());
+    EXPECT_EQ(members + 1, CountMembersInUse(g_Roster));
+    g_Sounds.clear();
+    Press('Z');
+    EXPECT_EQ(std::vector<int>{SE_REFUSE}, g_Sounds) << "a free cell";
+    Press('X');
+    EXPECT_EQ(READYPHASE_MAIN_MENU, Scene()->m_nState);
+}
