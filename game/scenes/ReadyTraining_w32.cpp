@@ -73,7 +73,6 @@ const int kRewardY = 368;
 const int kCandidateX = 272;
 const int kCandidateY = 300;
 const int kListRows = 10;
-const int SE_EQUIP = 7;
 
 SD* Back() { return &g_BackBufferSD; }
 const STRING_CLASS& Term(int n) { return g_System.m_Text.At(n); }

@@ -30,7 +30,6 @@ const int kMenuY = 272;
 const int kListX = 72;
 const int kListY = 64;
 const int kWindowX = 240;
-const int SE_BOUGHT = 8;
 
 SD* Back() { return &g_BackBufferSD; }
 
@@ -194,7 +193,7 @@ void cSkillShop::StateQuantity(int buying)
             PlaySound(SE_REFUSE);
             return;
         }
-        PlaySound(SE_BOUGHT);
+        PlaySound(SE_TRADE);
         g_Cursor.Pop(1);
         if (buying) Buy(*m_lpBuyList, &g_Cursor.m_lpTop->nY, m_nQuantity);
         else Sell(*m_lpEntry, m_nQuantity);
