@@ -55,8 +55,8 @@ run_wine_tests() {
     wineserver -w >/dev/null 2>&1 || true
     exit $rc' _ "$test_tree" "${@:2}"
 }
-# run_wine_lanes COUNT: every test program of the test tree under Wine,
-# COUNT at a time. Each runs on a lane of its own: a copy of the Wine prefix
+# run_wine_lanes COUNT [CTEST ARGS...]: the test programs of the test tree
+# under Wine, COUNT at a time. Each runs on a lane of its own: a copy of the Wine prefix
 # with its own server, and an X screen of its own, so that the keys one
 # program types and the windows it opens never reach another.
 run_wine_lanes() {
@@ -85,7 +85,7 @@ run_wine_lanes() {
   wait "${warm[@]}" || true
   printf '{"version":{"major":1,"minor":0},"local":[{"lanes":[%s]}]}\n' "$spec" > "$dir/lanes.json"
   (cd "$test_tree" && Q2_LANES_DIR=$dir ctest --output-on-failure --timeout 600 -j "$count" \
-     --resource-spec-file "$dir/lanes.json") || rc=1
+     --resource-spec-file "$dir/lanes.json" "${@:2}") || rc=1
   for ((i = 0; i < count; i++)); do
     WINEPREFIX=$dir/$i/prefix wineserver -k >/dev/null 2>&1 || true
     WINEPREFIX=$dir/$i/prefix wineserver -w >/dev/null 2>&1 || true

@@ -15,6 +15,7 @@
 #include "editor/EditorImages.h"
 #include "editor/database/PropDatabase.h"
 #include "editor/framework/SheetScale.h"
+#include "model/DatabaseFiles.h"
 #include "model/Globals.h"
 #include "model/OptionLabels.h"
 #include "model/ProjectLoad.h"
@@ -135,6 +136,12 @@ TEST_F(DatabaseSheetTest, OpensTwentySixTabsOverTheHiddenWindowsAndSettlesItsSiz
 
 TEST_F(DatabaseSheetTest, UneditedApplyWritesEveryFileAsItWasTwice)
 {
+    // The ally and enemy pages give their lists a first data record when they
+    // have only the reserved one, as the template's have.
+    g_FriendList.Resize(2);
+    g_EnemyList.Resize(2);
+    ASSERT_EQ(SaveListFile(&g_FriendList, FRIEND_FILE_PATH), 1);
+    ASSERT_EQ(SaveListFile(&g_EnemyList, ENEMY_FILE_PATH), 1);
     std::vector<std::vector<uint8_t>> loaded;
     for (const char* path : kDatabaseFiles) loaded.push_back(ReadAllBytes(path));
     Open();
