@@ -63,12 +63,11 @@ void cMapScene::DrawCursorScreen(const VECTOR_CLASS<cPoint>* marks, const CURSOR
     DrawLandInfo(&MapInput());
 }
 
-void cMapScene::DrawUnitSkillScreen(int sceneKind, const VECTOR_CLASS<cPoint>* marks, int y)
+void cMapScene::DrawUnitSkillScreen(int sceneKind, int grey, const VECTOR_CLASS<cPoint>* marks, int y)
 {
     DrawMapFrameMarked(marks != nullptr, marks);
     const cChara& unit = *m_lpActive;
     DrawStatus(&unit);
-    const int grey = GreyKindOfScene(sceneKind);
     unit.DrawSkillListPlain(Back(), g_MapSkillPos.x, y, m_nSkillGroup, m_nFirstRow, m_nVisibleRows, grey);
     const int row = g_Cursor.m_lpTop->nY;
     if (m_nSkillGroup >= 0 && m_nSkillGroup < unit.m_Slots.Count()) {
@@ -80,6 +79,31 @@ void cMapScene::DrawUnitSkillScreen(int sceneKind, const VECTOR_CLASS<cPoint>* m
     DrawSkillListNotes(Back(), g_MapSkillPos.x, y, m_nSkillGroup, m_nVisibleRows, CountSkillGroupsInScene(sceneKind),
                        0, 0, 1, 0, 0);
     DrawArrow(g_Cursor.m_lpTop);
+}
+
+void cMapScene::DrawUnitStockScreen(int y)
+{
+    DrawMapFrame();
+    DrawStatus(m_lpActive);
+    const VECTOR_CLASS<cHasSkill>& list = *m_lpStockSkills;
+    DrawStockListForChara(Back(), g_MapStockPos.x, y, list, m_nSkillGroup, m_nFirstRow, m_nVisibleRows,
+                          GREYKIND_MAP_STOCK, *m_lpActive, nullptr);
+    const int row = g_Cursor.m_lpTop->nY;
+    if (row >= 0 && row < list.Count()) list[(size_t)row].DrawName(Back(), g_MapStockPos.x, y - 24);
+    DrawSecondStockList(Back(), g_MapSecondStockPos.x, y, g_Party.m_StockList, m_nSkillGroup, SKILLSCENE_MAP_STOCK,
+                        UNIT_LIST_ROWS, GREYKIND_MAP_STOCK);
+    DrawSkillListNotes(Back(), g_MapStockPos.x, y, m_nSkillGroup, m_nVisibleRows,
+                       CountSkillGroupsInScene(SKILLSCENE_MAP_STOCK), 0, 0, 1, 0, 0);
+    DrawArrow(g_Cursor.m_lpTop);
+}
+
+void cMapScene::DrawHealTargetScreen()
+{
+    DrawMapFrame();
+    DrawRangeOverlay(nullptr, &m_ReachGrid);
+    DrawCursorFrame(g_Cursor.m_lpTop);
+    DrawStatus(m_lpTarget);
+    DrawLandInfo(&MapInput());
 }
 
 void cMapScene::DrawTwoChoiceScreen(int x, const char* text)

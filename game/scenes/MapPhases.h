@@ -25,6 +25,12 @@ enum UNIT_COMMAND {
 // What an enemy does once it has moved (m_nEnemyActKind).
 enum ENEMY_ACTION { ENEMYACT_WAIT = 0, ENEMYACT_BATTLE = 1, ENEMYACT_HEAL = 2 };
 
+// The rows a unit's skill or stock list over the map shows at most.
+const int UNIT_LIST_ROWS = 10;
+// The top of those lists: below the unit's status window, lower by a row
+// for every line of the unit's description.
+int UnitListTop(const cChara& unit);
+
 // The axes PlayMapCursorSE sounds for.
 enum { AXIS_HORIZONTAL = 1, AXIS_VERTICAL = 2, AXIS_BOTH = 3 };
 

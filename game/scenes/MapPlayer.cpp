@@ -28,6 +28,10 @@ void cMapScene::FillPlayerPhases()
     t[7] = [](cMapScene* s) { s->StartStagePhase(); };
     t[MAPPHASE_TURN_BACK] = [](cMapScene* s) { s->TurnBackPhase(); };
     t[MAPPHASE_PLAYER] = [](cMapScene* s) { s->PlayerPhase(); };
+    t[11] = [](cMapScene* s) { s->SpecialCommandPhase(); };
+    t[14] = [](cMapScene* s) { s->EquipPhase(); };
+    t[15] = [](cMapScene* s) { s->SkillPhase(); };
+    t[16] = [](cMapScene* s) { s->StockPhase(); };
     t[MAPPHASE_MAP_MENU] = [](cMapScene* s) { s->MapCommandMenu(); };
     t[MAPPHASE_SEARCH] = [](cMapScene* s) { s->SearchPhase(); };
     t[MAPPHASE_MAP_RULES] = [](cMapScene* s) { s->RulesPhase(); };

@@ -20,23 +20,12 @@ namespace {
 // The last command of the pre-stage menu: "引き返す" opens the last phase.
 const int kLastPreStageCommand = MAPPHASE_TURN_BACK - MAPPHASE_PLACE;
 const int kGridSize = 8;
-const int kSkillRowsShown = 10;
 const int kChoiceTop = 224;
 
 const VECTOR_CLASS<cPoint>* StartCells()
 {
     const cGroupPos* group = g_Stage.m_lpStartGroup;
     return group ? &group->m_Cells : nullptr;
-}
-
-// The lines of a description: none for an empty text, one more per break.
-int CountLines(const STRING_CLASS& text)
-{
-    if (text.empty()) return 0;
-    int lines = 1;
-    for (const char c : std::string(text.c_str()))
-        if (c == '\n') ++lines;
-    return lines;
 }
 
 bool IsStartCellAt(int x, int y)
@@ -207,6 +196,16 @@ void cMapScene::TakeBackPhase()
     DrawCursorScreen(StartCells(), nullptr);
 }
 
+// The lines of a description: none for an empty text, one more per break.
+int UnitListTop(const cChara& unit)
+{
+    const STRING_CLASS& text = unit.m_strComment;
+    int lines = text.empty() ? 0 : 1;
+    for (const char c : std::string(text.c_str()))
+        if (c == '\n') ++lines;
+    return g_MapSkillPos.y + 16 * lines;
+}
+
 int cMapScene::OpenUnitSkillView(int sceneKind)
 {
     if (!m_lpActive) return 0;
@@ -249,14 +248,14 @@ void cMapScene::ViewMapPhase()
     DrawCursorScreen(StartCells(), nullptr);
 }
 
-int cMapScene::UnitSkillView(int sceneKind, const VECTOR_CLASS<cPoint>* marks)
+int cMapScene::UnitSkillView(int sceneKind, const VECTOR_CLASS<cPoint>* marks, int greyKind)
 {
     INPUT_CLASS& input = MapInput();
     if (!m_lpActive) {
         g_Cursor.Pop(1);
         return 1;
     }
-    const int y = g_MapSkillPos.y + 16 * CountLines(m_lpActive->m_strComment);
+    const int y = UnitListTop(*m_lpActive);
     m_bCOneShot = 1;
     if (MapPressed(BTN_C)) {
         PlayMapSE(SE_SWITCH);
@@ -266,7 +265,7 @@ int cMapScene::UnitSkillView(int sceneKind, const VECTOR_CLASS<cPoint>* marks)
     const int slots = m_nSkillGroup >= 0 && m_nSkillGroup < m_lpActive->m_Slots.Count()
                           ? m_lpActive->m_Slots[(size_t)m_nSkillGroup].Count()
                           : 0;
-    m_nVisibleRows = slots < kSkillRowsShown ? slots : kSkillRowsShown;
+    m_nVisibleRows = slots < UNIT_LIST_ROWS ? slots : UNIT_LIST_ROWS;
     if (slots > 0) {
         g_Cursor.MoveList(&input.m_wDir, 1, &m_nFirstRow, y + 16, 16, g_MapSkillPos.x, m_nVisibleRows, slots, 1,
                           nullptr);
@@ -278,7 +277,7 @@ int cMapScene::UnitSkillView(int sceneKind, const VECTOR_CLASS<cPoint>* marks)
         return 1;
     }
     if (MapPressed(BTN_Z)) return 0;
-    DrawUnitSkillScreen(sceneKind, marks, y);
+    DrawUnitSkillScreen(sceneKind, greyKind, marks, y);
     return 0;
 }
 

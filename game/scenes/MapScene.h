@@ -300,9 +300,10 @@ public:
     int ApplyHeal(cChara* target, int hp, int sp, int hitRate, int critRate, int element);
     int UseSlotHeal(cChara* target, cChara* user, cAcqSkill* slot);
     int UseStockHeal(cChara* target, cChara* user, cHasSkill* entry);
-    // The skill list of the active unit over the map, for the scene kind;
-    // 1 when X closed it (its cursor record popped).
-    int UnitSkillView(int sceneKind, const VECTOR_CLASS<cPoint>* marks);
+    // The skill list of the active unit over the map, for the scene kind,
+    // its rows greyed by the grey kind; 1 when X closed it (its cursor
+    // record popped).
+    int UnitSkillView(int sceneKind, const VECTOR_CLASS<cPoint>* marks, int greyKind = GREYKIND_NEVER);
     // One frame of a two-choice confirmation of two terms opened on its
     // second row: -1 while it stays open, else the row chosen with Z, or 2
     // for X (its sound played).
@@ -492,7 +493,11 @@ public:
     // The whole frames of the player's phases (MapMenus_w32.cpp).
     void DrawPreStageScreen(int bChoosing);
     void DrawCursorScreen(const VECTOR_CLASS<cPoint>* marks, const CURSOR_MEMORY* chosenCell);
-    void DrawUnitSkillScreen(int sceneKind, const VECTOR_CLASS<cPoint>* marks, int y);
+    void DrawUnitSkillScreen(int sceneKind, int greyKind, const VECTOR_CLASS<cPoint>* marks, int y);
+    // The party stock of the skill group beside the active unit's status.
+    void DrawUnitStockScreen(int y);
+    // A heal's target choice over the reach grid.
+    void DrawHealTargetScreen();
     void DrawTwoChoiceScreen(int x, const char* text);
     void DrawMessageScreen(const char* text);
     void DrawRulesScreen();

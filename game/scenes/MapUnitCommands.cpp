@@ -1,8 +1,11 @@
-// The unit command menu of a party unit that has moved, and the heals from
-// a skill slot or the party stock that the menu's commands and the enemies'
-// heals share.
+// The unit command menu of a party unit that has moved, the commands behind
+// it other than battle and wait (special, equip, skill, stock), and the
+// heals from a skill slot or the party stock that the menu's commands and
+// the enemies' heals share.
 #include "game/GameUtility.h"
 #include "game/Party.h"
+#include "game/ScreenPos.h"
+#include "game/SkillListView.h"
 #include "game/scenes/ArenaBattle.h"
 #include "game/scenes/BattleChara.h"
 #include "game/scenes/MapPhases.h"
@@ -21,6 +24,115 @@ void RemoveCommand(VECTOR_CLASS<cUnitCmd>& list, int command)
 {
     for (int i = list.Count() - 1; i >= 0; --i)
         if (list[i].m_nCmd == command && !list[i].m_lpPage) list.erase(list.begin() + i);
+}
+
+// Once the record of the list has gone: the camera returns to the cell the
+// unit moved to, kept below the menu's record.
+void ReturnToUnitCommands(cMapScene& scene)
+{
+    if (const CURSOR_MEMORY* cell = g_Cursor.GetMemory(1)) scene.CentreCamera(cell);
+    scene.m_nState = MAPPHASE_UNIT_MOVE;
+    scene.m_nSubState = 2;
+}
+
+void BackToUnitCommands(cMapScene& scene)
+{
+    g_Cursor.Pop(1);
+    ReturnToUnitCommands(scene);
+}
+
+void RefuseList(cMapScene& scene)
+{
+    PlayMapSE(SE_REFUSE);
+    BackToUnitCommands(scene);
+}
+
+// The list opens with its first visible row on the cursor's.
+void OpenListAt(cMapScene& scene, int row)
+{
+    g_Cursor.m_lpTop->nY = row;
+    scene.m_nFirstRow = row;
+    scene.m_nSubState = 1;
+}
+
+// The equip list opens on the equipped slot when its group is shown, else
+// on the first group shown from group 0; false when none is.
+bool OpenEquipList(cMapScene& scene)
+{
+    *g_Cursor.m_lpTop = CURSOR_MEMORY();
+    int group = -1;
+    int slot = -1;
+    scene.m_lpActive->FindEquippedSlot(&group, &slot);
+    if (group >= 0 && IsSkillGroupShown(group, SKILLSCENE_AUTO_MAP)) {
+        scene.m_nSkillGroup = group;
+        OpenListAt(scene, slot);
+        return true;
+    }
+    if (!SelectSkillGroupFrom(scene.m_nSkillGroup, 0, SKILLSCENE_AUTO_MAP)) return false;
+    OpenListAt(scene, 0);
+    return true;
+}
+
+// The slot under the list cursor; null on an empty row past the list.
+cAcqSkill* SlotAtCursor(cChara* unit, int group)
+{
+    const int row = g_Cursor.m_lpTop->nY;
+    if (group < 0 || group >= unit->m_Slots.Count()) return nullptr;
+    VECTOR_CLASS<cAcqSkill>& slots = unit->m_Slots[(size_t)group];
+    return row >= 0 && row < slots.Count() ? &slots[(size_t)row] : nullptr;
+}
+
+cHasSkill* StockAtCursor(VECTOR_CLASS<cHasSkill>& list)
+{
+    const int row = g_Cursor.m_lpTop->nY;
+    return row >= 0 && row < list.Count() ? &list[(size_t)row] : nullptr;
+}
+
+// Z on a heal in the list: its targets are the unit's cell and the four
+// next to it, chosen with a map cursor that starts on the unit.
+void BeginHealTarget(cMapScene& scene)
+{
+    PlayMapSE(SE_DECIDE);
+    cChara* unit = scene.m_lpActive;
+    scene.m_nSkillRow = g_Cursor.m_lpTop->nY;
+    scene.CalcReach(unit, unit->m_nX, unit->m_nY, 1);
+    g_Cursor.PushPos(unit->m_nX, unit->m_nY);
+    scene.SetMapCursor(g_Cursor.m_lpTop, unit->m_nX, unit->m_nY);
+    scene.m_nSubState = 3;
+}
+
+// One frame of the target choice. heal uses the chosen heal on the target;
+// true when it did, the heal sound played. X goes back to the list.
+template <class HEAL>
+bool HealTargetStep(cMapScene& scene, HEAL heal)
+{
+    INPUT_CLASS& input = MapInput();
+    scene.MoveMapCursor(g_Cursor.m_lpTop, &input);
+    PlayMapCursorSE(AXIS_BOTH);
+    scene.m_lpTarget = scene.GetUnitAtCursor(g_Cursor.m_lpTop);
+    if (MapPressed(BTN_Z)) {
+        cChara* target = scene.m_lpTarget;
+        if (target && scene.IsUnitCellMarked(target, scene.m_ReachGrid) && heal(target)) {
+            PlayMapSE(SE_MAP_HEAL);
+            return true;
+        }
+        PlayMapSE(SE_REFUSE);
+        return false;
+    }
+    if (MapPressed(BTN_X)) {
+        PlayMapSE(SE_CANCEL);
+        g_Cursor.Pop(1);
+        scene.m_nSubState = 1;
+        return false;
+    }
+    scene.DrawHealTargetScreen();
+    return false;
+}
+
+void EndFriendAction(cMapScene& scene)
+{
+    scene.m_nState = MAPPHASE_FRIEND_ACTION_END;
+    scene.m_nSubState = 3;
 }
 
 }  // namespace
@@ -90,4 +202,125 @@ int cMapScene::ExecuteEnemyAction(cChara* enemy, cChara* target)
     default:
         return 0;
     }
+}
+
+void cMapScene::SpecialCommandPhase()
+{
+    // The interpreter runs only the page chosen in the menu.
+    if (RunTrigger(m_lpActive, TRIGGER_FRIEND_SPECIAL)) return;
+    if (RunTrigger(m_lpActive, TRIGGER_HOLDER_SPECIAL)) return;
+    EndFriendAction(*this);
+}
+
+void cMapScene::EquipPhase()
+{
+    if (m_nSubState == 0) {
+        // In the manual battle the skill is chosen in each battle.
+        if (!IsAutoBattle() || !OpenEquipList(*this)) {
+            RefuseList(*this);
+            return;
+        }
+    }
+    if (UnitSkillView(SKILLSCENE_AUTO_MAP, nullptr, GREYKIND_BATTLE_SKILL)) {
+        ReturnToUnitCommands(*this);
+        return;
+    }
+    if (!MapPressed(BTN_Z) || MapPressed(BTN_C)) return;
+    cAcqSkill* slot = SlotAtCursor(m_lpActive, m_nSkillGroup);
+    if (!slot || !IsMapSkillUsable(m_lpActive, slot, 0)) {
+        PlayMapSE(SE_REFUSE);
+        return;
+    }
+    PlayMapSE(SE_EQUIP);
+    m_nSkillRow = g_Cursor.m_lpTop->nY;
+    if (IsAutoBattle()) m_lpActive->EquipSkill(m_nSkillGroup, m_nSkillRow);
+}
+
+void cMapScene::SkillPhase()
+{
+    if (m_nSubState == 0) {
+        *g_Cursor.m_lpTop = CURSOR_MEMORY();
+        int row = 0;
+        m_lpActive->RestoreMapSkillCursor(&m_nSkillGroup, &row);
+        if (!IsSkillGroupShown(m_nSkillGroup, SKILLSCENE_MAP_SKILL)) {
+            RefuseList(*this);
+            return;
+        }
+        OpenListAt(*this, row);
+    }
+    if (m_nSubState == 3) {
+        cChara* unit = m_lpActive;
+        cAcqSkill* slot = &unit->m_Slots.At(m_nSkillGroup).At(m_nSkillRow);
+        if (!HealTargetStep(*this, [&](cChara* target) { return UseSlotHeal(target, unit, slot); })) return;
+        unit->m_nCursor[0] = m_nSkillGroup;
+        unit->m_nCursor[1] = m_nSkillRow;
+        EndFriendAction(*this);
+        return;
+    }
+    if (UnitSkillView(SKILLSCENE_MAP_SKILL, nullptr, GREYKIND_MAP_SKILL)) {
+        ReturnToUnitCommands(*this);
+        return;
+    }
+    if (!MapPressed(BTN_Z) || MapPressed(BTN_C)) return;
+    cAcqSkill* slot = SlotAtCursor(m_lpActive, m_nSkillGroup);
+    if (!slot || !IsHealSkillUsable(m_lpActive, slot)) {
+        PlayMapSE(SE_REFUSE);
+        return;
+    }
+    BeginHealTarget(*this);
+}
+
+void cMapScene::StockPhase()
+{
+    INPUT_CLASS& input = MapInput();
+    if (m_nSubState == 0) {
+        *g_Cursor.m_lpTop = CURSOR_MEMORY();
+        int row = 0;
+        g_Party.RestoreMapStockCursor(&m_nSkillGroup, &row);
+        if (!IsSkillGroupShown(m_nSkillGroup, SKILLSCENE_MAP_STOCK)) {
+            RefuseList(*this);
+            return;
+        }
+        m_nUnitListY = UnitListTop(*m_lpActive);
+        OpenListAt(*this, row);
+    }
+    m_lpStockList = &g_Party.m_StockList;
+    m_lpStockSkills = &g_Party.m_StockList.At(m_nSkillGroup);
+    if (m_nSubState == 3) {
+        cChara* unit = m_lpActive;
+        cHasSkill* entry = &m_lpStockSkills->At(m_nSkillRow);
+        if (!HealTargetStep(*this, [&](cChara* target) { return UseStockHeal(target, unit, entry); })) return;
+        g_Party.m_nMapStockGroup = m_nSkillGroup;
+        g_Party.m_nMapStockRow = m_nSkillRow;
+        EndFriendAction(*this);
+        return;
+    }
+    m_bCOneShot = 1;
+    if (MapPressed(BTN_C)) {
+        PlayMapSE(SE_SWITCH);
+        SelectNextSkillGroup(m_nSkillGroup, g_Cursor.m_lpTop->nY, m_nFirstRow, SKILLSCENE_MAP_STOCK);
+        return;
+    }
+    const int entries = m_lpStockSkills->Count();
+    m_nVisibleRows = entries < UNIT_LIST_ROWS ? entries : UNIT_LIST_ROWS;
+    if (entries > 0) {
+        g_Cursor.MoveList(&input.m_wDir, 1, &m_nFirstRow, m_nUnitListY + 16, 16, g_MapStockPos.x, m_nVisibleRows,
+                          entries, 1, nullptr);
+        PlayMapCursorSE(AXIS_BOTH);
+    }
+    if (MapPressed(BTN_Z)) {
+        cHasSkill* entry = StockAtCursor(*m_lpStockSkills);
+        if (!entry || !IsHealStockUsable(m_lpActive, entry)) {
+            PlayMapSE(SE_REFUSE);
+            return;
+        }
+        BeginHealTarget(*this);
+        return;
+    }
+    if (MapPressed(BTN_X)) {
+        PlayMapSE(SE_CANCEL);
+        BackToUnitCommands(*this);
+        return;
+    }
+    DrawUnitStockScreen(m_nUnitListY);
 }
