@@ -1,9 +1,9 @@
 // The fixture's stage played with scripted keys on the game display in this
 // process: the party placed, exchanged and taken back before the stage, a
 // unit's skills, the rules window, the start of the stage, the player
-// phase, the search, the end of the turn, and the system menu's retry and
-// game end. Each step writes its frame as "player_*.bmp" into the test's
-// folder.
+// phase, the search, the end of the turn, the system menu's retry and game
+// end, and the heals of the unit command menu. Each step writes its frame as
+// "player_*.bmp" or "commands_*.bmp" into the test's folder.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -13,6 +13,8 @@
 
 #include "game/GameGlobals.h"
 #include "game/GameWindow.h"
+#include "game/scenes/BattleChara.h"
+#include "game/scenes/MapPhases.h"
 #include "game/scenes/TitleScene.h"
 #include "model/EndCond.h"
 #include "model/TestPlay.h"
@@ -333,4 +335,101 @@ TEST_F(MapPlayer, FromThePreparationIntoTheSecondTurnAndOut)
     Press('Z');
     EXPECT_EQ(SCENE_TITLE, g_SceneManager.m_nNextScene);
     EXPECT_TRUE(RunUntil(SCENE_TITLE, TITLEPHASE_MENU));
+}
+
+// A heal from a unit's skill slot and one from the party stock, each on the
+// unit beside it, chosen with the keys from the list to the target. The
+// commands open as the unit command menu opens them for a unit that has
+// moved onto its own cell.
+TEST_F(MapPlayer, HealsFromASlotAndFromTheStockOnTheUnitBeside)
+{
+    ASSERT_NE(nullptr, mapscreen::EnterStage());
+    cMapScene& map = *Map();
+    mapscreen::PlaceParty(&map);
+    cFriend& first = g_Roster.At(0);
+    cFriend& second = g_Roster.At(1);
+    ASSERT_EQ(&first, map.GetUnitAt(3, 8));
+    ASSERT_EQ(&second, map.GetUnitAt(4, 8));
+
+    // The heal: skill 2 of the first group, usable from the slots and the
+    // stock, 30 points on the user's side, spent from the stock.
+    cSkillList& group = g_SkillGroupList[0];
+    const int healSkill = 2;
+    if (group.m_SkillList.Count() <= healSkill) group.m_SkillList.Resize(healSkill + 1);
+    cSkill& heal = group.m_SkillList[healSkill];
+    heal.m_nNo = healSkill;
+    heal.m_strName = "回復";
+    heal.m_nKind = SKILLKIND_RECOVERY;
+    heal.m_nTarget = 0;
+    heal.m_bMapSkill = 1;
+    heal.m_bMapStock = 1;
+    heal.m_bStockVanish = 1;
+    heal.m_nStockMax = 99;
+    heal.m_nEffectValue = 30;
+    heal.m_nDamageRate = 100;
+    heal.m_nHitRate = 100;
+    heal.m_nSpCost = 0;
+    first.m_Slots.At(0).At(1).m_nGroup = 0;
+    first.m_Slots.At(0).At(1).m_nSkill = healSkill;
+    VECTOR_CLASS<cHasSkill>& stock = g_Party.m_StockList.At(0);
+    cHasSkill item;
+    item.m_nGroup = 0;
+    item.m_nSkill = healSkill;
+    item.m_nCount = 2;
+    stock.push_back(item);
+    const int stockRow = stock.Count() - 1;
+
+    auto openCommand = [&](int phase, cChara* unit) {
+        g_Cursor.Clear();
+        map.SetMapCursor(g_Cursor.m_lpTop, unit->m_nX, unit->m_nY);
+        g_Cursor.Push(1);
+        g_Cursor.Push(0);
+        g_Cursor.Push(0);
+        map.m_lpActive = unit;
+        map.BuildUnitCommandList(unit);
+        map.m_nState = phase;
+        map.m_nSubState = 0;
+        Frame();
+    };
+    auto hurt = [](cChara* unit) {
+        cParam& hp = unit->m_Param[PARAM_HP];
+        hp.m_nNow = hp.m_nValue > 40 ? hp.m_nValue - 40 : 1;
+        return hp.m_nNow;
+    };
+
+    // From the slot: the first member heals the second on its right.
+    const int secondHp = hurt(&second);
+    openCommand(15, &first);
+    ASSERT_EQ(15, State());
+    ASSERT_EQ(1, map.m_nSubState);
+    while (Row() < 1) Press(VK_DOWN);
+    Frame({}, "commands_skill_list.bmp");
+    Press('Z');
+    ASSERT_EQ(3, map.m_nSubState) << "the heal's target";
+    Press(VK_RIGHT);
+    Frame({}, "commands_skill_target.bmp");
+    EXPECT_EQ(&second, map.m_lpTarget);
+    Press('Z');
+    EXPECT_EQ(SE_MAP_HEAL, LastSound());
+    EXPECT_LT(secondHp, second.m_Param[PARAM_HP].m_nNow);
+    EXPECT_EQ(MAPPHASE_FRIEND_ACTION_END, State());
+    EXPECT_EQ(1, first.m_nCursor[1]) << "the slot's row remembered";
+
+    // From the stock: the second member heals the first on its left.
+    const int firstHp = hurt(&first);
+    openCommand(16, &second);
+    ASSERT_EQ(1, map.m_nSubState);
+    while (Row() < stockRow) Press(VK_DOWN);
+    Frame({}, "commands_stock_list.bmp");
+    Press('Z');
+    ASSERT_EQ(3, map.m_nSubState);
+    Press(VK_LEFT);
+    Press('Z');
+    EXPECT_EQ(SE_MAP_HEAL, LastSound());
+    EXPECT_LT(firstHp, first.m_Param[PARAM_HP].m_nNow);
+    EXPECT_EQ(1, g_Party.m_StockList.At(0).At(stockRow).m_nCount);
+    EXPECT_EQ(stockRow, g_Party.m_nMapStockRow);
+    EXPECT_EQ(MAPPHASE_FRIEND_ACTION_END, State());
+    map.m_nState = MAPPHASE_PLAYER;
+    map.m_nSubState = 0;
 }
