@@ -352,7 +352,8 @@ TEST_F(MapPlayer, HealsFromASlotAndFromTheStockOnTheUnitBeside)
     ASSERT_EQ(&second, map.GetUnitAt(4, 8));
 
     // The heal: skill 2 of the first group, usable from the slots and the
-    // stock, 30 points on the user's side, spent from the stock.
+    // stock, 30 points on the user's side whatever the user's magic, spent
+    // from the stock.
     cSkillList& group = g_SkillGroupList[0];
     const int healSkill = 2;
     if (group.m_SkillList.Count() <= healSkill) group.m_SkillList.Resize(healSkill + 1);
@@ -366,6 +367,8 @@ TEST_F(MapPlayer, HealsFromASlotAndFromTheStockOnTheUnitBeside)
     heal.m_bStockVanish = 1;
     heal.m_nStockMax = 99;
     heal.m_nEffectValue = 30;
+    heal.m_bNoAbilityEffect = 1;
+    heal.m_nNeedSense = 0;  // the stock asks that the user could learn it
     heal.m_nDamageRate = 100;
     heal.m_nHitRate = 100;
     heal.m_nSpCost = 0;
@@ -393,7 +396,8 @@ TEST_F(MapPlayer, HealsFromASlotAndFromTheStockOnTheUnitBeside)
     };
     auto hurt = [](cChara* unit) {
         cParam& hp = unit->m_Param[PARAM_HP];
-        hp.m_nNow = hp.m_nValue > 40 ? hp.m_nValue - 40 : 1;
+        hp.m_nValue = 100;
+        hp.m_nNow = 40;
         return hp.m_nNow;
     };
 
@@ -402,7 +406,8 @@ TEST_F(MapPlayer, HealsFromASlotAndFromTheStockOnTheUnitBeside)
     openCommand(15, &first);
     ASSERT_EQ(15, State());
     ASSERT_EQ(1, map.m_nSubState);
-    while (Row() < 1) Press(VK_DOWN);
+    Press(VK_DOWN, 1 - Row());
+    ASSERT_EQ(1, Row()) << "the heal's slot";
     Frame({}, "commands_skill_list.bmp");
     Press('Z');
     ASSERT_EQ(3, map.m_nSubState) << "the heal's target";
@@ -411,7 +416,7 @@ TEST_F(MapPlayer, HealsFromASlotAndFromTheStockOnTheUnitBeside)
     EXPECT_EQ(&second, map.m_lpTarget);
     Press('Z');
     EXPECT_EQ(SE_MAP_HEAL, LastSound());
-    EXPECT_LT(secondHp, second.m_Param[PARAM_HP].m_nNow);
+    EXPECT_EQ(secondHp + 30, second.m_Param[PARAM_HP].m_nNow);
     EXPECT_EQ(MAPPHASE_FRIEND_ACTION_END, State());
     EXPECT_EQ(1, first.m_nCursor[1]) << "the slot's row remembered";
 
@@ -419,14 +424,15 @@ TEST_F(MapPlayer, HealsFromASlotAndFromTheStockOnTheUnitBeside)
     const int firstHp = hurt(&first);
     openCommand(16, &second);
     ASSERT_EQ(1, map.m_nSubState);
-    while (Row() < stockRow) Press(VK_DOWN);
+    Press(VK_DOWN, stockRow - Row());
+    ASSERT_EQ(stockRow, Row()) << "the heal's stock row";
     Frame({}, "commands_stock_list.bmp");
     Press('Z');
     ASSERT_EQ(3, map.m_nSubState);
     Press(VK_LEFT);
     Press('Z');
     EXPECT_EQ(SE_MAP_HEAL, LastSound());
-    EXPECT_LT(firstHp, first.m_Param[PARAM_HP].m_nNow);
+    EXPECT_EQ(firstHp + 30, first.m_Param[PARAM_HP].m_nNow);
     EXPECT_EQ(1, g_Party.m_StockList.At(0).At(stockRow).m_nCount);
     EXPECT_EQ(stockRow, g_Party.m_nMapStockRow);
     EXPECT_EQ(MAPPHASE_FRIEND_ACTION_END, State());
