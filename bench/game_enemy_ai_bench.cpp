@@ -1,11 +1,9 @@
 // The enemies' move-AI decisions on the largest stage, 64 x 64 cells with
 // lands of costs 1 to 3 and impassable ones, 50 party units and 50 enemies
-// spread over it. Every enemy's list goes through all target kinds, the
-// estimates of kinds 1-3 first, with battle entries that find their target
-// out of reach, so that a decision tries every kind before the last entry
-// applies. Prints the CPU milliseconds of one decision (the grids of the
-// enemy's action and DecideEnemyMove), mean and worst, in the manual and
-// the automatic battle.
+// spread over it: first each enemy with one target kind (all kinds in
+// turn over the enemies), then each with every kind in its list. Prints the
+// CPU milliseconds of one decision (the grids of the enemy's action and
+// DecideEnemyMove), mean and worst, in the manual and the automatic battle.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -108,15 +106,25 @@ cMoveAI Entry(int target, int action, int range)
     return ai;
 }
 
-// Every kind and area, the battle entries failing for want of a target in
-// reach: the last entry, the nearest fellow, applies.
+// Enemy i aims by target kind i % 11 over area i % 3, fighting with the
+// kinds that choose a party unit, healing with two of the own side's.
+VECTOR_CLASS<cMoveAI> OneKind(int i)
+{
+    const int kind = i % 11;
+    const int action = kind <= 6 ? 1 : kind == 8 || kind == 9 ? 2 : 0;
+    return {Entry(kind, action, i % 3)};
+}
+
+// Every kind in one list, the battle entries failing for want of a target
+// in reach, so that all are tried before the last, the nearest fellow,
+// applies.
 VECTOR_CLASS<cMoveAI> EveryKind()
 {
     return {Entry(1, 1, 0), Entry(2, 1, 0), Entry(3, 1, 0), Entry(0, 1, 0), Entry(4, 1, 0), Entry(5, 1, 0),
             Entry(6, 1, 0), Entry(8, 2, 1), Entry(9, 2, 2), Entry(10, 1, 0), Entry(7, 0, 0)};
 }
 
-void MakeStage(cMapScene& map, LIST_CLASS<cEnemy>& enemies)
+void MakeStage(cMapScene& map, LIST_CLASS<cEnemy>& enemies, bool everyKind)
 {
     std::mt19937 rng(11);
     g_Stage.Init();
@@ -160,8 +168,7 @@ void MakeStage(cMapScene& map, LIST_CLASS<cEnemy>& enemies)
         magic.m_nAction = 1;
         magic.m_nSkill = SKILL_MAGIC;
         enemy.m_BattleAI = {attack, magic};
-        enemy.m_MoveAI = EveryKind();
-        enemy.m_MoveAI[9].m_pDest = &g_Stage.m_GroupPos[1];
+        enemy.m_MoveAI = everyKind ? EveryKind() : OneKind(i);
         int x, y;
         freeCell(&x, &y);
         enemy.Placed() = 1;
@@ -182,22 +189,37 @@ void Decide(cMapScene& map, cChara* enemy)
     map.DecideEnemyMove(enemy);
 }
 
-void DecisionsIn(cMapScene& map, LIST_CLASS<cEnemy>& enemies, int battleMode, const char* name)
+void DecisionsIn(cMapScene& map, LIST_CLASS<cEnemy>& enemies, int battleMode, bool everyKind)
 {
     g_System.m_nBattleMode = battleMode;
-    MakeStage(map, enemies);
+    MakeStage(map, enemies, everyKind);
     std::vector<double> times;
-    for (int round = 0; round < 3; ++round)
-        for (cChara* enemy : map.m_EnemyUnits) {
-            const double start = CpuMilliseconds();
-            Decide(map, enemy);
-            times.push_back(CpuMilliseconds() - start);
-        }
+    double byKind[11] = {};
+    double worstByKind[11] = {};
+    int i = 0;
+    for (cChara* enemy : map.m_EnemyUnits) {
+        const double start = CpuMilliseconds();
+        Decide(map, enemy);
+        const double spent = CpuMilliseconds() - start;
+        times.push_back(spent);
+        byKind[i % 11] += spent;
+        worstByKind[i % 11] = std::max(worstByKind[i % 11], spent);
+        ++i;
+    }
     double total = 0;
     for (double t : times) total += t;
     std::sort(times.begin(), times.end());
-    std::printf("  %-9s %zu decisions: mean %.3f ms, median %.3f ms, worst %.3f ms of CPU a decision\n", name,
-                times.size(), total / times.size(), times[times.size() / 2], times.back());
+    std::printf("  %s battle, %s: %zu decisions, mean %.2f ms, median %.2f ms, worst %.2f ms of CPU a decision\n",
+                battleMode == BATTLEMODE_AUTO ? "automatic" : "manual",
+                everyKind ? "every kind in each list" : "one kind each", times.size(), total / times.size(),
+                times[times.size() / 2], times.back());
+    if (everyKind) return;
+    std::printf("    by target kind, mean / worst ms:");
+    for (int k = 0; k < 11; ++k) {
+        const int count = (kEnemies - k + 10) / 11;
+        std::printf(" %d: %.2f/%.2f", k, byKind[k] / count, worstByKind[k]);
+    }
+    std::printf("\n");
 }
 
 }  // namespace
@@ -209,8 +231,11 @@ int main()
     LIST_CLASS<cEnemy> enemies;
     std::printf("enemy decisions on a %d x %d stage, %d party units and %d enemies, every target kind:\n", kSize,
                 kSize, kParty, kEnemies);
-    DecisionsIn(*map, enemies, BATTLEMODE_MANUAL, "manual");
-    DecisionsIn(*map, enemies, BATTLEMODE_AUTO, "automatic");
+    for (bool everyKind : {false, true})
+        for (int mode : {BATTLEMODE_MANUAL, BATTLEMODE_AUTO}) {
+            DecisionsIn(*map, enemies, mode, everyKind);
+            std::fflush(stdout);
+        }
     delete map;
     return 0;
 }
