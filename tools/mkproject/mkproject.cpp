@@ -245,6 +245,8 @@ void AddFixtureEnemyHeal()
     heal.m_nEffectValue = 30;
     heal.m_nDamageRate = 100;
     heal.m_nHitRate = 100;
+    heal.m_nResourceType = 0;
+    heal.m_nSpCost = 0;
     cBattleAI learn;
     learn.Init();
     learn.m_nAction = 1;

@@ -13,6 +13,7 @@
 #include "game/GameWindow.h"
 #include "game/scenes/BattleScene.h"
 #include "game/scenes/MapPhases.h"
+#include "model/Skill.h"
 #include "tests/game/map/MapScreenFixture.h"
 
 namespace {
@@ -117,12 +118,24 @@ TEST_F(EnemyTurn, AHealAndAnAttack)
     // One party unit stands where the fighter can strike it; the other
     // stays on its start cell, far off. The healer is hurt; nobody falls in
     // the battle, and the party unit cannot hurt the fighter.
-    cChara* near = map.m_FriendUnits.front();
-    ASSERT_TRUE(map.MoveUnit(near, 7, 7, nullptr));
-    near->m_Param[0].m_nValue = near->m_Param[0].m_nNow = 999;
-    for (int p : {2, 4}) near->m_Param[p].m_nValue = near->m_Param[p].m_nNow = 0;
+    cChara* struck = map.m_FriendUnits.front();
+    ASSERT_TRUE(map.MoveUnit(struck, 7, 7, nullptr));
+    struck->m_Param[0].m_nValue = struck->m_Param[0].m_nNow = 999;
+    for (int p : {2, 4}) struck->m_Param[p].m_nValue = struck->m_Param[p].m_nNow = 0;
     for (int p : {3, 5}) fighter->m_Param[p].m_nValue = fighter->m_Param[p].m_nNow = 999;
+    healer->m_Param[0].m_nValue = 50;
     healer->m_Param[0].m_nNow = 1;
+    // The healer holds the project's heal in its first slot.
+    const VECTOR_CLASS<cSkill>& skills = g_SkillGroupList[0].m_SkillList;
+    int heal = 0;
+    for (int i = 0; i < skills.Count(); ++i)
+        if (skills[(size_t)i].m_nKind == SKILLKIND_RECOVERY && skills[(size_t)i].m_bMapSkill) heal = i;
+    ASSERT_NE(0, heal);
+    ASSERT_FALSE(healer->m_Slots.empty());
+    ASSERT_FALSE(healer->m_Slots[0].empty());
+    healer->m_Slots[0][0].m_nGroup = 0;
+    healer->m_Slots[0][0].m_nSkill = heal;
+    healer->m_Param[1].m_nValue = healer->m_Param[1].m_nNow = 99;
 
     // The friend turn, ended from the map command menu on an empty cell.
     map.m_nState = MAPPHASE_PLAYER;
@@ -144,7 +157,7 @@ TEST_F(EnemyTurn, AHealAndAnAttack)
     EXPECT_EQ(fighter, map.m_lpActingEnemy);
     Frame(0, "enemy_ranges.bmp");
     ASSERT_TRUE(RunUntil([&] { return State() == MAPPHASE_ENEMY_ACTION && map.m_nSubState == 3; }));
-    EXPECT_EQ(near, map.m_lpTarget);
+    EXPECT_EQ(struck, map.m_lpTarget);
     EXPECT_EQ(ENEMYACT_BATTLE, map.m_nEnemyActKind);
     Frame(0, "enemy_target.bmp");
     ASSERT_TRUE(RunUntil([] { return g_SceneManager.m_nScene == SCENE_BATTLE; }));
