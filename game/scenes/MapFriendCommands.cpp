@@ -11,13 +11,12 @@
 #include "game/ScreenPos.h"
 #include "game/SkillListView.h"
 #include "game/scenes/ArenaBattle.h"
+#include "game/scenes/BattleChara.h"
 #include "game/scenes/MapPhases.h"
 
 namespace {
 
 const int kBattleListRows = 10;
-
-bool IsAutoBattle() { return g_System.m_nBattleMode == BATTLEMODE_AUTO; }
 
 // What a frame of the battle skill list came to.
 enum LIST_RESULT { LIST_OPEN, LIST_CHOSEN, LIST_CANCELLED };

@@ -129,7 +129,7 @@ void cMapScene::DrawBattleTargetScreen()
     DrawCursorFrame(g_Cursor.m_lpTop);
     if (m_lpTarget) {
         DrawStatus(m_lpTarget);
-        if (g_System.m_nBattleMode == BATTLEMODE_AUTO)
+        if (IsAutoBattle())
             DrawUnitForecast(kForecastTop, m_lpActive, m_lpTarget, GetMapChipAt(m_lpTarget->m_nX, m_lpTarget->m_nY));
     }
     DrawLandInfo(&MapInput());
