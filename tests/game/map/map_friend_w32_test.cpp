@@ -117,7 +117,7 @@ protected:
     {
         Select(unit);
         ASSERT_EQ(MAPPHASE_UNIT_MOVE, State());
-        Press(VK_RIGHT, dx);
+        Press(dx < 0 ? VK_LEFT : VK_RIGHT, dx < 0 ? -dx : dx);
         Press(VK_DOWN, dy);
         Press('Z');
         ASSERT_EQ(2, Map()->m_nSubState) << "the unit command menu";
@@ -206,22 +206,28 @@ TEST_F(MapFriend, AfterAWonBattleTheUnitActsAgainOnce)
     g_System.m_bEffectWindow = 1;
     g_System.m_EffectItem.assign(4, 1);
     cChara* unit = *std::next(Map()->m_FriendUnits.begin());
-    for (int param : {PARAM_ATK, PARAM_MAG}) unit->m_Param[param].m_nValue = unit->m_Param[param].m_nNow = 900;
+    // It strikes first and surely, and once is enough.
+    for (int param : {PARAM_ATK, PARAM_MAG, PARAM_SKL, PARAM_AGI})
+        unit->m_Param[param].m_nValue = unit->m_Param[param].m_nNow = 900;
+    // The fixture's friends hold no skill: the group's attack, aimed at the
+    // opponent, in the third slot.
+    g_SkillGroupList.At(0).m_SkillList.At(1).m_nTarget = 1;
+    cAcqSkill& attack = unit->m_Slots.At(0).At(2);
+    attack.m_nGroup = 0;
+    attack.m_nSkill = 1;
     cChara* enemy = EnemyAt(1, unit->m_nX, unit->m_nY + 2);
     Move(unit, 0, 1);
     Choose(UNITCMD_BATTLE);
     ASSERT_EQ(12, State());
     ASSERT_EQ(2, Map()->m_nSubState) << "the battle skill list";
-    const VECTOR_CLASS<cAcqSkill>& slots = unit->m_Slots.At(Map()->m_nSkillGroup);
-    int usable = 0;
-    while (usable < slots.Count() && !Map()->IsMapSkillUsable(unit, &unit->m_Slots.At(Map()->m_nSkillGroup).At(usable), 1))
-        ++usable;
-    ASSERT_LT(usable, slots.Count()) << "a skill to fight with";
-    while (g_Cursor.m_lpTop->nY > usable) Press(VK_UP);
-    while (g_Cursor.m_lpTop->nY < usable) Press(VK_DOWN);
+    ASSERT_EQ(0, Map()->m_nSkillGroup);
+    Press('Z');
+    EXPECT_EQ(SE_REFUSE, LastSound()) << "an empty slot";
+    Press(VK_DOWN, 2);
     Frame({}, "friend_battle_skills.bmp");
     Press('Z');
     ASSERT_EQ(1, Map()->m_nSubState);
+    EXPECT_EQ(2, unit->GetEquippedSlotIndex());
     Press(VK_DOWN);
     Frame({}, "friend_battle_forecast.bmp");
     Press('Z');
@@ -246,6 +252,7 @@ TEST_F(MapFriend, TheLastWaitEndsTheFriendTurnAfterAPause)
     g_System.m_bAutoTurnEnd = 1;
     cChara* first = *Map()->m_FriendUnits.begin();
     cChara* second = *std::next(Map()->m_FriendUnits.begin());
+    ASSERT_TRUE(Map()->IsUnitAlive(first) && Map()->IsUnitAlive(second));
     Move(first, 0, 0);
     Choose(UNITCMD_WAIT);
     EXPECT_EQ(MAPPHASE_PLAYER, State()) << "another friend still to act";
