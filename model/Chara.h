@@ -226,6 +226,8 @@ public:
     // The cell the unit's move AI chose to go to.
     int& DestX() { return m_nGameState3; }
     int& DestY() { return m_nGameState4; }
+    // Set once the enemy unit's move AI has decided in an enemy turn.
+    int& EnemyTurnTaken() { return m_nGameState5; }
     // The carried event follows the unit to its cell; 0 when it carries none.
     int SyncCarriedEvent();
     // An enemy unit from its placement on the stage.
@@ -245,6 +247,9 @@ public:
     // skill was learned.
     int CountSlotSkills() const;
     int CanMagicAttack() const;
+    // Whether the unit has a skill to fight with on the map (always in the
+    // manual battle); only the map scene can tell.
+    bool FindBattleSkill_OneOver();
 
     // Over the slotted weapons: physical ones, or magic ones when asked.
     int GetWeaponAverage(int magic) const;

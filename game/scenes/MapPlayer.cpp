@@ -28,6 +28,9 @@ void cMapScene::FillPlayerPhases()
     t[7] = [](cMapScene* s) { s->StartStagePhase(); };
     t[MAPPHASE_TURN_BACK] = [](cMapScene* s) { s->TurnBackPhase(); };
     t[MAPPHASE_PLAYER] = [](cMapScene* s) { s->PlayerPhase(); };
+    t[MAPPHASE_UNIT_MOVE] = [](cMapScene* s) { s->UnitMove(); };
+    t[12] = [](cMapScene* s) { s->BattlePhase(); };
+    t[MAPPHASE_FRIEND_ACTION_END] = [](cMapScene* s) { s->WaitPhase(); };
     t[11] = [](cMapScene* s) { s->SpecialCommandPhase(); };
     t[14] = [](cMapScene* s) { s->EquipPhase(); };
     t[15] = [](cMapScene* s) { s->SkillPhase(); };
@@ -43,8 +46,8 @@ void cMapScene::FillPlayerPhases()
     t[25] = [](cMapScene* s) { s->TurnSkipPhase(); };
     t[26] = [](cMapScene* s) { s->CommonVariablePhase(); };
     t[MAPPHASE_GAME_END] = [](cMapScene* s) { s->GameEndPhase(); };
-    // Until the enemies act, their turn ends as when none of them can.
-    t[MAPPHASE_ENEMY_TURN] = [](cMapScene* s) { s->FinishEnemyTurn(); };
+    t[MAPPHASE_ENEMY_TURN] = [](cMapScene* s) { s->NextEnemyPhase(); };
+    t[MAPPHASE_ENEMY_ACTION] = [](cMapScene* s) { s->EnemyActionPhase(); };
 }
 
 void cMapScene::PlayerPhase()

@@ -196,15 +196,16 @@ void cMapScene::TakeBackPhase()
     DrawCursorScreen(StartCells(), nullptr);
 }
 
-// The lines of a description: none for an empty text, one more per break.
-int UnitListTop(const cChara& unit)
+int CountLines(const STRING_CLASS& text)
 {
-    const STRING_CLASS& text = unit.m_strComment;
-    int lines = text.empty() ? 0 : 1;
+    if (text.empty()) return 0;
+    int lines = 1;
     for (const char c : std::string(text.c_str()))
         if (c == '\n') ++lines;
-    return g_MapSkillPos.y + 16 * lines;
+    return lines;
 }
+
+int UnitListTop(const cChara& unit) { return g_MapSkillPos.y + 16 * CountLines(unit.m_strComment); }
 
 int cMapScene::OpenUnitSkillView(int sceneKind)
 {
@@ -277,7 +278,7 @@ int cMapScene::UnitSkillView(int sceneKind, const VECTOR_CLASS<cPoint>* marks, i
         return 1;
     }
     if (MapPressed(BTN_Z)) return 0;
-    DrawUnitSkillScreen(sceneKind, greyKind, marks, y);
+    DrawUnitSkillScreen(sceneKind, marks, y, greyKind);
     return 0;
 }
 
