@@ -1,0 +1,290 @@
+// The sample game (mkproject --sample) played by typed keys in the real game
+// program, from its title to a cleared stage, saved, reloaded and saved
+// again; and the real editor's test play of it. Each key frame is kept as a
+// picture in the test's folder ("play_*.bmp").
+#ifdef Q2_GAME_EXE
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/SaveTime.h"
+#include "model/SkillList.h"
+#include "model/System.h"
+#include "tests/editor/WindowShot.h"
+#include "tests/game/ProgramFixtures.h"
+
+namespace fs = std::filesystem;
+using gametest::GameRun;
+using gametest::PumpFor;
+using gametest::ShownBox;
+using gametest::Type;
+
+namespace {
+
+const int kSaveCommand = 7;
+const char kSlot1[] = "user_data\\SaveData01.dat";
+const char kSlot2[] = "user_data\\SaveData02.dat";
+
+// The sample game in a folder of its own, as a player has it: the program
+// and its files with the sample's project and settings.
+void PutSampleProject(const GameRun& run)
+{
+    fs::remove_all(run.Path("data"));
+    fs::copy(fs::path(Q2_SAMPLE_DIR) / "data", run.Path("data"), fs::copy_options::recursive);
+    fs::copy_file(fs::path(Q2_SAMPLE_DIR) / "System.ini", run.Path("System.ini"),
+                  fs::copy_options::overwrite_existing);
+}
+
+// What the screen shows of the window's client area, one word a pixel.
+typedef std::vector<uint32_t> Picture;
+
+Picture ClientPicture(HWND window)
+{
+    RECT rc = {};
+    GetClientRect(window, &rc);
+    POINT origin = {0, 0};
+    ClientToScreen(window, &origin);
+    const int w = rc.right, h = rc.bottom;
+    Picture pixels;
+    if (w <= 0 || h <= 0) return pixels;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, w, h, screen, origin.x, origin.y, SRCCOPY);
+    GdiFlush();
+    if (bits) pixels.assign((const uint32_t*)bits, (const uint32_t*)bits + (size_t)w * h);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// Waits until the picture is no longer the one before and then holds still
+// for a moment (a fade or a scroll has ended); false when nothing changed.
+bool WaitForNewPicture(HWND window, const Picture& before, DWORD ms = 8000)
+{
+    const DWORD end = GetTickCount() + ms;
+    Picture now = ClientPicture(window);
+    while (now == before) {
+        if ((int)(end - GetTickCount()) <= 0) return false;
+        PumpFor(50);
+        now = ClientPicture(window);
+    }
+    for (int still = 0; still < 3 && (int)(end - GetTickCount()) > 0;) {
+        PumpFor(150);
+        Picture next = ClientPicture(window);
+        still = next == now ? still + 1 : 0;
+        now.swap(next);
+    }
+    return true;
+}
+
+// A key that changes what the game shows: typed, and the new picture waited
+// for.
+bool TypeAndSee(HWND window, WORD vk)
+{
+    const Picture before = ClientPicture(window);
+    Type(vk, 50);
+    return WaitForNewPicture(window, before);
+}
+
+bool WaitForFile(const std::string& path, DWORD ms = 10000)
+{
+    const DWORD end = GetTickCount() + ms;
+    while (!fs::exists(path)) {
+        if ((int)(end - GetTickCount()) <= 0) return false;
+        PumpFor(50);
+    }
+    PumpFor(200);
+    return true;
+}
+
+// The preparation menu's row of the save command in the sample's settings.
+int SaveCommandRow(const GameRun& run)
+{
+    cSystem system;
+    if (!system.Load(run.Path("data\\database\\System.dat").c_str())) return -1;
+    return cCmd::GetCursorPos(kSaveCommand, system.m_FormCmd);
+}
+
+// From the preparation's main menu (cursor on its first row) into the save
+// list, a slot chosen by moves from the slot saved last, and "yes".
+void SaveToSlot(HWND game, int menuRow, int slotMoves)
+{
+    for (int i = 0; i < menuRow; ++i) Type(VK_DOWN, 150);
+    ASSERT_TRUE(TypeAndSee(game, 'Z'));
+    for (int i = 0; i < slotMoves; ++i) Type(VK_DOWN, 150);
+    Type('Z', 300);
+    Type(VK_UP, 150);
+    Type('Z', 300);
+}
+
+// Where the bytes of two saves differ, outside the save time (found by the
+// year and month of today in the second) and the last-slot word (0 in the
+// first, 1 in the second).
+std::vector<size_t> DifferencesBesidesTimeAndSlot(const std::vector<uint8_t>& first,
+                                                  const std::vector<uint8_t>& second)
+{
+    SYSTEMTIME today;
+    GetLocalTime(&today);
+    const uint16_t date[2] = {today.wYear, today.wMonth};
+    size_t timeAt = second.size();
+    for (size_t i = 0; i + sizeof(SAVE_TIME) <= second.size(); ++i)
+        if (std::memcmp(&second[i], date, sizeof(date)) == 0) {
+            timeAt = i;
+            break;
+        }
+    std::vector<size_t> left;
+    for (size_t i = 0; i < first.size() && i < second.size(); ++i) {
+        if (first[i] == second[i]) continue;
+        if (i >= timeAt && i < timeAt + sizeof(SAVE_TIME)) continue;
+        const size_t word = i & ~(size_t)3;
+        if (word + 4 <= first.size() && first[word] == 0 && second[word] == 1 &&
+            std::memcmp(&first[word + 1], &second[word + 1], 3) == 0)
+            continue;
+        left.push_back(i);
+    }
+    return left;
+}
+
+void ExpectNoGuardedAccess(const GameRun& run)
+{
+    const std::string report = run.Report();
+    EXPECT_EQ(std::string::npos, report.find("err V[")) << report;
+    EXPECT_EQ(std::string::npos, report.find("err L[")) << report;
+}
+
+}  // namespace
+
+// The first run is a test play (its system menu clears the stage); the
+// later ones start as a player starts the game.
+TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
+{
+    gametest::ShotsIntoTheTestFolder();
+    {
+        GameRun run("play");
+        PutSampleProject(run);
+        HWND game = gametest::StartInFront(run);
+        ASSERT_NE(nullptr, game);
+        SaveWindowShot(game, "play_title");
+        // A new game: the start event fills the party, then the preparation.
+        ASSERT_TRUE(TypeAndSee(game, 'Z'));
+        SaveWindowShot(game, "play_ready");
+        ASSERT_TRUE(TypeAndSee(game, 'X'));
+        SaveWindowShot(game, "play_worldmap");
+        // The stage below the start cell, entered with "yes".
+        ASSERT_TRUE(TypeAndSee(game, VK_DOWN));
+        Type(VK_UP, 150);
+        ASSERT_TRUE(TypeAndSee(game, 'Z'));
+        PumpFor(1500);
+        SaveWindowShot(game, "play_stage_message");
+        // The message before the stage waits for Z; then the pre-stage menu.
+        ASSERT_TRUE(TypeAndSee(game, 'Z'));
+        SaveWindowShot(game, "play_prestage");
+        // Both members placed on the start cells from the view's centre.
+        Type('Z', 300);
+        Type('Z', 300);
+        Type('Z', 300);
+        Type('X', 300);
+        Type(VK_RIGHT, 150);
+        Type('Z', 300);
+        Type(VK_UP, 150);
+        Type('Z', 300);
+        Type('X', 300);
+        Type('X', 300);
+        // The start command, and "yes".
+        for (int i = 0; i < 5; ++i) Type(VK_DOWN, 150);
+        Type('Z', 300);
+        Type(VK_UP, 150);
+        ASSERT_TRUE(TypeAndSee(game, 'Z'));
+        PumpFor(1500);
+        SaveWindowShot(game, "play_map_units");
+        // The system menu's clear and "yes": the clear word and the reward.
+        Type('F', 300);
+        Type(VK_DOWN, 150);
+        Type('Z', 300);
+        Type(VK_UP, 150);
+        Type('Z', 50);
+        PumpFor(4000);
+        SaveWindowShot(game, "play_clear");
+        ASSERT_TRUE(TypeAndSee(game, 'Z'));
+        SaveWindowShot(game, "play_worldmap_after_clear");
+        ASSERT_TRUE(TypeAndSee(game, 'X'));
+        const int saveRow = SaveCommandRow(run);
+        ASSERT_GE(saveRow, 0);
+        SaveToSlot(game, saveRow, 0);
+        ASSERT_TRUE(WaitForFile(run.Path(kSlot1)));
+        SaveWindowShot(game, "play_save_list");
+        EXPECT_EQ(nullptr, run.WaitForBox(300).hWnd) << run.WaitForBox(0).text;
+        // In test play the game closes without asking.
+        Type(VK_ESCAPE, 50);
+        EXPECT_EQ(0, run.WaitForEnd());
+        ExpectNoGuardedAccess(run);
+    }
+    // "続きから": the list opens on the newest slot; then slot 2.
+    {
+        GameRun run("play", GameRun::EARLIER_RUN);
+        HWND game = gametest::StartInFront(run, SW_SHOWNORMAL);
+        ASSERT_NE(nullptr, game);
+        Type(VK_DOWN, 150);
+        ASSERT_TRUE(TypeAndSee(game, 'Z'));
+        SaveWindowShot(game, "play_load_list");
+        ASSERT_TRUE(TypeAndSee(game, 'Z'));
+        SaveWindowShot(game, "play_ready_loaded");
+        SaveToSlot(game, SaveCommandRow(run), 1);
+        ASSERT_TRUE(WaitForFile(run.Path(kSlot2)));
+        const std::vector<uint8_t> first = ReadAllBytes(run.Path(kSlot1));
+        const std::vector<uint8_t> second = ReadAllBytes(run.Path(kSlot2));
+        ASSERT_EQ(first.size(), second.size());
+        EXPECT_EQ(std::vector<size_t>{}, DifferencesBesidesTimeAndSlot(first, second));
+
+        // Slot 1 made read-only: the save is refused and the file stays.
+        SetFileAttributesA(run.Path(kSlot1).c_str(), FILE_ATTRIBUTE_READONLY);
+        Type(VK_UP, 150);
+        Type('Z', 300);
+        Type(VK_UP, 150);
+        Type('Z', 600);
+        SaveWindowShot(game, "play_save_refused");
+        EXPECT_EQ(first, ReadAllBytes(run.Path(kSlot1)));
+        Type('Z', 300);
+        Type('X', 300);
+
+        // Esc outside the title asks first.
+        Type(VK_ESCAPE, 50);
+        const ShownBox box = run.WaitForBox();
+        EXPECT_EQ("終了確認", box.caption);
+        GameRun::Answer(box, IDYES);
+        EXPECT_EQ(0, run.WaitForEnd());
+        ExpectNoGuardedAccess(run);
+    }
+    // The read-only slot still loads.
+    GameRun run("play", GameRun::EARLIER_RUN);
+    HWND game = gametest::StartInFront(run, SW_SHOWNORMAL);
+    ASSERT_NE(nullptr, game);
+    Type(VK_DOWN, 150);
+    ASSERT_TRUE(TypeAndSee(game, 'Z'));
+    Type(VK_UP, 150);
+    ASSERT_TRUE(TypeAndSee(game, 'Z'));
+    SaveWindowShot(game, "play_ready_reloaded");
+    EXPECT_EQ(nullptr, run.WaitForBox(300).hWnd);
+    Type(VK_ESCAPE, 50);
+    GameRun::Answer(run.WaitForBox(), IDYES);
+    EXPECT_EQ(0, run.WaitForEnd());
+    SetFileAttributesA(run.Path(kSlot1).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+#endif
