@@ -308,6 +308,8 @@ void AddSampleGameNumbers()
     g_System.m_nDamageRateMin = 100;
     g_System.m_nDamageRateMax = 100;
     g_System.m_dCriticalRate = 0.0;
+    // The enemies' turn follows the last friend's action without a menu.
+    g_System.m_bAutoTurnEnd = 1;
     for (cSkill& skill : g_SkillGroupList.At(0).m_SkillList) {
         skill.m_nHitRate = 100;
         skill.m_nCriticalRate = 0;
@@ -390,25 +392,25 @@ cEvent SampleEvent(int x, int y, int timing, std::initializer_list<cEventAct> ac
     return event;
 }
 
-// 16 x 12 cells: a wall of rock with a gap between the start group on the
-// left and the two enemies on the right; a message before the start, a
-// special command beside the start cells, an event the attacker carries,
+// 24 x 18 cells: a wall of rock with a gap, the start group on its left
+// and the two enemies in the gap and behind it; a message before the start,
+// a special command beside the start cells, an event the attacker carries,
 // the clear when no enemy is left, a page before the clear, and a reward.
 cStage SampleStage()
 {
     cStage stage;
     stage.m_Name = "山賊の砦";
-    stage.Resize(16, 12);
-    for (int y = 0; y < 12; ++y)
-        for (int x = 0; x < 16; ++x)
-            stage.m_MapChip[x + (y << stage.m_nShift)] = x == 8 && (y < 5 || y > 7) ? SAMPLE_ROCK_LAND : 0;
+    stage.Resize(24, 18);
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 24; ++x)
+            stage.m_MapChip[x + (y << stage.m_nShift)] = x == 9 && (y < 7 || y > 9) ? SAMPLE_ROCK_LAND : 0;
     stage.m_nBack = 2;
     cGroupPos& start = stage.m_GroupPos[0];
     start.m_sName = "開始";
     start.m_nCenterX = 4;
-    start.m_nCenterY = 6;
-    start.m_Cells = VECTOR_CLASS<cPoint>{{4, 5}, {4, 6}, {4, 7}};
-    const int enemies[2][3] = {{SAMPLE_ATTACKER, 9, 6}, {SAMPLE_HEALER, 12, 6}};  // enemy, x, y
+    start.m_nCenterY = 8;
+    start.m_Cells = VECTOR_CLASS<cPoint>{{3, 8}, {4, 8}, {3, 9}, {4, 9}};
+    const int enemies[2][3] = {{SAMPLE_ATTACKER, 8, 8}, {SAMPLE_HEALER, 10, 8}};  // enemy, x, y
     for (const auto& e : enemies) {
         cPutEnemy put;
         put.m_nEnemy = e[0];
@@ -426,13 +428,13 @@ cStage SampleStage()
 
     stage.m_Event.push_back(
         SampleEvent(0, 0, TIMING_STAGE_START, {SampleAct(EACT_MESSAGE, {}, "山賊を退治してください。")}));
-    cEvent command = SampleEvent(5, 6, TIMING_SPECIAL_COMMAND, {MoneyAct(100)});
+    cEvent command = SampleEvent(5, 8, TIMING_SPECIAL_COMMAND, {MoneyAct(100)});
     cEventPage& commandPage = command.m_Pages.At(0);
     commandPage.m_sCommandName = "調べる";
     commandPage.m_eArea = 2;  // this event's cell
     commandPage.m_eWho = 3;   // the acting unit
     stage.m_Event.push_back(command);
-    cEvent carried = SampleEvent(9, 6, TIMING_HOLDER_BATTLE_END, {MoneyAct(10)});
+    cEvent carried = SampleEvent(8, 8, TIMING_HOLDER_BATTLE_END, {MoneyAct(10)});
     carried.m_bCharaHold = 1;
     stage.m_Event.push_back(carried);
     cEvent allDown = SampleEvent(0, 1, TIMING_ANY_ACTION_END, {SampleAct(EACT_STAGECLEAR, {})});

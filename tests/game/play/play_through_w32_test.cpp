@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -87,6 +88,58 @@ void ExpectNoGuardedAccess(const GameRun& run)
     EXPECT_EQ(std::string::npos, report.find("err L[")) << report;
 }
 
+// From the title through a new game (the start event fills the party), the
+// preparation, the world map and the stage's message to its first player
+// phase, both members placed. The world map's picture on the way.
+Picture PlayToThePlayerPhase(HWND game)
+{
+    SaveWindowShot(game, "play_title");
+    // A new game: the start event fills the party, then the preparation.
+    EXPECT_TRUE(TypeAndSee(game, 'Z'));
+    SaveWindowShot(game, "play_ready");
+    EXPECT_TRUE(TypeAndSee(game, 'X'));
+    SaveWindowShot(game, "play_worldmap");
+    const Picture worldMap = ClientPicture(game);
+    // The stage below the start cell, entered with "yes".
+    EXPECT_TRUE(TypeAndSee(game, VK_DOWN));
+    Type(VK_UP, 150);
+    EXPECT_TRUE(TypeAndSee(game, 'Z'));
+    PumpFor(1500);
+    SaveWindowShot(game, "play_stage_message");
+    // The message before the stage waits for Z; then the pre-stage menu.
+    EXPECT_TRUE(TypeAndSee(game, 'Z'));
+    SaveWindowShot(game, "play_prestage");
+    // The first member on the start cell in the view's centre (4, 8),
+    // the second beside it on (3, 8).
+    Type('Z', 300);
+    Type('Z', 300);
+    Type('Z', 300);
+    Type('X', 300);
+    Type(VK_RIGHT, 150);
+    Type('Z', 300);
+    Type(VK_LEFT, 150);
+    Type('Z', 300);
+    Type('X', 300);
+    Type('X', 300);
+    // The start command, and "yes".
+    for (int i = 0; i < 5; ++i) Type(VK_DOWN, 150);
+    Type('Z', 300);
+    Type(VK_UP, 150);
+    EXPECT_TRUE(TypeAndSee(game, 'Z'));
+    PumpFor(1500);
+    SaveWindowShot(game, "play_map_units");
+    return worldMap;
+}
+
+// Pictures alike but for a few marks: nine tenths of the pixels equal.
+bool MostlyAlike(const Picture& a, const Picture& b)
+{
+    if (a.size() != b.size() || a.empty()) return false;
+    size_t same = 0;
+    for (size_t i = 0; i < a.size(); ++i) same += a[i] == b[i];
+    return same * 10 >= a.size() * 9;
+}
+
 }  // namespace
 
 // The first run is a test play (its system menu clears the stage); the
@@ -99,39 +152,7 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
         PutSampleProject(run);
         HWND game = gametest::StartInFront(run);
         ASSERT_NE(nullptr, game);
-        SaveWindowShot(game, "play_title");
-        // A new game: the start event fills the party, then the preparation.
-        ASSERT_TRUE(TypeAndSee(game, 'Z'));
-        SaveWindowShot(game, "play_ready");
-        ASSERT_TRUE(TypeAndSee(game, 'X'));
-        SaveWindowShot(game, "play_worldmap");
-        // The stage below the start cell, entered with "yes".
-        ASSERT_TRUE(TypeAndSee(game, VK_DOWN));
-        Type(VK_UP, 150);
-        ASSERT_TRUE(TypeAndSee(game, 'Z'));
-        PumpFor(1500);
-        SaveWindowShot(game, "play_stage_message");
-        // The message before the stage waits for Z; then the pre-stage menu.
-        ASSERT_TRUE(TypeAndSee(game, 'Z'));
-        SaveWindowShot(game, "play_prestage");
-        // Both members placed on the start cells from the view's centre.
-        Type('Z', 300);
-        Type('Z', 300);
-        Type('Z', 300);
-        Type('X', 300);
-        Type(VK_RIGHT, 150);
-        Type('Z', 300);
-        Type(VK_UP, 150);
-        Type('Z', 300);
-        Type('X', 300);
-        Type('X', 300);
-        // The start command, and "yes".
-        for (int i = 0; i < 5; ++i) Type(VK_DOWN, 150);
-        Type('Z', 300);
-        Type(VK_UP, 150);
-        ASSERT_TRUE(TypeAndSee(game, 'Z'));
-        PumpFor(1500);
-        SaveWindowShot(game, "play_map_units");
+        PlayToThePlayerPhase(game);
         // The system menu's clear and "yes": the clear word and the reward.
         Type('F', 300);
         Type(VK_DOWN, 150);
@@ -204,5 +225,53 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
     GameRun::Answer(run.WaitForBox(), IDYES);
     EXPECT_EQ(0, run.WaitForEnd());
     SetFileAttributesA(run.Path(kSlot1).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// The stage played by its units. Switched on by Q2_PLAY_UNIT_COMMANDS=1
+// once the friend commands and the enemy turn are built: a friend moves
+// onto the event cell and uses its special command, the other fights the
+// attacker, the turn is ended, the enemies attack and heal, and the fights
+// go on (Z through each battle) until the clear word and the reward.
+TEST(PlayThrough, TheUnitsClearTheStage)
+{
+    if (!std::getenv("Q2_PLAY_UNIT_COMMANDS"))
+        GTEST_SKIP() << "the friend unit commands and the enemy turn are not in the game yet";
+    gametest::ShotsIntoTheTestFolder();
+    GameRun run("play_units");
+    PutSampleProject(run);
+    HWND game = gametest::StartInFront(run, SW_SHOWNORMAL);
+    ASSERT_NE(nullptr, game);
+    const Picture worldMap = PlayToThePlayerPhase(game);
+    // The member on (4, 8) to the event cell (5, 8), its special command.
+    Type('Z', 300);
+    Type(VK_RIGHT, 150);
+    Type('Z', 300);
+    SaveWindowShot(game, "play_units_commands");
+    ASSERT_TRUE(TypeAndSee(game, 'Z'));
+    // The member on (3, 8) to (7, 8), beside the attacker, and the fight.
+    Type(VK_LEFT, 150);
+    Type('Z', 300);
+    for (int i = 0; i < 3; ++i) Type(VK_RIGHT, 150);
+    Type('Z', 300);
+    Type('Z', 300);
+    Type(VK_RIGHT, 150);
+    Type('Z', 50);
+    PumpFor(2000);
+    SaveWindowShot(game, "play_units_battle");
+    // Z through the battles, the enemies' turn, the clear word and the
+    // reward, until the world map is back.
+    const DWORD end = GetTickCount() + 120000;
+    bool back = false;
+    for (int i = 0; !back && (int)(end - GetTickCount()) > 0; ++i) {
+        Type('Z', 400);
+        if (i % 10 == 0) SaveWindowShot(game, ("play_units_" + std::to_string(i / 10)).c_str());
+        back = MostlyAlike(worldMap, ClientPicture(game));
+    }
+    EXPECT_TRUE(back);
+    SaveWindowShot(game, "play_units_worldmap");
+    Type(VK_ESCAPE, 50);
+    GameRun::Answer(run.WaitForBox(), IDYES);
+    EXPECT_EQ(0, run.WaitForEnd());
+    ExpectNoGuardedAccess(run);
 }
 #endif
