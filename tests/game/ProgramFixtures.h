@@ -77,7 +77,7 @@ inline void PumpFor(DWORD ms)
 
 // A key typed into the focused game window: held for a few frames, then let
 // go, then time for the game to answer it.
-inline void Type(WORD vk, DWORD settle = 400)
+inline void Type(WORD vk, DWORD settle = 400, DWORD hold = 120)
 {
     INPUT in = {};
     in.type = INPUT_KEYBOARD;
@@ -85,7 +85,7 @@ inline void Type(WORD vk, DWORD settle = 400)
     in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
     if (vk >= VK_LEFT && vk <= VK_DOWN) in.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
     SendInput(1, &in, sizeof(in));
-    PumpFor(120);
+    PumpFor(hold);
     in.ki.dwFlags |= KEYEVENTF_KEYUP;
     SendInput(1, &in, sizeof(in));
     PumpFor(settle);

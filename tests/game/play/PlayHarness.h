@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/editor/WindowShot.h"
 #include "tests/game/ProgramFixtures.h"
 
 namespace playtest {
@@ -16,14 +17,19 @@ namespace playtest {
 namespace fs = std::filesystem;
 using gametest::GameRun;
 
+// A loaded machine stretches the game's frames: a key is held long enough to
+// be seen by a slow frame, and shorter than a held direction takes to
+// repeat (18 frames).
+const DWORD kKeyHold = 220;
+
 // The sample game in a folder of its own, as a player has it: the program
 // and its files with the sample's project and settings.
 inline void PutSampleProject(const GameRun& run)
 {
     fs::remove_all(run.Path("data"));
     fs::copy(fs::path(Q2_SAMPLE_DIR) / "data", run.Path("data"), fs::copy_options::recursive);
-    fs::copy_file(fs::path(Q2_SAMPLE_DIR) / "System.ini", run.Path("System.ini"),
-                  fs::copy_options::overwrite_existing);
+    fs::remove(run.Path("System.ini"));
+    fs::copy_file(fs::path(Q2_SAMPLE_DIR) / "System.ini", run.Path("System.ini"));
 }
 
 // What the screen shows of the window's client area, one word a pixel.
@@ -60,8 +66,10 @@ inline Picture ClientPicture(HWND window)
 }
 
 // Waits until the picture is no longer the one before and then holds still
-// for a moment (a fade or a scroll has ended); false when nothing changed.
-inline bool WaitForNewPicture(HWND window, const Picture& before, DWORD ms = 8000)
+// for most of a second (a fade or a scroll has ended, and the scene reads
+// keys again); false when nothing changed. A picture that never holds still
+// (blinking marks) ends the wait at its time.
+inline bool WaitForNewPicture(HWND window, const Picture& before, DWORD ms = 10000)
 {
     const DWORD end = GetTickCount() + ms;
     Picture now = ClientPicture(window);
@@ -70,8 +78,8 @@ inline bool WaitForNewPicture(HWND window, const Picture& before, DWORD ms = 800
         gametest::PumpFor(50);
         now = ClientPicture(window);
     }
-    for (int still = 0; still < 3 && (int)(end - GetTickCount()) > 0;) {
-        gametest::PumpFor(150);
+    for (int still = 0; still < 4 && (int)(end - GetTickCount()) > 0;) {
+        gametest::PumpFor(200);
         Picture next = ClientPicture(window);
         still = next == now ? still + 1 : 0;
         now.swap(next);
@@ -79,13 +87,124 @@ inline bool WaitForNewPicture(HWND window, const Picture& before, DWORD ms = 800
     return true;
 }
 
+// Waits until the picture has not changed for the given time (an animation
+// has ended); false when it kept changing until the end of the wait.
+inline bool WaitForStill(HWND window, DWORD stillMs, DWORD ms = 20000)
+{
+    const DWORD end = GetTickCount() + ms;
+    Picture now = ClientPicture(window);
+    DWORD since = GetTickCount();
+    while ((int)(end - GetTickCount()) > 0) {
+        gametest::PumpFor(100);
+        Picture next = ClientPicture(window);
+        if (next != now) {
+            now.swap(next);
+            since = GetTickCount();
+        } else if (GetTickCount() - since >= stillMs) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A key that changes what the game shows: typed, and the new picture waited
 // for.
 inline bool TypeAndSee(HWND window, WORD vk)
 {
     const Picture before = ClientPicture(window);
-    gametest::Type(vk, 50);
+    gametest::Type(vk, 50, kKeyHold);
     return WaitForNewPicture(window, before);
+}
+
+// A key that moves a cursor or opens a window: typed once (a second press
+// could act twice), and the game's answer waited for; false when the
+// picture did not change.
+inline bool Step(HWND window, WORD vk)
+{
+    const Picture before = ClientPicture(window);
+    gametest::Type(vk, 50, kKeyHold);
+    const DWORD end = GetTickCount() + 5000;
+    while ((int)(end - GetTickCount()) > 0) {
+        if (ClientPicture(window) != before) {
+            gametest::PumpFor(300);
+            return true;
+        }
+        gametest::PumpFor(50);
+    }
+    return false;
+}
+
+// A menu of rows 16 pixels apart whose arrow stands somewhere in the
+// client pixels [x, xTo] of its column (a centred menu's x depends on its
+// text), from y down.
+struct MenuPlace {
+    int x;
+    int xTo;
+    int y;
+    int rows;
+};
+
+// The row the menu's arrow stands on: the one row with a 16 x 16 block that
+// holds the arrow's white square (the windows' own pixels are never that
+// bright). -1 when no single row holds it.
+inline int ArrowRow(HWND window, const MenuPlace& menu)
+{
+    RECT rc = {};
+    GetClientRect(window, &rc);
+    const Picture p = ClientPicture(window);
+    const int width = rc.right;
+    if (p.empty() || menu.xTo + 16 > width || menu.y + 16 * menu.rows > rc.bottom) return -1;
+    auto bright = [&](int x, int y) {
+        const uint32_t c = p[(size_t)y * width + x];
+        return (c & 0xFF) >= 240 && ((c >> 8) & 0xFF) >= 240 && ((c >> 16) & 0xFF) >= 240;
+    };
+    int found = -1;
+    for (int r = 0; r < menu.rows; ++r) {
+        bool holds = false;
+        for (int x = menu.x; x <= menu.xTo && !holds; x += 4) {
+            int white = 0;
+            for (int dy = 0; dy < 16; ++dy)
+                for (int dx = 0; dx < 16; ++dx) white += bright(x + dx, menu.y + 16 * r + dy);
+            holds = white >= 40;
+        }
+        if (!holds) continue;
+        if (found >= 0) return -1;
+        found = r;
+    }
+    return found;
+}
+
+// The arrow's row once it shows (within a second), else -1.
+inline int WaitForArrow(HWND window, const MenuPlace& menu, int looks = 10)
+{
+    int row = ArrowRow(window, menu);
+    for (int look = 1; look < looks && row < 0; ++look) {
+        gametest::PumpFor(100);
+        row = ArrowRow(window, menu);
+    }
+    return row;
+}
+
+// Moves a menu's arrow onto the row by single short presses, looking where
+// it went after each; false when it cannot be found or does not get there.
+inline bool MoveArrowTo(HWND window, const MenuPlace& menu, int target)
+{
+    for (int i = 0; i < 40; ++i) {
+        const int row = WaitForArrow(window, menu);
+        if (row < 0) {
+            SaveWindowShot(window, "play_no_arrow");
+            return false;
+        }
+        if (row == target) return true;
+        gametest::Type(row < target ? VK_DOWN : VK_UP, 400, 100);
+    }
+    return false;
+}
+
+// A menu row chosen: the arrow moved there, and Z seen answered.
+inline bool Choose(HWND window, const MenuPlace& menu, int row)
+{
+    return MoveArrowTo(window, menu, row) && Step(window, 'Z');
 }
 
 inline bool WaitForFile(const std::string& path, DWORD ms = 10000)
