@@ -241,6 +241,9 @@ public:
     int AddArenaLevel(int n);
     // Whether an enemy unit can attack with a skill of the kind at all.
     int CanPhysicalAttack() const;
+    // Filled slots over all skill groups: more after a level-up means a
+    // skill was learned.
+    int CountSlotSkills() const;
     int CanMagicAttack() const;
 
     // Over the slotted weapons: physical ones, or magic ones when asked.

@@ -407,6 +407,15 @@ cAcqSkill* cChara::GetEquippedEntry()
     return &m_Slots.At(group).At(slot);
 }
 
+int cChara::CountSlotSkills() const
+{
+    int n = 0;
+    for (const VECTOR_CLASS<cAcqSkill>& group : m_Slots)
+        for (const cAcqSkill& entry : group)
+            if (entry.m_nSkill != 0) ++n;
+    return n;
+}
+
 int cChara::FindSlotOfSkill(int group, int skill) const
 {
     const VECTOR_CLASS<cAcqSkill>& slots = m_Slots.At(group);

@@ -25,7 +25,9 @@ echo "== Windows build (i686): the programs"
 cmake -S "$here" -B "$build_root/win32" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw32.cmake" -DQ2_PNG_PREFIX="$build_root/deps/libpng-i686" \
   -DQ2_HOST_MKPROJECT="$build_root/native/tools/mkproject" >/dev/null
-cmake --build "$build_root/win32" -j "$jobs"
+# Where the tests run as the 64-bit build, the 32-bit tree builds only what
+# is shipped; its test programs would never run.
+if [ "$Q2_WINE_ARCH" != win64 ]; then cmake --build "$build_root/win32" -j "$jobs"; fi
 # The distribution folder, with the template from the native generator above.
 cmake --build "$build_root/win32" -j "$jobs" --target dist
 test_tree=$build_root/win32

@@ -54,15 +54,6 @@ void SetArenaCleared(cChara& c, const cArena* arena)
     c.m_ArenaList[arena->m_nNo] = 1;
 }
 
-int CountSlotSkills(const cChara& c)
-{
-    int n = 0;
-    for (const VECTOR_CLASS<cAcqSkill>& group : c.m_Slots)
-        for (const cAcqSkill& entry : group)
-            if (entry.m_nSkill != 0) ++n;
-    return n;
-}
-
 void HealFully(cChara* c)
 {
     if (!c) return;
@@ -245,7 +236,7 @@ void cBattleScene::AddLevelUp(cMessageList& result)
 {
     cChara& c = *m_First.m_lpSource;
     const cChara before = c;
-    const int skillsBefore = CountSlotSkills(c);
+    const int skillsBefore = c.CountSlotSkills();
     c.LevelUp(0);
     const int gained = c.m_nLevel - before.m_nLevel;
     if (gained <= 0) return;
@@ -262,7 +253,7 @@ void cBattleScene::AddLevelUp(cMessageList& result)
         text += line;
         text += BattleFormat(" + %d", c.m_Param[i].m_nValue - before.m_Param[i].m_nValue);
     }
-    if (CountSlotSkills(c) > skillsBefore) text += BattleFormat("\n%s", Term(TERM_NEW_SKILL));
+    if (c.CountSlotSkills() > skillsBefore) text += BattleFormat("\n%s", Term(TERM_NEW_SKILL));
     result.AddText(text.c_str());
     if (g_System.m_bScoutPower) AddExtraVariable(gained);
     cParam& hp = m_First.m_Param[PARAM_HP];

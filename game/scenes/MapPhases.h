@@ -8,6 +8,23 @@
 #include "game/scenes/BattleHooks.h"
 #include "game/scenes/MapScene.h"
 
+// The heal sound of the map's skill and stock commands and the enemies' heals.
+const int SE_MAP_HEAL = 16;
+
+// Commands of the system's unit command list by number; phase 11 + n runs
+// command n.
+enum UNIT_COMMAND {
+    UNITCMD_SPECIAL = 0,
+    UNITCMD_BATTLE = 1,
+    UNITCMD_WAIT = 2,
+    UNITCMD_EQUIP = 3,
+    UNITCMD_SKILL = 4,
+    UNITCMD_STOCK = 5,
+};
+
+// What an enemy does once it has moved (m_nEnemyActKind).
+enum ENEMY_ACTION { ENEMYACT_WAIT = 0, ENEMYACT_BATTLE = 1, ENEMYACT_HEAL = 2 };
+
 // The axes PlayMapCursorSE sounds for.
 enum { AXIS_HORIZONTAL = 1, AXIS_VERTICAL = 2, AXIS_BOTH = 3 };
 

@@ -24,6 +24,11 @@ class cEventPage;
 class cEventAct;
 class cGroupPos;
 class cPutEnemy;
+class cBattleAction;
+class cBattleAI;
+class cBattleChara;
+class cMoveAI;
+class cSkill;
 class INPUT_CLASS;
 
 const int MAP_PHASE_COUNT = 37;
@@ -198,6 +203,11 @@ public:
     // The stage end: the word animation's timer and the reward paid.
     int m_nEndTimer = 0;
     int m_nReward = 0;
+    // The equipped slot when the battle skill list opened, which its cancel
+    // restores, and the top of the unit's skill list on the screen.
+    int m_nSavedEquipGroup = -1;
+    int m_nSavedEquipSlot = -1;
+    int m_nUnitListY = 0;
 
     cMapScene();
     ~cMapScene() override;
@@ -245,8 +255,51 @@ public:
     void CommonVariablePhase();
     void GameEndPhase();
     // No enemy is left to act: the enemy turn ends and the friend turn
-    // starts (the enemies' own moves are not part of the game yet).
+    // starts.
     void FinishEnemyTurn();
+
+    // A party unit's turn: its destination, the unit command menu and the
+    // commands behind it; phase 13's last sub-state ends every friend action.
+    void UnitMove();
+    void SpecialCommandPhase();
+    void BattlePhase();
+    void WaitPhase();
+    void EquipPhase();
+    void SkillPhase();
+    void StockPhase();
+    void BuildUnitCommandList(cChara* unit);
+
+    // The enemy turn: the next enemy, and its action in short steps.
+    void NextEnemyPhase();
+    void EnemyActionPhase();
+    // The start of a step of the enemy action, and the milliseconds since.
+    void StartWait();
+    int GetWaitTime() const;
+    // The target of the enemy's move-AI choice (null for none); sets the
+    // enemy action kind and the unit's destination.
+    cChara* DecideEnemyMove(cChara* unit);
+    bool ChooseFriendTarget(cChara* unit, cMoveAI* entry, cChara** outTarget);
+    int ChooseOwnSideTarget(cChara* mover, cMoveAI* ai, cChara** target);
+    int ChooseDestinationCell(cChara* mover, cMoveAI* ai, cChara** target);
+    void BuildGroupZone(int group);
+    // The action records the move AI estimates a battle with.
+    bool BuildSlotAction(cBattleAction* record, cBattleChara* attacker, cBattleChara* defender,
+                         int land, const cBattleAI* aiEntry, int kind);
+    bool BuildEquippedAction(cBattleAction* record, cBattleChara* attacker, cBattleChara* defender, int land);
+    // The last step of an enemy's action: 1 when it starts a battle.
+    int ExecuteEnemyAction(cChara* enemy, cChara* target);
+
+    // Skills on the map: which may be fought with or used to heal, and
+    // which units they may aim at.
+    int IsMapSkillUsable(cChara* unit, cAcqSkill* slot, int checkUse);
+    int IsHealSkillUsable(cChara* unit, cAcqSkill* slot);
+    int IsHealStockUsable(cChara* unit, cHasSkill* entry);
+    int CanSkillTarget(cChara* target, cChara* user, const cSkill* skill);
+    int CanSlotSkillTarget(cChara* target, cChara* user, cAcqSkill* slot);
+    int UseHealOn(cChara* target, cChara* user, const cSkill* skill, cAcqSkill* slot, cHasSkill* entry);
+    int ApplyHeal(cChara* target, int hp, int sp, int hitRate, int critRate, int element);
+    int UseSlotHeal(cChara* target, cChara* user, cAcqSkill* slot);
+    int UseStockHeal(cChara* target, cChara* user, cHasSkill* entry);
     // The skill list of the active unit over the map, for the scene kind;
     // 1 when X closed it (its cursor record popped).
     int UnitSkillView(int sceneKind, const VECTOR_CLASS<cPoint>* marks);
@@ -468,6 +521,9 @@ private:
     void SearchGoal(int x, int y, int budget, GOAL_RULE rule);
     void ChooseDest(int x, int y, int budget, bool bFlying);
 };
+
+// When the current step of the enemy action started (timeGetTime).
+extern unsigned g_MapWait;
 
 // Releases the surfaces of the map's image set and the stage background.
 void ReleaseMapSurfaces();

@@ -633,32 +633,41 @@ void RestoreStep(cReadyScene& scene)
     DrawReadyArrow(&Top());
 }
 
-void SellConfirmStep(cReadyScene& scene)
+// One frame of the yes/no list beside the commands: 0 when its first
+// command was chosen, 1 for another, 2 when X went back to the commands
+// (its sound played), -1 while it stays open.
+int ConfirmChoice(cReadyScene& scene, const VECTOR_CLASS<cCmd>& list, int axes)
 {
-    const VECTOR_CLASS<cCmd>& list = Group(scene).m_CmdSell;
-    const int x = BesideCommandsX(scene);
-    const int y = g_Cursor.GetMemory(1)->nPixelY;
-    g_Cursor.MoveGrid(Dir(), x, y, 0, 16, 1, cCmd::GetCmdCount(list));
-    PlayCursorSE(Dir(), 3, 0);
-    cAcqSkill& slot = Slot(scene);
-    const int price = SkillSalePrice(SkillOf(scene, slot), slot.m_nUses);
-    if (Pressed(BUTTON_DECIDE)) {
-        if (cCmd::GetCmdNum(Top().nY, list) == 0) {
-            if (Chara(scene).ForgetSlot(scene.m_nSkillGroup, s_Status.slot, 0, &g_Party.m_StockList) != 0) return;
-            PlaySE(SE_TRADE);
-            BackToSlotList(scene);
-            AddSkillGroupMoney(scene.m_nSkillGroup, price);
-        } else {
-            PlaySE(SE_DECIDE);
-            BackTo(scene, STEP_COMMANDS);
-        }
-        return;
-    }
+    g_Cursor.MoveGrid(Dir(), BesideCommandsX(scene), g_Cursor.GetMemory(1)->nPixelY, 0, 16, 1,
+                      cCmd::GetCmdCount(list));
+    PlayCursorSE(Dir(), axes, 0);
+    if (Pressed(BUTTON_DECIDE)) return cCmd::GetCmdNum(Top().nY, list) == 0 ? 0 : 1;
     if (Pressed(BUTTON_CANCEL)) {
         PlaySE(SE_CANCEL);
         BackTo(scene, STEP_COMMANDS);
-        return;
+        return 2;
     }
+    return -1;
+}
+
+void SellConfirmStep(cReadyScene& scene)
+{
+    const VECTOR_CLASS<cCmd>& list = Group(scene).m_CmdSell;
+    cAcqSkill& slot = Slot(scene);
+    const int price = SkillSalePrice(SkillOf(scene, slot), slot.m_nUses);
+    const int choice = ConfirmChoice(scene, list, 3);
+    if (choice == 0) {
+        if (Chara(scene).ForgetSlot(scene.m_nSkillGroup, s_Status.slot, 0, &g_Party.m_StockList) != 0) return;
+        PlaySE(SE_TRADE);
+        BackToSlotList(scene);
+        AddSkillGroupMoney(scene.m_nSkillGroup, price);
+    } else if (choice == 1) {
+        PlaySE(SE_DECIDE);
+        BackTo(scene, STEP_COMMANDS);
+    }
+    if (choice >= 0) return;
+    const int x = BesideCommandsX(scene);
+    const int y = g_Cursor.GetMemory(1)->nPixelY;
     DrawSlotScreen(scene);
     DrawSlotName(scene, *scene.m_lpShownSlots, s_Status.slot);
     const int var = Group(scene).m_nMoneyVar;
@@ -671,28 +680,18 @@ void SellConfirmStep(cReadyScene& scene)
 void ForgetConfirmStep(cReadyScene& scene)
 {
     const VECTOR_CLASS<cCmd>& list = Group(scene).m_CmdForget;
-    const int x = BesideCommandsX(scene);
-    const int y = g_Cursor.GetMemory(1)->nPixelY;
-    g_Cursor.MoveGrid(Dir(), x, y, 0, 16, 1, cCmd::GetCmdCount(list));
-    PlayCursorSE(Dir(), 2, 0);
-    if (Pressed(BUTTON_DECIDE)) {
-        if (cCmd::GetCmdNum(Top().nY, list) == 0) {
-            ForgetStep(scene);
-        } else {
-            PlaySE(SE_CANCEL);
-            BackTo(scene, STEP_COMMANDS);
-        }
-        return;
-    }
-    if (Pressed(BUTTON_CANCEL)) {
+    const int choice = ConfirmChoice(scene, list, 2);
+    if (choice == 0) {
+        ForgetStep(scene);
+    } else if (choice == 1) {
         PlaySE(SE_CANCEL);
         BackTo(scene, STEP_COMMANDS);
-        return;
     }
+    if (choice >= 0) return;
     DrawSlotScreen(scene);
     DrawSlotName(scene, *scene.m_lpShownSlots, s_Status.slot);
     DrawCmdList(Back(), kCmdX, kCmdY, Group(scene).m_CmdMenu, 1, 0, 0);
-    DrawCmdList(Back(), x, y, list, 1, 0, 0);
+    DrawCmdList(Back(), BesideCommandsX(scene), g_Cursor.GetMemory(1)->nPixelY, list, 1, 0, 0);
     DrawHeldMark(g_Cursor.GetMemory(2));
     DrawHeldMark(g_Cursor.GetMemory(1));
     DrawReadyArrow(&Top());

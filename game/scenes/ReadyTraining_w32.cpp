@@ -117,6 +117,29 @@ void AddLine(std::string& text, int term, const char* format, ...)
     text += line;
 }
 
+// Z takes the candidate under the cursor (an empty record is refused), X
+// goes back to the entry kinds; true when the frame's input was handled.
+bool TakeCandidateInput(cReadyScene& scene, const INPUT_CLASS& input, const cChara& candidate)
+{
+    if (input.m_wButton & BUTTON_DECIDE) {
+        if (candidate.m_nClass != 0) {
+            PlaySE(SE_DECIDE);
+            g_Cursor.Push(0);
+            scene.m_nSubState = TRAIN_CANDIDATE;
+        } else {
+            PlaySE(SE_REFUSE);
+        }
+        return true;
+    }
+    if (input.m_wButton & BUTTON_CANCEL) {
+        PlaySE(SE_CANCEL);
+        g_Cursor.Pop(1);
+        scene.m_nSubState = TRAIN_KIND;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void DrawTrainingMenu(SD* surface, const VECTOR_CLASS<int>& lands, const cArena* arena)
@@ -560,22 +583,7 @@ void cReadyScene::TrainingMemberGrid()
     state.Candidate = TRAINING_ENTRANT();
     state.Candidate.lpFriend = &member;
     state.Candidate.lpChara = &member;
-    if (input.m_wButton & BUTTON_DECIDE) {
-        if (member.m_nClass != 0) {
-            PlaySE(SE_DECIDE);
-            g_Cursor.Push(0);
-            m_nSubState = TRAIN_CANDIDATE;
-        } else {
-            PlaySE(SE_REFUSE);
-        }
-        return;
-    }
-    if (input.m_wButton & BUTTON_CANCEL) {
-        PlaySE(SE_CANCEL);
-        g_Cursor.Pop(1);
-        m_nSubState = TRAIN_KIND;
-        return;
-    }
+    if (TakeCandidateInput(*this, input, member)) return;
     DrawMenuScreen(0, 0);
     DrawStatus(&member);
     DrawPartyGrid(Back(), kGridX, kGridY, 0);
@@ -594,22 +602,7 @@ void cReadyScene::TrainingEnemyList()
     state.Candidate = TRAINING_ENTRANT();
     state.Candidate.lpEnemy = &enemy;
     state.Candidate.lpChara = &enemy;
-    if (input.m_wButton & BUTTON_DECIDE) {
-        if (enemy.m_nClass != 0) {
-            PlaySE(SE_DECIDE);
-            g_Cursor.Push(0);
-            m_nSubState = TRAIN_CANDIDATE;
-        } else {
-            PlaySE(SE_REFUSE);
-        }
-        return;
-    }
-    if (input.m_wButton & BUTTON_CANCEL) {
-        PlaySE(SE_CANCEL);
-        g_Cursor.Pop(1);
-        m_nSubState = TRAIN_KIND;
-        return;
-    }
+    if (TakeCandidateInput(*this, input, enemy)) return;
     DrawMenuScreen(0, 0);
     DrawStatus(&enemy);
     DrawTrainingEnemyList(Back(), kEnemyListX, kMenuY, m_nFirstRow, m_nVisibleRows, state.Enemies);
