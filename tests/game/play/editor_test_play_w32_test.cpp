@@ -160,8 +160,17 @@ TEST(EditorTestPlay, StartsTheSampleGameRefusesASecondStartAndRecoversFromAFaile
         CloseEditor(first);
     }
     ASSERT_TRUE(fs::exists("data\\database\\System.dat")) << "the first run's copy of the template";
-    fs::copy(fs::path(Q2_SAMPLE_DIR) / "data", "data",
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // File by file: a folder copied over an existing one is refused.
+    const fs::path sample = fs::path(Q2_SAMPLE_DIR) / "data";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sample)) {
+        const fs::path target = fs::path("data") / fs::relative(entry.path(), sample);
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+            continue;
+        }
+        fs::remove(target);
+        fs::copy_file(entry.path(), target);
+    }
 
     EditorRun editor;
     const HWND main = StartEditor(editor, false);
@@ -173,7 +182,7 @@ TEST(EditorTestPlay, StartsTheSampleGameRefusesASecondStartAndRecoversFromAFaile
         char title[64] = {};
         GetWindowTextA(game.window, title, sizeof(title));
         EXPECT_STREQ("テストゲーム", title);
-        PumpFor(1500);
+        EXPECT_TRUE(WaitForStill(game.window, 1500));
         SaveWindowShot(game.window, "editor_testplay_title");
         // A second start while the game runs (after the repeat guard's
         // three seconds) is refused with a box.
@@ -239,7 +248,8 @@ TEST(EditorTestPlay, ANewAuthorsFirstProjectPlaysToTheWorldMap)
     GetWindowThreadProcessId(game.window, &game.pid);
     game.process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, game.pid);
     SetForegroundWindow(game.window);
-    PumpFor(2500);
+    // The title has faded in once the picture holds still.
+    EXPECT_TRUE(WaitForStill(game.window, 1500));
     SaveWindowShot(game.window, "editor_new_author_title");
     gametest::Type('C', 500);
     ASSERT_TRUE(TypeAndSee(game.window, 'Z'));

@@ -51,6 +51,16 @@ const MenuPlace kSaveQuestion = {272, 272, 400, 2};
 const int kStartCommand = 5;
 const int kClearCommand = 1;
 
+// In the save list: the slot and "yes". Z is typed again while the
+// question has not opened or not closed (a press the game missed); a Z that
+// came through only moves on, so the steps converge.
+void ChooseSlotAndYes(HWND game, int slot)
+{
+    for (int i = 0; i < 3 && WaitForArrow(game, kSaveQuestion) < 0; ++i) ASSERT_TRUE(Choose(game, kSaveList, slot));
+    for (int i = 0; i < 3 && WaitForArrow(game, kSaveQuestion, 3) >= 0; ++i) ASSERT_TRUE(Choose(game, kSaveQuestion, 0));
+    EXPECT_LT(WaitForArrow(game, kSaveQuestion, 3), 0) << "the question stays open";
+}
+
 // From the preparation's main menu into the save list, the slot chosen,
 // and "yes".
 void SaveToSlot(HWND game, const GameRun& run, int slot)
@@ -59,8 +69,7 @@ void SaveToSlot(HWND game, const GameRun& run, int slot)
     ASSERT_TRUE(system.Load(run.Path("data\\database\\System.dat").c_str()));
     const MenuPlace readyMenu = {64, 64, 192, cCmd::GetCmdCount(system.m_FormCmd)};
     ASSERT_TRUE(Choose(game, readyMenu, cCmd::GetCursorPos(kSaveCommand, system.m_FormCmd)));
-    ASSERT_TRUE(Choose(game, kSaveList, slot));
-    ASSERT_TRUE(Choose(game, kSaveQuestion, 0));
+    ChooseSlotAndYes(game, slot);
 }
 
 // Where the bytes of two saves differ, outside the save time (found by the
@@ -158,6 +167,7 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
         PutSampleProject(run);
         HWND game = gametest::StartInFront(run);
         ASSERT_NE(nullptr, game);
+        WaitForStill(game, 1000);
         PlayToThePlayerPhase(game);
         // The system menu's clear and "yes": the clear word and the reward.
         Keys(game, {'F'});
@@ -184,6 +194,7 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
         GameRun run("play", GameRun::EARLIER_RUN);
         HWND game = gametest::StartInFront(run, SW_SHOWNORMAL);
         ASSERT_NE(nullptr, game);
+        WaitForStill(game, 1000);
         Keys(game, {VK_DOWN});
         ASSERT_TRUE(TypeAndSee(game, 'Z'));
         SaveWindowShot(game, "play_load_list");
@@ -207,8 +218,7 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
 
         // Slot 1 made read-only: the save is refused and the file stays.
         SetFileAttributesA(run.Path(kSlot1).c_str(), FILE_ATTRIBUTE_READONLY);
-        ASSERT_TRUE(Choose(game, kSaveList, 0));
-        ASSERT_TRUE(Choose(game, kSaveQuestion, 0));
+        ChooseSlotAndYes(game, 0);
         SaveWindowShot(game, "play_save_refused");
         EXPECT_EQ(first, ReadAllBytes(run.Path(kSlot1)));
         Keys(game, {'Z', 'X'});
@@ -225,6 +235,7 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
     GameRun run("play", GameRun::EARLIER_RUN);
     HWND game = gametest::StartInFront(run, SW_SHOWNORMAL);
     ASSERT_NE(nullptr, game);
+    WaitForStill(game, 1000);
     Keys(game, {VK_DOWN});
     ASSERT_TRUE(TypeAndSee(game, 'Z'));
     Keys(game, {VK_UP});
@@ -251,6 +262,7 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     PutSampleProject(run);
     HWND game = gametest::StartInFront(run, SW_SHOWNORMAL);
     ASSERT_NE(nullptr, game);
+    WaitForStill(game, 1000);
     const Picture worldMap = PlayToThePlayerPhase(game);
     // The member on (4, 8) to the event cell (5, 8), its special command.
     Keys(game, {'Z', VK_RIGHT, 'Z'});
