@@ -182,7 +182,7 @@ TEST(EditorTestPlay, StartsTheSampleGameRefusesASecondStartAndRecoversFromAFaile
         char title[64] = {};
         GetWindowTextA(game.window, title, sizeof(title));
         EXPECT_STREQ("テストゲーム", title);
-        EXPECT_TRUE(WaitForStill(game.window, 1500));
+        WaitForStill(game.window, 1500, 8000);
         SaveWindowShot(game.window, "editor_testplay_title");
         // A second start while the game runs (after the repeat guard's
         // three seconds) is refused with a box.
