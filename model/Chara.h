@@ -245,6 +245,9 @@ public:
     // skill was learned.
     int CountSlotSkills() const;
     int CanMagicAttack() const;
+    // Whether the unit has a skill to fight with on the map (always in the
+    // manual battle); only the map scene can tell.
+    bool FindBattleSkill_OneOver();
 
     // Over the slotted weapons: physical ones, or magic ones when asked.
     int GetWeaponAverage(int magic) const;

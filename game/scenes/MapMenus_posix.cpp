@@ -6,11 +6,14 @@
 void PlayMapCursorSE(int) {}
 void cMapScene::DrawPreStageScreen(int) {}
 void cMapScene::DrawCursorScreen(const VECTOR_CLASS<cPoint>*, const CURSOR_MEMORY*) {}
-void cMapScene::DrawUnitSkillScreen(int, const VECTOR_CLASS<cPoint>*, int) {}
+void cMapScene::DrawUnitSkillScreen(int, const VECTOR_CLASS<cPoint>*, int, int) {}
 void cMapScene::DrawTwoChoiceScreen(int, const char*) {}
 void cMapScene::DrawMessageScreen(const char*) {}
 void cMapScene::DrawRulesScreen() {}
 void cMapScene::DrawReachScreen() {}
+void cMapScene::DrawUnitCommandScreen() {}
+void cMapScene::DrawBattleTargetScreen() {}
+void cMapScene::ShowTurnEndPause() {}
 void cMapScene::DrawMapMenuScreen() {}
 void cMapScene::DrawPartyStockScreen(int) {}
 void cMapScene::DrawSystemMenuScreen() {}

@@ -1,11 +1,14 @@
 // The frames of the player's map phases: the map under the pre-stage menu
-// and party grid, the map cursor with the unit's status, the skill and
-// stock lists, the confirmations and the system menu's windows.
+// and party grid, the map cursor with the unit's status, the unit command
+// menu and the aim of a battle, the skill and stock lists, the
+// confirmations, the system menu's windows and the pause of a turn that
+// ends by itself.
 #include <windows.h>
 
 #include <string>
 
 #include "game/GameFonts.h"
+#include "game/GameLoop.h"
 #include "game/GameUtility.h"
 #include "game/ImageTable.h"
 #include "game/Party.h"
@@ -63,12 +66,11 @@ void cMapScene::DrawCursorScreen(const VECTOR_CLASS<cPoint>* marks, const CURSOR
     DrawLandInfo(&MapInput());
 }
 
-void cMapScene::DrawUnitSkillScreen(int sceneKind, const VECTOR_CLASS<cPoint>* marks, int y)
+void cMapScene::DrawUnitSkillScreen(int sceneKind, const VECTOR_CLASS<cPoint>* marks, int y, int grey)
 {
     DrawMapFrameMarked(marks != nullptr, marks);
     const cChara& unit = *m_lpActive;
     DrawStatus(&unit);
-    const int grey = GreyKindOfScene(sceneKind);
     unit.DrawSkillListPlain(Back(), g_MapSkillPos.x, y, m_nSkillGroup, m_nFirstRow, m_nVisibleRows, grey);
     const int row = g_Cursor.m_lpTop->nY;
     if (m_nSkillGroup >= 0 && m_nSkillGroup < unit.m_Slots.Count()) {
@@ -110,6 +112,37 @@ void cMapScene::DrawReachScreen()
     DrawRangeOverlay(&m_MoveGrid, &m_AttackGrid);
     DrawLandInfo(&MapInput());
     DrawCursorFrame(g_Cursor.m_lpTop);
+}
+
+void cMapScene::DrawUnitCommandScreen()
+{
+    DrawMapFrame();
+    DrawUnitCommandMenu();
+    DrawArrow(g_Cursor.m_lpTop);
+}
+
+void cMapScene::DrawBattleTargetScreen()
+{
+    const int kForecastTop = 300;
+    DrawMapFrame();
+    DrawRangeOverlay(nullptr, &m_ReachGrid);
+    DrawCursorFrame(g_Cursor.m_lpTop);
+    if (m_lpTarget) {
+        DrawStatus(m_lpTarget);
+        if (IsAutoBattle())
+            DrawUnitForecast(kForecastTop, m_lpActive, m_lpTarget, GetMapChipAt(m_lpTarget->m_nX, m_lpTarget->m_nY));
+    }
+    DrawLandInfo(&MapInput());
+}
+
+void cMapScene::ShowTurnEndPause()
+{
+    const DWORD kPauseMs = 1000;
+    DrawMapFrame();
+    PresentFrame();
+    Sleep(kPauseMs);
+    DrawMapFrame();
+    PresentFrame();
 }
 
 void cMapScene::DrawMapMenuScreen()

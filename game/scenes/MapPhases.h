@@ -39,3 +39,7 @@ void PlayMapCursorSE(int axes);
 int TwoChoiceX(const STRING_CLASS& text);
 // The top cursor record zeroed and put on the second row ("do not").
 void OpenTwoChoice();
+
+// The lines of a unit's description: none for an empty text, one more per
+// break. The unit's skill list starts that many lines lower.
+int CountLines(const STRING_CLASS& text);

@@ -28,6 +28,9 @@ void cMapScene::FillPlayerPhases()
     t[7] = [](cMapScene* s) { s->StartStagePhase(); };
     t[MAPPHASE_TURN_BACK] = [](cMapScene* s) { s->TurnBackPhase(); };
     t[MAPPHASE_PLAYER] = [](cMapScene* s) { s->PlayerPhase(); };
+    t[MAPPHASE_UNIT_MOVE] = [](cMapScene* s) { s->UnitMove(); };
+    t[12] = [](cMapScene* s) { s->BattlePhase(); };
+    t[MAPPHASE_FRIEND_ACTION_END] = [](cMapScene* s) { s->WaitPhase(); };
     t[MAPPHASE_MAP_MENU] = [](cMapScene* s) { s->MapCommandMenu(); };
     t[MAPPHASE_SEARCH] = [](cMapScene* s) { s->SearchPhase(); };
     t[MAPPHASE_MAP_RULES] = [](cMapScene* s) { s->RulesPhase(); };

@@ -29,16 +29,6 @@ const VECTOR_CLASS<cPoint>* StartCells()
     return group ? &group->m_Cells : nullptr;
 }
 
-// The lines of a description: none for an empty text, one more per break.
-int CountLines(const STRING_CLASS& text)
-{
-    if (text.empty()) return 0;
-    int lines = 1;
-    for (const char c : std::string(text.c_str()))
-        if (c == '\n') ++lines;
-    return lines;
-}
-
 bool IsStartCellAt(int x, int y)
 {
     const VECTOR_CLASS<cPoint>* cells = StartCells();
@@ -207,6 +197,15 @@ void cMapScene::TakeBackPhase()
     DrawCursorScreen(StartCells(), nullptr);
 }
 
+int CountLines(const STRING_CLASS& text)
+{
+    if (text.empty()) return 0;
+    int lines = 1;
+    for (const char c : std::string(text.c_str()))
+        if (c == '\n') ++lines;
+    return lines;
+}
+
 int cMapScene::OpenUnitSkillView(int sceneKind)
 {
     if (!m_lpActive) return 0;
@@ -278,7 +277,7 @@ int cMapScene::UnitSkillView(int sceneKind, const VECTOR_CLASS<cPoint>* marks)
         return 1;
     }
     if (MapPressed(BTN_Z)) return 0;
-    DrawUnitSkillScreen(sceneKind, marks, y);
+    DrawUnitSkillScreen(sceneKind, marks, y, GreyKindOfScene(sceneKind));
     return 0;
 }
 

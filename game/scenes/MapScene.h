@@ -268,6 +268,9 @@ public:
     void SkillPhase();
     void StockPhase();
     void BuildUnitCommandList(cChara* unit);
+    // The friend turn ends by itself: the map shown, a second's pause, and
+    // shown again (the _w32 file; natively nothing).
+    void ShowTurnEndPause();
 
     // The enemy turn: the next enemy, and its action in short steps.
     void NextEnemyPhase();
@@ -492,11 +495,16 @@ public:
     // The whole frames of the player's phases (MapMenus_w32.cpp).
     void DrawPreStageScreen(int bChoosing);
     void DrawCursorScreen(const VECTOR_CLASS<cPoint>* marks, const CURSOR_MEMORY* chosenCell);
-    void DrawUnitSkillScreen(int sceneKind, const VECTOR_CLASS<cPoint>* marks, int y);
+    void DrawUnitSkillScreen(int sceneKind, const VECTOR_CLASS<cPoint>* marks, int y, int greyKind);
     void DrawTwoChoiceScreen(int x, const char* text);
     void DrawMessageScreen(const char* text);
     void DrawRulesScreen();
     void DrawReachScreen();
+    // The unit command menu over the map, and the aim of a battle: the
+    // reach, the unit under the cursor and, in the automatic battle, the
+    // forecast against it.
+    void DrawUnitCommandScreen();
+    void DrawBattleTargetScreen();
     void DrawMapMenuScreen();
     void DrawPartyStockScreen(int groups);
     void DrawSystemMenuScreen();
