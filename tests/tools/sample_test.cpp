@@ -11,6 +11,7 @@
 #include "model/Enemy.h"
 #include "model/Event.h"
 #include "model/Friend.h"
+#include "model/Globals.h"
 #include "model/Land.h"
 #include "model/SkillList.h"
 #include "model/Stage.h"
@@ -57,7 +58,10 @@ TEST(SampleGame, ReadsBackWithTheRecordsThePlayNeeds)
     ReadWhole("database/Skill.dat", &skills);
     ReadWhole("database/Land.dat", &lands);
     ReadWhole("database/Friend.dat", &friends);
+    // Move-AI entries check their heal against the skill list as they read.
+    g_SkillGroupList.swap(skills);
     ReadWhole("database/Enemy.dat", &enemies);
+    g_SkillGroupList.swap(skills);
     ReadWhole("database/StartEvent.dat", &start);
     ReadWhole("database/WorldMap.dat", &world);
     // The world map's stage below the start cell is the sample's stage.
@@ -67,8 +71,11 @@ TEST(SampleGame, ReadsBackWithTheRecordsThePlayNeeds)
     std::string relative = stagePath.substr(5);
     for (char& c : relative)
         if (c == '\\') c = '/';
+    // The stage checks its enemies against the enemy list as it reads.
     cStage stage;
+    g_EnemyList.swap(enemies);
     ReadWhole(relative, &stage);
+    g_EnemyList.swap(enemies);
     if (HasFatalFailure()) return;
 
     // Nothing left to chance.
