@@ -107,6 +107,15 @@ inline bool WaitForStill(HWND window, DWORD stillMs, DWORD ms = 20000)
     return false;
 }
 
+// Pictures alike but for a few marks: nine tenths of the pixels equal.
+inline bool MostlyAlike(const Picture& a, const Picture& b)
+{
+    if (a.size() != b.size() || a.empty()) return false;
+    size_t same = 0;
+    for (size_t i = 0; i < a.size(); ++i) same += a[i] == b[i];
+    return same * 10 >= a.size() * 9;
+}
+
 // A key that changes what the game shows: typed, and the new picture waited
 // for.
 inline bool TypeAndSee(HWND window, WORD vk)

@@ -248,14 +248,21 @@ TEST(EditorTestPlay, ANewAuthorsFirstProjectPlaysToTheWorldMap)
     GetWindowThreadProcessId(game.window, &game.pid);
     game.process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, game.pid);
     SetForegroundWindow(game.window);
-    // The title has faded in once the picture holds still.
-    EXPECT_TRUE(WaitForStill(game.window, 1500));
+    // The loading screen holds still for a while, then the title fades in
+    // and holds still.
+    WaitForStill(game.window, 1500);
+    WaitForNewPicture(game.window, ClientPicture(game.window));
     SaveWindowShot(game.window, "editor_new_author_title");
     gametest::Type('C', 500);
+    const Picture title = ClientPicture(game.window);
     ASSERT_TRUE(TypeAndSee(game.window, 'Z'));
     SaveWindowShot(game.window, "editor_new_author_ready");
+    const Picture ready = ClientPicture(game.window);
     ASSERT_TRUE(TypeAndSee(game.window, 'X'));
     SaveWindowShot(game.window, "editor_new_author_worldmap");
+    const Picture world = ClientPicture(game.window);
+    EXPECT_FALSE(MostlyAlike(title, ready)) << "the preparation follows the title";
+    EXPECT_FALSE(MostlyAlike(ready, world)) << "the world map follows the preparation";
     EXPECT_EQ(nullptr, BoxOf(game.pid, 500).hWnd) << BoxOf(game.pid, 0).text;
     EXPECT_FALSE(game.Ended());
     PostMessageA(game.window, WM_CLOSE, 0, 0);

@@ -146,14 +146,6 @@ Picture PlayToThePlayerPhase(HWND game)
     return worldMap;
 }
 
-// Pictures alike but for a few marks: nine tenths of the pixels equal.
-bool MostlyAlike(const Picture& a, const Picture& b)
-{
-    if (a.size() != b.size() || a.empty()) return false;
-    size_t same = 0;
-    for (size_t i = 0; i < a.size(); ++i) same += a[i] == b[i];
-    return same * 10 >= a.size() * 9;
-}
 
 }  // namespace
 
