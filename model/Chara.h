@@ -226,6 +226,8 @@ public:
     // The cell the unit's move AI chose to go to.
     int& DestX() { return m_nGameState3; }
     int& DestY() { return m_nGameState4; }
+    // Set once the enemy unit's move AI has decided in an enemy turn.
+    int& EnemyTurnTaken() { return m_nGameState5; }
     // The carried event follows the unit to its cell; 0 when it carries none.
     int SyncCarriedEvent();
     // An enemy unit from its placement on the stage.

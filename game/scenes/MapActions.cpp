@@ -109,7 +109,7 @@ int cMapScene::ActEnemyGroup(cMapScene* scene)
             scene->ClearUnitFromGrid(unit);
         }
     }
-    // The group's zone is rebuilt here once the enemy turn keeps zones.
+    if (scene->m_nTriggerKind != TRIGGER_STAGE_START) scene->BuildGroupZone(group);
     return 1;
 }
 

@@ -42,8 +42,8 @@ void cMapScene::FillPlayerPhases()
     t[25] = [](cMapScene* s) { s->TurnSkipPhase(); };
     t[26] = [](cMapScene* s) { s->CommonVariablePhase(); };
     t[MAPPHASE_GAME_END] = [](cMapScene* s) { s->GameEndPhase(); };
-    // Until the enemies act, their turn ends as when none of them can.
-    t[MAPPHASE_ENEMY_TURN] = [](cMapScene* s) { s->FinishEnemyTurn(); };
+    t[MAPPHASE_ENEMY_TURN] = [](cMapScene* s) { s->NextEnemyPhase(); };
+    t[MAPPHASE_ENEMY_ACTION] = [](cMapScene* s) { s->EnemyActionPhase(); };
 }
 
 void cMapScene::PlayerPhase()

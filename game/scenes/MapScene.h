@@ -60,6 +60,7 @@ enum MAP_PHASE {
     MAPPHASE_GAME_END = 27,
     MAPPHASE_BATTLE_START = 28,
     MAPPHASE_ENEMY_TURN = 29,
+    MAPPHASE_ENEMY_ACTION = 30,
     MAPPHASE_EVENT = 31,
     MAPPHASE_STAGE_CLEAR = 34,
     MAPPHASE_GAME_OVER = 35,
@@ -291,6 +292,11 @@ public:
     bool BuildEquippedAction(cBattleAction* record, cBattleChara* attacker, cBattleChara* defender, int land);
     // The last step of an enemy's action: 1 when it starts a battle.
     int ExecuteEnemyAction(cChara* enemy, cChara* target);
+    // The frames of the enemy action's steps (the _w32 file): the map with
+    // the unit's move and attack grids, the bare map, or the map with the
+    // reach grid around the target, under the cursor frame.
+    enum ENEMY_STEP_VIEW { ENEMYVIEW_RANGES, ENEMYVIEW_MAP, ENEMYVIEW_REACH };
+    void DrawEnemyStepScreen(int view);
 
     // Skills on the map: which may be fought with or used to heal, and
     // which units they may aim at.
@@ -532,6 +538,18 @@ private:
 
 // When the current step of the enemy action started (timeGetTime).
 extern unsigned g_MapWait;
+// The millisecond clock the enemy action's steps are timed by.
+unsigned MapClockNow();
+// The milliseconds from start to now as a signed distance, so that a wrap of
+// the clock between the two reads as the short time it is.
+int ClockDistance(unsigned now, unsigned start);
+
+// One action of the attacker snapshot against the defender snapshot on the
+// land, as the move AI estimates a battle: in the automatic battle with the
+// equipped skill, else by the battle-AI entry, limited by kind (1 physical
+// attacks, 2 magic attacks, 3 either). False when the attacker cannot act so.
+bool BuildMapAction(cBattleAction* record, cBattleChara* attacker, cBattleChara* defender, int land,
+                    const cBattleAI* aiEntry, int kind);
 
 // Releases the surfaces of the map's image set and the stage background.
 void ReleaseMapSurfaces();

@@ -20,11 +20,9 @@ bool cMapScene::StartTurn(int side)
     if (RunTrigger(nullptr, side == 0 ? TRIGGER_FRIEND_TURN_START : TRIGGER_ENEMY_TURN_START)) return true;
     if (RunTrigger(nullptr, TRIGGER_TURN_START)) return true;
     if (side == 1) {
-        // Every group has its zone, empty until the enemies' rules mark it.
         m_GroupZones.clear();
         m_GroupZones.Resize(ENEMY_GROUP_COUNT);
-        for (int group = 1; group < ENEMY_GROUP_COUNT; ++group)
-            m_GroupZones[(size_t)group].assign(m_UnitGrid.size(), 0);
+        for (int group = 1; group < ENEMY_GROUP_COUNT; ++group) BuildGroupZone(group);
     }
     return false;
 }

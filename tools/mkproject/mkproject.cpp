@@ -31,6 +31,7 @@
 #include "model/MoveAI.h"
 #include "model/PtVal.h"
 #include "model/PutEnemy.h"
+#include "model/Skill.h"
 #include "model/ProjectPaths.h"
 #include "model/SkillList.h"
 #include "model/Stage.h"
@@ -229,6 +230,76 @@ cStage FixtureStage()
     never.m_Pages[1].m_nGValValue = 1;
     for (cEvent* event : {&second, &firstTry, &never}) stage.m_Event.push_back(*event);
     return stage;
+}
+
+// The enemies' heal: a recovery on the own side that also works on the map,
+// appended to the skill group and learned through the enemy's battle AI.
+int g_nFixtureHealSkill = 0;
+
+void AddFixtureEnemyHeal()
+{
+    VECTOR_CLASS<cSkill>& skills = g_SkillGroupList[0].m_SkillList;
+    g_nFixtureHealSkill = skills.Count();
+    skills.Resize(g_nFixtureHealSkill + 1);
+    cSkill& heal = skills[(size_t)g_nFixtureHealSkill];
+    heal.m_strName = "治癒";
+    heal.m_nKind = SKILLKIND_RECOVERY;
+    heal.m_nTarget = 0;
+    heal.m_bMapSkill = 1;
+    heal.m_bBattleSkill = 1;
+    heal.m_nEffectValue = 30;
+    heal.m_nDamageRate = 100;
+    heal.m_nHitRate = 100;
+    heal.m_nResourceType = 0;
+    heal.m_nSpCost = 0;
+    cBattleAI learn;
+    learn.Init();
+    learn.m_nAction = 1;
+    learn.m_nSkillGroup = 0;
+    learn.m_nSkill = g_nFixtureHealSkill;
+    learn.m_nPriorityLevel = 0;
+    g_EnemyList[1].m_BattleAI.push_back(learn);
+}
+
+cMoveAI FixtureMoveAI(int target, int action, int range)
+{
+    cMoveAI ai;
+    ai.Init();
+    ai.m_nTarget = target;
+    ai.m_nAction = action;
+    ai.m_nRange = range;
+    ai.m_nSkillGroup = 0;
+    ai.m_nSkill = action == 2 ? g_nFixtureHealSkill : 0;
+    return ai;
+}
+
+// Move-AI lists over every target kind, area and action: the first enemy
+// fights the party, the second heals its side or goes to the destination
+// group, the grouped one fights once its group's zone holds a party unit.
+void AddFixtureMoveAI(cStage& stage)
+{
+    cGroupPos goal;
+    goal.m_sName = "目的地";
+    goal.m_nCenterX = 15;
+    goal.m_nCenterY = 8;
+    goal.m_Cells = VECTOR_CLASS<cPoint>{{15, 8}, {15, 9}};
+    const int goalGroup = stage.m_GroupPos.Count();
+    stage.m_GroupPos.push_back(goal);
+    VECTOR_CLASS<cMoveAI>& fighter = stage.m_PutEnemy[0].m_MoveAI;
+    fighter = {FixtureMoveAI(1, 1, 1), FixtureMoveAI(2, 1, 1), FixtureMoveAI(0, 1, 0), FixtureMoveAI(4, 1, 2),
+               FixtureMoveAI(5, 1, 0), FixtureMoveAI(6, 0, 2), FixtureMoveAI(3, 0, 0)};
+    VECTOR_CLASS<cMoveAI>& healer = stage.m_PutEnemy[1].m_MoveAI;
+    healer = {FixtureMoveAI(8, 2, 0), FixtureMoveAI(9, 2, 2), FixtureMoveAI(7, 0, 1), FixtureMoveAI(10, 0, 0)};
+    healer[3].m_nDest = goalGroup;
+    cMoveAI guarded = FixtureMoveAI(0, 1, 0);
+    guarded.m_bCond = 1;
+    guarded.m_bCondGroupRange = 1;
+    guarded.m_bCondVar = 1;
+    guarded.m_nCondVar = 10;
+    guarded.m_nCondVarValue = 1;
+    guarded.m_nCondType = 1;
+    guarded.m_bCondLatch = 1;
+    stage.m_PutEnemy[2].m_MoveAI = {guarded, FixtureMoveAI(9, 0, 0)};
 }
 
 cWorldEvent FixtureWorldEvent(int x, int y, const char* name, int type, int graphic)
@@ -551,7 +622,10 @@ int main(int argc, char** argv)
     fs::create_directories(g_TemplateRoot, error);
 
     AddTemplateRecords();
-    if (fixture) AddFixtureRecords();
+    if (fixture) {
+        AddFixtureRecords();
+        AddFixtureEnemyHeal();
+    }
     if (sample) AddSampleGameRecords();
     NumberRecords();
     if (fixture) {
@@ -565,6 +639,7 @@ int main(int argc, char** argv)
     WriteProjectFiles();
     if (fixture) {
         cStage stage = FixtureStage();
+        AddFixtureMoveAI(stage);
         WriteRecord(stage, FIXTURE_STAGE_PATH);
     }
     if (sample) {

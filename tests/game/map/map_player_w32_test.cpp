@@ -284,8 +284,8 @@ TEST_F(MapPlayer, FromThePreparationIntoTheSecondTurnAndOut)
     Frame({}, "player_turn_end.bmp");
     Press(VK_UP);
     Press('Z');
-    Frame();
-    EXPECT_EQ(MAPPHASE_PLAYER, State());
+    // The enemies act in steps timed in milliseconds, whatever the frames.
+    EXPECT_TRUE(RunUntil(SCENE_MAP, MAPPHASE_PLAYER, 50000));
     EXPECT_EQ(2, map.m_nTurn);
     EXPECT_STREQ("2", g_Party.m_TextVal.At(TEXTVAL_TURN).c_str());
     EXPECT_EQ(0, first.Acted());
