@@ -85,6 +85,13 @@ BOOL FileClose(HANDLE* file)
 
 BOOL FileReplace(const char* source, const char* target)
 {
+    // A read-only file is never written over. Windows refuses the move onto
+    // it by itself; Wine does not.
+    const DWORD attr = GetFileAttributesA(target);
+    if (attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_READONLY)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
     return MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 

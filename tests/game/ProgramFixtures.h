@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -72,6 +73,31 @@ inline void PumpFor(DWORD ms)
         }
         Sleep(10);
     } while ((int)(end - GetTickCount()) > 0);
+}
+
+// A key typed into the focused game window: held for a few frames, then let
+// go, then time for the game to answer it.
+inline void Type(WORD vk, DWORD settle = 400, DWORD hold = 120)
+{
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
+    if (vk >= VK_LEFT && vk <= VK_DOWN) in.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+    SendInput(1, &in, sizeof(in));
+    PumpFor(hold);
+    in.ki.dwFlags |= KEYEVENTF_KEYUP;
+    SendInput(1, &in, sizeof(in));
+    PumpFor(settle);
+}
+
+// Pictures of the screen go into the test's folder unless a folder is named.
+inline void ShotsIntoTheTestFolder()
+{
+    static std::string setting;
+    if (std::getenv("Q2_SHOT_DIR")) return;
+    setting = "Q2_SHOT_DIR=" + std::filesystem::current_path().string();
+    _putenv(setting.c_str());
 }
 
 // A message box of the process: its caption and text.
@@ -195,5 +221,19 @@ public:
     }
     std::string Report() const { return ReadAllText(Path("Report_Game.txt")); }
 };
+
+// The game window in front, its title faded in; SW_SHOW starts it as the
+// editor's test play does.
+inline HWND StartInFront(GameRun& run, WORD show = SW_SHOW)
+{
+    if (!run.Start(show)) return nullptr;
+    HWND game = run.WaitForWindow();
+    if (!game) return nullptr;
+    SetForegroundWindow(game);
+    PumpFor(1500);
+    // A key the title does not use, until the game reads the keyboard.
+    Type('C', 500);
+    return game;
+}
 
 }  // namespace gametest

@@ -11,6 +11,9 @@
 using gametest::EditorStandIn;
 using gametest::GameRun;
 using gametest::ShownBox;
+using gametest::StartInFront;
+using gametest::ShotsIntoTheTestFolder;
+using gametest::Type;
 
 TEST(GameProgram, TestPlayReportsStartBeforeLoadingAndEndTwice)
 {
@@ -78,43 +81,6 @@ void WriteSystemIni(const GameRun& run, const std::string& text)
     WriteAllBytes(run.Path("System.ini"), std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-// A key typed into the focused game window: held for a few frames, then let
-// go, then time for the game to answer it.
-void Type(WORD vk, DWORD settle = 400)
-{
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
-    if (vk >= VK_LEFT && vk <= VK_DOWN) in.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
-    SendInput(1, &in, sizeof(in));
-    gametest::PumpFor(120);
-    in.ki.dwFlags |= KEYEVENTF_KEYUP;
-    SendInput(1, &in, sizeof(in));
-    gametest::PumpFor(settle);
-}
-
-// The game window in front, its title faded in.
-HWND StartInFront(GameRun& run)
-{
-    if (!run.Start(SW_SHOW)) return nullptr;
-    HWND game = run.WaitForWindow();
-    if (!game) return nullptr;
-    SetForegroundWindow(game);
-    gametest::PumpFor(1500);
-    // A key the title does not use, until the game reads the keyboard.
-    Type('C', 500);
-    return game;
-}
-
-// Pictures of the screen go into the test's folder unless a folder is named.
-void ShotsIntoTheTestFolder()
-{
-    static std::string setting;
-    if (std::getenv("Q2_SHOT_DIR")) return;
-    setting = "Q2_SHOT_DIR=" + std::filesystem::current_path().string();
-    _putenv(setting.c_str());
-}
 
 }  // namespace
 

@@ -7,8 +7,12 @@
 //     mkproject --fixture FOLDER
 // makes FOLDER/data/... and FOLDER/System.ini: a small playable project on
 // the template, with a few records of each kind the game looks up, for tests.
+//     mkproject --sample FOLDER
+// makes the same folder holding a small game on top of the fixture: a
+// stage that is played from its start to its clear by the end-to-end test.
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 
@@ -17,6 +21,7 @@
 #include "model/Arena.h"
 #include "model/Class.h"
 #include "model/Database.h"
+#include "model/EndCond.h"
 #include "model/Enemy.h"
 #include "model/Event.h"
 #include "model/Friend.h"
@@ -339,6 +344,189 @@ void AddFixtureWorldEvent()
     g_WorldMap.m_Event.push_back(FixtureWorldEvent(8, 7, "城壁", 2, 2));
 }
 
+// ---- the sample game ----
+
+const char SAMPLE_STAGE_PATH[] = "data\\stg\\Sample.stg2";
+enum { SAMPLE_HEAL_SKILL = 2, SAMPLE_ROCK_LAND = 2, SAMPLE_ATTACKER = 2, SAMPLE_HEALER = 3 };
+// Event timings as the pages store them.
+enum {
+    TIMING_SPECIAL_COMMAND = 3,
+    TIMING_ANY_ACTION_END = 9,
+    TIMING_HOLDER_BATTLE_END = 18,
+    TIMING_STAGE_START = 21,
+    TIMING_STAGE_CLEAR = 22
+};
+
+cEventAct SampleAct(EACT_KIND kind, std::initializer_list<int> ints, const char* text = nullptr)
+{
+    cEventAct act;
+    act.m_eKind = kind;
+    act.m_Ints.clear();
+    act.m_Texts.clear();
+    act.Normalize();
+    int i = 0;
+    for (int value : ints) act.m_Ints.At(i++) = value;
+    if (text) act.m_Texts.At(0) = text;
+    return act;
+}
+
+cEventAct MoneyAct(int amount) { return SampleAct(EACT_CREASESALT, {amount}); }
+
+// Whatever the random seed: attacks that cannot miss nor strike critically,
+// damage at its full rate, no random growth or names.
+void AddSampleGameNumbers()
+{
+    g_System.m_nDamageRateMin = 100;
+    g_System.m_nDamageRateMax = 100;
+    g_System.m_dCriticalRate = 0.0;
+    // The enemies' turn follows the last friend's action without a menu.
+    g_System.m_bAutoTurnEnd = 1;
+    for (cSkill& skill : g_SkillGroupList.At(0).m_SkillList) {
+        skill.m_nHitRate = 100;
+        skill.m_nCriticalRate = 0;
+        skill.m_bAddCritical = 0;
+    }
+}
+
+// A heal in the skill group, a rock no unit passes, a third friend and two
+// enemies: one that attacks the nearest friend and one that heals its
+// fellow.
+void AddSampleGameRecords()
+{
+    cSkillList& group = g_SkillGroupList.At(0);
+    group.m_SkillList.Resize(SAMPLE_HEAL_SKILL + 1);
+    cSkill& heal = group.m_SkillList[SAMPLE_HEAL_SKILL];
+    heal.m_strName = "回復";
+    heal.m_nKind = SKILLKIND_RECOVERY;
+    heal.m_nTarget = 1;
+    heal.m_nEffectValue = 20;
+    heal.m_bMapSkill = 1;
+    g_LandList.Resize(SAMPLE_ROCK_LAND + 1);
+    cLand& rock = g_LandList[SAMPLE_ROCK_LAND];
+    rock.m_strName = "岩";
+    rock.m_bNoMove = 1;
+    rock.m_nGraphic = 10;
+
+    g_FriendList.Resize(4);
+    g_FriendList[3].m_strName = "ルカ";
+    g_FriendList[3].m_nClass = 1;
+    for (cFriend& chara : g_FriendList) {
+        chara.m_bRandomName = 0;
+        chara.m_bRandomGrowth = 0;
+        chara.m_bRandomSense = 0;
+        chara.m_bRandomSkill = 0;
+    }
+    g_FriendList[2].m_LearnList.Resize(1);
+    g_FriendList[2].m_LearnList[0].m_nSkill = SAMPLE_HEAL_SKILL;
+
+    g_EnemyList.Resize(SAMPLE_HEALER + 1);
+    cEnemy& attacker = g_EnemyList[SAMPLE_ATTACKER];
+    attacker.m_strName = "山賊";
+    attacker.m_nClass = 1;
+    cMoveAI nearest;
+    nearest.m_nTarget = 0;  // the nearest friend
+    nearest.m_nAction = 1;  // fight
+    attacker.m_MoveAI.clear();
+    attacker.m_MoveAI.push_back(nearest);
+    cEnemy& healer = g_EnemyList[SAMPLE_HEALER];
+    healer.m_strName = "僧侶";
+    healer.m_nClass = 2;
+    healer.m_LearnList.Resize(1);
+    healer.m_LearnList[0].m_nSkill = SAMPLE_HEAL_SKILL;
+    cMoveAI weakest;
+    weakest.m_nTarget = 8;  // the weakest of its fellows
+    weakest.m_nAction = 2;  // recover
+    weakest.m_nSkillGroup = 0;
+    weakest.m_nSkill = SAMPLE_HEAL_SKILL;
+    healer.m_MoveAI.clear();
+    healer.m_MoveAI.push_back(weakest);
+    AddSampleGameNumbers();
+}
+
+// A new game: money, the fixture's stock, and the first two friends in the
+// party.
+void AddSampleGameStartEvent()
+{
+    cEventPage& page = g_StartEvent.m_Pages.At(0);
+    for (int id : {1, 2}) page.m_Acts.push_back(SampleAct(EACT_CHANGEPARTY, {id, 1}));
+}
+
+cEvent SampleEvent(int x, int y, int timing, std::initializer_list<cEventAct> acts)
+{
+    cEvent event;
+    event.m_nX = x;
+    event.m_nY = y;
+    cEventPage& page = event.m_Pages.At(0);
+    page.m_eTiming = timing;
+    page.m_Acts.clear();
+    for (const cEventAct& act : acts) page.m_Acts.push_back(act);
+    return event;
+}
+
+// 24 x 18 cells: a wall of rock with a gap, the start group on its left
+// and the two enemies in the gap and behind it; a message before the start,
+// a special command beside the start cells, an event the attacker carries,
+// the clear when no enemy is left, a page before the clear, and a reward.
+cStage SampleStage()
+{
+    cStage stage;
+    stage.m_Name = "山賊の砦";
+    stage.Resize(24, 18);
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 24; ++x)
+            stage.m_MapChip[x + (y << stage.m_nShift)] = x == 9 && (y < 7 || y > 9) ? SAMPLE_ROCK_LAND : 0;
+    stage.m_nBack = 2;
+    cGroupPos& start = stage.m_GroupPos[0];
+    start.m_sName = "開始";
+    start.m_nCenterX = 4;
+    start.m_nCenterY = 8;
+    start.m_Cells = VECTOR_CLASS<cPoint>{{3, 8}, {4, 8}, {3, 9}, {4, 9}};
+    const int enemies[2][3] = {{SAMPLE_ATTACKER, 8, 8}, {SAMPLE_HEALER, 10, 8}};  // enemy, x, y
+    for (const auto& e : enemies) {
+        cPutEnemy put;
+        put.m_nEnemy = e[0];
+        put.m_nX = e[1];
+        put.m_nY = e[2];
+        stage.m_PutEnemy.push_back(put);
+    }
+    cEndCond win;
+    win.m_sText = "敵を全て倒せ";
+    stage.m_WinCond.push_back(win);
+    stage.m_nRewardVal = 0;  // money
+    stage.m_nReward = 300;
+    stage.m_nRewardTurnCut = 0;
+    stage.m_bShowClear = 1;
+
+    stage.m_Event.push_back(
+        SampleEvent(0, 0, TIMING_STAGE_START, {SampleAct(EACT_MESSAGE, {}, "山賊を退治してください。")}));
+    cEvent command = SampleEvent(5, 8, TIMING_SPECIAL_COMMAND, {MoneyAct(100)});
+    cEventPage& commandPage = command.m_Pages.At(0);
+    commandPage.m_sCommandName = "調べる";
+    commandPage.m_eArea = 2;  // this event's cell
+    commandPage.m_eWho = 3;   // the acting unit
+    stage.m_Event.push_back(command);
+    cEvent carried = SampleEvent(8, 8, TIMING_HOLDER_BATTLE_END, {MoneyAct(10)});
+    carried.m_bCharaHold = 1;
+    stage.m_Event.push_back(carried);
+    cEvent allDown = SampleEvent(0, 1, TIMING_ANY_ACTION_END, {SampleAct(EACT_STAGECLEAR, {})});
+    cEventPage& allDownPage = allDown.m_Pages.At(0);
+    allDownPage.m_eArea = 1;      // the whole map
+    allDownPage.m_eWho = 2;       // an enemy
+    allDownPage.m_ePresence = 1;  // absent
+    stage.m_Event.push_back(allDown);
+    stage.m_Event.push_back(SampleEvent(0, 2, TIMING_STAGE_CLEAR, {MoneyAct(50)}));
+    return stage;
+}
+
+// The world map's stage below the start cell leads to the sample's stage.
+void AddSampleGameWorldMap()
+{
+    cWorldEventPage& page = g_WorldMap.m_Event.At(0).m_Pages.At(0);
+    page.m_sStageName = "山賊の砦";
+    page.m_sStageFile = SAMPLE_STAGE_PATH;
+    g_WorldMap.m_Event.At(0).m_sName = "山賊の砦";
+}
+
 // Records carry their own position, as the programs number them on load.
 template <class T, class Set> void NumberByPosition(VECTOR_CLASS<T>& list, Set set)
 {
@@ -411,9 +599,10 @@ void WriteSystemIni(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    const bool fixture = argc == 3 && std::string(argv[1]) == "--fixture";
+    const bool sample = argc == 3 && std::string(argv[1]) == "--sample";
+    const bool fixture = sample || (argc == 3 && std::string(argv[1]) == "--fixture");
     if (argc != 2 && !fixture) {
-        std::fprintf(stderr, "usage: mkproject DIST_FOLDER | --fixture FOLDER\n");
+        std::fprintf(stderr, "usage: mkproject DIST_FOLDER | --fixture FOLDER | --sample FOLDER\n");
         return 2;
     }
     SetMesBoxSink([](const MesBoxRecord& box) {
@@ -437,16 +626,25 @@ int main(int argc, char** argv)
         AddFixtureRecords();
         AddFixtureEnemyHeal();
     }
+    if (sample) AddSampleGameRecords();
     NumberRecords();
     if (fixture) {
         AddFixtureWorldEvent();
         AddFixtureStartEvent();
+    }
+    if (sample) {
+        AddSampleGameStartEvent();
+        AddSampleGameWorldMap();
     }
     WriteProjectFiles();
     if (fixture) {
         cStage stage = FixtureStage();
         AddFixtureMoveAI(stage);
         WriteRecord(stage, FIXTURE_STAGE_PATH);
+    }
+    if (sample) {
+        cStage stage = SampleStage();
+        WriteRecord(stage, SAMPLE_STAGE_PATH);
     }
     WriteSystemIni(dist + "/System.ini");
     return g_nFailures ? 1 : 0;
