@@ -70,7 +70,9 @@ int cFriend::Read(HANDLE file)
         g_bDataFileDamaged = 1;
         return 0;
     }
-    if (g_bFriendsLoaded) {
+    // A free entry (no class) holds no character to rebuild: rebuilding it
+    // from the blank record would change it, and a later save with it.
+    if (g_bFriendsLoaded && m_nClass != 0) {
         const int level = m_nLevel;
         const int exp = m_nExp;
         Generate(m_bRandomGrowth, 0, 0, 1, g_FriendList.At(m_nId));

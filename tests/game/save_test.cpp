@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "common/MainWindow.h"
@@ -129,6 +130,36 @@ TEST_F(SaveSlots, RoundTrip)
     EXPECT_EQ(1, CountMembersInUse(g_Roster));
     SetMoney(3);
     EXPECT_EQ(3, g_Party.m_CommonVal[VAR_MONEY]) << "the variables are bound to the loaded party";
+}
+
+TEST_F(SaveSlots, ALoadedGameSavesBackTheSameFile)
+{
+    // One member leaves the rest of the roster free, as in a new game.
+    g_Party.InitScoutList();
+    ASSERT_EQ(1, g_Party.AddMember(g_FriendList[1], 1, nullptr));
+    g_Party.m_nLastSaveSlot = 0;
+    ASSERT_EQ(1, SaveGame(0));
+    const Bytes first = ReadAllBytes(SlotPath(0));
+
+    ResetRoster(g_Roster);
+    g_Party.InitNewGame();
+    g_Party.Normalize();
+    ASSERT_EQ(1, LoadGame(0));
+    g_Party.m_nLastSaveSlot = 1;
+    ASSERT_EQ(1, SaveGame(1));
+    Bytes second = ReadAllBytes(SlotPath(1));
+
+    // The save time and the last slot may differ: the first file's are put back.
+    ASSERT_EQ(first.size(), second.size());
+    const uint8_t* time = reinterpret_cast<const uint8_t*>(&g_Party.m_SaveTime);
+    const auto at = std::search(second.begin(), second.end(), time, time + sizeof(SAVE_TIME));
+    ASSERT_NE(second.end(), at);
+    std::copy_n(first.begin() + (at - second.begin()), sizeof(SAVE_TIME), at);
+    const size_t lastSlot = 80;
+    EXPECT_EQ(1u, U32At(second, lastSlot));
+    std::copy_n(first.begin() + lastSlot, 4, second.begin() + lastSlot);
+    for (size_t i = 0; i < first.size(); ++i)
+        ASSERT_EQ(first[i], second[i]) << "first difference at byte " << i << " of " << first.size();
 }
 
 TEST_F(SaveSlots, OldFilesAreUpgraded)
