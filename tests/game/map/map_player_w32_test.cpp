@@ -417,7 +417,9 @@ TEST_F(MapPlayer, HealsFromASlotAndFromTheStockOnTheUnitBeside)
     Press('Z');
     EXPECT_EQ(SE_MAP_HEAL, LastSound());
     EXPECT_EQ(secondHp + 30, second.m_Param[PARAM_HP].m_nNow);
-    EXPECT_EQ(MAPPHASE_FRIEND_ACTION_END, State());
+    Frame();
+    EXPECT_EQ(MAPPHASE_PLAYER, State()) << "the heal ended the action";
+    EXPECT_EQ(1, first.Acted());
     EXPECT_EQ(1, first.m_nCursor[1]) << "the slot's row remembered";
 
     // From the stock: the second member heals the first on its left.
@@ -435,7 +437,9 @@ TEST_F(MapPlayer, HealsFromASlotAndFromTheStockOnTheUnitBeside)
     EXPECT_EQ(firstHp + 30, first.m_Param[PARAM_HP].m_nNow);
     EXPECT_EQ(1, g_Party.m_StockList.At(0).At(stockRow).m_nCount);
     EXPECT_EQ(stockRow, g_Party.m_nMapStockRow);
-    EXPECT_EQ(MAPPHASE_FRIEND_ACTION_END, State());
+    Frame();
+    EXPECT_EQ(MAPPHASE_PLAYER, State()) << "the heal ended the action";
+    EXPECT_EQ(1, second.Acted());
     map.m_nState = MAPPHASE_PLAYER;
     map.m_nSubState = 0;
 }

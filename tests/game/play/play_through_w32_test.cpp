@@ -199,14 +199,7 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
         ASSERT_EQ(first.size(), second.size());
         const SaveDifferences differences = DifferencesBesidesTimeAndSlot(first, second);
         EXPECT_EQ(std::vector<size_t>{}, differences.party);
-        // Known: the roster's entries do not yet come back whole (two words
-        // near the end of each entry after the first change across a save
-        // and a load); strict once that is mended.
-        if (std::getenv("Q2_STRICT_ROSTER_ROUND_TRIP"))
-            EXPECT_EQ(std::vector<size_t>{}, differences.roster);
-        else if (!differences.roster.empty())
-            std::printf("roster differs at %zu bytes, the first at %zu\n", differences.roster.size(),
-                        differences.roster.front());
+        EXPECT_EQ(std::vector<size_t>{}, differences.roster);
 
         // Slot 1 made read-only: the save is refused and the file stays.
         SetFileAttributesA(run.Path(kSlot1).c_str(), FILE_ATTRIBUTE_READONLY);

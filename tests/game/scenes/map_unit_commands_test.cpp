@@ -177,12 +177,16 @@ TEST_F(UnitCommands, TheSpecialCommandRunsItsPageAndEndsTheAction)
     Frame();
     ExpectFriendActionEnd();
 
+#ifndef _WIN32
+    // There the page runs on the event thread, which waits for frames of
+    // the game window this program does not open.
     cEventPage& page = AddPage(TRIGGER_FRIEND_SPECIAL, "降参");
     page.m_Acts.push_back(MakeEventAct(EACT_GAMEOVER));
     Scene().m_lpSpecialPage = &page;
     Enter(11, unit);
     Frame();
     EXPECT_EQ(MAPPHASE_GAME_OVER, Scene().m_nState) << "the page ended the stage";
+#endif
 }
 
 TEST_F(UnitCommands, EquipIsRefusedInTheManualBattle)
