@@ -105,16 +105,6 @@ void cMapScene::UnitMove()
 
 namespace {
 
-// Back from a command to the unit command menu, the map behind it on the
-// unit's destination.
-void BackToUnitCommands(cMapScene& map)
-{
-    g_Cursor.Pop(1);
-    map.CentreCamera(g_Cursor.m_lpPrev);
-    map.m_nState = MAPPHASE_UNIT_MOVE;
-    map.m_nSubState = 2;
-}
-
 // Opens the list of the groups shown in the automatic battle's map lists
 // on the equipped slot, else on the first such group; false (refused, and
 // back at the unit command menu) when no group is shown there.

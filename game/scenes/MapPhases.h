@@ -46,6 +46,13 @@ int TwoChoiceX(const STRING_CLASS& text);
 // The top cursor record zeroed and put on the second row ("do not").
 void OpenTwoChoice();
 
+// Back from a command's list or target to the unit command menu: the record
+// above the menu's goes, and the camera returns to the cell the unit moved
+// to, kept below the menu's record.
+void BackToUnitCommands(cMapScene& map);
+// The same once the record above the menu's has gone already.
+void ReturnToUnitCommands(cMapScene& map);
+
 // The lines of a unit's description: none for an empty text, one more per
 // break. The unit's skill list starts that many lines lower.
 int CountLines(const STRING_CLASS& text);

@@ -26,21 +26,6 @@ void RemoveCommand(VECTOR_CLASS<cUnitCmd>& list, int command)
         if (list[i].m_nCmd == command && !list[i].m_lpPage) list.erase(list.begin() + i);
 }
 
-// Once the record of the list has gone: the camera returns to the cell the
-// unit moved to, kept below the menu's record.
-void ReturnToUnitCommands(cMapScene& scene)
-{
-    if (const CURSOR_MEMORY* cell = g_Cursor.GetMemory(1)) scene.CentreCamera(cell);
-    scene.m_nState = MAPPHASE_UNIT_MOVE;
-    scene.m_nSubState = 2;
-}
-
-void BackToUnitCommands(cMapScene& scene)
-{
-    g_Cursor.Pop(1);
-    ReturnToUnitCommands(scene);
-}
-
 void RefuseList(cMapScene& scene)
 {
     PlayMapSE(SE_REFUSE);
@@ -136,6 +121,19 @@ void EndFriendAction(cMapScene& scene)
 }
 
 }  // namespace
+
+void ReturnToUnitCommands(cMapScene& map)
+{
+    if (const CURSOR_MEMORY* cell = g_Cursor.GetMemory(1)) map.CentreCamera(cell);
+    map.m_nState = MAPPHASE_UNIT_MOVE;
+    map.m_nSubState = 2;
+}
+
+void BackToUnitCommands(cMapScene& map)
+{
+    g_Cursor.Pop(1);
+    ReturnToUnitCommands(map);
+}
 
 void cMapScene::BuildUnitCommandList(cChara* unit)
 {
