@@ -128,16 +128,6 @@ bool OpenBattleSkillList(cMapScene& map)
     return true;
 }
 
-// The slot under the list's cursor; null on a row the group does not have.
-cAcqSkill* SlotUnderCursor(cMapScene& map)
-{
-    VECTOR_CLASS<VECTOR_CLASS<cAcqSkill>>& groups = map.m_lpActive->m_Slots;
-    const int group = map.m_nSkillGroup;
-    const int row = g_Cursor.m_lpTop->nY;
-    if (group < 0 || group >= groups.Count() || row < 0 || row >= groups[(size_t)group].Count()) return nullptr;
-    return &groups[(size_t)group][(size_t)row];
-}
-
 // One frame of the battle skill list: C turns to the next group, the
 // directions move the cursor; a slot chosen with Z has passed the check
 // (else the refusal sounds and the list stays), X has sounded.
@@ -160,7 +150,7 @@ LIST_RESULT StepBattleSkillList(cMapScene& map, int checkUse)
         PlayMapCursorSE(AXIS_BOTH);
     }
     if (MapPressed(BTN_Z)) {
-        cAcqSkill* slot = SlotUnderCursor(map);
+        cAcqSkill* slot = SlotAtCursor(map.m_lpActive, map.m_nSkillGroup);
         if (!slot || !map.IsMapSkillUsable(map.m_lpActive, slot, checkUse)) {
             PlayMapSE(SE_REFUSE);
             return LIST_OPEN;

@@ -53,6 +53,10 @@ void BackToUnitCommands(cMapScene& map);
 // The same once the record above the menu's has gone already.
 void ReturnToUnitCommands(cMapScene& map);
 
+// The slot under the list cursor in the unit's group; null on a row the
+// group does not have.
+cAcqSkill* SlotAtCursor(cChara* unit, int group);
+
 // The lines of a unit's description: none for an empty text, one more per
 // break. The unit's skill list starts that many lines lower.
 int CountLines(const STRING_CLASS& text);

@@ -58,15 +58,6 @@ bool OpenEquipList(cMapScene& scene)
     return true;
 }
 
-// The slot under the list cursor; null on an empty row past the list.
-cAcqSkill* SlotAtCursor(cChara* unit, int group)
-{
-    const int row = g_Cursor.m_lpTop->nY;
-    if (group < 0 || group >= unit->m_Slots.Count()) return nullptr;
-    VECTOR_CLASS<cAcqSkill>& slots = unit->m_Slots[(size_t)group];
-    return row >= 0 && row < slots.Count() ? &slots[(size_t)row] : nullptr;
-}
-
 cHasSkill* StockAtCursor(VECTOR_CLASS<cHasSkill>& list)
 {
     const int row = g_Cursor.m_lpTop->nY;
@@ -133,6 +124,14 @@ void BackToUnitCommands(cMapScene& map)
 {
     g_Cursor.Pop(1);
     ReturnToUnitCommands(map);
+}
+
+cAcqSkill* SlotAtCursor(cChara* unit, int group)
+{
+    const int row = g_Cursor.m_lpTop->nY;
+    if (group < 0 || group >= unit->m_Slots.Count()) return nullptr;
+    VECTOR_CLASS<cAcqSkill>& slots = unit->m_Slots[(size_t)group];
+    return row >= 0 && row < slots.Count() ? &slots[(size_t)row] : nullptr;
 }
 
 void cMapScene::BuildUnitCommandList(cChara* unit)
