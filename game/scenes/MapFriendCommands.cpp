@@ -105,26 +105,17 @@ void cMapScene::UnitMove()
 
 namespace {
 
-// Opens the list of the groups shown in the automatic battle's map lists
-// on the equipped slot, else on the first such group; false (refused, and
+// The battle skill list opened on the equipped slot, which shows on the
+// list's last row when it lies below the first rows; false (refused, and
 // back at the unit command menu) when no group is shown there.
 bool OpenBattleSkillList(cMapScene& map)
 {
-    cChara& unit = *map.m_lpActive;
-    *g_Cursor.m_lpTop = CURSOR_MEMORY();
-    map.m_nFirstRow = 0;
-    const int group = unit.GetEquippedSlotGroup();
-    const int slot = unit.GetEquippedSlotIndex();
-    if (group >= 0 && slot >= 0 && IsSkillGroupShown(group, SKILLSCENE_AUTO_MAP)) {
-        map.m_nSkillGroup = group;
-        g_Cursor.m_lpTop->nY = slot;
-        map.m_nFirstRow = slot >= kBattleListRows ? slot - (kBattleListRows - 1) : 0;
-    } else if (!SelectSkillGroupFrom(map.m_nSkillGroup, 0, SKILLSCENE_AUTO_MAP)) {
+    if (!OpenEquippedSlotList(map, kBattleListRows - 1)) {
         PlayMapSE(SE_REFUSE);
         BackToUnitCommands(map);
         return false;
     }
-    map.m_nUnitListY = g_MapSkillPos.y + 16 * CountLines(unit.m_strComment);
+    map.m_nUnitListY = UnitListTop(*map.m_lpActive);
     return true;
 }
 

@@ -57,6 +57,12 @@ void ReturnToUnitCommands(cMapScene& map);
 // group does not have.
 cAcqSkill* SlotAtCursor(cChara* unit, int group);
 
+// A list of the groups shown in the automatic battle's map lists, opened on
+// the equipped slot when its group is shown there, with at most rowsAbove
+// rows above it; else on the first row of the first such group. False when
+// no group is shown there.
+bool OpenEquippedSlotList(cMapScene& map, int rowsAbove);
+
 // The lines of a unit's description: none for an empty text, one more per
 // break. The unit's skill list starts that many lines lower.
 int CountLines(const STRING_CLASS& text);
