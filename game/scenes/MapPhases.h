@@ -41,6 +41,10 @@ inline void PlayMapSE(int n) { PlayBattleSE(n); }
 // The cursor sound when the frame's directions move along the axes.
 void PlayMapCursorSE(int axes);
 
+// X on a menu or a map cursor: the cancel sound, the cursor's record gone
+// and the phase from its start; false when X is not pressed.
+bool CancelToPhase(cMapScene& map, int phase);
+
 // The x of a two-choice window: centred by its widest line.
 int TwoChoiceX(const STRING_CLASS& text);
 // The top cursor record zeroed and put on the second row ("do not").
