@@ -38,19 +38,32 @@ inline LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
 
 class MenuDrive : public ::testing::Test {
 protected:
+    // The game on its title scene in a fresh folder of the fixture project,
+    // with the music players beside the program as the game has them.
     static void OpenIn(const char* folder)
     {
-        s_home = mapscreen::fs::current_path().string();
-        mapscreen::EnterProjectFolder(folder);
-        // The music players beside the program, as the game has them.
+        EnterFolder(folder);
         const mapscreen::fs::path exe(Q2_GAME_EXE);
         for (const char* lib : {"Vox.dll", "GuruGuruSMF4.dll"})
             mapscreen::fs::copy_file(exe.parent_path() / lib, lib, mapscreen::fs::copy_options::overwrite_existing);
+        if (StartGame()) g_SceneManager.m_nScene = SCENE_TITLE;
+    }
+    // A fresh folder of the fixture project made current; the teardown
+    // returns to where the suite started.
+    static void EnterFolder(const char* folder)
+    {
+        s_home = mapscreen::fs::current_path().string();
+        mapscreen::EnterProjectFolder(folder);
+    }
+    // The game opened in the current folder, its keys scripted and its sound
+    // effects recorded; false when it did not start.
+    static bool StartGame()
+    {
         s_bOpen = mapscreen::OpenGame();
-        if (!s_bOpen) return;
+        if (!s_bOpen) return false;
         g_lpfnGameProc = (WNDPROC)SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)RecordingProc);
         g_Input.At(0).m_lpSource = &s_keys;
-        g_SceneManager.m_nScene = SCENE_TITLE;
+        return true;
     }
     static void TearDownTestSuite()
     {
@@ -73,14 +86,16 @@ protected:
         if (picture) mapscreen::WriteFrame(picture, mapscreen::BackBufferPixels());
         PresentFrame();
     }
-    // A key pressed for one frame and let go for the next.
-    static void Press(int vk)
+    // A key pressed for one frame and let go for the next, times over.
+    static void Press(int vk, int times = 1)
     {
-        Frame({vk});
-        Frame();
+        for (int i = 0; i < times; ++i) {
+            Frame({vk});
+            Frame();
+        }
     }
     // Frames until the scene is current in the phase (fades take a while).
-    static bool RunUntil(int scene, int phase, int maxFrames = 200)
+    static bool RunUntil(int scene, int phase, int maxFrames = 400)
     {
         for (int i = 0; i < maxFrames; ++i) {
             cScene* current = g_SceneManager.CurrentScene();
@@ -90,6 +105,7 @@ protected:
         return false;
     }
     static int Row() { return g_Cursor.m_lpTop->nY; }
+    static int LastSound() { return g_Sounds.empty() ? -1 : g_Sounds.back(); }
 
     inline static std::string s_home;
     inline static bool s_bOpen = false;
