@@ -24,17 +24,6 @@ protected:
         g_ArenaBattle = cArenaBattle();
     }
 
-    // One frame of the current phase with the buttons and directions of
-    // this frame.
-    void Frame(int buttons = 0, int dir = 0)
-    {
-        INPUT_CLASS& input = g_Input.At(0);
-        input.m_wButton = (unsigned short)buttons;
-        input.m_wDir = (unsigned short)dir;
-        Scene().m_PhaseTable[Scene().m_nState](&Scene());
-        input.m_wButton = 0;
-        input.m_wDir = 0;
-    }
     // The command's phase as the unit command menu opens it for the unit:
     // below the command's fresh record the menu's, and below that the map
     // cursor on the cell the unit moved to.
