@@ -8,24 +8,18 @@
 
 class MapDrive : public MenuDrive {
 protected:
-    // The game opened in a fresh folder of the fixture project with a new
-    // game's party.
     static void OpenWithParty(const char* folder)
     {
         EnterFolder(folder);
         if (StartGame()) mapscreen::NewGameParty();
     }
-    // The same on the fixture's stage, the party on its start cells.
+    // With the keys scripted, unlike the stage suites that only draw.
     static void OpenOnStage(const char* folder)
     {
         s_lpMap = nullptr;
-        OpenWithParty(folder);
-        if (!s_bOpen) return;
-        s_lpMap = mapscreen::EnterStage();
-        if (s_lpMap) mapscreen::PlaceParty(s_lpMap);
+        EnterFolder(folder);
+        if (StartGame()) EnterStageWithParty();
     }
     static cMapScene* Map() { return MapScene(); }
     static int State() { return Map() ? Map()->m_nState : -1; }
-
-    inline static cMapScene* s_lpMap = nullptr;
 };

@@ -17,7 +17,7 @@
 #include "game/GameLoop.h"
 #include "game/SceneManager.h"
 #include "game/gfx/Input.h"
-#include "tests/game/map/MapScreenFixture.h"
+#include "tests/game/map/MapStageFixture.h"
 
 // The keys held in the frame being read.
 class ScriptedKeys : public INPUT_SOURCE {
@@ -36,7 +36,7 @@ inline LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
     return CallWindowProcA(g_lpfnGameProc, hwnd, msg, wParam, lParam);
 }
 
-class MenuDrive : public ::testing::Test {
+class MenuDrive : public mapscreen::MapStage {
 protected:
     // The game on its title scene in a fresh folder of the fixture project,
     // with the music players beside the program as the game has them.
@@ -48,19 +48,11 @@ protected:
             mapscreen::fs::copy_file(exe.parent_path() / lib, lib, mapscreen::fs::copy_options::overwrite_existing);
         if (StartGame()) g_SceneManager.m_nScene = SCENE_TITLE;
     }
-    // A fresh folder of the fixture project made current; the teardown
-    // returns to where the suite started.
-    static void EnterFolder(const char* folder)
-    {
-        s_home = mapscreen::fs::current_path().string();
-        mapscreen::EnterProjectFolder(folder);
-    }
     // The game opened in the current folder, its keys scripted and its sound
     // effects recorded; false when it did not start.
     static bool StartGame()
     {
-        s_bOpen = mapscreen::OpenGame();
-        if (!s_bOpen) return false;
+        if (!MapStage::StartGame()) return false;
         g_lpfnGameProc = (WNDPROC)SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)RecordingProc);
         g_Input.At(0).m_lpSource = &s_keys;
         return true;
@@ -68,11 +60,8 @@ protected:
     static void TearDownTestSuite()
     {
         g_Input.At(0).m_lpSource = SystemInputSource();
-        g_SceneManager.DeleteAll();
-        g_SceneManager = cSceneManager();
         if (g_lpfnGameProc) SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)g_lpfnGameProc);
-        mapscreen::CloseGame();
-        mapscreen::fs::current_path(s_home);
+        MapStage::TearDownTestSuite();
     }
     void SetUp() override { ASSERT_TRUE(s_bOpen) << "the game did not start"; }
 
@@ -107,8 +96,6 @@ protected:
     static int Row() { return g_Cursor.m_lpTop->nY; }
     static int LastSound() { return g_Sounds.empty() ? -1 : g_Sounds.back(); }
 
-    inline static std::string s_home;
-    inline static bool s_bOpen = false;
     inline static ScriptedKeys s_keys;
 };
 
