@@ -1,11 +1,30 @@
 #!/usr/bin/env bash
-# Runs every benchmark program of a Windows build under Wine, each in a fresh
-# empty folder of its own, and prints their figures. Build first
-# (scripts/test.sh builds them).
+# Runs every benchmark program, each in a fresh empty folder of its own, and
+# prints their figures: the portable ones built natively, optimised and
+# without the sanitizers (into BUILD_ROOT/native-bench), then those of the
+# Windows build under Wine. Build that first (scripts/test.sh builds them).
 #   scripts/bench.sh [BUILD_ROOT]     (default: ./build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build_root=$(cd "${1:-$here/build}" && pwd)
+
+echo "== native, optimised"
+native=$build_root/native-bench
+cmake -S "$here" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQ2_SANITIZE=OFF >/dev/null
+targets=()
+for source in "$here"/bench/*_bench.cpp; do
+  case $source in *_w32_bench.cpp) continue ;; esac
+  targets+=("$(basename "$source" .cpp)")
+done
+cmake --build "$native" -j "$(nproc)" --target "${targets[@]}" >/dev/null
+for target in "${targets[@]}"; do
+  work=$(mktemp -d)
+  echo "== $target"
+  (cd "$work" && "$native/bench/$target")
+  rm -rf "$work"
+done
+
+echo "== Windows build under Wine"
 . "$here/scripts/arch.sh"
 tree=$build_root/win32
 [ "$Q2_WINE_ARCH" = win64 ] && tree=$build_root/win64

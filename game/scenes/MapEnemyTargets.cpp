@@ -40,6 +40,8 @@ void cMapScene::BuildGroupZone(int group)
 
 int cMapScene::ChooseOwnSideTarget(cChara* mover, cMoveAI* ai, cChara** target)
 {
+    // Every candidate is weighed by its way toward the mover's cell.
+    WAY_COST_MEMO wayCosts;
     long long best = kNoChoice;
     cChara* chosen = nullptr;
     int goalX = -1;
@@ -94,6 +96,8 @@ int cMapScene::ChooseOwnSideTarget(cChara* mover, cMoveAI* ai, cChara** target)
 
 int cMapScene::ChooseDestinationCell(cChara* mover, cMoveAI* ai, cChara**)
 {
+    // Every candidate is weighed by its way toward the mover's cell.
+    WAY_COST_MEMO wayCosts;
     const cGroupPos* group = DestinationGroup(*ai);
     if (!group || group->m_Cells.empty()) return 0;
     int best = kNoChoice;

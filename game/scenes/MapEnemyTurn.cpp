@@ -298,6 +298,8 @@ bool EstimateBattle(cMapScene& scene, cChara* unit, cChara* candidate, int kind,
 
 bool cMapScene::ChooseFriendTarget(cChara* unit, cMoveAI* entry, cChara** outTarget)
 {
+    // Every candidate is weighed by its way toward the mover's cell.
+    WAY_COST_MEMO wayCosts;
     *outTarget = nullptr;
     const int kind = entry->m_nTarget;
     int best = kNoScore;

@@ -60,13 +60,7 @@ void cMapScene::UnitMove()
             m_nSubState = 2;
             return;
         }
-        if (MapPressed(BTN_X)) {
-            PlayMapSE(SE_CANCEL);
-            g_Cursor.Pop(1);
-            m_nState = MAPPHASE_PLAYER;
-            m_nSubState = 0;
-            return;
-        }
+        if (CancelToPhase(*this, MAPPHASE_PLAYER)) return;
         DrawReachScreen();
         return;
     }
@@ -105,47 +99,18 @@ void cMapScene::UnitMove()
 
 namespace {
 
-// Back from a command to the unit command menu, the map behind it on the
-// unit's destination.
-void BackToUnitCommands(cMapScene& map)
-{
-    g_Cursor.Pop(1);
-    map.CentreCamera(g_Cursor.m_lpPrev);
-    map.m_nState = MAPPHASE_UNIT_MOVE;
-    map.m_nSubState = 2;
-}
-
-// Opens the list of the groups shown in the automatic battle's map lists
-// on the equipped slot, else on the first such group; false (refused, and
+// The battle skill list opened on the equipped slot, which shows on the
+// list's last row when it lies below the first rows; false (refused, and
 // back at the unit command menu) when no group is shown there.
 bool OpenBattleSkillList(cMapScene& map)
 {
-    cChara& unit = *map.m_lpActive;
-    *g_Cursor.m_lpTop = CURSOR_MEMORY();
-    map.m_nFirstRow = 0;
-    const int group = unit.GetEquippedSlotGroup();
-    const int slot = unit.GetEquippedSlotIndex();
-    if (group >= 0 && slot >= 0 && IsSkillGroupShown(group, SKILLSCENE_AUTO_MAP)) {
-        map.m_nSkillGroup = group;
-        g_Cursor.m_lpTop->nY = slot;
-        map.m_nFirstRow = slot >= kBattleListRows ? slot - (kBattleListRows - 1) : 0;
-    } else if (!SelectSkillGroupFrom(map.m_nSkillGroup, 0, SKILLSCENE_AUTO_MAP)) {
+    if (!OpenEquippedSlotList(map, kBattleListRows - 1)) {
         PlayMapSE(SE_REFUSE);
         BackToUnitCommands(map);
         return false;
     }
-    map.m_nUnitListY = g_MapSkillPos.y + 16 * CountLines(unit.m_strComment);
+    map.m_nUnitListY = UnitListTop(*map.m_lpActive);
     return true;
-}
-
-// The slot under the list's cursor; null on a row the group does not have.
-cAcqSkill* SlotUnderCursor(cMapScene& map)
-{
-    VECTOR_CLASS<VECTOR_CLASS<cAcqSkill>>& groups = map.m_lpActive->m_Slots;
-    const int group = map.m_nSkillGroup;
-    const int row = g_Cursor.m_lpTop->nY;
-    if (group < 0 || group >= groups.Count() || row < 0 || row >= groups[(size_t)group].Count()) return nullptr;
-    return &groups[(size_t)group][(size_t)row];
 }
 
 // One frame of the battle skill list: C turns to the next group, the
@@ -170,7 +135,7 @@ LIST_RESULT StepBattleSkillList(cMapScene& map, int checkUse)
         PlayMapCursorSE(AXIS_BOTH);
     }
     if (MapPressed(BTN_Z)) {
-        cAcqSkill* slot = SlotUnderCursor(map);
+        cAcqSkill* slot = SlotAtCursor(map.m_lpActive, map.m_nSkillGroup);
         if (!slot || !map.IsMapSkillUsable(map.m_lpActive, slot, checkUse)) {
             PlayMapSE(SE_REFUSE);
             return LIST_OPEN;

@@ -41,10 +41,31 @@ inline void PlayMapSE(int n) { PlayBattleSE(n); }
 // The cursor sound when the frame's directions move along the axes.
 void PlayMapCursorSE(int axes);
 
+// X on a menu or a map cursor: the cancel sound, the cursor's record gone
+// and the phase from its start; false when X is not pressed.
+bool CancelToPhase(cMapScene& map, int phase);
+
 // The x of a two-choice window: centred by its widest line.
 int TwoChoiceX(const STRING_CLASS& text);
 // The top cursor record zeroed and put on the second row ("do not").
 void OpenTwoChoice();
+
+// Back from a command's list or target to the unit command menu: the record
+// above the menu's goes, and the camera returns to the cell the unit moved
+// to, kept below the menu's record.
+void BackToUnitCommands(cMapScene& map);
+// The same once the record above the menu's has gone already.
+void ReturnToUnitCommands(cMapScene& map);
+
+// The slot under the list cursor in the unit's group; null on a row the
+// group does not have.
+cAcqSkill* SlotAtCursor(cChara* unit, int group);
+
+// A list of the groups shown in the automatic battle's map lists, opened on
+// the equipped slot when its group is shown there, with at most rowsAbove
+// rows above it; else on the first row of the first such group. False when
+// no group is shown there.
+bool OpenEquippedSlotList(cMapScene& map, int rowsAbove);
 
 // The lines of a unit's description: none for an empty text, one more per
 // break. The unit's skill list starts that many lines lower.

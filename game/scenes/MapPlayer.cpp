@@ -16,6 +16,16 @@ int g_nStockGroups = 0;
 
 }  // namespace
 
+bool CancelToPhase(cMapScene& map, int phase)
+{
+    if (!MapPressed(BTN_X)) return false;
+    PlayMapSE(SE_CANCEL);
+    g_Cursor.Pop(1);
+    map.m_nState = phase;
+    map.m_nSubState = 0;
+    return true;
+}
+
 void cMapScene::FillPlayerPhases()
 {
     PHASE_FUNC* t = m_PhaseTable;
@@ -138,13 +148,7 @@ void cMapScene::MapCommandMenu()
         g_Cursor.Push(0);
         return;
     }
-    if (MapPressed(BTN_X)) {
-        PlayMapSE(SE_CANCEL);
-        g_Cursor.Pop(1);
-        m_nState = MAPPHASE_PLAYER;
-        m_nSubState = 0;
-        return;
-    }
+    if (CancelToPhase(*this, MAPPHASE_PLAYER)) return;
     DrawMapMenuScreen();
 }
 
@@ -173,13 +177,7 @@ void cMapScene::StockWindowPhase()
                           entries, 1, nullptr);
         PlayMapCursorSE(AXIS_BOTH);
     }
-    if (MapPressed(BTN_X)) {
-        PlayMapSE(SE_CANCEL);
-        g_Cursor.Pop(1);
-        m_nState = MAPPHASE_MAP_MENU;
-        m_nSubState = 0;
-        return;
-    }
+    if (CancelToPhase(*this, MAPPHASE_MAP_MENU)) return;
     if (MapPressed(BTN_Z)) return;
     DrawPartyStockScreen(g_nStockGroups);
 }

@@ -87,13 +87,7 @@ void cMapScene::PlacePhase()
             m_nSubState = 2;
             return;
         }
-        if (MapPressed(BTN_X)) {
-            PlayMapSE(SE_CANCEL);
-            g_Cursor.Pop(1);
-            m_nState = MAPPHASE_PRESTAGE;
-            m_nSubState = 0;
-            return;
-        }
+        if (CancelToPhase(*this, MAPPHASE_PRESTAGE)) return;
         DrawPreStageScreen(1);
         return;
     }
@@ -186,13 +180,7 @@ void cMapScene::TakeBackPhase()
         PlayMapSE(taken ? SE_DECIDE : SE_REFUSE);
         return;
     }
-    if (MapPressed(BTN_X)) {
-        PlayMapSE(SE_CANCEL);
-        g_Cursor.Pop(1);
-        m_nState = MAPPHASE_PRESTAGE;
-        m_nSubState = 0;
-        return;
-    }
+    if (CancelToPhase(*this, MAPPHASE_PRESTAGE)) return;
     DrawCursorScreen(StartCells(), nullptr);
 }
 
@@ -239,13 +227,7 @@ void cMapScene::ViewMapPhase()
         if (OpenUnitSkillView(SKILLSCENE_MAP)) m_nSubState = 2;
         return;
     }
-    if (MapPressed(BTN_X)) {
-        PlayMapSE(SE_CANCEL);
-        g_Cursor.Pop(1);
-        m_nState = MAPPHASE_PRESTAGE;
-        m_nSubState = 0;
-        return;
-    }
+    if (CancelToPhase(*this, MAPPHASE_PRESTAGE)) return;
     DrawCursorScreen(StartCells(), nullptr);
 }
 

@@ -536,8 +536,11 @@ private:
     bool CanMoverEnter(int x, int y);
     bool CanMoverStop(int x, int y);
     // The goal searches and the destination choice by their rules.
-    enum GOAL_RULE { GOAL_COST, GOAL_TOWARD, GOAL_FLYING, GOAL_FLYING_NO_LIMIT };
-    void SearchGoal(int x, int y, int budget, GOAL_RULE rule);
+    void SearchGoal(int x, int y, int budget, bool bFlying);
+    void KeepCheapestWay(int x, int y, int budget, bool bFlying);
+    int CheapestWayCost(int x, int y, bool bFlying);
+    void SearchReachDepthFirst(cChara* unit, int goalX, int goalY, int fromX, int fromY);
+    bool IsDestinationFromExactCells(cChara* unit) const;
     void ChooseDest(int x, int y, int budget, bool bFlying);
 };
 

@@ -66,13 +66,7 @@ void cMapScene::SystemMenu()
         g_Cursor.Push(0);
         return;
     }
-    if (MapPressed(BTN_X)) {
-        PlayMapSE(SE_CANCEL);
-        g_Cursor.Pop(1);
-        m_nState = MAPPHASE_PLAYER;
-        m_nSubState = 0;
-        return;
-    }
+    if (CancelToPhase(*this, MAPPHASE_PLAYER)) return;
     DrawSystemMenuScreen();
 }
 

@@ -26,21 +26,6 @@ void RemoveCommand(VECTOR_CLASS<cUnitCmd>& list, int command)
         if (list[i].m_nCmd == command && !list[i].m_lpPage) list.erase(list.begin() + i);
 }
 
-// Once the record of the list has gone: the camera returns to the cell the
-// unit moved to, kept below the menu's record.
-void ReturnToUnitCommands(cMapScene& scene)
-{
-    if (const CURSOR_MEMORY* cell = g_Cursor.GetMemory(1)) scene.CentreCamera(cell);
-    scene.m_nState = MAPPHASE_UNIT_MOVE;
-    scene.m_nSubState = 2;
-}
-
-void BackToUnitCommands(cMapScene& scene)
-{
-    g_Cursor.Pop(1);
-    ReturnToUnitCommands(scene);
-}
-
 void RefuseList(cMapScene& scene)
 {
     PlayMapSE(SE_REFUSE);
@@ -53,33 +38,6 @@ void OpenListAt(cMapScene& scene, int row)
     g_Cursor.m_lpTop->nY = row;
     scene.m_nFirstRow = row;
     scene.m_nSubState = 1;
-}
-
-// The equip list opens on the equipped slot when its group is shown, else
-// on the first group shown from group 0; false when none is.
-bool OpenEquipList(cMapScene& scene)
-{
-    *g_Cursor.m_lpTop = CURSOR_MEMORY();
-    int group = -1;
-    int slot = -1;
-    scene.m_lpActive->FindEquippedSlot(&group, &slot);
-    if (group >= 0 && IsSkillGroupShown(group, SKILLSCENE_AUTO_MAP)) {
-        scene.m_nSkillGroup = group;
-        OpenListAt(scene, slot);
-        return true;
-    }
-    if (!SelectSkillGroupFrom(scene.m_nSkillGroup, 0, SKILLSCENE_AUTO_MAP)) return false;
-    OpenListAt(scene, 0);
-    return true;
-}
-
-// The slot under the list cursor; null on an empty row past the list.
-cAcqSkill* SlotAtCursor(cChara* unit, int group)
-{
-    const int row = g_Cursor.m_lpTop->nY;
-    if (group < 0 || group >= unit->m_Slots.Count()) return nullptr;
-    VECTOR_CLASS<cAcqSkill>& slots = unit->m_Slots[(size_t)group];
-    return row >= 0 && row < slots.Count() ? &slots[(size_t)row] : nullptr;
 }
 
 cHasSkill* StockAtCursor(VECTOR_CLASS<cHasSkill>& list)
@@ -136,6 +94,43 @@ void EndFriendAction(cMapScene& scene)
 }
 
 }  // namespace
+
+void ReturnToUnitCommands(cMapScene& map)
+{
+    if (const CURSOR_MEMORY* cell = g_Cursor.GetMemory(1)) map.CentreCamera(cell);
+    map.m_nState = MAPPHASE_UNIT_MOVE;
+    map.m_nSubState = 2;
+}
+
+void BackToUnitCommands(cMapScene& map)
+{
+    g_Cursor.Pop(1);
+    ReturnToUnitCommands(map);
+}
+
+cAcqSkill* SlotAtCursor(cChara* unit, int group)
+{
+    const int row = g_Cursor.m_lpTop->nY;
+    if (group < 0 || group >= unit->m_Slots.Count()) return nullptr;
+    VECTOR_CLASS<cAcqSkill>& slots = unit->m_Slots[(size_t)group];
+    return row >= 0 && row < slots.Count() ? &slots[(size_t)row] : nullptr;
+}
+
+bool OpenEquippedSlotList(cMapScene& map, int rowsAbove)
+{
+    *g_Cursor.m_lpTop = CURSOR_MEMORY();
+    map.m_nFirstRow = 0;
+    int group = -1;
+    int slot = -1;
+    map.m_lpActive->FindEquippedSlot(&group, &slot);
+    if (group >= 0 && slot >= 0 && IsSkillGroupShown(group, SKILLSCENE_AUTO_MAP)) {
+        map.m_nSkillGroup = group;
+        g_Cursor.m_lpTop->nY = slot;
+        map.m_nFirstRow = slot > rowsAbove ? slot - rowsAbove : 0;
+        return true;
+    }
+    return SelectSkillGroupFrom(map.m_nSkillGroup, 0, SKILLSCENE_AUTO_MAP);
+}
 
 void cMapScene::BuildUnitCommandList(cChara* unit)
 {
@@ -215,11 +210,13 @@ void cMapScene::SpecialCommandPhase()
 void cMapScene::EquipPhase()
 {
     if (m_nSubState == 0) {
-        // In the manual battle the skill is chosen in each battle.
-        if (!IsAutoBattle() || !OpenEquipList(*this)) {
+        // In the manual battle the skill is chosen in each battle. The
+        // equipped slot opens on the list's first row.
+        if (!IsAutoBattle() || !OpenEquippedSlotList(*this, 0)) {
             RefuseList(*this);
             return;
         }
+        m_nSubState = 1;
     }
     if (UnitSkillView(SKILLSCENE_AUTO_MAP, nullptr, GREYKIND_BATTLE_SKILL)) {
         ReturnToUnitCommands(*this);

@@ -1,9 +1,12 @@
 // The way of a unit toward a goal cell: whether it gets there, what the way
 // costs (or, from an island, what a detour would), and which cell of this
-// turn's move range brings it nearest. Each search is depth-first toward
-// the goal and prunes by the best budget found so far and by the budgets
-// stored in its grid, so its results depend on the order of its visits:
-// they walk on an explicit stack in that order.
+// turn's move range brings it nearest. The searches whose grids the
+// destination choice reads are depth-first toward the goal and prune by the
+// best budget found so far and by the budgets stored in their grid, so those
+// grids depend on the order of the visits: they walk on an explicit stack in
+// that order. The cost of a way is the cheapest way's whatever the order,
+// and is found cheapest way first.
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/GameUtility.h"
@@ -58,16 +61,15 @@ bool cMapScene::IsNextToGoal(int x, int y) const
 
 // ---- the goal searches ----
 
-void cMapScene::SearchGoalCost(int x, int y, int budget) { SearchGoal(x, y, budget, GOAL_COST); }
-void cMapScene::SearchGoalFlying(int x, int y, int budget) { SearchGoal(x, y, budget, GOAL_FLYING); }
-void cMapScene::SearchGoalToward(int x, int y, int budget) { SearchGoal(x, y, budget, GOAL_TOWARD); }
-void cMapScene::SearchGoalFlyingNoLimit(int x, int y, int budget) { SearchGoal(x, y, budget, GOAL_FLYING_NO_LIMIT); }
+void cMapScene::SearchGoalCost(int x, int y, int budget) { SearchGoal(x, y, budget, false); }
+void cMapScene::SearchGoalFlying(int x, int y, int budget) { SearchGoal(x, y, budget, true); }
+void cMapScene::SearchGoalToward(int x, int y, int budget) { KeepCheapestWay(x, y, budget, false); }
+void cMapScene::SearchGoalFlyingNoLimit(int x, int y, int budget) { KeepCheapestWay(x, y, budget, true); }
 
 // Once the goal is reached only strictly cheaper ways are followed.
-void cMapScene::SearchGoal(int x, int y, int budget, GOAL_RULE rule)
+void cMapScene::SearchGoal(int x, int y, int budget, bool bFlying)
 {
     PATH_SEARCH& search = g_PathSearch;
-    const bool flying = rule == GOAL_FLYING || rule == GOAL_FLYING_NO_LIMIT;
     auto enter = [&](int cx, int cy, int b) {
         if (b <= search.nBestBudget || b < 0) return false;
         int& value = m_GoalDistGrid.At(GetMapIndex(cx, cy));
@@ -80,38 +82,175 @@ void cMapScene::SearchGoal(int x, int y, int budget, GOAL_RULE rule)
         return true;
     };
     auto child = [&](int cx, int cy, int b, int i, int* nx, int* ny, int* nb) {
-        const CELL_ORDER order = TowardGoal(cx, cy, search.nGoalX, search.nGoalY, rule == GOAL_FLYING);
+        const CELL_ORDER order = TowardGoal(cx, cy, search.nGoalX, search.nGoalY, bFlying);
         *nx = cx + order.dx[i];
         *ny = cy + order.dy[i];
         if (!IsCellOnMap(*nx, *ny)) return false;
-        if (flying) {
+        if (bFlying) {
             *nb = b - 1;
             return true;
         }
         const int cost = LandCostAt(*nx, *ny);
-        // The acting unit's own cell, the goal, may lie on land dearer than
-        // its movement points.
-        const bool goal = rule == GOAL_TOWARD && *nx == search.nGoalX && *ny == search.nGoalY;
-        if (cost > search.nLandCostLimit && !goal) return false;
+        if (cost > search.nLandCostLimit) return false;
         *nb = b - cost;
         return true;
     };
     WalkDepthFirst(x, y, budget, enter, child);
 }
 
+// The largest budget left on reaching the goal is that of the cheapest way,
+// which a depth-first search finds only after trying ways in numbers that
+// grow with the stage: the way costs are filled cheapest first instead.
+// Only the path cost reads the result.
+void cMapScene::KeepCheapestWay(int x, int y, int budget, bool bFlying)
+{
+    PATH_SEARCH& search = g_PathSearch;
+    const int cost = CheapestWayCost(x, y, bFlying);
+    if (cost >= 0 && budget - cost > search.nBestBudget) search.nBestBudget = budget - cost;
+}
+
+namespace {
+
+// The way costs toward one goal for every start, kept while a WAY_COST_MEMO
+// lives.
+struct WAY_COSTS {
+    int nMemos = 0;
+    bool bKept = false;
+    const cChara* lpMover = nullptr;
+    int nGoalX = 0, nGoalY = 0, nLandCostLimit = 0;
+    bool bFlying = false;
+    std::vector<int> costs;
+} g_WayCosts;
+
+}  // namespace
+
+WAY_COST_MEMO::WAY_COST_MEMO() { ++g_WayCosts.nMemos; }
+
+WAY_COST_MEMO::~WAY_COST_MEMO()
+{
+    if (--g_WayCosts.nMemos == 0) g_WayCosts.bKept = false;
+}
+
+// The cost of the cheapest way from (x, y) to the search's goal, or -1. It
+// is filled backwards from the goal: a cell's cost is that of stepping onto
+// its cheapest neighbour plus the neighbour's own, and only the goal may be
+// stepped onto whatever its land costs. The enemies ask it for every
+// candidate of a choice toward their own cell, so while a memo lives one
+// fill serves them all; else the fill stops at the start.
+int cMapScene::CheapestWayCost(int x, int y, bool bFlying)
+{
+    PATH_SEARCH& search = g_PathSearch;
+    WAY_COSTS& memo = g_WayCosts;
+    const int goalX = search.nGoalX, goalY = search.nGoalY;
+    const int width = g_Stage.m_nWidth;
+    const int cells = width * g_Stage.m_nHeight;
+    // A start off the map has no neighbour to step to.
+    if (!IsCellOnMap(x, y) || !IsCellOnMap(goalX, goalY)) return -1;
+    const int start = y * width + x;
+    const int limit = search.nLandCostLimit;
+    if (memo.bKept && memo.lpMover == search.lpMover && memo.nGoalX == goalX && memo.nGoalY == goalY &&
+        memo.nLandCostLimit == limit && memo.bFlying == bFlying)
+        return memo.costs[(size_t)start];
+    const bool keep = memo.nMemos > 0;
+
+    enum { UNKNOWN = -2, NO_STEP = -1 };
+    static std::vector<int> stepCost;
+    stepCost.assign((size_t)cells, UNKNOWN);
+    const int goal = goalY * width + goalX;
+    // What stepping onto the cell costs; NO_STEP where the way cannot pass
+    // through it.
+    auto costOf = [&](int cx, int cy, int i) {
+        int& cost = stepCost[(size_t)i];
+        if (cost != UNKNOWN) return cost;
+        if (IsLandImpassable(cx, cy)) return cost = NO_STEP;
+        if (bFlying) return cost = 1;
+        const int land = LandCostAt(cx, cy);
+        return cost = land < 0 || (land > limit && i != goal) ? NO_STEP : land;
+    };
+    std::vector<int>& costs = memo.costs;
+    costs.assign((size_t)cells, -1);
+    memo.bKept = false;
+    if (costOf(goalX, goalY, goal) == NO_STEP) return -1;
+
+    struct ENTRY {
+        int x, y, cost;
+    };
+    // Bucket cost % ring size holds the cells reached at that cost.
+    const int maxStep = bFlying ? 1 : std::max(limit, stepCost[(size_t)goal]);
+    static std::vector<std::vector<ENTRY>> ring;
+    ring.resize((size_t)maxStep + 1);
+    for (std::vector<ENTRY>& bucket : ring) bucket.clear();
+    size_t pending = 0;
+    auto reach = [&](int cx, int cy, int cost) {
+        int& known = costs[(size_t)(cy * width + cx)];
+        if (known >= 0 && known <= cost) return;
+        known = cost;
+        ring[(size_t)cost % ring.size()].push_back(ENTRY{cx, cy, cost});
+        ++pending;
+    };
+    const CELL_ORDER order = FixedOrder();
+    reach(goalX, goalY, 0);
+    for (int cost = 0; pending > 0; ++cost) {
+        if (!keep && costs[(size_t)start] >= 0 && costs[(size_t)start] <= cost) break;
+        std::vector<ENTRY>& bucket = ring[(size_t)cost % ring.size()];
+        for (size_t k = 0; k < bucket.size(); ++k) {
+            const ENTRY e = bucket[k];
+            --pending;
+            const int i = e.y * width + e.x;
+            if (costs[(size_t)i] != e.cost) continue;  // reached since more cheaply
+            // A way passes through a cell it may step onto; it may start on
+            // any cell but an impassable one.
+            const int step = costOf(e.x, e.y, i);
+            if (step == NO_STEP) continue;
+            for (int d = 0; d < 4; ++d) {
+                const int nx = e.x + order.dx[d];
+                const int ny = e.y + order.dy[d];
+                if (!IsCellOnMap(nx, ny) || IsLandImpassable(nx, ny)) continue;
+                reach(nx, ny, e.cost + step);
+            }
+        }
+        bucket.clear();
+    }
+    if (keep) {
+        memo.bKept = true;
+        memo.lpMover = search.lpMover;
+        memo.nGoalX = goalX;
+        memo.nGoalY = goalY;
+        memo.nLandCostLimit = limit;
+        memo.bFlying = bFlying;
+    }
+    return costs[(size_t)start];
+}
+
 bool cMapScene::CanReach(cChara* unit, int goalX, int goalY, int fromX, int fromY)
 {
+    PATH_SEARCH& search = g_PathSearch;
+    search.bReachKept = false;
     if (!IsOnMap(goalX, goalY)) return false;
     m_GoalDistGrid.Fill(0);
-    PATH_SEARCH& search = SearchFor(unit, goalX, goalY);
-    search.nBestBudget = 0;
-    if (ClassOf(unit).m_bFly)
-        SearchGoalFlying(fromX, fromY, PATH_BUDGET);
-    else
-        SearchGoalCost(fromX, fromY, PATH_BUDGET);
+    SearchFor(unit, goalX, goalY);
+    const bool flying = ClassOf(unit).m_bFly != 0;
+    const int limit = search.nLandCostLimit;
+    FillBestBudget(
+        m_GoalDistGrid, fromX, fromY, PATH_BUDGET, flying ? 1 : std::max(limit, 0),
+        [](int cx, int cy) { return !IsLandImpassable(cx, cy); },
+        [flying, limit](int cx, int cy) {
+            if (flying) return 1;
+            const int cost = LandCostAt(cx, cy);
+            return cost > limit ? -1 : cost;
+        });
     // From remaining budget to the cost of the way from the start.
     for (int& value : m_GoalDistGrid) value = PATH_BUDGET + 1 - value;
-    if (m_GoalDistGrid.At(GetMapIndex(goalX, goalY)) <= UNREACHED) return true;
+    const int goalCost = m_GoalDistGrid.At(GetMapIndex(goalX, goalY));
+    search.bReachKept = true;
+    search.lpReachUnit = unit;
+    search.nReachGoalX = goalX;
+    search.nReachGoalY = goalY;
+    search.nReachFromX = fromX;
+    search.nReachFromY = fromY;
+    // Until it reaches the goal the depth-first search prunes nothing.
+    search.nReachExactBelow = goalCost <= UNREACHED ? goalCost : PATH_BUDGET + 2;
+    if (goalCost <= UNREACHED) return true;
     const CELL_ORDER order = FixedOrder();
     for (int d = 0; d < 4; ++d) {
         const int x = goalX + order.dx[d];
@@ -121,9 +260,24 @@ bool cMapScene::CanReach(cChara* unit, int goalX, int goalY, int fromX, int from
     return false;
 }
 
+// The goal-distance grid exactly as the reach test's depth-first search
+// toward the goal leaves it.
+void cMapScene::SearchReachDepthFirst(cChara* unit, int goalX, int goalY, int fromX, int fromY)
+{
+    m_GoalDistGrid.Fill(0);
+    PATH_SEARCH& search = SearchFor(unit, goalX, goalY);
+    search.nBestBudget = 0;
+    if (ClassOf(unit).m_bFly)
+        SearchGoalFlying(fromX, fromY, PATH_BUDGET);
+    else
+        SearchGoalCost(fromX, fromY, PATH_BUDGET);
+    for (int& value : m_GoalDistGrid) value = PATH_BUDGET + 1 - value;
+}
+
 int cMapScene::GetPathCost(cChara* unit, int goalX, int goalY, int fromX, int fromY, int* outX, int* outY)
 {
     *outX = *outY = -1;
+    g_PathSearch.bReachKept = false;
     if (!IsOnMap(goalX, goalY)) return -1;
     PATH_SEARCH& search = SearchFor(unit, goalX, goalY);
     search.nBestBudget = -1;
@@ -208,13 +362,35 @@ void cMapScene::FindNearestToStart(int x, int y, int budget)
 void cMapScene::ChooseDestination(cChara* unit, int x, int y, int goalX, int goalY)
 {
     if (!IsOnMap(x, y)) return;
-    PATH_SEARCH& search = SearchFor(unit, goalX, goalY);
-    search.nDestValue = PATH_BUDGET;
-    search.nDestStraightness = PATH_BUDGET;
-    if (ClassOf(unit).m_bFly)
-        ChooseDestFlying(x, y, ClassOf(unit).m_nMove);
-    else
-        ChooseDestCost(x, y, ClassOf(unit).m_nMove);
+    const int keptX = unit->DestX(), keptY = unit->DestY();
+    for (int pass = 0; pass < 2; ++pass) {
+        PATH_SEARCH& search = SearchFor(unit, goalX, goalY);
+        search.nDestValue = PATH_BUDGET;
+        search.nDestStraightness = PATH_BUDGET;
+        if (ClassOf(unit).m_bFly)
+            ChooseDestFlying(x, y, ClassOf(unit).m_nMove);
+        else
+            ChooseDestCost(x, y, ClassOf(unit).m_nMove);
+        if (IsDestinationFromExactCells(unit)) return;
+        const PATH_SEARCH reach = g_PathSearch;
+        SearchReachDepthFirst(reach.lpReachUnit, reach.nReachGoalX, reach.nReachGoalY, reach.nReachFromX,
+                              reach.nReachFromY);
+        g_PathSearch.bReachKept = false;
+        unit->DestX() = keptX;
+        unit->DestY() = keptY;
+    }
+}
+
+// Whether the depth-first grid would have given the same destination: it
+// does when the chosen cell's value is the same in both grids, as no cell's
+// value is smaller there.
+bool cMapScene::IsDestinationFromExactCells(cChara* unit) const
+{
+    const PATH_SEARCH& search = g_PathSearch;
+    if (!search.bReachKept || search.nDestValue == PATH_BUDGET) return true;
+    const int x = unit->DestX(), y = unit->DestY();
+    return IsNextToGoal(x, y) || search.nDestValue < search.nReachExactBelow ||
+           (x == search.nReachGoalX && y == search.nReachGoalY);
 }
 
 void cMapScene::ChooseDestCost(int x, int y, int budget) { ChooseDest(x, y, budget, false); }

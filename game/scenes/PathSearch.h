@@ -25,6 +25,17 @@ struct PATH_SEARCH {
     int nBestDistance = 0, nBestScore = 0;
     int nDestValue = 0, nDestStraightness = 0;
 
+    // The last reach test, whose goal-distance grid the destination choice
+    // reads. Its grid holds the cheapest ways; the depth-first search it
+    // stands for leaves the same values on every cell nearer the start than
+    // the goal is (nReachExactBelow), and no smaller ones anywhere. The
+    // destination choice redoes the depth-first search only when its answer
+    // rests on another cell.
+    bool bReachKept = false;
+    cChara* lpReachUnit = nullptr;
+    int nReachGoalX = 0, nReachGoalY = 0, nReachFromX = 0, nReachFromY = 0;
+    int nReachExactBelow = 0;
+
     void Aim(int startX, int startY, int goalX, int goalY)
     {
         nStartX = startX;
@@ -34,6 +45,16 @@ struct PATH_SEARCH {
     }
 };
 extern PATH_SEARCH g_PathSearch;
+
+// While one lives, the path costs toward one goal cell share one fill of
+// the way costs: for a choice among candidates on a map that does not
+// change meanwhile.
+struct WAY_COST_MEMO {
+    WAY_COST_MEMO();
+    ~WAY_COST_MEMO();
+    WAY_COST_MEMO(const WAY_COST_MEMO&) = delete;
+    WAY_COST_MEMO& operator=(const WAY_COST_MEMO&) = delete;
+};
 
 // The budget every goal search starts with; a grid value is remaining
 // budget + 1.

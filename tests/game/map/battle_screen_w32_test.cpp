@@ -9,32 +9,16 @@
 #include "game/ImageTable.h"
 #include "game/scenes/ArenaBattle.h"
 #include "game/scenes/BattleScene.h"
-#include "tests/game/map/MapScreenFixture.h"
+#include "tests/game/map/MapStageFixture.h"
 
 namespace {
 
 using mapscreen::BackBufferPixels;
 using mapscreen::WriteFrame;
 
-class BattleScreen : public ::testing::Test {
+class BattleScreen : public mapscreen::MapStage {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_home = mapscreen::fs::current_path().string();
-        mapscreen::EnterProjectFolder("battle_screen");
-        s_bOpen = mapscreen::OpenGame();
-        if (!s_bOpen) return;
-        mapscreen::NewGameParty();
-        s_lpMap = mapscreen::EnterStage();
-        if (s_lpMap) mapscreen::PlaceParty(s_lpMap);
-    }
-    static void TearDownTestSuite()
-    {
-        g_SceneManager.DeleteAll();
-        g_SceneManager = cSceneManager();
-        mapscreen::CloseGame();
-        mapscreen::fs::current_path(s_home);
-    }
+    static void SetUpTestSuite() { OpenOnStage("battle_screen"); }
     void SetUp() override
     {
         ASSERT_TRUE(s_bOpen) << "the game did not start";
@@ -98,14 +82,8 @@ protected:
         }
     }
 
-    static std::string s_home;
-    static bool s_bOpen;
-    static cMapScene* s_lpMap;
 };
 
-std::string BattleScreen::s_home;
-bool BattleScreen::s_bOpen = false;
-cMapScene* BattleScreen::s_lpMap = nullptr;
 
 TEST_F(BattleScreen, AManualBattleAndBackToTheMap)
 {

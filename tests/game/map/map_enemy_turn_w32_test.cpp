@@ -14,43 +14,17 @@
 #include "game/scenes/BattleScene.h"
 #include "game/scenes/MapPhases.h"
 #include "model/Skill.h"
-#include "tests/game/map/MapScreenFixture.h"
+#include "tests/game/map/MapDriveFixture.h"
 
 namespace {
 
 using mapscreen::BackBufferPixels;
 using mapscreen::WriteFrame;
 
-std::vector<int> g_Sounds;
-WNDPROC g_lpfnGameProc = nullptr;
-
-LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    if (msg == WM_GAME_SE) g_Sounds.push_back((int)wParam);
-    return CallWindowProcA(g_lpfnGameProc, hwnd, msg, wParam, lParam);
-}
-
-class EnemyTurn : public ::testing::Test {
+// The frames drive the buttons of the input directly, past its keys.
+class EnemyTurn : public MapDrive {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_home = mapscreen::fs::current_path().string();
-        mapscreen::EnterProjectFolder("map_enemy_turn");
-        s_bOpen = mapscreen::OpenGame();
-        if (!s_bOpen) return;
-        g_lpfnGameProc = (WNDPROC)SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)RecordingProc);
-        mapscreen::NewGameParty();
-        s_lpMap = mapscreen::EnterStage();
-        if (s_lpMap) mapscreen::PlaceParty(s_lpMap);
-    }
-    static void TearDownTestSuite()
-    {
-        g_SceneManager.DeleteAll();
-        g_SceneManager = cSceneManager();
-        if (g_lpfnGameProc) SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)g_lpfnGameProc);
-        mapscreen::CloseGame();
-        mapscreen::fs::current_path(s_home);
-    }
+    static void SetUpTestSuite() { OpenOnStage("map_enemy_turn"); }
     void SetUp() override
     {
         ASSERT_TRUE(s_bOpen) << "the game did not start";
@@ -84,7 +58,6 @@ protected:
         PresentFrame();
         Frame();
     }
-    static int State() { return MapScene() ? MapScene()->m_nState : -1; }
     // Frames (with Z on every fourth one while a battle runs) until the test
     // holds or the seconds have passed.
     template <class Done>
@@ -97,15 +70,7 @@ protected:
         }
         return done();
     }
-
-    static std::string s_home;
-    static bool s_bOpen;
-    static cMapScene* s_lpMap;
 };
-
-std::string EnemyTurn::s_home;
-bool EnemyTurn::s_bOpen = false;
-cMapScene* EnemyTurn::s_lpMap = nullptr;
 
 TEST_F(EnemyTurn, AHealAndAnAttack)
 {

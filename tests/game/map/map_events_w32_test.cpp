@@ -22,7 +22,7 @@
 #include "model/TestPlay.h"
 #include "tests/game/event_fixture.h"
 #include "tests/game/gfx/GameW32Fixtures.h"
-#include "tests/game/map/MapScreenFixture.h"
+#include "tests/game/map/MapStageFixture.h"
 
 namespace {
 
@@ -93,17 +93,12 @@ cEvent& OnlyEvent(int timing, std::initializer_list<cEventAct> acts)
     return event;
 }
 
-class MapEventThread : public ::testing::Test {
+class MapEventThread : public mapscreen::MapStage {
 protected:
     static void SetUpTestSuite()
     {
-        s_home = mapscreen::fs::current_path().string();
-        mapscreen::EnterProjectFolder("map_events");
-        s_bOpen = mapscreen::OpenGame();
+        OpenOnStage("map_events");
         if (!s_bOpen) return;
-        mapscreen::NewGameParty();
-        s_lpMap = mapscreen::EnterStage();
-        if (s_lpMap) mapscreen::PlaceParty(s_lpMap);
         s_savedSendBgm = g_lpfnSendBgmRequest;
         g_lpfnSendBgmRequest = RecordBgm;
         g_windowProc = (WNDPROC)SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)RecordingProc);
@@ -111,11 +106,8 @@ protected:
     static void TearDownTestSuite()
     {
         g_lpfnSendBgmRequest = s_savedSendBgm;
-        g_SceneManager.DeleteAll();
-        g_SceneManager = cSceneManager();
-        mapscreen::CloseGame();
+        MapStage::TearDownTestSuite();
         g_bTestPlayMode = 0;
-        mapscreen::fs::current_path(s_home);
     }
     void SetUp() override
     {
@@ -158,15 +150,9 @@ protected:
         return BackBufferPixels();
     }
 
-    static std::string s_home;
-    static bool s_bOpen;
-    static cMapScene* s_lpMap;
     static void (*s_savedSendBgm)(int);
 };
 
-std::string MapEventThread::s_home;
-bool MapEventThread::s_bOpen = false;
-cMapScene* MapEventThread::s_lpMap = nullptr;
 void (*MapEventThread::s_savedSendBgm)(int) = nullptr;
 
 }  // namespace

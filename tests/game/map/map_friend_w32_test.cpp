@@ -7,59 +7,17 @@
 
 #include <windows.h>
 
-#include <set>
-#include <vector>
-
 #include "game/GameGlobals.h"
 #include "game/GameWindow.h"
 #include "game/scenes/BattleChara.h"
 #include "game/scenes/MapPhases.h"
-#include "tests/game/map/MapScreenFixture.h"
+#include "tests/game/map/MapDriveFixture.h"
 
 namespace {
 
-using mapscreen::BackBufferPixels;
-using mapscreen::WriteFrame;
-
-class ScriptedKeys : public INPUT_SOURCE {
-public:
-    std::set<int> held;
-    bool KeyDown(int vk) override { return held.count(vk) != 0; }
-    bool PollJoystick(int, JOY_STATE*) override { return false; }
-};
-
-std::vector<int> g_Sounds;
-WNDPROC g_lpfnGameProc = nullptr;
-
-LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    if (msg == WM_GAME_SE) g_Sounds.push_back((int)wParam);
-    return CallWindowProcA(g_lpfnGameProc, hwnd, msg, wParam, lParam);
-}
-
-class MapFriend : public ::testing::Test {
+class MapFriend : public MapDrive {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_home = mapscreen::fs::current_path().string();
-        mapscreen::EnterProjectFolder("map_friend");
-        s_bOpen = mapscreen::OpenGame();
-        if (!s_bOpen) return;
-        g_lpfnGameProc = (WNDPROC)SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)RecordingProc);
-        g_Input.At(0).m_lpSource = &s_keys;
-        mapscreen::NewGameParty();
-        s_lpMap = mapscreen::EnterStage();
-        if (s_lpMap) mapscreen::PlaceParty(s_lpMap);
-    }
-    static void TearDownTestSuite()
-    {
-        g_Input.At(0).m_lpSource = SystemInputSource();
-        g_SceneManager.DeleteAll();
-        g_SceneManager = cSceneManager();
-        if (g_lpfnGameProc) SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)g_lpfnGameProc);
-        mapscreen::CloseGame();
-        mapscreen::fs::current_path(s_home);
-    }
+    static void SetUpTestSuite() { OpenOnStage("map_friend"); }
     // Every test starts in the player phase of a friend turn, nobody acted.
     void SetUp() override
     {
@@ -76,24 +34,6 @@ protected:
         Frame();
     }
 
-    static void Frame(std::initializer_list<int> keys = {}, const char* picture = nullptr)
-    {
-        s_keys.held = keys;
-        g_Input.At(0).Read(0, 3, 60);
-        g_SceneManager.SwitchAndRun();
-        if (picture) WriteFrame(picture, BackBufferPixels());
-        PresentFrame();
-    }
-    static void Press(int vk, int times = 1)
-    {
-        for (int i = 0; i < times; ++i) {
-            Frame({vk});
-            Frame();
-        }
-    }
-    static cMapScene* Map() { return MapScene(); }
-    static int State() { return Map() ? Map()->m_nState : -1; }
-    static int LastSound() { return g_Sounds.empty() ? -1 : g_Sounds.back(); }
     // The player phase's Z on the unit: its move opens.
     static void Select(cChara* unit)
     {
@@ -141,17 +81,7 @@ protected:
         }
         return false;
     }
-
-    static std::string s_home;
-    static bool s_bOpen;
-    static cMapScene* s_lpMap;
-    static ScriptedKeys s_keys;
 };
-
-std::string MapFriend::s_home;
-bool MapFriend::s_bOpen = false;
-cMapScene* MapFriend::s_lpMap = nullptr;
-ScriptedKeys MapFriend::s_keys;
 
 }  // namespace
 

@@ -18,7 +18,7 @@
 #include "model/EdMedia.h"
 #include "model/Event.h"
 #include "tests/game/event_fixture.h"
-#include "tests/game/map/MapScreenFixture.h"
+#include "tests/game/map/MapStageFixture.h"
 
 namespace {
 
@@ -68,30 +68,18 @@ cEventAct Act(EACT_KIND kind, std::initializer_list<int> ints, const char* text 
     return act;
 }
 
-class MapOverlays : public ::testing::Test {
+class MapOverlays : public mapscreen::MapStage {
 protected:
     static void SetUpTestSuite()
     {
-        s_home = mapscreen::fs::current_path().string();
-        mapscreen::EnterProjectFolder("map_overlays");
-        s_bOpen = mapscreen::OpenGame();
+        OpenOnStage("map_overlays");
         if (!s_bOpen) return;
-        mapscreen::NewGameParty();
-        s_lpMap = mapscreen::EnterStage();
-        if (s_lpMap) mapscreen::PlaceParty(s_lpMap);
         WritePicture(kPictureFile);
         cEdPicture picture;
         picture.m_sName = "test";
         picture.m_sPath = kPictureFile;
         g_Database.m_PictureList.clear();
         g_Database.m_PictureList.push_back(picture);
-    }
-    static void TearDownTestSuite()
-    {
-        g_SceneManager.DeleteAll();
-        g_SceneManager = cSceneManager();
-        mapscreen::CloseGame();
-        mapscreen::fs::current_path(s_home);
     }
     void SetUp() override
     {
@@ -131,14 +119,8 @@ protected:
         return BackBufferPixels();
     }
 
-    static std::string s_home;
-    static bool s_bOpen;
-    static cMapScene* s_lpMap;
 };
 
-std::string MapOverlays::s_home;
-bool MapOverlays::s_bOpen = false;
-cMapScene* MapOverlays::s_lpMap = nullptr;
 
 }  // namespace
 

@@ -8,9 +8,6 @@
 
 #include <windows.h>
 
-#include <set>
-#include <vector>
-
 #include "game/GameGlobals.h"
 #include "game/GameWindow.h"
 #include "game/scenes/BattleChara.h"
@@ -18,74 +15,15 @@
 #include "game/scenes/TitleScene.h"
 #include "model/EndCond.h"
 #include "model/TestPlay.h"
-#include "tests/game/map/MapScreenFixture.h"
+#include "tests/game/map/MapDriveFixture.h"
 
 namespace {
 
-using mapscreen::BackBufferPixels;
-using mapscreen::WriteFrame;
-
-class ScriptedKeys : public INPUT_SOURCE {
-public:
-    std::set<int> held;
-    bool KeyDown(int vk) override { return held.count(vk) != 0; }
-    bool PollJoystick(int, JOY_STATE*) override { return false; }
-};
-
-std::vector<int> g_Sounds;
-WNDPROC g_lpfnGameProc = nullptr;
-
-LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    if (msg == WM_GAME_SE) g_Sounds.push_back((int)wParam);
-    return CallWindowProcA(g_lpfnGameProc, hwnd, msg, wParam, lParam);
-}
-
-class MapPlayer : public ::testing::Test {
+class MapPlayer : public MapDrive {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_home = mapscreen::fs::current_path().string();
-        mapscreen::EnterProjectFolder("map_player");
-        s_bOpen = mapscreen::OpenGame();
-        if (!s_bOpen) return;
-        g_lpfnGameProc = (WNDPROC)SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)RecordingProc);
-        g_Input.At(0).m_lpSource = &s_keys;
-        mapscreen::NewGameParty();
-    }
-    static void TearDownTestSuite()
-    {
-        g_Input.At(0).m_lpSource = SystemInputSource();
-        g_SceneManager.DeleteAll();
-        g_SceneManager = cSceneManager();
-        if (g_lpfnGameProc) SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)g_lpfnGameProc);
-        mapscreen::CloseGame();
-        mapscreen::fs::current_path(s_home);
-    }
+    static void SetUpTestSuite() { OpenWithParty("map_player"); }
     void SetUp() override { ASSERT_TRUE(s_bOpen) << "the game did not start"; }
 
-    // One frame as the game loop runs it, with these keys held; written
-    // out when a picture is named.
-    static void Frame(std::initializer_list<int> keys = {}, const char* picture = nullptr)
-    {
-        s_keys.held = keys;
-        g_Input.At(0).Read(0, 3, 60);
-        g_SceneManager.SwitchAndRun();
-        if (picture) WriteFrame(picture, BackBufferPixels());
-        PresentFrame();
-    }
-    // A key pressed for one frame and let go for the next.
-    static void Press(int vk, int times = 1)
-    {
-        for (int i = 0; i < times; ++i) {
-            Frame({vk});
-            Frame();
-        }
-    }
-    static int LastSound() { return g_Sounds.empty() ? -1 : g_Sounds.back(); }
-    static cMapScene* Map() { return MapScene(); }
-    static int State() { return Map() ? Map()->m_nState : -1; }
-    static int Row() { return g_Cursor.m_lpTop->nY; }
     static int CellX() { return g_Cursor.m_lpTop->nX; }
     // From the pre-stage menu's first row to the row, then Z.
     static void ChooseRow(int row)
@@ -94,24 +32,7 @@ protected:
         Press(VK_DOWN, row);
         Press('Z');
     }
-    static bool RunUntil(int scene, int phase, int maxFrames = 400)
-    {
-        for (int i = 0; i < maxFrames; ++i) {
-            cScene* current = g_SceneManager.CurrentScene();
-            if (g_SceneManager.m_nScene == scene && current && current->m_nState == phase) return true;
-            Frame();
-        }
-        return false;
-    }
-
-    static std::string s_home;
-    static bool s_bOpen;
-    static ScriptedKeys s_keys;
 };
-
-std::string MapPlayer::s_home;
-bool MapPlayer::s_bOpen = false;
-ScriptedKeys MapPlayer::s_keys;
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 
 #include "game/GameGlobals.h"
 #include "game/ImageTable.h"
-#include "tests/game/map/MapScreenFixture.h"
+#include "tests/game/map/MapStageFixture.h"
 
 namespace {
 
@@ -16,25 +16,9 @@ using Frame = std::vector<uint32_t>;
 
 const uint32_t GREY = 0x505050;
 
-class MapScreen : public ::testing::Test {
+class MapScreen : public mapscreen::MapStage {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_home = mapscreen::fs::current_path().string();
-        mapscreen::EnterProjectFolder("map_screen");
-        s_bOpen = mapscreen::OpenGame();
-        if (!s_bOpen) return;
-        mapscreen::NewGameParty();
-        s_lpMap = mapscreen::EnterStage();
-        if (s_lpMap) mapscreen::PlaceParty(s_lpMap);
-    }
-    static void TearDownTestSuite()
-    {
-        g_SceneManager.DeleteAll();
-        g_SceneManager = cSceneManager();
-        mapscreen::CloseGame();
-        mapscreen::fs::current_path(s_home);
-    }
+    static void SetUpTestSuite() { OpenOnStage("map_screen"); }
     void SetUp() override
     {
         ASSERT_TRUE(s_bOpen) << "the game did not start";
@@ -63,14 +47,8 @@ protected:
     }
     static void LookAt(int x, int y) { s_lpMap->SetMapCursor(g_Cursor.m_lpTop, x, y); }
 
-    static std::string s_home;
-    static bool s_bOpen;
-    static cMapScene* s_lpMap;
 };
 
-std::string MapScreen::s_home;
-bool MapScreen::s_bOpen = false;
-cMapScene* MapScreen::s_lpMap = nullptr;
 
 }  // namespace
 

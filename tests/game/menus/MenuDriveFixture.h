@@ -17,7 +17,7 @@
 #include "game/GameLoop.h"
 #include "game/SceneManager.h"
 #include "game/gfx/Input.h"
-#include "tests/game/map/MapScreenFixture.h"
+#include "tests/game/map/MapStageFixture.h"
 
 // The keys held in the frame being read.
 class ScriptedKeys : public INPUT_SOURCE {
@@ -36,30 +36,32 @@ inline LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
     return CallWindowProcA(g_lpfnGameProc, hwnd, msg, wParam, lParam);
 }
 
-class MenuDrive : public ::testing::Test {
+class MenuDrive : public mapscreen::MapStage {
 protected:
+    // The game on its title scene in a fresh folder of the fixture project,
+    // with the music players beside the program as the game has them.
     static void OpenIn(const char* folder)
     {
-        s_home = mapscreen::fs::current_path().string();
-        mapscreen::EnterProjectFolder(folder);
-        // The music players beside the program, as the game has them.
+        EnterFolder(folder);
         const mapscreen::fs::path exe(Q2_GAME_EXE);
         for (const char* lib : {"Vox.dll", "GuruGuruSMF4.dll"})
             mapscreen::fs::copy_file(exe.parent_path() / lib, lib, mapscreen::fs::copy_options::overwrite_existing);
-        s_bOpen = mapscreen::OpenGame();
-        if (!s_bOpen) return;
+        if (StartGame()) g_SceneManager.m_nScene = SCENE_TITLE;
+    }
+    // The game opened in the current folder, its keys scripted and its sound
+    // effects recorded; false when it did not start.
+    static bool StartGame()
+    {
+        if (!MapStage::StartGame()) return false;
         g_lpfnGameProc = (WNDPROC)SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)RecordingProc);
         g_Input.At(0).m_lpSource = &s_keys;
-        g_SceneManager.m_nScene = SCENE_TITLE;
+        return true;
     }
     static void TearDownTestSuite()
     {
         g_Input.At(0).m_lpSource = SystemInputSource();
-        g_SceneManager.DeleteAll();
-        g_SceneManager = cSceneManager();
         if (g_lpfnGameProc) SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)g_lpfnGameProc);
-        mapscreen::CloseGame();
-        mapscreen::fs::current_path(s_home);
+        MapStage::TearDownTestSuite();
     }
     void SetUp() override { ASSERT_TRUE(s_bOpen) << "the game did not start"; }
 
@@ -73,14 +75,16 @@ protected:
         if (picture) mapscreen::WriteFrame(picture, mapscreen::BackBufferPixels());
         PresentFrame();
     }
-    // A key pressed for one frame and let go for the next.
-    static void Press(int vk)
+    // A key pressed for one frame and let go for the next, times over.
+    static void Press(int vk, int times = 1)
     {
-        Frame({vk});
-        Frame();
+        for (int i = 0; i < times; ++i) {
+            Frame({vk});
+            Frame();
+        }
     }
     // Frames until the scene is current in the phase (fades take a while).
-    static bool RunUntil(int scene, int phase, int maxFrames = 200)
+    static bool RunUntil(int scene, int phase, int maxFrames = 400)
     {
         for (int i = 0; i < maxFrames; ++i) {
             cScene* current = g_SceneManager.CurrentScene();
@@ -90,9 +94,8 @@ protected:
         return false;
     }
     static int Row() { return g_Cursor.m_lpTop->nY; }
+    static int LastSound() { return g_Sounds.empty() ? -1 : g_Sounds.back(); }
 
-    inline static std::string s_home;
-    inline static bool s_bOpen = false;
     inline static ScriptedKeys s_keys;
 };
 

@@ -7,7 +7,6 @@
 
 #include <windows.h>
 
-#include <set>
 #include <vector>
 
 #include "game/GameGlobals.h"
@@ -17,28 +16,9 @@
 #include "game/scenes/ReadyScene.h"
 #include "model/PartyVariables.h"
 #include "model/System.h"
-#include "tests/game/map/MapScreenFixture.h"
+#include "tests/game/menus/MenuDriveFixture.h"
 
 namespace {
-
-using mapscreen::BackBufferPixels;
-using mapscreen::WriteFrame;
-
-class ScriptedKeys : public INPUT_SOURCE {
-public:
-    std::set<int> held;
-    bool KeyDown(int vk) override { return held.count(vk) != 0; }
-    bool PollJoystick(int, JOY_STATE*) override { return false; }
-};
-
-std::vector<int> g_Sounds;
-WNDPROC g_lpfnGameProc = nullptr;
-
-LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    if (msg == WM_GAME_SE) g_Sounds.push_back((int)wParam);
-    return CallWindowProcA(g_lpfnGameProc, hwnd, msg, wParam, lParam);
-}
 
 enum { LIMITED = 2, HERB = 3, SAVE_SLOT = 4 };
 
@@ -101,16 +81,12 @@ bool MakeSavedParty()
     return LoadGame(SAVE_SLOT) != 0;
 }
 
-class ReadyParty : public ::testing::Test {
+class ReadyParty : public MenuDrive {
 protected:
     static void SetUpTestSuite()
     {
-        s_home = mapscreen::fs::current_path().string();
-        mapscreen::EnterProjectFolder("ready_party");
-        s_bOpen = mapscreen::OpenGame();
-        if (!s_bOpen) return;
-        g_lpfnGameProc = (WNDPROC)SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)RecordingProc);
-        g_Input.At(0).m_lpSource = &s_keys;
+        EnterFolder("ready_party");
+        if (!StartGame()) return;
         SetUpSkills();
         g_System.m_nHireVal = g_System.m_nReviveVal = g_System.m_nReleaseVal = g_System.m_nMoneyVal;
         g_System.m_nHireBase = 100;
@@ -120,47 +96,15 @@ protected:
         s_bSaved = MakeSavedParty();
         g_SceneManager.m_nScene = SCENE_READY;
     }
-    static void TearDownTestSuite()
-    {
-        g_Input.At(0).m_lpSource = SystemInputSource();
-        g_SceneManager.DeleteAll();
-        g_SceneManager = cSceneManager();
-        if (g_lpfnGameProc) SetWindowLongPtrA(g_hMainWnd, GWLP_WNDPROC, (LONG_PTR)g_lpfnGameProc);
-        mapscreen::CloseGame();
-        mapscreen::fs::current_path(s_home);
-    }
     void SetUp() override
     {
         ASSERT_TRUE(s_bOpen) << "the game did not start";
         ASSERT_TRUE(s_bSaved) << "the party was not saved and loaded";
-        ASSERT_TRUE(RunUntil(READYPHASE_MAIN_MENU));
+        ASSERT_TRUE(RunUntil(SCENE_READY, READYPHASE_MAIN_MENU));
         g_Sounds.clear();
     }
 
-    static void Frame(std::initializer_list<int> keys = {}, const char* picture = nullptr)
-    {
-        s_keys.held = keys;
-        g_Input.At(0).Read(0, 3, 60);
-        g_SceneManager.SwitchAndRun();
-        if (picture) WriteFrame(picture, BackBufferPixels());
-        PresentFrame();
-    }
-    static void Press(int vk, int times = 1)
-    {
-        for (int i = 0; i < times; ++i) {
-            Frame({vk});
-            Frame();
-        }
-    }
     static cReadyScene* Scene() { return dynamic_cast<cReadyScene*>(g_SceneManager.CurrentScene()); }
-    static bool RunUntil(int phase, int maxFrames = 200)
-    {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (g_SceneManager.m_nScene == SCENE_READY && Scene() && Scene()->m_nState == phase) return true;
-            Frame();
-        }
-        return false;
-    }
     // From the main menu into the phase of the command.
     static void Open(int command)
     {
@@ -170,21 +114,12 @@ protected:
         ASSERT_EQ(command + 2, Scene()->m_nState);
     }
     static void SetMoney(int value) { AddPartyVariable(g_System.m_nMoneyVal, value - GetMoney()); }
-    static int Row() { return g_Cursor.m_lpTop->nY; }
     static int Step() { return Scene()->m_nSubState; }
     static int Stock(int skill) { return g_Party.GetStockCount(0, skill); }
     static cAcqSkill& SlotOf(int member, int slot) { return g_Roster[member].m_Slots.At(0).At(slot); }
 
-    static std::string s_home;
-    static bool s_bOpen;
-    static bool s_bSaved;
-    static ScriptedKeys s_keys;
+    inline static bool s_bSaved = false;
 };
-
-std::string ReadyParty::s_home;
-bool ReadyParty::s_bOpen = false;
-bool ReadyParty::s_bSaved = false;
-ScriptedKeys ReadyParty::s_keys;
 
 }  // namespace
 

@@ -52,6 +52,17 @@ protected:
         g_lpMapScene = m_scene.get();
     }
     cMapScene& Scene() { return *m_scene; }
+    // One frame of the current phase with the buttons and directions of
+    // this frame.
+    void Frame(int buttons = 0, int dir = 0)
+    {
+        INPUT_CLASS& input = g_Input.At(0);
+        input.m_wButton = (unsigned short)buttons;
+        input.m_wDir = (unsigned short)dir;
+        Scene().m_PhaseTable[Scene().m_nState](&Scene());
+        input.m_wButton = 0;
+        input.m_wDir = 0;
+    }
 
     static void MakeStage(int width, int height)
     {

@@ -40,15 +40,6 @@ protected:
         MapBoard::TearDown();
     }
 
-    void Frame(int buttons = 0, int dir = 0)
-    {
-        INPUT_CLASS& input = g_Input.At(0);
-        input.m_wButton = (unsigned short)buttons;
-        input.m_wDir = (unsigned short)dir;
-        Scene().m_PhaseTable[Scene().m_nState](&Scene());
-        input.m_wButton = 0;
-        input.m_wDir = 0;
-    }
     // The player phase's Z on the unit, then the first frame of its move.
     void Select(cChara* unit)
     {

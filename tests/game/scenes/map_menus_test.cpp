@@ -35,17 +35,6 @@ protected:
         MapBoard::TearDown();
     }
 
-    // One frame of the current phase with the buttons and directions of
-    // this frame.
-    void Frame(int buttons = 0, int dir = 0)
-    {
-        INPUT_CLASS& input = g_Input.At(0);
-        input.m_wButton = (unsigned short)buttons;
-        input.m_wDir = (unsigned short)dir;
-        Scene().m_PhaseTable[Scene().m_nState](&Scene());
-        input.m_wButton = 0;
-        input.m_wDir = 0;
-    }
     void Enter(int phase)
     {
         g_Cursor.Clear();

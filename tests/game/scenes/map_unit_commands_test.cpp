@@ -24,17 +24,6 @@ protected:
         g_ArenaBattle = cArenaBattle();
     }
 
-    // One frame of the current phase with the buttons and directions of
-    // this frame.
-    void Frame(int buttons = 0, int dir = 0)
-    {
-        INPUT_CLASS& input = g_Input.At(0);
-        input.m_wButton = (unsigned short)buttons;
-        input.m_wDir = (unsigned short)dir;
-        Scene().m_PhaseTable[Scene().m_nState](&Scene());
-        input.m_wButton = 0;
-        input.m_wDir = 0;
-    }
     // The command's phase as the unit command menu opens it for the unit:
     // below the command's fresh record the menu's, and below that the map
     // cursor on the cell the unit moved to.
@@ -223,6 +212,35 @@ TEST_F(UnitCommands, EquipOpensOnTheEquippedSlotAndStaysToShowTheNewMark)
     Frame(BTN_X);
     EXPECT_EQ(SE_CANCEL, LastSound());
     ExpectBackOnTheMenu(14);
+}
+
+// The first row each list shows for an equipped slot among twelve: the
+// equip list puts the slot on its first row as far as the list reaches, the
+// battle list scrolls only once the slot lies below its ten rows.
+TEST_F(UnitCommands, AListOpensScrolledToTheEquippedSlot)
+{
+    g_System.m_nBattleMode = BATTLEMODE_AUTO;
+    Board({"....", "...."});
+    cChara* unit = Holder(2, 1, {});
+    VECTOR_CLASS<cAcqSkill>& slots = unit->m_Slots.At(0);
+    slots.Resize(12);
+    for (cAcqSkill& slot : slots) {
+        slot.m_nGroup = 0;
+        slot.m_nSkill = SKILL_ATTACK;
+    }
+    const int equip = MAPPHASE_UNIT_MOVE + 1 + UNITCMD_EQUIP;
+    const int battle = MAPPHASE_UNIT_MOVE + 1 + UNITCMD_BATTLE;
+    const struct {
+        int phase, slot, firstRow;
+    } cases[] = {{equip, 1, 1}, {equip, 5, 2}, {equip, 11, 2}, {battle, 5, 0}, {battle, 9, 0}, {battle, 11, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "phase " << c.phase << ", slot " << c.slot);
+        ASSERT_TRUE(unit->EquipSkill(0, c.slot));
+        Enter(c.phase, unit);
+        Frame();
+        EXPECT_EQ(c.slot, Row());
+        EXPECT_EQ(c.firstRow, Scene().m_nFirstRow);
+    }
 }
 
 TEST_F(UnitCommands, ASkillHealsAUnitBesideAndTheNextListOpensOnIt)

@@ -6,6 +6,7 @@
 #include <pthread.h>
 
 #include <cstdlib>
+#include <memory>
 #include <random>
 
 #include "tests/game/scenes/path_fixture.h"
@@ -336,22 +337,106 @@ TEST_F(PathReference, EveryGridResultAndDestinationAgreeWithTheRecursiveForms)
 
         reach = map.CanReach(mover, mx, my, tx, ty);
         EXPECT_EQ(refReach, reach);
-        EXPECT_EQ(refGoalAfterReach, map.m_GoalDistGrid);
+        // The reach test's grid holds the cheapest ways: the depth-first form
+        // leaves the same costs on every cell nearer the start than the goal
+        // is, and none smaller anywhere.
+        const int goalCost = refGoalAfterReach.At(GetMapIndex(mx, my));
+        for (int i = 0; i < (int)refGoalAfterReach.size(); ++i) {
+            const int want = refGoalAfterReach.At(i), got = map.m_GoalDistGrid.At(i);
+            if (want < goalCost || goalCost > 999998)
+                EXPECT_EQ(want, got) << "cell " << i;
+            else
+                EXPECT_LE(got, want) << "cell " << i;
+        }
         mover->DestX() = mx;
         mover->DestY() = my;
         map.ChooseDestination(mover, mx, my, tx, ty);
         EXPECT_EQ(refDestX, mover->DestX());
         EXPECT_EQ(refDestY, mover->DestY());
 
+        // The path cost's own goal-distance grid is read by nobody.
         int outX = 0, outY = 0;
         EXPECT_EQ(refCost, map.GetPathCost(mover, tx, ty, mx, my, &outX, &outY));
         EXPECT_EQ(refOutX, outX);
         EXPECT_EQ(refOutY, outY);
-        EXPECT_EQ(ref.goal, map.m_GoalDistGrid);
         EXPECT_EQ(ref.reverse, map.m_ReverseDistGrid);
         EXPECT_EQ(ref.visited, map.m_VisitedGrid);
+        // As the enemies ask it: from other units' cells toward the mover's,
+        // one by one and while the way costs toward it are kept.
+        int fromX[3], fromY[3], refCosts[3], refOutXs[3], refOutYs[3];
+        for (int other = 0; other < 3; ++other) {
+            fromX[other] = Random(rng, width);
+            fromY[other] = Random(rng, height);
+            OnLargeStack([&] {
+                refCosts[other] = ref.GetPathCost(mover, mx, my, fromX[other], fromY[other], &refOutXs[other],
+                                                  &refOutYs[other]);
+            });
+        }
+        for (bool kept : {false, true}) {
+            std::unique_ptr<WAY_COST_MEMO> memo(kept ? new WAY_COST_MEMO : nullptr);
+            for (int other = 0; other < 3; ++other) {
+                SCOPED_TRACE(testing::Message() << "from " << fromX[other] << ", " << fromY[other] << (kept ? ", kept" : ""));
+                EXPECT_EQ(refCosts[other], map.GetPathCost(mover, mx, my, fromX[other], fromY[other], &outX, &outY));
+                EXPECT_EQ(refOutXs[other], outX);
+                EXPECT_EQ(refOutYs[other], outY);
+            }
+        }
         if (HasFailure()) break;
         ++boards;
     }
     EXPECT_EQ(ROUNDS, boards);
+}
+
+// Where no cell of the move range lies nearer the target than the unit's
+// own, the destination rests on cells the depth-first grid may hold dearer
+// than their cheapest way: the choice follows that grid.
+TEST_F(PathReference, ADestinationNoNearerThanTheUnitFollowsTheDepthFirstGrid)
+{
+    cChara* mover = Setup(
+        {
+            "E.........",
+            "EF..E....F",
+            ".d...E..E.",
+            "....E....F",
+            "...E.F..E.",
+            "........M.",
+            "d.........",
+            "F..E...E..",
+            "F.........",
+            "..........",
+        },
+        {
+            ".#.22....9",
+            "...3#3.#3#",
+            ".3.95.....",
+            "3...9..3..",
+            "#..23.3#.2",
+            "#992....23",
+            "9...5.3...",
+            "52.39..#3.",
+            "22.2...2##",
+            "..##.22325",
+        },
+        false, 4);
+    ASSERT_TRUE(mover);
+    Recursive ref(Scene());
+    int refDestX = 0, refDestY = 0;
+    OnLargeStack([&] {
+        ref.Ranges(mover, 8, 5, 0);
+        ASSERT_TRUE(ref.CanReach(mover, 8, 5, 7, 2));
+        mover->DestX() = 8;
+        mover->DestY() = 5;
+        ref.ChooseDestination(mover, 8, 5, 7, 2);
+        refDestX = mover->DestX();
+        refDestY = mover->DestY();
+    });
+    cMapScene& map = Scene();
+    map.CalcMoveRange(mover, 8, 5);
+    ASSERT_TRUE(map.CanReach(mover, 8, 5, 7, 2));
+    mover->DestX() = 8;
+    mover->DestY() = 5;
+    map.ChooseDestination(mover, 8, 5, 7, 2);
+    EXPECT_EQ(refDestX, mover->DestX());
+    EXPECT_EQ(refDestY, mover->DestY());
+    EXPECT_EQ(ref.goal, map.m_GoalDistGrid);
 }
