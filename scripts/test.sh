@@ -10,10 +10,10 @@ build_root=$(cd "$build_root" && pwd)
 jobs=${Q2_JOBS:-$(nproc)}
 status=0
 
-echo "== include layers"
+echo "== [${SECONDS}s] include layers"
 "$here/scripts/check-layers.sh" || status=1
 
-echo "== native build (AddressSanitizer, UndefinedBehaviorSanitizer)"
+echo "== [${SECONDS}s] native build (AddressSanitizer, UndefinedBehaviorSanitizer)"
 cmake -S "$here" -B "$build_root/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$build_root/native" -j "$jobs"
 (cd "$build_root/native" && ctest --output-on-failure -j "$jobs") || status=1
@@ -21,7 +21,7 @@ cmake --build "$build_root/native" -j "$jobs"
 # The programs themselves are 32-bit. Where this machine cannot run 32-bit
 # code, the Windows tests run as a 64-bit build of the same sources.
 . "$here/scripts/arch.sh"
-echo "== Windows build (i686): the programs"
+echo "== [${SECONDS}s] Windows build (i686): the programs"
 cmake -S "$here" -B "$build_root/win32" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw32.cmake" -DQ2_PNG_PREFIX="$build_root/deps/libpng-i686" \
   -DQ2_HOST_MKPROJECT="$build_root/native/tools/mkproject" >/dev/null
@@ -32,7 +32,7 @@ if [ "$Q2_WINE_ARCH" != win64 ]; then cmake --build "$build_root/win32" -j "$job
 cmake --build "$build_root/win32" -j "$jobs" --target dist
 test_tree=$build_root/win32
 if [ "$Q2_WINE_ARCH" = win64 ]; then
-  echo "== Windows build (x86_64): tests under 64-bit Wine"
+  echo "== [${SECONDS}s] Windows build (x86_64): tests under 64-bit Wine"
   cmake -S "$here" -B "$build_root/win64" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw64.cmake" -DQ2_PNG_PREFIX="$build_root/deps/libpng-x86_64" \
     -DQ2_HOST_MKPROJECT="$build_root/native/tools/mkproject" >/dev/null
@@ -98,12 +98,13 @@ run_wine_lanes() {
   return $rc
 }
 lanes=${Q2_WINE_LANES:-$(( jobs / 2 > 0 ? jobs / 2 : 1 ))}
-echo "== tests under Wine ($Q2_WINE_ARCH), $lanes at a time"
+echo "== [${SECONDS}s] tests under Wine ($Q2_WINE_ARCH), $lanes at a time"
 run_wine_lanes "$lanes" || status=1
 # DirectDraw full screen switches the display to 640 x 480 x 16, which Wine
 # can only do on an X screen of that mode: those tests run once more on one.
-echo "== full-screen tests under Wine ($Q2_WINE_ARCH) on a 640 x 480 x 16 screen"
+echo "== [${SECONDS}s] full-screen tests under Wine ($Q2_WINE_ARCH) on a 640 x 480 x 16 screen"
 run_wine_tests 640x480x16 -R '^game_gfx_fullscreen_tests$' || status=1
 
+echo "== [${SECONDS}s] done"
 if [ $status = 0 ]; then echo "ALL TESTS PASSED"; else echo "SOME TESTS FAILED"; fi
 exit $status
