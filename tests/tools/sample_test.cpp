@@ -13,6 +13,7 @@
 #include "model/Friend.h"
 #include "model/Globals.h"
 #include "model/Land.h"
+#include "model/PutEnemy.h"
 #include "model/SkillList.h"
 #include "model/Stage.h"
 #include "model/System.h"
@@ -71,10 +72,13 @@ TEST(SampleGame, ReadsBackWithTheRecordsThePlayNeeds)
     std::string relative = stagePath.substr(5);
     for (char& c : relative)
         if (c == '\\') c = '/';
-    // The stage checks its enemies against the enemy list as it reads.
+    // The stage checks its enemies against the enemy list as it reads, and
+    // its placements' move AI against the skill list.
     cStage stage;
     g_EnemyList.swap(enemies);
+    g_SkillGroupList.swap(skills);
     ReadWhole(relative, &stage);
+    g_SkillGroupList.swap(skills);
     g_EnemyList.swap(enemies);
     if (HasFatalFailure()) return;
 
@@ -82,6 +86,7 @@ TEST(SampleGame, ReadsBackWithTheRecordsThePlayNeeds)
     EXPECT_EQ(100, system.m_nDamageRateMin);
     EXPECT_EQ(100, system.m_nDamageRateMax);
     EXPECT_EQ(0.0, system.m_dCriticalRate);
+    EXPECT_EQ(0.0, system.m_dHitRate);
     for (const cSkill& skill : skills.At(0).m_SkillList) {
         EXPECT_EQ(100, skill.m_nHitRate) << skill.m_strName.c_str();
         EXPECT_EQ(0, skill.m_nCriticalRate) << skill.m_strName.c_str();
@@ -99,17 +104,27 @@ TEST(SampleGame, ReadsBackWithTheRecordsThePlayNeeds)
     for (const cLand& land : lands) impassable = impassable || land.m_bNoMove;
     EXPECT_TRUE(impassable);
 
-    // Two enemies on the stage: one fights the nearest friend, one heals its
-    // fellow with the group's heal.
+    // Two enemies on the stage, steered by the move AI of their placements
+    // (not of their records): the first heals its most wounded fellow with
+    // the group's heal, which its battle AI makes it hold (the heal asks for
+    // no aptitude and aims at its user's side); the other fights the
+    // nearest friend.
     ASSERT_EQ(2u, stage.m_PutEnemy.size());
-    const cEnemy& attacker = enemies.At(stage.m_PutEnemy[0].m_nEnemy);
-    const cEnemy& healer = enemies.At(stage.m_PutEnemy[1].m_nEnemy);
+    const cPutEnemy& healer = stage.m_PutEnemy[0];
+    const cPutEnemy& attacker = stage.m_PutEnemy[1];
+    ASSERT_EQ(1, healer.m_MoveAI.Count());
+    EXPECT_EQ(8, healer.m_MoveAI.At(0).m_nTarget);
+    EXPECT_EQ(2, healer.m_MoveAI.At(0).m_nAction);
+    EXPECT_EQ(2, healer.m_MoveAI.At(0).m_nSkill);
     ASSERT_EQ(1, attacker.m_MoveAI.Count());
     EXPECT_EQ(0, attacker.m_MoveAI.At(0).m_nTarget);
     EXPECT_EQ(1, attacker.m_MoveAI.At(0).m_nAction);
-    ASSERT_EQ(1, healer.m_MoveAI.Count());
-    EXPECT_EQ(2, healer.m_MoveAI.At(0).m_nAction);
-    EXPECT_EQ(2, healer.m_MoveAI.At(0).m_nSkill);
+    const cEnemy& healerRecord = enemies.At(healer.m_nEnemy);
+    ASSERT_EQ(1, healerRecord.m_BattleAI.Count());
+    EXPECT_EQ(2, healerRecord.m_BattleAI.At(0).m_nSkill);
+    const cSkill& heal = skills.At(0).m_SkillList.At(2);
+    EXPECT_EQ(0, heal.m_nTarget);
+    EXPECT_EQ(0, heal.m_nNeedSense);
 
     // The stage's pages: a message before the start, a special command, a
     // carried event, the clear when no enemy is left, a page before the

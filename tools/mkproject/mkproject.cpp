@@ -379,13 +379,30 @@ void AddSampleGameNumbers()
     g_System.m_nDamageRateMin = 100;
     g_System.m_nDamageRateMax = 100;
     g_System.m_dCriticalRate = 0.0;
+    // The skill and reaction of the two sides move no hit rate.
+    g_System.m_dHitRate = 0.0;
     // The enemies' turn follows the last friend's action without a menu.
     g_System.m_bAutoTurnEnd = 1;
+    // One blow each way a battle, and enemies as strong on every difficulty.
+    g_System.m_nTurnMode = TURNMODE_SIMPLE;
+    for (int& up : g_System.m_nEnemyUp) up = 0;
     for (cSkill& skill : g_SkillGroupList.At(0).m_SkillList) {
         skill.m_nHitRate = 100;
         skill.m_nCriticalRate = 0;
         skill.m_bAddCritical = 0;
     }
+}
+
+// HP, SP and attack as given, agility 5, every other value 0; the same at
+// every level.
+void SetParams(int* init, int* final, std::initializer_list<int> hpSpAttack)
+{
+    const int agility = CHARA_PARAM_COUNT - 1;
+    for (int i = 0; i < CHARA_PARAM_COUNT; ++i) init[i] = 0;
+    int next = 0;
+    for (int value : hpSpAttack) init[next++] = value;
+    init[agility] = 5;
+    for (int i = 0; i < CHARA_PARAM_COUNT; ++i) final[i] = init[i];
 }
 
 // A heal in the skill group, a rock no unit passes, a third friend and two
@@ -398,15 +415,21 @@ void AddSampleGameRecords()
     cSkill& heal = group.m_SkillList[SAMPLE_HEAL_SKILL];
     heal.m_strName = "回復";
     heal.m_nKind = SKILLKIND_RECOVERY;
-    heal.m_nTarget = 1;
-    heal.m_nEffectValue = 20;
+    heal.m_nTarget = 0;  // its own side
+    heal.m_nEffectValue = 4;
     heal.m_bMapSkill = 1;
+    // The classes have no aptitude to spare: anyone may hold it.
+    heal.m_nNeedSense = 0;
     g_LandList.Resize(SAMPLE_ROCK_LAND + 1);
     cLand& rock = g_LandList[SAMPLE_ROCK_LAND];
     rock.m_strName = "岩";
     rock.m_bNoMove = 1;
     rock.m_nGraphic = 10;
 
+    // A friend fells the healer with one blow and the attacker with two
+    // (the healer's mending less than a blow); the attacker's blows only
+    // scratch.
+    for (int c : {1, 2}) SetParams(g_ClassList[c].m_nInitParam, g_ClassList[c].m_nFinalParam, {30, 10, 10});
     g_FriendList.Resize(4);
     g_FriendList[3].m_strName = "ルカ";
     g_FriendList[3].m_nClass = 1;
@@ -423,24 +446,39 @@ void AddSampleGameRecords()
     cEnemy& attacker = g_EnemyList[SAMPLE_ATTACKER];
     attacker.m_strName = "山賊";
     attacker.m_nClass = 1;
-    cMoveAI nearest;
-    nearest.m_nTarget = 0;  // the nearest friend
-    nearest.m_nAction = 1;  // fight
-    attacker.m_MoveAI.clear();
-    attacker.m_MoveAI.push_back(nearest);
     cEnemy& healer = g_EnemyList[SAMPLE_HEALER];
     healer.m_strName = "僧侶";
     healer.m_nClass = 2;
-    healer.m_LearnList.Resize(1);
-    healer.m_LearnList[0].m_nSkill = SAMPLE_HEAL_SKILL;
-    cMoveAI weakest;
-    weakest.m_nTarget = 8;  // the weakest of its fellows
-    weakest.m_nAction = 2;  // recover
-    weakest.m_nSkillGroup = 0;
-    weakest.m_nSkill = SAMPLE_HEAL_SKILL;
-    healer.m_MoveAI.clear();
-    healer.m_MoveAI.push_back(weakest);
+    // An enemy holds the skills its battle AI names, and heals only with
+    // one of them.
+    cBattleAI mend;
+    mend.Init();
+    mend.m_nAction = 1;  // a skill
+    mend.m_nSkillGroup = 0;
+    mend.m_nSkill = SAMPLE_HEAL_SKILL;
+    healer.m_BattleAI.clear();
+    healer.m_BattleAI.push_back(mend);
+    SetParams(attacker.m_nInitParam, attacker.m_nFinalParam, {15, 1, 3});
+    SetParams(healer.m_nInitParam, healer.m_nFinalParam, {10, 10, 1});
     AddSampleGameNumbers();
+}
+
+// The move AI of the stage's placements: the attacker fights the nearest
+// friend, the healer heals the most wounded of its fellows.
+VECTOR_CLASS<cMoveAI> SampleMoveAI(int enemy)
+{
+    cMoveAI entry;
+    entry.Init();
+    if (enemy == SAMPLE_ATTACKER) {
+        entry.m_nTarget = 0;  // the nearest friend
+        entry.m_nAction = 1;  // fight
+    } else {
+        entry.m_nTarget = 8;  // the most wounded fellow
+        entry.m_nAction = 2;  // heal
+        entry.m_nSkillGroup = 0;
+        entry.m_nSkill = SAMPLE_HEAL_SKILL;
+    }
+    return VECTOR_CLASS<cMoveAI>{entry};
 }
 
 // A new game: money, the fixture's stock, and the first two friends in the
@@ -481,12 +519,14 @@ cStage SampleStage()
     start.m_nCenterX = 4;
     start.m_nCenterY = 8;
     start.m_Cells = VECTOR_CLASS<cPoint>{{3, 8}, {4, 8}, {3, 9}, {4, 9}};
-    const int enemies[2][3] = {{SAMPLE_ATTACKER, 8, 8}, {SAMPLE_HEALER, 10, 8}};  // enemy, x, y
+    // The healer first: it mends the attacker before the attacker fights.
+    const int enemies[2][3] = {{SAMPLE_HEALER, 10, 8}, {SAMPLE_ATTACKER, 8, 8}};  // enemy, x, y
     for (const auto& e : enemies) {
         cPutEnemy put;
         put.m_nEnemy = e[0];
         put.m_nX = e[1];
         put.m_nY = e[2];
+        put.m_MoveAI = SampleMoveAI(e[0]);
         stage.m_PutEnemy.push_back(put);
     }
     cEndCond win;

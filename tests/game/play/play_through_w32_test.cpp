@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
@@ -147,8 +146,6 @@ Picture PlayToThePlayerPhase(HWND game)
 }
 
 
-}  // namespace
-
 // The first run is a test play (its system menu clears the stage); the
 // later ones start as a player starts the game.
 TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
@@ -233,15 +230,158 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
     SetFileAttributesA(run.Path(kSlot1).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-// The stage played by its units. Switched on by Q2_PLAY_UNIT_COMMANDS=1
-// once the friend commands and the enemy turn are built: a friend moves
-// onto the event cell and uses its special command, the other fights the
-// attacker, the turn is ended, the enemies attack and heal, and the fights
-// go on (Z through each battle) until the clear word and the reward.
+// Where the map cursor stands: it stays in the middle of the screen (its
+// cell's corner on client 288, 224) while the map scrolls under it, so its
+// column shows in where the map's left edge meets the backdrop, and its row
+// in where the gap in the rock wall (column 9, rows 7 to 9) opens. -1 where
+// that cannot be seen.
+unsigned Red(uint32_t c) { return (c >> 16) & 0xFF; }
+unsigned Green(uint32_t c) { return (c >> 8) & 0xFF; }
+unsigned Blue(uint32_t c) { return c & 0xFF; }
+bool Greenish(uint32_t c) { return Green(c) > Red(c) + 40 && Green(c) > Blue(c) + 20; }
+bool Reddish(uint32_t c) { return Red(c) > 120 && Green(c) < 80 && Blue(c) < 80; }
+
+int CursorColumn(const Picture& p)
+{
+    if (p.size() < 640u * 480u) return -1;
+    // The picture's first columns are the screen's black frame.
+    int x = 8;
+    while (x < 288 && Greenish(p[208u * 640u + (unsigned)x])) ++x;
+    // Off a cell's edge the map is still scrolling.
+    if (x == 8 || x >= 288 || x % 32 != 0) return -1;
+    return (288 - x) / 32;
+}
+
+int CursorRow(const Picture& p, int column)
+{
+    if (column < 0 || p.size() < 640u * 480u) return -1;
+    const int wall = 288 + 32 * (9 - column) + 4;
+    if (wall >= 640) return -1;
+    bool rock = false;
+    for (unsigned y = 0; y < 480; ++y) {
+        const uint32_t c = p[y * 640u + (unsigned)wall];
+        if (Greenish(c))
+            rock = true;
+        else if (rock && Reddish(c))
+            return 7 - ((int)y - 224 + 320) / 32 + 10;
+    }
+    return -1;
+}
+
+// The cursor's cell once two looks a moment apart agree (the map is not
+// scrolling); false when it cannot be seen within a few seconds.
+bool SeeCursor(HWND game, bool withRow, int* x, int* y)
+{
+    int lastX = -1, lastY = -1;
+    for (int look = 0; look < 30; ++look) {
+        const Picture p = ClientPicture(game);
+        const int nowX = CursorColumn(p);
+        const int nowY = withRow ? CursorRow(p, nowX) : 0;
+        if (nowX >= 0 && nowY >= 0 && nowX == lastX && nowY == lastY) {
+            *x = nowX;
+            *y = nowY;
+            return true;
+        }
+        lastX = nowX;
+        lastY = nowY;
+        PumpFor(150);
+    }
+    return false;
+}
+
+// The map cursor moved onto the cell one key at a time, each step seen
+// taken before the next; then Z. row -1 leaves the row alone (a unit's
+// move starts on its own cell, whose row is known).
+bool CursorToAndChoose(HWND game, int column, int row = -1)
+{
+    int x = 0, y = 0;
+    bool seen = SeeCursor(game, row >= 0, &x, &y);
+    for (int i = 0; seen && i < 20; ++i) {
+        if (x == column && (row < 0 || y == row)) {
+            Type('Z', 50, kKeyHold);
+            PumpFor(300);
+            return true;
+        }
+        const WORD key = x != column ? (x < column ? VK_RIGHT : VK_LEFT) : (y < row ? VK_DOWN : VK_UP);
+        Type(key, 50, kKeyHold);
+        const int beforeX = x, beforeY = y;
+        for (int wait = 0; wait < 10 && (seen = SeeCursor(game, row >= 0, &x, &y)) && x == beforeX && y == beforeY;)
+            ++wait;
+    }
+    SaveWindowShot(game, "play_units_cursor_lost");
+    return false;
+}
+
+// The battle scene shows: its time gauge runs across the top, a dark band
+// no map or menu draws there.
+bool InBattle(const Picture& p)
+{
+    if (p.size() < 640u * 480u) return false;
+    int band = 0, looked = 0;
+    for (int x = 80; x < 560; x += 8, ++looked) band += (p[56u * 640u + (unsigned)x] & 0xFFFFFF) == 0x3C3C5A;
+    return band * 10 >= looked * 7;
+}
+
+bool WaitForBattle(HWND game, DWORD ms)
+{
+    const DWORD end = GetTickCount() + ms;
+    while (!InBattle(ClientPicture(game))) {
+        if ((int)(end - GetTickCount()) <= 0) return false;
+        PumpFor(100);
+    }
+    return true;
+}
+
+// Z through a battle (the friend's attack command, the messages) for as
+// long as the battle scene shows, until the map has been back a while.
+bool FightThrough(HWND game, const char* shot)
+{
+    if (!WaitForBattle(game, 10000)) return false;
+    WaitForStill(game, 300, 3000);
+    SaveWindowShot(game, shot);
+    const DWORD end = GetTickCount() + 60000;
+    DWORD since = 0;
+    while ((int)(end - GetTickCount()) > 0) {
+        if (InBattle(ClientPicture(game))) {
+            since = 0;
+            Type('Z', 300, kKeyHold);
+            continue;
+        }
+        if (!since) since = GetTickCount();
+        if (GetTickCount() - since >= 1500) return true;
+        PumpFor(100);
+    }
+    return false;
+}
+
+// The world map as it showed first, around the walker (who steps in place,
+// so its own cell is left out): the cells above it, left and right of it,
+// with the walker back on the start cell or on the stage's cell below it
+// (the map one cell higher on the screen).
+bool OnTheWorldMap(const Picture& worldMap, const Picture& now)
+{
+    if (worldMap.size() != now.size() || now.size() < 640u * 480u) return false;
+    const unsigned corners[3][2] = {{288, 192}, {256, 224}, {320, 224}};
+    for (unsigned shift : {0u, 32u}) {
+        size_t same = 0, all = 0;
+        for (const auto& corner : corners)
+            for (unsigned y = corner[1]; y < corner[1] + 32; ++y)
+                for (unsigned x = corner[0]; x < corner[0] + 32; ++x, ++all)
+                    same += worldMap[y * 640 + x] == now[(y - shift) * 640 + x];
+        if (same * 100 >= all * 97) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The stage played by its units: a friend moves beside the attacker and
+// fights it, the other uses the special command on its cell, which ends the
+// turn; the healer mends the attacker, the attacker fights and falls; the
+// next turn a friend fells the healer, the last enemy: the clear word and
+// the reward, the world map and the preparation.
 TEST(PlayThrough, TheUnitsClearTheStage)
 {
-    if (!std::getenv("Q2_PLAY_UNIT_COMMANDS"))
-        GTEST_SKIP() << "the friend unit commands and the enemy turn are not in the game yet";
     gametest::ShotsIntoTheTestFolder();
     GameRun run("play_units");
     PutSampleProject(run);
@@ -249,26 +389,52 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     ASSERT_NE(nullptr, game);
     WaitForStill(game, 1000);
     const Picture worldMap = PlayToThePlayerPhase(game);
-    // The member on (4, 8) to the event cell (5, 8), its special command.
-    Keys(game, {'Z', VK_RIGHT, 'Z'});
+    // The first member from (4, 8) to (7, 8), beside the attacker on (8, 8),
+    // and the fight.
+    ASSERT_TRUE(CursorToAndChoose(game, 4, 8));
+    ASSERT_TRUE(CursorToAndChoose(game, 7));
     SaveWindowShot(game, "play_units_commands");
-    ASSERT_TRUE(TypeAndSee(game, 'Z'));
-    // The member on (3, 8) to (7, 8), beside the attacker, and the fight.
-    Keys(game, {VK_LEFT, 'Z', VK_RIGHT, VK_RIGHT, VK_RIGHT, 'Z', 'Z', VK_RIGHT});
-    Type('Z', 50);
-    PumpFor(2000);
-    SaveWindowShot(game, "play_units_battle");
-    // Z through the battles, the enemies' turn, the clear word and the
-    // reward, until the world map is back.
-    const DWORD end = GetTickCount() + 120000;
-    bool back = false;
-    for (int i = 0; !back && (int)(end - GetTickCount()) > 0; ++i) {
-        Type('Z', 400);
-        if (i % 10 == 0) SaveWindowShot(game, ("play_units_" + std::to_string(i / 10)).c_str());
-        back = MostlyAlike(worldMap, ClientPicture(game));
+    Keys(game, {'Z', VK_RIGHT});
+    Type('Z', 50, kKeyHold);
+    ASSERT_TRUE(FightThrough(game, "play_units_battle"));
+    SaveWindowShot(game, "play_units_after_battle");
+    // The second member from (3, 8) onto the event cell (5, 8), its special
+    // command.
+    ASSERT_TRUE(CursorToAndChoose(game, 3, 8));
+    ASSERT_TRUE(CursorToAndChoose(game, 5));
+    SaveWindowShot(game, "play_units_special");
+    Type('Z', 50, kKeyHold);
+    // The enemies' turn: the heal, then the attacker's fight.
+    for (int i = 0; i < 12 && !InBattle(ClientPicture(game)); ++i) {
+        PumpFor(250);
+        SaveWindowShot(game, ("play_units_enemies_" + std::to_string(i)).c_str());
     }
-    EXPECT_TRUE(back);
+    ASSERT_TRUE(FightThrough(game, "play_units_enemy_battle"));
+    WaitForStill(game, 1000);
+    SaveWindowShot(game, "play_units_second_turn");
+    // The healer went to (8, 9), below the attacker's cell. The first
+    // member from (7, 8) onto that cell, above the healer, and the fight
+    // that fells it.
+    ASSERT_TRUE(CursorToAndChoose(game, 7, 8));
+    ASSERT_TRUE(CursorToAndChoose(game, 8));
+    SaveWindowShot(game, "play_units_last_commands");
+    Keys(game, {'Z', VK_DOWN});
+    Type('Z', 50, kKeyHold);
+    ASSERT_TRUE(FightThrough(game, "play_units_last_battle"));
+    WaitForStill(game, 1500, 6000);
+    SaveWindowShot(game, "play_units_clear");
+    // Z through the clear word and the reward to the world map.
+    bool back = false;
+    for (int i = 0; i < 20 && !back; ++i) {
+        Type('Z', 50, kKeyHold);
+        WaitForStill(game, 500, 3000);
+        back = OnTheWorldMap(worldMap, ClientPicture(game));
+    }
+    if (!back) SaveWindowShot(game, "play_units_not_back");
+    ASSERT_TRUE(back);
     SaveWindowShot(game, "play_units_worldmap");
+    EXPECT_TRUE(TypeAndSee(game, 'X'));
+    SaveWindowShot(game, "play_units_ready");
     Type(VK_ESCAPE, 50);
     GameRun::Answer(run.WaitForBox(), IDYES);
     EXPECT_EQ(0, run.WaitForEnd());
