@@ -354,6 +354,17 @@ bool FightThrough(HWND game, const char* shot)
     return false;
 }
 
+// The member on (column, row) moves along its row to toColumn and fights
+// the unit beside it that way; the shots are NAME_commands and NAME_battle.
+bool MoveAndFight(HWND game, int column, int row, int toColumn, WORD toward, const std::string& name)
+{
+    if (!CursorToAndChoose(game, column, row) || !CursorToAndChoose(game, toColumn)) return false;
+    SaveWindowShot(game, (name + "_commands").c_str());
+    Keys(game, {'Z', toward});
+    Type('Z', 50, kKeyHold);
+    return FightThrough(game, (name + "_battle").c_str());
+}
+
 // The world map as it showed first, around the walker (who steps in place,
 // so its own cell is left out): the cells above it, left and right of it,
 // with the walker back on the start cell or on the stage's cell below it
@@ -391,12 +402,7 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     const Picture worldMap = PlayToThePlayerPhase(game);
     // The first member from (4, 8) to (7, 8), beside the attacker on (8, 8),
     // and the fight.
-    ASSERT_TRUE(CursorToAndChoose(game, 4, 8));
-    ASSERT_TRUE(CursorToAndChoose(game, 7));
-    SaveWindowShot(game, "play_units_commands");
-    Keys(game, {'Z', VK_RIGHT});
-    Type('Z', 50, kKeyHold);
-    ASSERT_TRUE(FightThrough(game, "play_units_battle"));
+    ASSERT_TRUE(MoveAndFight(game, 4, 8, 7, VK_RIGHT, "play_units"));
     SaveWindowShot(game, "play_units_after_battle");
     // The second member from (3, 8) onto the event cell (5, 8), its special
     // command.
@@ -415,12 +421,7 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     // The healer went to (8, 9), below the attacker's cell. The first
     // member from (7, 8) onto that cell, above the healer, and the fight
     // that fells it.
-    ASSERT_TRUE(CursorToAndChoose(game, 7, 8));
-    ASSERT_TRUE(CursorToAndChoose(game, 8));
-    SaveWindowShot(game, "play_units_last_commands");
-    Keys(game, {'Z', VK_DOWN});
-    Type('Z', 50, kKeyHold);
-    ASSERT_TRUE(FightThrough(game, "play_units_last_battle"));
+    ASSERT_TRUE(MoveAndFight(game, 7, 8, 8, VK_DOWN, "play_units_last"));
     WaitForStill(game, 1500, 6000);
     SaveWindowShot(game, "play_units_clear");
     // Z through the clear word and the reward to the world map.
