@@ -99,14 +99,15 @@ unsigned THREAD_CALL GameLoop(void*)
 {
     std::srand(timeGetTime());
     for (;;) {
+        // A quit posted before this thread had its message queue is lost;
+        // the flag told with it is not.
         MSG msg;
-        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
-                ECSP("GameLoop WM_QUIT!");
-                return 0;
-            }
-            continue;
+        const bool message = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) != 0;
+        if ((message && msg.message == WM_QUIT) || g_GameLoopThread.m_bQuitTold) {
+            ECSP("GameLoop WM_QUIT!");
+            return 0;
         }
+        if (message) continue;
         PauseAtFrameBoundary(WORKER_GAME_LOOP);
         if (!g_bAppActive) {
             Sleep(1);

@@ -41,14 +41,15 @@ void cMapScene::EventLoop()
     BeginEventPage();
     int index = 0;
     for (;;) {
+        // A quit posted before this thread had its message queue is lost;
+        // the flag told with it is not.
         MSG msg;
-        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
-                ECSP("thEvent WM_QUIT");
-                return;
-            }
-            continue;
+        const bool message = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) != 0;
+        if ((message && msg.message == WM_QUIT) || g_EventThread.m_bQuitTold) {
+            ECSP("thEvent WM_QUIT");
+            return;
         }
+        if (message) continue;
         PauseAtFrameBoundary(WORKER_EVENT);
         if (!g_bAppActive) {
             Sleep(1);
