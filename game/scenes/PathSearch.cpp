@@ -153,16 +153,16 @@ int cMapScene::CheapestWayCost(int x, int y, bool bFlying)
         return memo.costs[(size_t)start];
     const bool keep = memo.nMemos > 0;
 
-    enum { UNKNOWN = -2, NO_STEP = -1 };
+    enum { UNKNOWN = -3, IMPASSABLE = -2, NO_STEP = -1 };
     static std::vector<int> stepCost;
     stepCost.assign((size_t)cells, UNKNOWN);
     const int goal = goalY * width + goalX;
-    // What stepping onto the cell costs; NO_STEP where the way cannot pass
-    // through it.
+    // What stepping onto the cell costs, looked up once a fill; NO_STEP
+    // where a way may start but not pass, IMPASSABLE where it may not be.
     auto costOf = [&](int cx, int cy, int i) {
         int& cost = stepCost[(size_t)i];
         if (cost != UNKNOWN) return cost;
-        if (IsLandImpassable(cx, cy)) return cost = NO_STEP;
+        if (IsLandImpassable(cx, cy)) return cost = IMPASSABLE;
         if (bFlying) return cost = 1;
         const int land = LandCostAt(cx, cy);
         return cost = land < 0 || (land > limit && i != goal) ? NO_STEP : land;
@@ -170,7 +170,7 @@ int cMapScene::CheapestWayCost(int x, int y, bool bFlying)
     std::vector<int>& costs = memo.costs;
     costs.assign((size_t)cells, -1);
     memo.bKept = false;
-    if (costOf(goalX, goalY, goal) == NO_STEP) return -1;
+    if (costOf(goalX, goalY, goal) < 0) return -1;
 
     struct ENTRY {
         int x, y, cost;
@@ -201,11 +201,11 @@ int cMapScene::CheapestWayCost(int x, int y, bool bFlying)
             // A way passes through a cell it may step onto; it may start on
             // any cell but an impassable one.
             const int step = costOf(e.x, e.y, i);
-            if (step == NO_STEP) continue;
+            if (step < 0) continue;
             for (int d = 0; d < 4; ++d) {
                 const int nx = e.x + order.dx[d];
                 const int ny = e.y + order.dy[d];
-                if (!IsCellOnMap(nx, ny) || IsLandImpassable(nx, ny)) continue;
+                if (!IsCellOnMap(nx, ny) || costOf(nx, ny, ny * width + nx) == IMPASSABLE) continue;
                 reach(nx, ny, e.cost + step);
             }
         }
@@ -362,8 +362,7 @@ void cMapScene::FindNearestToStart(int x, int y, int budget)
 void cMapScene::ChooseDestination(cChara* unit, int x, int y, int goalX, int goalY)
 {
     if (!IsOnMap(x, y)) return;
-    const int keptX = unit->DestX(), keptY = unit->DestY();
-    for (int pass = 0; pass < 2; ++pass) {
+    auto choose = [&] {
         PATH_SEARCH& search = SearchFor(unit, goalX, goalY);
         search.nDestValue = PATH_BUDGET;
         search.nDestStraightness = PATH_BUDGET;
@@ -371,14 +370,17 @@ void cMapScene::ChooseDestination(cChara* unit, int x, int y, int goalX, int goa
             ChooseDestFlying(x, y, ClassOf(unit).m_nMove);
         else
             ChooseDestCost(x, y, ClassOf(unit).m_nMove);
-        if (IsDestinationFromExactCells(unit)) return;
-        const PATH_SEARCH reach = g_PathSearch;
-        SearchReachDepthFirst(reach.lpReachUnit, reach.nReachGoalX, reach.nReachGoalY, reach.nReachFromX,
-                              reach.nReachFromY);
-        g_PathSearch.bReachKept = false;
-        unit->DestX() = keptX;
-        unit->DestY() = keptY;
-    }
+    };
+    const int keptX = unit->DestX(), keptY = unit->DestY();
+    choose();
+    if (IsDestinationFromExactCells(unit)) return;
+    const PATH_SEARCH& search = g_PathSearch;
+    SearchReachDepthFirst(search.lpReachUnit, search.nReachGoalX, search.nReachGoalY, search.nReachFromX,
+                          search.nReachFromY);
+    g_PathSearch.bReachKept = false;
+    unit->DestX() = keptX;
+    unit->DestY() = keptY;
+    choose();
 }
 
 // Whether the depth-first grid would have given the same destination: it
