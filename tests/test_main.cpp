@@ -1,14 +1,61 @@
 // Every test program starts as both programs do: the trace switched off, a
 // fresh report file, and the current data version set before any file.
+// It works in a fresh folder of its own, so that whatever its tests write
+// lands there and never beside the sources, wherever it was started from.
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "common/MesBox.h"
 #include "common/Report.h"
 #include "common/Serial.h"
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder named by Q2_TEST_WORK (the test command names one per program
+// under the build tree, where it keeps the screenshots tests take), emptied
+// first; without it a new folder under the system's temporary folder.
+fs::path EnterFreshWorkFolder(const char* program)
+{
+    fs::path work;
+    if (const char* named = std::getenv("Q2_TEST_WORK"); named && *named) {
+        work = named;
+        fs::remove_all(work);
+        fs::create_directories(work);
+    } else {
+        const std::string stem = "q2test-" + fs::path(program).stem().string() + "-";
+        const fs::path temp = fs::temp_directory_path();
+        for (int n = 1;; ++n) {
+            work = temp / (stem + std::to_string(n));
+            std::error_code made;
+            if (fs::create_directory(work, made)) break;
+            if (made) throw fs::filesystem_error("cannot make a work folder", work, made);
+        }
+    }
+    fs::current_path(work);
+    return work;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    const fs::path work = EnterFreshWorkFolder(argc > 0 ? argv[0] : "tests");
+    std::fprintf(stderr, "working in %s\n", work.string().c_str());
+    // A copy of this program started by a test works in a folder of its own
+    // and must not empty this one.
+#ifdef _WIN32
+    _putenv("Q2_TEST_WORK=");
+#else
+    unsetenv("Q2_TEST_WORK");
+#endif
     // Boxes are recorded, not shown, unless a test asks for a real one.
     SetMesBoxSink([](const MesBoxRecord&) { return 1; });
     ECInit(0, "EC_Test.txt");
