@@ -26,8 +26,10 @@ fs::path EnterFreshWorkFolder(const char* program)
     fs::path work;
     if (const char* named = std::getenv("Q2_TEST_WORK"); named && *named) {
         work = named;
-        fs::remove_all(work);
         fs::create_directories(work);
+        // Emptied rather than removed: it may be the folder the program
+        // started in, which Windows does not let a process remove.
+        for (const fs::directory_entry& entry : fs::directory_iterator(work)) fs::remove_all(entry.path());
     } else {
         const std::string stem = "q2test-" + fs::path(program).stem().string() + "-";
         const fs::path temp = fs::temp_directory_path();
