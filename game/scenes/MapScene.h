@@ -209,6 +209,9 @@ public:
     int m_nSavedEquipGroup = -1;
     int m_nSavedEquipSlot = -1;
     int m_nUnitListY = 0;
+    // A retry whose stage file could not be read: the scene leaves for the
+    // world map on its first frame instead of playing the stage.
+    int m_bStageUnread = 0;
 
     cMapScene();
     ~cMapScene() override;
@@ -528,6 +531,7 @@ public:
 private:
     void FillTables();
     void TakeOrRestoreBackups();
+    void LeaveUnplayed();
     bool MatchesFilter(const UNIT_FILTER& filter, const cChara* unit) const;
     bool SelectFromList(LIST_CLASS<cChara*>& units, const UNIT_FILTER& filter);
 

@@ -3,11 +3,16 @@
 // background scroll.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <type_traits>
+
+#include "common/MesBox.h"
 #include "game/scenes/BackScroll.h"
 #include "model/Event.h"
 #include "model/PartyVariables.h"
 #include "model/PutEnemy.h"
 #include "model/WorldEvent.h"
+#include "tests/TestFiles.h"
 #include "tests/game/scenes/map_fixture.h"
 
 TEST_F(MapBoard, PageConditions)
@@ -211,6 +216,56 @@ TEST_F(MapBoard, ARetryRestoresTheStageAsEntered)
         EXPECT_EQ(100, GetMoney());
         EXPECT_EQ("term", g_System.m_Text.At(0));
         EXPECT_EQ(&page, g_Party.m_lpStagePage);
+    }
+    g_Party.m_lpStagePage = nullptr;
+}
+
+TEST_F(MapBoard, ARetryWhoseStageCannotBeReadTurnsBackToTheWorldMap)
+{
+    g_Stage.m_Name = "entered";
+    ASSERT_TRUE(g_Stage.Save("stage.stg2"));
+    const Bytes whole = ReadAllBytes("stage.stg2");
+    Bytes newer = whole;
+    newer[0] = 0xCE;  // a version after this program's
+    const struct {
+        const char* file;
+        Bytes bytes;  // none: no file at all
+    } files[] = {
+        {"missing", {}},
+        {"cut short", Bytes(whole.begin(), whole.begin() + whole.size() / 2)},
+        {"newer", newer},
+    };
+    KeepGlobal<VECTOR_CLASS<INPUT_CLASS>> keepInput{g_Input};
+    cWorldEventPage page;
+    page.m_sStageFile = "stage.stg2";
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.file);
+        g_Stage.m_Name = "entered";
+        g_Party.m_lpStagePage = &page;
+        g_Party.m_bReturnPending = 0;
+        SetMoney(100);
+        g_SceneManager = cSceneManager();
+        g_SceneManager.m_nPrevScene = SCENE_WORLDMAP;
+        NewScene();
+        g_Stage.m_Name = "played";
+        AddMoney(50);
+        std::remove("stage.stg2");
+        if (!file.bytes.empty()) WriteAllBytes("stage.stg2", file.bytes);
+        const int boxes = MesBoxCount();
+        g_SceneManager.m_nScene = SCENE_MAP;
+        g_SceneManager.m_nPrevScene = SCENE_MAP;
+        NewScene();
+        EXPECT_EQ(boxes + 1, MesBoxCount());
+        EXPECT_EQ("ステージファイル stage.stg2 が読み込めません！", LastMesBox().text);
+        EXPECT_EQ(100, GetMoney()) << "the party as the stage was entered";
+
+        Scene().Run();
+        EXPECT_EQ(-1, Scene().m_nState) << "the stage is not played";
+        EXPECT_TRUE(Scene().m_UnitGrid.empty()) << "nor its board set up";
+        EXPECT_EQ(SCENE_WORLDMAP, g_SceneManager.m_nScene);
+        EXPECT_EQ(SCENE_MAP, g_SceneManager.m_nPrevScene);
+        EXPECT_EQ(1, g_Party.m_bReturnPending) << "back off the stage's cell";
+        EXPECT_EQ(boxes + 1, MesBoxCount()) << "one box";
     }
     g_Party.m_lpStagePage = nullptr;
 }
