@@ -593,6 +593,8 @@ int StepEventBlink(int* counter, double f);
 int PlaceUnit(LIST_CLASS<cEnemy>& units, LIST_CLASS<cChara*>& order, int index, const cPutEnemy& putEnemy,
               int flag);
 void PlaceStageEnemies(LIST_CLASS<cEnemy>& units, LIST_CLASS<cChara*>& order, const VECTOR_CLASS<cPutEnemy>& list);
+// extra: the group flag, the group number, the character-id flag and the
+// character id of the placement.
 int PlaceEnemy(LIST_CLASS<cEnemy>& units, LIST_CLASS<cChara*>& order, int index, int enemy, int x, int y,
-               const int extra[2], const VECTOR_CLASS<cMoveAI>& moveAIs, int flag);
+               const int (&extra)[4], const VECTOR_CLASS<cMoveAI>& moveAIs, int flag);
 int PlaceEnemyCopy(LIST_CLASS<cEnemy>& units, LIST_CLASS<cChara*>& order, int index, const cChara& unit, int flag);
