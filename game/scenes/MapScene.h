@@ -481,14 +481,15 @@ public:
     bool IsUnitAtCell(const cChara* unit, const cEvent* event) const;
     bool IsUnitInCells(const cChara* unit, const VECTOR_CLASS<cPoint>& cells) const;
 
-    // The frame (the _w32 file).
-    void DrawMap(int waitFlag, int bMarks, const VECTOR_CLASS<cPoint>* markCells, int bAllowS);
+    // The frame (the _w32 file). bKeyToggles: D and S switch the HP bars and
+    // the affinity marks in this frame.
+    void DrawMap(int waitFlag, int bMarks, const VECTOR_CLASS<cPoint>* markCells, int bKeyToggles);
     void DrawMapFrame() { DrawMap(0, 0, nullptr, 1); }
     void DrawMapFrameWaiting(int waiting) { DrawMap(waiting, 0, nullptr, 1); }
     void DrawMapFrameMarked(int marked, const VECTOR_CLASS<cPoint>* cells) { DrawMap(0, marked, cells, 1); }
     void DrawTerrain();
     void DrawEventGraphics();
-    void DrawUnits(int bAllowS);
+    void DrawUnits(int bKeyToggles);
     void DrawPictures(int waitFlag);
     void DrawMessages(int waitFlag);
     void DrawRangeOverlay(const VECTOR_CLASS<int>* moveGrid, const VECTOR_CLASS<int>* attackGrid);

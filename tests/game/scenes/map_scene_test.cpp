@@ -189,6 +189,37 @@ TEST_F(MapBoard, TheStageEnemiesAtSetUp)
     EXPECT_EQ(copy, Scene().GetUnitAt(1, 2)) << "the nearest free cell below it";
 }
 
+// An event's enemy takes the group and the character id its four extra
+// values give; a list of fewer values does not reach the placement at all.
+static_assert(!std::is_invocable_v<decltype(&PlaceEnemy), LIST_CLASS<cEnemy>&, LIST_CLASS<cChara*>&, int, int, int, int,
+                                   const int (&)[2], const VECTOR_CLASS<cMoveAI>&, int>,
+              "the placement reads four extra values");
+
+TEST_F(MapBoard, AnEnemyPlacedByAnEventTakesItsGroupAndCharacterId)
+{
+    MakeStage(5, 4);
+    Scene().PrepareBoard();
+    const struct {
+        int extra[4];  // group flag, group, id flag, id
+        int hasGroup, group, hasId, id;
+    } cases[] = {
+        {{0, 0, 0, 0}, 0, 0, 0, 0}, {{1, 2, 0, 0}, 1, 2, 0, 0}, {{0, 2, 1, 7}, 0, 0, 1, 7},
+        {{1, 3, 1, 9}, 1, 3, 1, 9}, {{0, 4, 0, 8}, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.extra[0] << " " << c.extra[1] << " " << c.extra[2] << " " << c.extra[3]);
+        const int index = Scene().m_EnemyUnits.Count();
+        ASSERT_EQ(1, PlaceEnemy(Scene().m_EnemyStorage, Scene().m_EnemyUnits, index, 1, -1, -1, c.extra,
+                                VECTOR_CLASS<cMoveAI>(), 0));
+        ASSERT_EQ(index + 1, Scene().m_EnemyUnits.Count());
+        const cChara& unit = *Scene().m_EnemyUnits.back();
+        EXPECT_EQ(c.hasGroup, unit.m_bHasGroup);
+        EXPECT_EQ(c.group, unit.m_nGroupNo);
+        EXPECT_EQ(c.hasId, unit.m_bHasCharaId);
+        EXPECT_EQ(c.id, unit.m_nCharaId);
+    }
+}
+
 TEST_F(MapBoard, ARetryRestoresTheStageAsEntered)
 {
     g_Stage.m_Name = "entered";
