@@ -1,6 +1,7 @@
 #include "game/GameUtility.h"
 
 #include "common/Cursor.h"
+#include "common/MesBox.h"
 #include "common/Utility.h"
 #include "model/EndCond.h"
 #include "model/Globals.h"
@@ -8,6 +9,15 @@
 #include "model/SkillList.h"
 #include "model/Stage.h"
 #include "model/System.h"
+
+void StageFileErrorBox(const char* path) { ErrorBoxF("ステージファイル %s が読み込めません！", path); }
+
+int LoadStageFile(const char* path)
+{
+    if (g_Stage.Load(path)) return 1;
+    StageFileErrorBox(path);
+    return 0;
+}
 
 int GetMapIndex(int x, int y)
 {

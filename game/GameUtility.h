@@ -1,5 +1,5 @@
-// Small operations the game's scenes share: the cell index and land of a
-// stage cell, cells in cell lists, the rule-target test, the 16 x 16 icons,
+// Small operations the game's scenes share: the stage file's load, the cell
+// index and land of a stage cell, cells in cell lists, the rule-target test, the 16 x 16 icons,
 // the vertical command menus, the land information box, and the numeric and
 // text helpers of the menus. They hold no state.
 #pragma once
@@ -14,6 +14,11 @@ struct CURSOR_MEMORY;
 class cCmd;
 class cEndCond;
 class cLand;
+
+// g_Stage from a stage file: 1, or the player's error box and 0, g_Stage
+// then left as it was.
+int LoadStageFile(const char* path);
+void StageFileErrorBox(const char* path);
 
 // The stage's cell index of (x, y): x clamped into the stage's width; a
 // negative y gives the clamped x itself; y capped at the last row.

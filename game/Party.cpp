@@ -111,6 +111,7 @@ int cParty::Read(HANDLE file)
     m_ClearFlag[0] = 1;
     m_CommonVal.Resize(COMMON_VAL_COUNT);
     m_TextVal.Resize(TEXTVAL_COUNT);
+    m_SceneBgm.Resize(SCENE_BGM_COUNT);
     Normalize();
     return result;
 }

@@ -40,8 +40,8 @@ extern const SCREEN_POS g_ReadySecondStockPos;   // second stock list
 extern const SCREEN_POS g_ReadySavePos;          // save-slot list
 extern const SCREEN_POS g_ReadyMatchMenuPos;     // command menus of the match set-up and their cursor grid
 extern const SCREEN_POS g_ReadyMatchWindowPos[4];  // the four windows of the match set-up
-extern const SCREEN_POS g_ReadyConfigCmdPos;     // command lists of the configuration phase
-extern const SCREEN_POS g_ReadyConfigSecondPos;  // second place of the configuration phase
+extern const SCREEN_POS g_ReadyConfigCmdPos;     // command lists of the help phase
+extern const SCREEN_POS g_ReadyConfigSecondPos;  // second place of the help phase
 
 // Skill shop of the preparation scene: the item list and its windows; the
 // list's rows are placed from its y.

@@ -294,11 +294,16 @@ void cChara::InitGrowthRest(int bFixed, int bKeep)
 
 void cChara::SetLevel(int level, int exp, int bFixed, int bKeep)
 {
+    // The level may come from a file: any number, brought into 1..maximum
+    // before it is counted in experience.
     if (level > m_nMaxLevel) level = m_nMaxLevel;
+    if (level < 1) level = 1;
     InitGrowthRest(bFixed, bKeep);
     for (int i = 0; i < CHARA_PARAM_COUNT; ++i) m_Param[i].m_nValue = m_nBaseInit[i];
     m_nLevel = 1;
-    m_nExp = (level - 1) * 100 + exp;
+    // Experience past what an int holds reaches the maximum level all the same.
+    const long long total = (long long)(level - 1) * 100 + exp;
+    m_nExp = total > INT_MAX ? INT_MAX : (int)total;
     LevelUp(bFixed);
     if (bFixed) {
         m_Param[0].m_nNow = m_Param[0].m_nValue;

@@ -399,7 +399,9 @@ void DrawBattleForecast(int y, cBattleChara* first, cBattleChara* second, int la
         row.m_nGroup = entry->m_nGroup;
         row.m_nSkill = entry->m_nSkill;
         row.m_nCount = entry->m_nUses;
-        row.DrawLine(Screen(), w.nX, y + 48, group, row.CanUse(c.m_Param[PARAM_SP].m_nNow) ? 0 : 1);
+        // The entry carries its group; the line is greyed only when it cannot be used.
+        row.DrawLine(Screen(), w.nX, y + 48, row.CanUse(c.m_Param[PARAM_SP].m_nNow) ? GREYKIND_NEVER : GREYKIND_ALWAYS,
+                     1);
         int m = y + 64;
         for (const STRING_CLASS& line : w.Items) {
             font.Printf(Screen(), w.nX, m, "%s", line.c_str());

@@ -50,7 +50,7 @@ void PlaceStageEnemies(LIST_CLASS<cEnemy>& units, LIST_CLASS<cChara*>& order, co
 }
 
 int PlaceEnemy(LIST_CLASS<cEnemy>& units, LIST_CLASS<cChara*>& order, int index, int enemy, int x, int y,
-               const int extra[4], const VECTOR_CLASS<cMoveAI>& moveAIs, int flag)
+               const int (&extra)[4], const VECTOR_CLASS<cMoveAI>& moveAIs, int flag)
 {
     cPutEnemy putEnemy;
     putEnemy.m_nEnemy = enemy;

@@ -48,14 +48,14 @@ bool IsVisible(const cMapScene& scene, int x, int y)
 
 }  // namespace
 
-void cMapScene::DrawMap(int waitFlag, int bMarks, const VECTOR_CLASS<cPoint>* markCells, int bAllowS)
+void cMapScene::DrawMap(int waitFlag, int bMarks, const VECTOR_CLASS<cPoint>* markCells, int bKeyToggles)
 {
     DDFillSurface(Back(), MAP_GREY);
     m_BackScroll.DrawBack(Back(), &g_Surfaces[IMG_BACK_STAGEMAP], g_Database.m_BackList.At(g_Stage.m_nBack));
     DrawTerrain();
     DrawEventGraphics();
     if (bMarks) DrawCellMarks(markCells);
-    DrawUnits(bAllowS);
+    DrawUnits(bKeyToggles);
     DrawPictures(waitFlag);
     DrawMessages(waitFlag);
 }
@@ -87,14 +87,14 @@ void cMapScene::DrawEventGraphics()
     DDBatchEnd();
 }
 
-void cMapScene::DrawUnits(int bAllowS)
+void cMapScene::DrawUnits(int bKeyToggles)
 {
     const INPUT_CLASS& input = g_Input.At(0);
-    if (input.m_wButton & BTN_D) {
+    if (bKeyToggles && (input.m_wButton & BTN_D)) {
         PlaySE(SOUND_SWITCH);
         g_Party.m_bShowHpBar = !g_Party.m_bShowHpBar;
     }
-    if (bAllowS && g_System.m_bShowCompatiMark && (input.m_wButton & BTN_S)) {
+    if (bKeyToggles && g_System.m_bShowCompatiMark && (input.m_wButton & BTN_S)) {
         PlaySE(SOUND_SWITCH);
         g_Party.m_bShowMarks = !g_Party.m_bShowMarks;
     }

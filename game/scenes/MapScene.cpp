@@ -129,7 +129,7 @@ void cMapScene::TakeOrRestoreBackups()
     }
     // A retry: the stage and the party as they were when it was entered.
     if (const cWorldEventPage* page = g_Party.m_lpStagePage)
-        if (!g_Stage.Load(page->m_sStageFile.c_str())) ECSP("%s が読み込めません", page->m_sStageFile.c_str());
+        m_bStageUnread = !LoadStageFile(page->m_sStageFile.c_str());
     g_Roster = g_RosterBackup;
     g_Party = g_PartyBackup;
     g_System = g_SystemBackup;
@@ -147,6 +147,10 @@ void cMapScene::Run()
     } else {
         input.Trigger(0xFF & ~(BTN_C | BTN_V));
     }
+    if (m_nState == -1 && m_bStageUnread) {
+        LeaveUnplayed();
+        return;
+    }
     if (m_nState == -1) {
         try {
             Init();
@@ -157,6 +161,18 @@ void cMapScene::Run()
         m_nState = 0;
     }
     if (m_nState >= 0 && m_nState < MAP_PHASE_COUNT) m_PhaseTable[m_nState](this);
+}
+
+// What is left in g_Stage is the stage as played, not as entered: the party
+// turns back to the world map as from the pre-stage menu, with everything as
+// it was when the stage was entered. The screen is black after the retry's
+// fade-out, so the world map fades in at once.
+void cMapScene::LeaveUnplayed()
+{
+    g_Party.m_bReturnPending = 1;
+    g_SceneManager.m_nNextScene = SCENE_WORLDMAP;
+    g_SceneManager.m_nScene = SCENE_WORLDMAP;
+    g_SceneManager.m_nPrevScene = SCENE_MAP;
 }
 
 void cMapScene::PrepareBoard()

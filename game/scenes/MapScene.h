@@ -209,6 +209,9 @@ public:
     int m_nSavedEquipGroup = -1;
     int m_nSavedEquipSlot = -1;
     int m_nUnitListY = 0;
+    // A retry whose stage file could not be read: the scene leaves for the
+    // world map on its first frame instead of playing the stage.
+    int m_bStageUnread = 0;
 
     cMapScene();
     ~cMapScene() override;
@@ -478,14 +481,15 @@ public:
     bool IsUnitAtCell(const cChara* unit, const cEvent* event) const;
     bool IsUnitInCells(const cChara* unit, const VECTOR_CLASS<cPoint>& cells) const;
 
-    // The frame (the _w32 file).
-    void DrawMap(int waitFlag, int bMarks, const VECTOR_CLASS<cPoint>* markCells, int bAllowS);
+    // The frame (the _w32 file). bKeyToggles: D and S switch the HP bars and
+    // the affinity marks in this frame.
+    void DrawMap(int waitFlag, int bMarks, const VECTOR_CLASS<cPoint>* markCells, int bKeyToggles);
     void DrawMapFrame() { DrawMap(0, 0, nullptr, 1); }
     void DrawMapFrameWaiting(int waiting) { DrawMap(waiting, 0, nullptr, 1); }
     void DrawMapFrameMarked(int marked, const VECTOR_CLASS<cPoint>* cells) { DrawMap(0, marked, cells, 1); }
     void DrawTerrain();
     void DrawEventGraphics();
-    void DrawUnits(int bAllowS);
+    void DrawUnits(int bKeyToggles);
     void DrawPictures(int waitFlag);
     void DrawMessages(int waitFlag);
     void DrawRangeOverlay(const VECTOR_CLASS<int>* moveGrid, const VECTOR_CLASS<int>* attackGrid);
@@ -528,6 +532,7 @@ public:
 private:
     void FillTables();
     void TakeOrRestoreBackups();
+    void LeaveUnplayed();
     bool MatchesFilter(const UNIT_FILTER& filter, const cChara* unit) const;
     bool SelectFromList(LIST_CLASS<cChara*>& units, const UNIT_FILTER& filter);
 
@@ -589,6 +594,8 @@ int StepEventBlink(int* counter, double f);
 int PlaceUnit(LIST_CLASS<cEnemy>& units, LIST_CLASS<cChara*>& order, int index, const cPutEnemy& putEnemy,
               int flag);
 void PlaceStageEnemies(LIST_CLASS<cEnemy>& units, LIST_CLASS<cChara*>& order, const VECTOR_CLASS<cPutEnemy>& list);
+// extra: the group flag, the group number, the character-id flag and the
+// character id of the placement.
 int PlaceEnemy(LIST_CLASS<cEnemy>& units, LIST_CLASS<cChara*>& order, int index, int enemy, int x, int y,
-               const int extra[2], const VECTOR_CLASS<cMoveAI>& moveAIs, int flag);
+               const int (&extra)[4], const VECTOR_CLASS<cMoveAI>& moveAIs, int flag);
 int PlaceEnemyCopy(LIST_CLASS<cEnemy>& units, LIST_CLASS<cChara*>& order, int index, const cChara& unit, int flag);

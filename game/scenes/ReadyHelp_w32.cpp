@@ -20,8 +20,8 @@
 namespace {
 
 enum { HELP_START, HELP_GROUPS, HELP_HEADINGS, HELP_READING };
-const int kListX = 32;
-const int kListY = 32;
+const int kListX = g_ReadyConfigCmdPos.x;
+const int kListY = g_ReadyConfigCmdPos.y;
 const int kPageSound = 13;
 const int kMaxRows = 20;
 

@@ -24,8 +24,8 @@
 
 namespace {
 
-const int kGridX = 208;
-const int kGridY = 192;
+const int kGridX = g_ReadyPartyPos.x;
+const int kGridY = g_ReadyPartyPos.y;
 const int kMenuY = 320;
 const int kFeeX = 264;
 const int kFeeY = 181;
@@ -61,7 +61,7 @@ int MoveOverGrid()
 void DrawGridScreen(cReadyScene& scene, int index)
 {
     scene.DrawMenuScreen(1, 1);
-    g_Roster.At(index).DrawStatusWindow(Back(), 16, 16, 1);
+    g_Roster.At(index).DrawStatusWindow(Back(), g_ReadyStatusPos.x, g_ReadyStatusPos.y, 1);
     DrawHeldMark(g_Cursor.GetMemory(1));
     DrawGridCursor(&Top());
 }
@@ -186,7 +186,7 @@ void CandidateCommandStep(cReadyScene& scene, const JOIN_PHASE& phase, JOIN_MEMO
         return;
     }
     scene.DrawMenuScreen(0, 1);
-    chara.DrawStatusWindow(Back(), 16, 16, 1);
+    chara.DrawStatusWindow(Back(), g_ReadyStatusPos.x, g_ReadyStatusPos.y, 1);
     DrawCandidateFee(phase, chara, kFeeX, kFeeY);
     DrawCmdList(Back(), x, kMenuY, phase.commands, 1, 0, 0);
     DrawReadyArrow(&Top());
@@ -205,7 +205,8 @@ void CandidateSkillStep(cReadyScene& scene, const JOIN_PHASE& phase, JOIN_MEMORY
     const VECTOR_CLASS<cAcqSkill>& list = memory.reserveView ? chara.m_Reserve.At(group) : chara.m_Slots.At(group);
     const int count = list.Count();
     scene.m_nVisibleRows = std::min(count, kMaxRows);
-    g_Cursor.MoveList(Dir(), 1, &scene.m_nSecondFirstRow, 248, 16, 16, scene.m_nVisibleRows, count, 1, nullptr);
+    g_Cursor.MoveList(Dir(), 1, &scene.m_nSecondFirstRow, g_ReadySkillPos.y + 16, 16, g_ReadySkillPos.x,
+                      scene.m_nVisibleRows, count, 1, nullptr);
     PlayCursorSE(Dir(), 3, 0);
     if (Pressed(BUTTON_DECIDE)) {
         PlaySE(SE_DECIDE);
@@ -220,24 +221,25 @@ void CandidateSkillStep(cReadyScene& scene, const JOIN_PHASE& phase, JOIN_MEMORY
         scene.m_nSecondFirstRow = 0;
     }
     scene.DrawMenuScreen(0, 1);
-    chara.DrawStatusWindow(Back(), 16, 16, 1);
+    chara.DrawStatusWindow(Back(), g_ReadyStatusPos.x, g_ReadyStatusPos.y, 1);
     DrawCandidateFee(phase, chara, kFeeX, kFeeY);
     const VECTOR_CLASS<cAcqSkill>& shown = memory.reserveView ? chara.m_Reserve.At(group) : chara.m_Slots.At(group);
     const int rows = std::min(shown.Count(), kMaxRows);
-    chara.DrawSkillList(Back(), 16, 232, group, scene.m_nSecondFirstRow, rows, GREYKIND_NEVER, nullptr,
-                        memory.reserveView);
+    chara.DrawSkillList(Back(), g_ReadySkillPos.x, g_ReadySkillPos.y, group, scene.m_nSecondFirstRow, rows,
+                        GREYKIND_NEVER, nullptr, memory.reserveView);
     const int row = Top().nY;
     if (row >= 0 && row < shown.Count()) {
         cHasSkill line;
         line.m_nGroup = group;
         line.m_nSkill = shown[(size_t)row].m_nSkill;
         line.m_nCount = shown[(size_t)row].m_nUses;
-        line.DrawName(Back(), 16, 208);
+        line.DrawName(Back(), g_ReadySkillPos.x, g_ReadySkillPos.y - 24);
     }
     if (!memory.reserveView)
-        DrawSecondSkillList(Back(), 248, 232, chara, group, SKILLSCENE_FORMATION, GREYKIND_NEVER);
-    DrawSkillListNotes(Back(), 16, 232, group, rows, memory.reserveView ? 0 : memory.groupCount, memory.reserveView,
-                       0, 0, 0, 0);
+        DrawSecondSkillList(Back(), g_ReadySecondSkillPos.x, g_ReadySecondSkillPos.y, chara, group,
+                            SKILLSCENE_FORMATION, GREYKIND_NEVER);
+    DrawSkillListNotes(Back(), g_ReadySkillPos.x, g_ReadySkillPos.y, group, rows,
+                       memory.reserveView ? 0 : memory.groupCount, memory.reserveView, 0, 0, 0, 0);
     DrawReadyArrow(&Top());
 }
 
@@ -289,7 +291,7 @@ void ReleaseCommandStep(cReadyScene& scene)
         return;
     }
     scene.DrawMenuScreen(0, 1);
-    chara.DrawStatusWindow(Back(), 16, 16, 1);
+    chara.DrawStatusWindow(Back(), g_ReadyStatusPos.x, g_ReadyStatusPos.y, 1);
     DrawMoneyWindow(chara, kFeeX, kFeeY, chara.GetReleasePrice(), g_System.m_nReleaseVal);
     DrawCmdList(Back(), x, kMenuY, commands, 1, 0, 0);
     DrawReadyArrow(&Top());

@@ -26,8 +26,8 @@ namespace {
 
 enum { SAVE_START, SAVE_LIST, SAVE_CONFIRM, SAVE_FAILED };
 const int kSavedSound = 12;
-const int kListX = 8;
-const int kListY = 32;
+const int kListX = g_ReadySavePos.x;
+const int kListY = g_ReadySavePos.y;
 
 SD* Back() { return &g_BackBufferSD; }
 

@@ -11,6 +11,7 @@
 #include "game/GameUtility.h"
 #include "game/GameWindow.h"
 #include "game/Party.h"
+#include "game/ScreenPos.h"
 #include "game/SkillListView.h"
 #include "game/gfx/Font.h"
 #include "game/gfx/Input.h"
@@ -45,16 +46,17 @@ enum STATUS_STEP {
     STEP_MESSAGE = 17,
 };
 
-const int kGridX = 208;
-const int kGridY = 192;
-const int kListX = 16;
-const int kListY = 232;     // the window; rows start 16 lower
-const int kSecondListX = 248;
-const int kSideListX = 360;  // reserve and stock
-const int kCmdX = 256;
-const int kCmdY = 248;
-const int kNameX = 16;
-const int kNameY = 208;
+const int kGridX = g_ReadyPartyPos.x;
+const int kGridY = g_ReadyPartyPos.y;
+const int kListX = g_ReadyPlainSkillPos.x;
+const int kListY = g_ReadyPlainSkillPos.y;  // the window; rows start 16 lower
+const int kSecondListX = g_ReadySecondSkillPos.x;
+const int kSideListX = g_ReadyViewListPos.x;  // reserve and stock
+const int kCmdX = g_ReadyViewCmdPos.x;
+const int kCmdY = g_ReadyViewCmdPos.y;
+// A slot's name stands above the list.
+const int kNameX = kListX;
+const int kNameY = kListY - 24;
 const int kMaxRows = 10;
 
 // Kept from frame to frame while the phase runs.
@@ -141,14 +143,14 @@ void DrawSlotName(const cReadyScene& scene, const VECTOR_CLASS<cAcqSkill>& list,
 void DrawSlotScreen(cReadyScene& scene)
 {
     scene.DrawMenuScreen(0, 1);
-    Chara(scene).DrawStatusWindow(Back(), 16, 16, 1);
+    Chara(scene).DrawStatusWindow(Back(), g_ReadyStatusPos.x, g_ReadyStatusPos.y, 1);
     Chara(scene).DrawSkillListPlain(Back(), kListX, kListY, scene.m_nSkillGroup, scene.m_nFirstRow,
                                     scene.m_nVisibleRows, GREYKIND_NEVER);
 }
 
 void DrawGridScreen(const CURSOR_MEMORY& at)
 {
-    g_Roster.At(GridIndex(at)).DrawStatusWindow(Back(), 16, 16, 1);
+    g_Roster.At(GridIndex(at)).DrawStatusWindow(Back(), g_ReadyStatusPos.x, g_ReadyStatusPos.y, 1);
 }
 
 // The left edge of the windows beside the slot command menu.
@@ -326,7 +328,7 @@ void ExchangeStep(cReadyScene& scene, VECTOR_CLASS<cAcqSkill>& list, int x, int 
         DrawSlotScreen(scene);
     } else {
         scene.DrawMenuScreen(0, 1);
-        Chara(scene).DrawStatusWindow(Back(), 16, 16, 1);
+        Chara(scene).DrawStatusWindow(Back(), g_ReadyStatusPos.x, g_ReadyStatusPos.y, 1);
         Chara(scene).DrawSkillListMark(Back(), x, kListY, scene.m_nSkillGroup, scene.m_nFirstRow,
                                        scene.m_nVisibleRows, GREYKIND_NEVER);
     }
@@ -361,7 +363,7 @@ void ReserveStep(cReadyScene& scene)
         return;
     }
     scene.DrawMenuScreen(0, 1);
-    Chara(scene).DrawStatusWindow(Back(), 16, 16, 1);
+    Chara(scene).DrawStatusWindow(Back(), g_ReadyStatusPos.x, g_ReadyStatusPos.y, 1);
     Chara(scene).DrawSkillListMark(Back(), kSideListX, kListY, scene.m_nSkillGroup, scene.m_nFirstRow,
                                    scene.m_nVisibleRows, GREYKIND_NEVER);
     DrawSlotName(scene, *scene.m_lpShownReserve, Top().nY);

@@ -8,6 +8,7 @@
 #include "game/GameGlobals.h"
 #include "game/GameWindow.h"
 #include "game/Party.h"
+#include "game/ScreenPos.h"
 #include "game/SkillListView.h"
 #include "game/gfx/Input.h"
 #include "game/gfx/SoundEffect.h"
@@ -20,9 +21,8 @@ namespace {
 
 enum STOCK_STEP { STEP_START = 0, STEP_LIST = 1, STEP_EXCHANGE = 2 };
 
-const int kListX = 16;
-const int kListY = 48;
-const int kSecondListX = 296;
+const int kListX = g_ReadyStockPos.x;
+const int kListY = g_ReadyStockPos.y;
 const int kMaxRows = 20;
 
 // Skill groups shown in the stock list, counted when the phase starts.
@@ -71,8 +71,8 @@ void ListStep(cReadyScene& scene)
         return;
     }
     DrawStockScreen(scene);
-    DrawSecondStockList(ReadyBackBuffer(), kSecondListX, kListY, g_Party.m_StockList, scene.m_nSkillGroup,
-                        SKILLSCENE_FORMATION_STOCK, kMaxRows, GREYKIND_NEVER);
+    DrawSecondStockList(ReadyBackBuffer(), g_ReadySecondStockPos.x, g_ReadySecondStockPos.y, g_Party.m_StockList,
+                        scene.m_nSkillGroup, SKILLSCENE_FORMATION_STOCK, kMaxRows, GREYKIND_NEVER);
     DrawSkillListNotes(ReadyBackBuffer(), kListX, kListY, scene.m_nSkillGroup, scene.m_nVisibleRows, s_nGroupCount, 0,
                        1, 0, 0, 0);
     DrawReadyArrow(&Top());

@@ -62,14 +62,14 @@ enum {
     TERM_SAME_CHARA = 34,
 };
 const int PARAM_ARENA_LEVEL = 12;
-const int kMenuX = 32;
-const int kMenuY = 256;
-const int kGridX = 208;
-const int kGridY = 192;
-const int kEnemyListX = 208;
-const int kRulesX = 320;
-const int kRulesY = 256;
-const int kRewardY = 368;
+const int kMenuX = g_ReadyMatchMenuPos.x;
+const int kMenuY = g_ReadyMatchMenuPos.y;
+// The match set-up's windows: the arena list, its rules, its reward and the
+// enemy list.
+const SCREEN_POS& kArenaList = g_ReadyMatchWindowPos[0];
+const SCREEN_POS& kRules = g_ReadyMatchWindowPos[1];
+const SCREEN_POS& kReward = g_ReadyMatchWindowPos[2];
+const SCREEN_POS& kEnemyList = g_ReadyMatchWindowPos[3];
 const int kCandidateX = 272;
 const int kCandidateY = 300;
 const int kListRows = 10;
@@ -84,7 +84,7 @@ void Arrow() { DrawReadyIconAt(64, g_Cursor.m_lpTop); }
 
 void DrawStatus(const cChara* chara)
 {
-    if (chara && chara->m_nClass != 0) chara->DrawStatusWindow(Back(), 16, 16, 0);
+    if (chara && chara->m_nClass != 0) chara->DrawStatusWindow(Back(), g_ReadyStatusPos.x, g_ReadyStatusPos.y, 0);
 }
 
 const char* LandText(const VECTOR_CLASS<int>& lands, int choice)
@@ -270,8 +270,8 @@ void cReadyScene::DrawTrainingScreen()
     DrawTrainingMenu(Back(), state.Lands, arena);
     DrawVersusPanel(Back(), state.Entry[0].lpChara, state.Entry[1].lpChara, arena);
     if (arena) {
-        DrawArenaRules(Back(), kRulesX, kRulesY, *arena, state.Entry[0].lpChara);
-        DrawArenaReward(Back(), kRulesX, kRewardY, *arena, state.Entry[0].lpChara);
+        DrawArenaRules(Back(), kRules.x, kRules.y, *arena, state.Entry[0].lpChara);
+        DrawArenaReward(Back(), kReward.x, kReward.y, *arena, state.Entry[0].lpChara);
     }
 }
 
@@ -533,7 +533,8 @@ void cReadyScene::TrainingArenaList()
     const cChara* first = state.Entry[0].lpChara;
     const int count = state.Arenas.Count();
     m_nVisibleRows = std::min(count, kListRows);
-    g_Cursor.MoveList(&input.m_wDir, 1, &m_nFirstRow, kMenuY, 16, kMenuX, m_nVisibleRows, count, 1, nullptr);
+    g_Cursor.MoveList(&input.m_wDir, 1, &m_nFirstRow, kArenaList.y, 16, kArenaList.x, m_nVisibleRows, count, 1,
+                      nullptr);
     PlayCursorSE(&input.m_wDir, 3, 0);
     const int row = std::min(std::max(g_Cursor.m_lpTop->nY, 0), count - 1);
     const cArena& arena = *state.Arenas.At(row);
@@ -561,9 +562,9 @@ void cReadyScene::TrainingArenaList()
     }
     DrawMenuScreen(0, 0);
     DrawStatus(state.Candidate.lpChara);
-    DrawArenaList(Back(), kMenuX, kMenuY, m_nFirstRow, m_nVisibleRows, state.Arenas, first);
-    DrawArenaRules(Back(), kRulesX, kRulesY, arena, first);
-    DrawArenaReward(Back(), kRulesX, kRewardY, arena, first);
+    DrawArenaList(Back(), kArenaList.x, kArenaList.y, m_nFirstRow, m_nVisibleRows, state.Arenas, first);
+    DrawArenaRules(Back(), kRules.x, kRules.y, arena, first);
+    DrawArenaReward(Back(), kReward.x, kReward.y, arena, first);
     const cParamInfo& level = g_System.m_ParamInfo.At(PARAM_ARENA_LEVEL);
     if (first && level.m_bShow) {
         std::string line;
@@ -577,7 +578,7 @@ void cReadyScene::TrainingMemberGrid()
 {
     const INPUT_CLASS& input = g_Input.At(0);
     TRAINING_STATE& state = State();
-    g_Cursor.MoveGrid(&input.m_wDir, kGridX, kGridY, 32, 32, 8, 8);
+    g_Cursor.MoveGrid(&input.m_wDir, g_ReadyPartyPos.x, g_ReadyPartyPos.y, 32, 32, 8, 8);
     PlayCursorSE(&input.m_wDir, 3, 0);
     cFriend& member = g_Roster.At(GridIndex(*g_Cursor.m_lpTop));
     state.Candidate = TRAINING_ENTRANT();
@@ -586,7 +587,7 @@ void cReadyScene::TrainingMemberGrid()
     if (TakeCandidateInput(*this, input, member)) return;
     DrawMenuScreen(0, 0);
     DrawStatus(&member);
-    DrawPartyGrid(Back(), kGridX, kGridY, 0);
+    DrawPartyGrid(Back(), g_ReadyPartyPos.x, g_ReadyPartyPos.y, 0);
     DDBlt(Back(), g_Cursor.m_lpTop->nPixelX, g_Cursor.m_lpTop->nPixelY, 32, 32, &g_Surfaces[IMG_ACCESSORY], 0, 32, 1);
 }
 
@@ -596,7 +597,8 @@ void cReadyScene::TrainingEnemyList()
     TRAINING_STATE& state = State();
     const int count = state.Enemies.Count();
     m_nVisibleRows = std::min(count, kListRows);
-    g_Cursor.MoveList(&input.m_wDir, 1, &m_nFirstRow, kMenuY, 16, kEnemyListX, m_nVisibleRows, count, 1, nullptr);
+    g_Cursor.MoveList(&input.m_wDir, 1, &m_nFirstRow, kEnemyList.y, 16, kEnemyList.x, m_nVisibleRows, count, 1,
+                      nullptr);
     PlayCursorSE(&input.m_wDir, 3, 0);
     cEnemy& enemy = state.Enemies.At(std::min(std::max(g_Cursor.m_lpTop->nY, 0), count - 1));
     state.Candidate = TRAINING_ENTRANT();
@@ -605,7 +607,7 @@ void cReadyScene::TrainingEnemyList()
     if (TakeCandidateInput(*this, input, enemy)) return;
     DrawMenuScreen(0, 0);
     DrawStatus(&enemy);
-    DrawTrainingEnemyList(Back(), kEnemyListX, kMenuY, m_nFirstRow, m_nVisibleRows, state.Enemies);
+    DrawTrainingEnemyList(Back(), kEnemyList.x, kEnemyList.y, m_nFirstRow, m_nVisibleRows, state.Enemies);
     Arrow();
 }
 
@@ -678,7 +680,8 @@ void cReadyScene::TrainingSkills()
     const VECTOR_CLASS<cAcqSkill>& list =
         state.bReserveView ? chara.m_Reserve.At(m_nSkillGroup) : chara.m_Slots.At(m_nSkillGroup);
     m_nVisibleRows = std::min(list.Count(), kListRows);
-    g_Cursor.MoveList(&input.m_wDir, 1, &m_nSecondFirstRow, 248, 16, 16, m_nVisibleRows, list.Count(), 1, nullptr);
+    g_Cursor.MoveList(&input.m_wDir, 1, &m_nSecondFirstRow, g_ReadySkillPos.y + 16, 16, g_ReadySkillPos.x,
+                      m_nVisibleRows, list.Count(), 1, nullptr);
     PlayCursorSE(&input.m_wDir, 3, 0);
     const int row = g_Cursor.m_lpTop->nY;
     const bool equipMode = g_System.m_nBattleMode == BATTLEMODE_AUTO;
@@ -707,17 +710,18 @@ void cReadyScene::TrainingSkills()
     }
     DrawMenuScreen(0, 0);
     DrawStatus(&chara);
-    chara.DrawSkillList(Back(), 16, 232, m_nSkillGroup, m_nSecondFirstRow, m_nVisibleRows, equipMode ? 4 : 0, nullptr,
-                        state.bReserveView);
+    chara.DrawSkillList(Back(), g_ReadySkillPos.x, g_ReadySkillPos.y, m_nSkillGroup, m_nSecondFirstRow, m_nVisibleRows,
+                        equipMode ? 4 : 0, nullptr, state.bReserveView);
     if (row >= 0 && row < list.Count()) {
         cHasSkill shown;
         shown.m_nGroup = m_nSkillGroup;
         shown.m_nSkill = list[row].m_nSkill;
-        shown.DrawName(Back(), 16, 208);
+        shown.DrawName(Back(), g_ReadySkillPos.x, g_ReadySkillPos.y - 24);
     }
     if (!state.bReserveView)
-        DrawSecondSkillListEx(Back(), 248, 232, chara, m_nSkillGroup, SKILLSCENE_UNLABELLED, 0, 0);
-    DrawSkillListNotes(Back(), 16, 232, m_nSkillGroup, m_nVisibleRows, state.nShownGroups, state.bReserveView, 0,
-                       chara.m_bEnemy, 0, 0);
+        DrawSecondSkillListEx(Back(), g_ReadySecondSkillPos.x, g_ReadySecondSkillPos.y, chara, m_nSkillGroup,
+                              SKILLSCENE_UNLABELLED, 0, 0);
+    DrawSkillListNotes(Back(), g_ReadySkillPos.x, g_ReadySkillPos.y, m_nSkillGroup, m_nVisibleRows, state.nShownGroups,
+                       state.bReserveView, 0, chara.m_bEnemy, 0, 0);
     Arrow();
 }

@@ -13,6 +13,7 @@
 #include "game/ImageTable.h"
 #include "game/Party.h"
 #include "game/SceneManager.h"
+#include "game/ScreenPos.h"
 #include "game/SkillListView.h"
 #include "game/gfx/DDLayer.h"
 #include "game/gfx/SoundEffect.h"
@@ -27,8 +28,8 @@
 namespace {
 
 const int kMenuY = 272;
-const int kListX = 72;
-const int kListY = 64;
+const int kListX = g_ShopListPos.x;
+const int kListY = g_ShopListPos.y;
 const int kWindowX = 240;
 
 SD* Back() { return &g_BackBufferSD; }

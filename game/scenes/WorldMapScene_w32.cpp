@@ -165,8 +165,8 @@ void cWorldMapScene::StageEntryPhase()
     case 0: {
         PlaySE(SE_DECIDE);
         const char* path = m_lpPage ? m_lpPage->m_sStageFile.c_str() : "";
-        m_bStageLoaded = m_lpPage && g_Stage.Load(path);
-        if (!m_bStageLoaded) ErrorBoxF("ステージファイル %s が読み込めません！", path);
+        m_bStageLoaded = m_lpPage ? LoadStageFile(path) : 0;
+        if (!m_lpPage) StageFileErrorBox(path);
         g_Cursor.m_lpTop->nY = 1;
         m_nSubState = 1;
         return;

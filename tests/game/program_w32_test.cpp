@@ -1,12 +1,18 @@
 // The real game program under Wine on the fixture project: its report, the
 // test-play notices, start-up failures with their boxes, the second start,
-// Esc and the window sizes of the system menu.
+// Esc, a slot with a short music list and the window sizes of the system
+// menu.
 #ifdef Q2_GAME_EXE
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/Option.h"
+#include "game/Party.h"
+#include "game/SaveFile.h"
 #include "tests/editor/WindowShot.h"
 #include "tests/game/ProgramFixtures.h"
+#include "tests/model/Records1Io.h"
 
 using gametest::EditorStandIn;
 using gametest::GameRun;
@@ -231,6 +237,55 @@ TEST(GameProgram, ThePreparationStockAndStatusPhasesAnswerKeys)
     SaveWindowShot(game, "program_ready_back");
     EXPECT_EQ(nullptr, run.WaitForBox(500).hWnd) << run.WaitForBox(0).text;
     ASSERT_FALSE(run.Ended());
+    PostMessageA(game, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0, run.WaitForEnd());
+}
+
+// The colour the screen shows at a point of the window's client area.
+static COLORREF ClientPixel(HWND window, int x, int y)
+{
+    POINT at = {x, y};
+    ClientToScreen(window, &at);
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, at.x, at.y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+// A slot whose scene-music list holds one entry, as a damaged or foreign
+// file may: loaded from the title's load list, the preparation scene asks
+// for its music (the list's second entry) and the game plays on.
+TEST(GameProgram, ASlotWithAShortMusicListLoadsAndPlaysOn)
+{
+    ShotsIntoTheTestFolder();
+    GameRun run("run_short_music");
+    {
+        KeepGlobal<cParty> keepParty{g_Party};
+        KeepGlobal<VECTOR_CLASS<cFriend>> keepRoster{g_Roster};
+        const std::filesystem::path home = std::filesystem::current_path();
+        std::filesystem::current_path(run.m_Dir);
+        std::filesystem::create_directories("user_data");
+        ResetRoster(g_Roster);
+        g_Party.InitNewGame();
+        g_Party.m_SceneBgm.Resize(1);
+        g_Party.m_nWinHue = 120;  // red windows tell the loaded game from a new one
+        const int saved = SaveGame(0);
+        std::filesystem::current_path(home);
+        ASSERT_EQ(1, saved);
+    }
+    HWND game = StartInFront(run);
+    ASSERT_NE(nullptr, game);
+    // Keys held long enough for a slow frame to see them.
+    Type(VK_DOWN, 500, 300);
+    Type('Z', 2000, 300);
+    SaveWindowShot(game, "program_load_list");
+    Type('Z', 3000, 300);
+    SaveWindowShot(game, "program_loaded_short_music");
+    EXPECT_EQ(nullptr, run.WaitForBox(500).hWnd) << run.WaitForBox(0).text;
+    ASSERT_FALSE(run.Ended()) << run.Report();
+    EXPECT_EQ(std::string::npos, run.Report().find("err V[")) << run.Report();
+    const COLORREF window = ClientPixel(game, 300, 300);  // inside the party grid's window
+    EXPECT_GT(GetRValue(window), GetBValue(window)) << "the loaded game's window colour";
     PostMessageA(game, WM_CLOSE, 0, 0);
     EXPECT_EQ(0, run.WaitForEnd());
 }

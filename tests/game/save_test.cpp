@@ -200,6 +200,56 @@ TEST_F(SaveSlots, ListsComeBackAtTheirFullLengths)
     EXPECT_EQ(1, g_Party.m_ClearFlag[0]);
     EXPECT_EQ(COMMON_VAL_COUNT, g_Party.m_CommonVal.Count());
     EXPECT_EQ(TEXTVAL_COUNT, g_Party.m_TextVal.Count());
+
+    // Each list stored shorter than the running game keeps it, as an older
+    // or a damaged file may hold it, comes back at its full length: its
+    // users index it by that length.
+    using Roster = VECTOR_CLASS<cFriend>;
+    const int groups = g_SkillGroupList.Count();
+    const int skills = g_SkillGroupList[0].m_SkillList.Count();
+    const struct {
+        const char* list;
+        void (*cut)(cParty& party, Roster& roster);
+        int (*length)();
+        int full;
+    } lists[] = {
+        {"scene music", [](cParty& p, Roster&) { p.m_SceneBgm.Resize(1); }, [] { return g_Party.m_SceneBgm.Count(); },
+         SCENE_BGM_COUNT},
+        {"no scene music", [](cParty& p, Roster&) { p.m_SceneBgm.clear(); }, [] { return g_Party.m_SceneBgm.Count(); },
+         SCENE_BGM_COUNT},
+        {"clear flags", [](cParty& p, Roster&) { p.m_ClearFlag.Resize(1); }, [] { return g_Party.m_ClearFlag.Count(); },
+         CLEAR_FLAG_COUNT},
+        {"common values", [](cParty& p, Roster&) { p.m_CommonVal.clear(); }, [] { return g_Party.m_CommonVal.Count(); },
+         COMMON_VAL_COUNT},
+        {"text values", [](cParty& p, Roster&) { p.m_TextVal.Resize(3); }, [] { return g_Party.m_TextVal.Count(); },
+         TEXTVAL_COUNT},
+        {"defeat flags", [](cParty& p, Roster&) { p.m_DefeatFlag.clear(); },
+         [] { return g_Party.m_DefeatFlag.Count(); }, g_EnemyList.Count()},
+        {"stock groups", [](cParty& p, Roster&) { p.m_StockList.clear(); }, [] { return g_Party.m_StockList.Count(); },
+         groups},
+        {"stock of a group", [](cParty& p, Roster&) { p.m_StockList[0].Resize(1); },
+         [] { return g_Party.m_StockList.At(0).Count(); }, skills},
+        {"shop groups", [](cParty& p, Roster&) { p.m_ShopList.clear(); }, [] { return g_Party.m_ShopList.Count(); },
+         groups},
+        {"roster", [](cParty&, Roster& r) { r.Resize(3); }, [] { return g_Roster.Count(); }, ROSTER_SIZE},
+    };
+    for (const auto& row : lists) {
+        SCOPED_TRACE(row.list);
+        g_Party.InitNewGame();
+        g_Party.Normalize();
+        ResetRoster(g_Roster);
+        cParty party = g_Party;
+        Roster roster = g_Roster;
+        row.cut(party, roster);
+        // Written as it stands: a save would normalise the party first.
+        ASSERT_EQ(1, WriteDataFile(SlotPath(1).c_str(), [&](HANDLE file) {
+                      party.cSerial::Write(file);
+                      WriteMember(file, &party.m_SaveTime, (int)sizeof party.m_SaveTime);
+                      roster.Write(file);
+                  }));
+        ASSERT_EQ(1, LoadGame(1));
+        EXPECT_EQ(row.full, row.length());
+    }
 }
 
 TEST_F(SaveSlots, ReadingTheHeadersOnlyClampsTheRunningParty)

@@ -4,7 +4,6 @@
 // buffer and kept as PNG files ("screens\*.png" in the test's folder).
 #ifdef Q2_GAME_EXE
 #include <gtest/gtest.h>
-
 #include <windows.h>
 
 #include <filesystem>
@@ -20,6 +19,8 @@
 #include "game/ScreenPos.h"
 #include "game/SkillListView.h"
 #include "game/gfx/DDLayer.h"
+#include "game/scenes/BattleChara.h"
+#include "game/scenes/BattleScene.h"
 #include "model/Class.h"
 #include "model/Database.h"
 #include "model/Friend.h"
@@ -342,6 +343,49 @@ TEST_F(GameScreens, SkillListWithSecondListNotesStockAndShop)
     const int countX = StockCountX(16, 1, 1);
     EXPECT_EQ(0, CountText(countX, 297, 30, 14));
     EXPECT_GT(CountText(countX, 313, 30, 14), 5);
+}
+
+// The equipped skill's line of a forecast window, in either skill group:
+// in the normal colour with its SP cost while the combatant can pay it,
+// greyed once it cannot.
+TEST_F(GameScreens, TheForecastSkillLineIsGreyedOnlyWhenTheSkillCannotBeUsed)
+{
+    KeepGlobal<cSystem> keepSystem{g_System};
+    g_System.m_nBattleMode = BATTLEMODE_AUTO;
+    g_System.m_bEffectWindow = 1;
+    const struct {
+        int group, sp;
+        bool usable;
+    } cases[] = {{0, 8, true}, {1, 8, true}, {0, 2, false}, {1, 2, false}};
+    const int y = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "group " << c.group << ", SP " << c.sp);
+        cFriend member = Member(1);
+        cFriend other = Member(1);
+        member.m_Slots[(size_t)c.group][1].m_bEquip = 1;  // the SP spell, 5 SP a use
+        member.m_Param[PARAM_SP].m_nNow = c.sp;
+        cBattleChara first, second;
+        first.SetFromFriend(&member);
+        second.SetFromFriend(&other);
+        first.m_nSide = 0;
+        second.m_nSide = 1;
+        ASSERT_NE(nullptr, first.GetEquippedEntry());
+        DDFillSurface(&g_BackBufferSD, 0xFF000000);
+        DrawBattleForecast(y, &first, &second, 0, 0);
+        Shoot(c.usable ? "forecast_usable.png" : "forecast_greyed.png");
+        const int x = LayoutForecastWindow(first, 0, nullptr).nX;
+        const int name = CountText(x + 16, y + 50, 96, 12);
+        const int cost = CountText(x + 148, y + 50, 30, 12);
+        if (c.usable) {
+            EXPECT_GT(name, 20) << "the name in the normal colour";
+            EXPECT_GT(cost, 5) << "the SP cost shown";
+        } else {
+            EXPECT_EQ(0, name + cost) << "greyed";
+            int faint = 0;  // the grey font's blue over the window's darker blue
+            for (uint32_t p : gfxtest::PixelsOf(&g_BackBufferSD, x + 16, y + 48, 96, 16)) faint += (p & 0xFF) >= 0x68;
+            EXPECT_GT(faint, 10) << "drawn all the same";
+        }
+    }
 }
 
 }  // namespace

@@ -134,6 +134,29 @@ TEST_F(CharaStatus, SetLevelReplaysPlannedGrowthAndReachesTheFinalValue)
     EXPECT_EQ(100, e.m_Param[0].m_nNow);
 }
 
+TEST_F(CharaStatus, ALevelFromAFileIsTakenWithinOneAndTheMaximumLevel)
+{
+    SetClass(10, 10, 100);
+    cEnemy entry = SetUpEntry<cEnemy>();
+    const struct {
+        int level, exp;          // as stored
+        int shown, left, value;  // level, experience and parameter 4 after
+    } cases[] = {
+        {INT_MIN, 0, 1, 0, 10}, {-3, 50, 1, 50, 10},      {0, 0, 1, 0, 10},
+        {1, 30, 1, 30, 10},     {4, 30, 4, 30, 40},       {10, 0, 10, 0, 100},
+        {11, 0, 10, 0, 100},    {INT_MAX, 0, 10, 0, 100}, {9, INT_MAX, 10, 0, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " exp " << c.exp);
+        cEnemy e = entry;
+        e.Generate(0, 0, 0, 0, entry);
+        e.SetLevel(c.level, c.exp, 0, 0);
+        EXPECT_EQ(c.shown, e.m_nLevel);
+        EXPECT_EQ(c.left, e.m_nExp);
+        EXPECT_EQ(c.value, e.m_Param[4].m_nValue);
+    }
+}
+
 TEST_F(CharaStatus, NegativeGrowthRoundsTowardMinusInfinity)
 {
     cEnemy e = SetUpEntry<cEnemy>();

@@ -192,3 +192,36 @@ TEST_F(MapScreen, TheRangesOfAPartyMemberAndAnEnemysWayToIt)
     int outX = 0, outY = 0;
     EXPECT_EQ(10, s_lpMap->GetPathCost(enemy, 3, 8, 10, 7, &outX, &outY)) << "the cost of the way + 1";
 }
+
+// D switches the HP bars and S the affinity marks where the map's key
+// toggles are on. The pre-stage menu and its placement choice draw the map
+// with them off: D does nothing there, and S switches the marks once,
+// through the party grid drawn over the map.
+TEST_F(MapScreen, TheKeyTogglesAreOffInThePreStageScreens)
+{
+    g_System.m_bShowCompatiMark = 1;
+    const struct {
+        const char* screen;
+        void (*draw)();
+        int hpBars, marks;  // switched on by D, by S
+    } screens[] = {
+        {"map frame", [] { s_lpMap->DrawMapFrame(); }, 1, 1},
+        {"marked map frame", [] { s_lpMap->DrawMapFrameMarked(0, nullptr); }, 1, 1},
+        {"pre-stage menu", [] { s_lpMap->DrawPreStageScreen(0); }, 0, 1},
+        {"pre-stage choice", [] { s_lpMap->DrawPreStageScreen(1); }, 0, 1},
+    };
+    for (const auto& screen : screens)
+        for (const char* key : {"D", "S"}) {
+            SCOPED_TRACE(std::string(screen.screen) + ", " + key);
+            const bool d = key[0] == 'D';
+            int* shown = d ? &g_Party.m_bShowHpBar : &g_Party.m_bShowMarks;
+            *shown = 0;
+            g_Input.At(0).m_wButton = d ? BTN_D : BTN_S;
+            screen.draw();
+            g_Input.At(0).m_wButton = 0;
+            PresentFrame();
+            EXPECT_EQ(d ? screen.hpBars : screen.marks, *shown);
+        }
+    g_Party.m_bShowHpBar = 0;
+    g_Party.m_bShowMarks = 1;
+}

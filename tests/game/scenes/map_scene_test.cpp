@@ -3,11 +3,16 @@
 // background scroll.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <type_traits>
+
+#include "common/MesBox.h"
 #include "game/scenes/BackScroll.h"
 #include "model/Event.h"
 #include "model/PartyVariables.h"
 #include "model/PutEnemy.h"
 #include "model/WorldEvent.h"
+#include "tests/TestFiles.h"
 #include "tests/game/scenes/map_fixture.h"
 
 TEST_F(MapBoard, PageConditions)
@@ -184,6 +189,37 @@ TEST_F(MapBoard, TheStageEnemiesAtSetUp)
     EXPECT_EQ(copy, Scene().GetUnitAt(1, 2)) << "the nearest free cell below it";
 }
 
+// An event's enemy takes the group and the character id its four extra
+// values give; a list of fewer values does not reach the placement at all.
+static_assert(!std::is_invocable_v<decltype(&PlaceEnemy), LIST_CLASS<cEnemy>&, LIST_CLASS<cChara*>&, int, int, int, int,
+                                   const int (&)[2], const VECTOR_CLASS<cMoveAI>&, int>,
+              "the placement reads four extra values");
+
+TEST_F(MapBoard, AnEnemyPlacedByAnEventTakesItsGroupAndCharacterId)
+{
+    MakeStage(5, 4);
+    Scene().PrepareBoard();
+    const struct {
+        int extra[4];  // group flag, group, id flag, id
+        int hasGroup, group, hasId, id;
+    } cases[] = {
+        {{0, 0, 0, 0}, 0, 0, 0, 0}, {{1, 2, 0, 0}, 1, 2, 0, 0}, {{0, 2, 1, 7}, 0, 0, 1, 7},
+        {{1, 3, 1, 9}, 1, 3, 1, 9}, {{0, 4, 0, 8}, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.extra[0] << " " << c.extra[1] << " " << c.extra[2] << " " << c.extra[3]);
+        const int index = Scene().m_EnemyUnits.Count();
+        ASSERT_EQ(1, PlaceEnemy(Scene().m_EnemyStorage, Scene().m_EnemyUnits, index, 1, -1, -1, c.extra,
+                                VECTOR_CLASS<cMoveAI>(), 0));
+        ASSERT_EQ(index + 1, Scene().m_EnemyUnits.Count());
+        const cChara& unit = *Scene().m_EnemyUnits.back();
+        EXPECT_EQ(c.hasGroup, unit.m_bHasGroup);
+        EXPECT_EQ(c.group, unit.m_nGroupNo);
+        EXPECT_EQ(c.hasId, unit.m_bHasCharaId);
+        EXPECT_EQ(c.id, unit.m_nCharaId);
+    }
+}
+
 TEST_F(MapBoard, ARetryRestoresTheStageAsEntered)
 {
     g_Stage.m_Name = "entered";
@@ -211,6 +247,56 @@ TEST_F(MapBoard, ARetryRestoresTheStageAsEntered)
         EXPECT_EQ(100, GetMoney());
         EXPECT_EQ("term", g_System.m_Text.At(0));
         EXPECT_EQ(&page, g_Party.m_lpStagePage);
+    }
+    g_Party.m_lpStagePage = nullptr;
+}
+
+TEST_F(MapBoard, ARetryWhoseStageCannotBeReadTurnsBackToTheWorldMap)
+{
+    g_Stage.m_Name = "entered";
+    ASSERT_TRUE(g_Stage.Save("stage.stg2"));
+    const Bytes whole = ReadAllBytes("stage.stg2");
+    Bytes newer = whole;
+    newer[0] = 0xCE;  // a version after this program's
+    const struct {
+        const char* file;
+        Bytes bytes;  // none: no file at all
+    } files[] = {
+        {"missing", {}},
+        {"cut short", Bytes(whole.begin(), whole.begin() + whole.size() / 2)},
+        {"newer", newer},
+    };
+    KeepGlobal<VECTOR_CLASS<INPUT_CLASS>> keepInput{g_Input};
+    cWorldEventPage page;
+    page.m_sStageFile = "stage.stg2";
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.file);
+        g_Stage.m_Name = "entered";
+        g_Party.m_lpStagePage = &page;
+        g_Party.m_bReturnPending = 0;
+        SetMoney(100);
+        g_SceneManager = cSceneManager();
+        g_SceneManager.m_nPrevScene = SCENE_WORLDMAP;
+        NewScene();
+        g_Stage.m_Name = "played";
+        AddMoney(50);
+        std::remove("stage.stg2");
+        if (!file.bytes.empty()) WriteAllBytes("stage.stg2", file.bytes);
+        const int boxes = MesBoxCount();
+        g_SceneManager.m_nScene = SCENE_MAP;
+        g_SceneManager.m_nPrevScene = SCENE_MAP;
+        NewScene();
+        EXPECT_EQ(boxes + 1, MesBoxCount());
+        EXPECT_EQ("ステージファイル stage.stg2 が読み込めません！", LastMesBox().text);
+        EXPECT_EQ(100, GetMoney()) << "the party as the stage was entered";
+
+        Scene().Run();
+        EXPECT_EQ(-1, Scene().m_nState) << "the stage is not played";
+        EXPECT_TRUE(Scene().m_UnitGrid.empty()) << "nor its board set up";
+        EXPECT_EQ(SCENE_WORLDMAP, g_SceneManager.m_nScene);
+        EXPECT_EQ(SCENE_MAP, g_SceneManager.m_nPrevScene);
+        EXPECT_EQ(1, g_Party.m_bReturnPending) << "back off the stage's cell";
+        EXPECT_EQ(boxes + 1, MesBoxCount()) << "one box";
     }
     g_Party.m_lpStagePage = nullptr;
 }
