@@ -251,7 +251,11 @@ void RestoreWindowPlacement(int* nCmdShow)
 {
     if (!g_bWindowed || !g_WindowInfo.Load(WINDOW_FILE_PATH)) return;
     g_View.MoveWindow(g_WindowInfo.m_nX, g_WindowInfo.m_nY);
-    if (g_SysIni.WindowMode == 2) g_View.SetClientSize(g_WindowInfo.m_nWidth, g_WindowInfo.m_nHeight);
+    if (g_SysIni.WindowMode == 2) {
+        int width = g_WindowInfo.m_nWidth, height = g_WindowInfo.m_nHeight;
+        ClampClientSize(&width, &height, ReadWorkArea());
+        g_View.SetClientSize(width, height);
+    }
     if (g_WindowInfo.m_bMaximized) *nCmdShow = SW_MAXIMIZE;
 }
 

@@ -247,7 +247,9 @@ TEST(GameProgram, SizeEntriesResizeInsideTheWorkArea)
     int sizes = 0;
     for (UINT id = 1; id <= 5; ++id)
         if (GetMenuState(menu, id, MF_BYCOMMAND) != (UINT)-1) ++sizes;
-    const int expected = work.right >= 1280 && work.bottom >= 960 ? 1 : 0;
+    int expected = 0;
+    while (expected < 5 && work.right >= (expected + 1) * 640 && work.bottom >= (expected + 1) * 480) ++expected;
+    EXPECT_LE(1, expected);  // 100 % fits on the test's screen
     EXPECT_EQ(expected, sizes);
     EXPECT_EQ(MF_SEPARATOR, GetMenuState(menu, sizes, MF_BYPOSITION) & MF_SEPARATOR);
 
