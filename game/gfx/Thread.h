@@ -51,7 +51,8 @@ public:
     bool Suspend();
     bool Resume();
     // Asks the thread to quit and kills it when it does not within about
-    // 200 ms. 0 when no thread runs, else the result of closing its handle.
+    // 200 ms; messages sent to the calling thread are answered meanwhile.
+    // 0 when no thread runs, else the result of closing its handle.
     bool Terminate();
     // Called on the thread itself: appends a request under the lock.
     void PostMsg(int kind, int value, int value2);
