@@ -38,6 +38,9 @@ public:
     // thread that waits for this one stops waiting then, and no new thread
     // starts.
     std::atomic<int> m_bQuitTold{0};
+    // Set once Terminate ended the thread by force: whatever it held locked
+    // (the heap, the graphics driver) may stay locked for good.
+    std::atomic<int> m_bKilled{0};
     // Guards the handle against being closed by two threads at once: the
     // thread that started this one and the window thread ending it.
     std::mutex m_HandleLock;

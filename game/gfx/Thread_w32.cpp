@@ -63,7 +63,10 @@ bool THREAD_CLASS::Terminate()
         // Killed only while it cannot be inside PostMsg, so the request
         // list's lock is never left taken.
         std::lock_guard<std::mutex> lock(m_Lock);
-        if (TerminateThread(m_hThread, 0)) WaitForSingleObject(m_hThread, INFINITE);
+        if (TerminateThread(m_hThread, 0)) {
+            m_bKilled = 1;
+            WaitForSingleObject(m_hThread, INFINITE);
+        }
     }
     BOOL closed = CloseHandle(m_hThread);
     m_hThread = nullptr;
