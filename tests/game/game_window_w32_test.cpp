@@ -11,6 +11,7 @@
 #include "game/GameWindow.h"
 #include "game/SceneManager.h"
 #include "game/WindowInfo.h"
+#include "game/gfx/DDTypes.h"
 #include "model/ProjectPaths.h"
 #include "tests/TestFiles.h"
 #include "tests/game/GameWindowFixtures.h"
@@ -111,6 +112,37 @@ TEST_F(GameWindowTest, ClosingWhileMinimisedKeepsThePlacement)
     EXPECT_EQ(60, read.m_nY);
     EXPECT_EQ(640, read.m_nWidth);
     EXPECT_EQ(480, read.m_nHeight);
+}
+
+TEST_F(GameWindowTest, SizeEntriesOfferEverySizeWhoseClientFitsTheWorkArea)
+{
+    // The entries come with the first message once a Direct3D context
+    // exists; only its presence is looked at.
+    alignas(16) static char context[64];
+    lpDTCon = reinterpret_cast<DTCon*>(context);
+    g_View.m_bSizeMenuAdded = 0;
+    HWND hwnd = gametest::CreateGameWindow();
+    lpDTCon = nullptr;
+    ASSERT_NE(nullptr, hwnd);
+    EXPECT_EQ(1, g_View.m_bSizeMenuAdded);
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    int expected = 0;
+    while (expected < 5 && work.right >= (expected + 1) * 640 && work.bottom >= (expected + 1) * 480) ++expected;
+    EXPECT_LE(1, expected);  // 100 % fits on any screen the tests run on
+    HMENU menu = GetSystemMenu(hwnd, FALSE);
+    for (int n = 1; n <= 5; ++n) {
+        char label[64] = {};
+        const bool offered = GetMenuStringA(menu, (UINT)n, label, sizeof(label), MF_BYCOMMAND) > 0;
+        EXPECT_EQ(n <= expected, offered) << n;
+        if (offered) EXPECT_STREQ(g_WindowSizeLabels[n - 1], label);
+    }
+    // Ascending above the separator.
+    EXPECT_EQ((UINT)1, GetMenuItemID(menu, 0));
+    EXPECT_NE(0u, GetMenuState(menu, (UINT)expected, MF_BYPOSITION) & MF_SEPARATOR);
+    g_bWindowed = 0;  // nothing saved
+    SendMessageA(hwnd, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(hwnd));
 }
 
 namespace {
