@@ -162,11 +162,9 @@ int IsDbcsPair(const char* text)
 int ParsePictureCode(const char* text, std::string* digits)
 {
     if (text[0] != '#' || (text[1] != 'P' && text[1] != 'p')) return 0;
-    for (const char* p = text + 2; *p; ++p) {
-        if (IsDbcsPair(p) || *p == '.') continue;
-        if (*p < '0' || *p > '9') break;
-        *digits += *p;
-    }
+    // Anything but a digit ends the code; a "." that ends it belongs to it,
+    // which the callers see after the digits.
+    for (const char* p = text + 2; *p >= '0' && *p <= '9'; ++p) *digits += *p;
     return !digits->empty();
 }
 

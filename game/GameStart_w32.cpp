@@ -251,7 +251,11 @@ void RestoreWindowPlacement(int* nCmdShow)
 {
     if (!g_bWindowed || !g_WindowInfo.Load(WINDOW_FILE_PATH)) return;
     g_View.MoveWindow(g_WindowInfo.m_nX, g_WindowInfo.m_nY);
-    if (g_SysIni.WindowMode == 2) g_View.SetClientSize(g_WindowInfo.m_nWidth, g_WindowInfo.m_nHeight);
+    if (g_SysIni.WindowMode == 2) {
+        int width = g_WindowInfo.m_nWidth, height = g_WindowInfo.m_nHeight;
+        ClampClientSize(&width, &height, ReadWorkArea());
+        g_View.SetClientSize(width, height);
+    }
     if (g_WindowInfo.m_bMaximized) *nCmdShow = SW_MAXIMIZE;
 }
 
@@ -425,6 +429,13 @@ int GameMain(HINSTANCE instance, int nCmdShow)
 
     const int exitCode = RunMessageLoop();
     if (g_bTestPlayMode) NotifyEditorEnd(1);
+    if (g_GameLoopThread.m_bKilled || g_EventThread.m_bKilled) {
+        // A worker ended by force may have left the heap or the graphics
+        // driver locked: releasing anything could wait for ever, and the
+        // system frees it all with the process.
+        ReleaseGameMutex(&mutex);
+        TerminateProcess(GetCurrentProcess(), (UINT)exitCode);
+    }
     UnInitGame();
     ECSP("UnInitGame後");
     ReleaseGameMutex(&mutex);

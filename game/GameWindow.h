@@ -64,7 +64,8 @@ extern cWindowList g_WindowList;
 
 // Plays the scene music of a BGM_KIND on the window thread.
 void PlaySceneBgm(int kind);
-// Ends a worker thread at its frame boundary, answering what it sends
-// meanwhile; then closes its handle.
+// Tells a worker thread to quit and waits for it, answering what it sends
+// meanwhile; one that still runs after 200 polls of 1 ms is ended by force.
+// Then closes its handle.
 void EndWorkerThread(class THREAD_CLASS* thread);
 #endif

@@ -102,13 +102,13 @@ void EndWorkerThread(THREAD_CLASS* thread)
     // Told before anything else, so a thread waiting for this one lets go
     // and no new one starts.
     thread->TellQuit();
-    // A handle of our own: the thread that started this one may close its
-    // handle meanwhile.
-    const HANDLE handle = thread->CopyHandle();
-    if (!handle) return;
-    if (thread->m_dwThreadID != GetCurrentThreadId()) WaitAnsweringSent(1, &handle);
-    CloseHandle(handle);
-    // The thread has ended: this only closes its handle.
+    // A thread cannot wait for its own end; it sees the quit at its next
+    // check.
+    if (thread->m_dwThreadID == GetCurrentThreadId()) return;
+    // The quit again at every poll, a worker blocked sending to this thread
+    // answered meanwhile, and one that still runs after the last poll is
+    // ended by force: a worker that never reaches its quit check cannot hold
+    // the close.
     thread->Terminate();
 }
 

@@ -41,10 +41,18 @@ const char* const g_WindowSizeLabels[WINDOW_SIZE_ENTRIES] = {
 
 bool WindowSizeFits(int n, const cRect& workArea)
 {
-    // An entry is offered only with room for the next size up, so the
-    // window never fills the whole work area: 1920 x 1080 offers 100 %,
-    // 2560 x 1600 offers 100 and 200 %.
-    return workArea.right >= (n + 1) * GAME_WIDTH && workArea.bottom >= (n + 1) * GAME_HEIGHT;
+    // The client area alone has to fit: a 1366 x 768 laptop still gets
+    // 100 %, and 1920 x 1080 gets 200 %, its frame pulled back to the work
+    // area's edge when chosen.
+    return workArea.right >= n * GAME_WIDTH && workArea.bottom >= n * GAME_HEIGHT;
+}
+
+void ClampClientSize(int* width, int* height, const cRect& workArea)
+{
+    // The largest size entry the menu offers fits the work area, so every
+    // size the window was given there comes back whole.
+    Clamp(width, 1, workArea.right - workArea.left);
+    Clamp(height, 1, workArea.bottom - workArea.top);
 }
 
 cRect ResizedWindowRect(int n, int left, int top, int clientWidth, const cRect& workArea)

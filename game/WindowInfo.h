@@ -31,6 +31,9 @@ extern const char* const g_WindowSizeLabels[WINDOW_SIZE_ENTRIES];
 // Whether the system menu offers size entry n on a work area with these
 // right and bottom edges.
 bool WindowSizeFits(int n, const cRect& workArea);
+// A client size read back from the file, made one the window can have: at
+// least a pixel each way, at most the size of the work area.
+void ClampClientSize(int* width, int* height, const cRect& workArea);
 // The window's new place for size entry n: its client area n times the game
 // screen, its horizontal centre kept, pulled back inside the work area.
 // left and top are the window's corner, clientWidth its current client width;

@@ -34,8 +34,11 @@ bool ClipScaledAxis(int* x, int* w, int* sx, int* sw, int dstSize, int srcSize, 
     *w = (int)(*w * kept);
     if (!direct3D) {
         // The blitter does not clip: the destination is cut, and the source
-        // by the same proportion.
+        // by the same proportion. A width scaled to nothing, or wholly left
+        // of the edge, leaves nothing to cut the source by.
+        if (*w <= 0) return false;
         if (*x < 0) {
+            if (*x <= -*w) return false;
             const int hidden = -*x;
             const int cut = (int)((double)hidden * *sw / *w);
             *sx += cut;
@@ -43,7 +46,8 @@ bool ClipScaledAxis(int* x, int* w, int* sx, int* sw, int dstSize, int srcSize, 
             *w -= hidden;
             *x = 0;
         }
-        if (*w > 0 && *x + *w > dstSize) {
+        if (*x >= dstSize) return false;
+        if (*w > dstSize - *x) {
             const int over = *x + *w - dstSize;
             *sw -= (int)((double)over * *sw / *w);
             *w -= over;

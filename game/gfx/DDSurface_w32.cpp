@@ -49,6 +49,8 @@ HRESULT StartDT(SD* lpSD, const char* type, const char* fileName, int transparen
 HRESULT TakeLevelZero(DT* dt)
 {
     ReleaseCom(dt->lpSurface);
+    // A memory type none of the three creations knows leaves no texture.
+    if (!dt->lpTexture) return D3DERR_INVALIDCALL;
     const HRESULT hr = dt->lpTexture->GetSurfaceLevel(0, &dt->lpSurface);
     if (FAILED(hr)) {
         dt->lpSurface = nullptr;

@@ -196,13 +196,11 @@ int LoadKeyConfig(const char* path, KEY_CONFIG* config)
     std::fclose(fp);
     if (got != sizeof(read)) return 0;
     // The reads index the entries by this count and poll this many joysticks
-    // every frame: a file they cannot trust gives way to the defaults.
-    if (read.nEntries < 4 || read.nEntries > KEY_CONFIG_ENTRIES) return 0;
+    // every frame: a file they cannot trust gives way to the defaults. An
+    // entry naming a joystick that is not polled, or a file mapping fewer
+    // than the four directions, costs only what it leaves out.
+    if (read.nEntries < 0 || read.nEntries > KEY_CONFIG_ENTRIES) return 0;
     if (read.nJoysticks < 0 || read.nJoysticks > KEY_CONFIG_MAX_JOYSTICKS) return 0;
-    for (int e = 0; e < read.nEntries; ++e) {
-        int device = read.Entries[e].nDevice;
-        if (device != KEY_DEVICE_KEYBOARD && device >= read.nJoysticks) return 0;
-    }
     *config = read;
     return 1;
 }

@@ -96,7 +96,8 @@ private:
     bool ConfigInUse() const { return m_lpKeyConfig && m_lpKeyConfig->bUse; }
 };
 
-// 0 when the file cannot be read whole or holds counts or joystick ids the
-// reads cannot use; config is then left as it was.
+// 0 when the file cannot be read whole or holds an entry count or joystick
+// count the reads cannot use; config is then left as it was. Entries the
+// reads cannot serve are kept and skipped there.
 int LoadKeyConfig(const char* path, KEY_CONFIG* config);
 void DefaultKeyConfig(KEY_CONFIG* config);

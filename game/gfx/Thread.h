@@ -38,6 +38,9 @@ public:
     // thread that waits for this one stops waiting then, and no new thread
     // starts.
     std::atomic<int> m_bQuitTold{0};
+    // Set once Terminate ended the thread by force: whatever it held locked
+    // (the heap, the graphics driver) may stay locked for good.
+    std::atomic<int> m_bKilled{0};
     // Guards the handle against being closed by two threads at once: the
     // thread that started this one and the window thread ending it.
     std::mutex m_HandleLock;
@@ -51,7 +54,8 @@ public:
     bool Suspend();
     bool Resume();
     // Asks the thread to quit and kills it when it does not within about
-    // 200 ms. 0 when no thread runs, else the result of closing its handle.
+    // 200 ms; messages sent to the calling thread are answered meanwhile.
+    // 0 when no thread runs, else the result of closing its handle.
     bool Terminate();
     // Called on the thread itself: appends a request under the lock.
     void PostMsg(int kind, int value, int value2);

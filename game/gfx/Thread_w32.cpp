@@ -51,14 +51,22 @@ bool THREAD_CLASS::Terminate()
     } while (previous != (DWORD)-1 && previous > 1);
     PostThreadMessageA(m_dwThreadID, WM_QUIT, 0, 0);
     for (int polls = 0; WaitForSingleObject(m_hThread, 0) != WAIT_OBJECT_0;) {
-        Sleep(1);
+        // A thread blocked sending to this one is answered while it is
+        // waited for, or it could never see its quit.
+        if (MsgWaitForMultipleObjects(1, &m_hThread, FALSE, 1, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
+            MSG msg;
+            PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
         PostThreadMessageA(m_dwThreadID, WM_QUIT, 0, 0);
         if (++polls < kQuitPolls) continue;
         ECSP("terminate!!");
         // Killed only while it cannot be inside PostMsg, so the request
         // list's lock is never left taken.
         std::lock_guard<std::mutex> lock(m_Lock);
-        if (TerminateThread(m_hThread, 0)) WaitForSingleObject(m_hThread, INFINITE);
+        if (TerminateThread(m_hThread, 0)) {
+            m_bKilled = 1;
+            WaitForSingleObject(m_hThread, INFINITE);
+        }
     }
     BOOL closed = CloseHandle(m_hThread);
     m_hThread = nullptr;

@@ -159,6 +159,7 @@ TEST(MessageText, CountsVisibleCharacters)
         {"AB\nC", 3},
         {"表#P12.", 2},
         {"#P1.2x", 3},
+        {"#P1.2.3", 4},  // the code, then 2, . and 3
         {"#p3", 1},
         {"#P", 2},           // no digits: not a code
         {"#Q12", 4},
@@ -174,7 +175,10 @@ TEST(MessageText, PictureCodeDigits)
 {
     std::string digits;
     EXPECT_EQ(1, ParsePictureCode("#P1.2.3x4", &digits));
-    EXPECT_EQ("123", digits);
+    EXPECT_EQ("1", digits);  // the dot ends the code
+    digits.clear();
+    EXPECT_EQ(1, ParsePictureCode("#p007x", &digits));
+    EXPECT_EQ("007", digits);
     digits.clear();
     EXPECT_EQ(0, ParsePictureCode("#P.x", &digits));
     EXPECT_EQ(0, ParsePictureCode("P12", &digits));

@@ -1,6 +1,6 @@
 // The game window in this process: the close question, the placement saved
-// at close, and the pause of a worker thread that keeps sending to the
-// window.
+// at close, the pause of a worker thread that keeps sending to the window,
+// and the end of one that never quits.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -11,9 +11,11 @@
 #include "game/GameWindow.h"
 #include "game/SceneManager.h"
 #include "game/WindowInfo.h"
+#include "game/gfx/DDTypes.h"
 #include "model/ProjectPaths.h"
 #include "tests/TestFiles.h"
 #include "tests/game/GameWindowFixtures.h"
+#include "tests/game/gfx/GameW32Fixtures.h"
 #include "tests/model/WorkFolder.h"
 
 namespace {
@@ -112,6 +114,37 @@ TEST_F(GameWindowTest, ClosingWhileMinimisedKeepsThePlacement)
     EXPECT_EQ(480, read.m_nHeight);
 }
 
+TEST_F(GameWindowTest, SizeEntriesOfferEverySizeWhoseClientFitsTheWorkArea)
+{
+    // The entries come with the first message once a Direct3D context
+    // exists; only its presence is looked at.
+    alignas(16) static char context[64];
+    lpDTCon = reinterpret_cast<DTCon*>(context);
+    g_View.m_bSizeMenuAdded = 0;
+    HWND hwnd = gametest::CreateGameWindow();
+    lpDTCon = nullptr;
+    ASSERT_NE(nullptr, hwnd);
+    EXPECT_EQ(1, g_View.m_bSizeMenuAdded);
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    int expected = 0;
+    while (expected < 5 && work.right >= (expected + 1) * 640 && work.bottom >= (expected + 1) * 480) ++expected;
+    EXPECT_LE(1, expected);  // 100 % fits on any screen the tests run on
+    HMENU menu = GetSystemMenu(hwnd, FALSE);
+    for (int n = 1; n <= 5; ++n) {
+        char label[64] = {};
+        const bool offered = GetMenuStringA(menu, (UINT)n, label, sizeof(label), MF_BYCOMMAND) > 0;
+        EXPECT_EQ(n <= expected, offered) << n;
+        if (offered) EXPECT_STREQ(g_WindowSizeLabels[n - 1], label);
+    }
+    // Ascending above the separator.
+    EXPECT_EQ((UINT)1, GetMenuItemID(menu, 0));
+    EXPECT_NE(0u, GetMenuState(menu, (UINT)expected, MF_BYPOSITION) & MF_SEPARATOR);
+    g_bWindowed = 0;  // nothing saved
+    SendMessageA(hwnd, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(hwnd));
+}
+
 namespace {
 
 volatile LONG g_nFrames = 0;
@@ -161,4 +194,71 @@ TEST_F(GameWindowTest, PauseAndEndOfAWorkerThatSendsToTheWindow)
     EXPECT_FALSE(IsWindow(hwnd));
     EXPECT_EQ(nullptr, g_GameLoopThread.m_hThread);
     EXPECT_EQ(1u, g_Asked.size());
+}
+
+namespace {
+
+// A worker caught where no quit reaches it.
+unsigned THREAD_CALL NeverQuits(void*)
+{
+    for (;;) Sleep(1);
+}
+
+struct StuckClose {
+    HANDLE workers[2] = {};
+    DWORD took = 0;
+};
+
+// A window thread of its own: the window, both workers stuck, then the close.
+DWORD WINAPI CloseOverStuckWorkers(void* arg)
+{
+    StuckClose* run = (StuckClose*)arg;
+    HWND hwnd = gametest::CreateGameWindow();
+    if (!g_EventThread.Start(NeverQuits, nullptr) || !g_GameLoopThread.Start(NeverQuits, nullptr)) return 1;
+    run->workers[0] = g_EventThread.CopyHandle();
+    run->workers[1] = g_GameLoopThread.CopyHandle();
+    const DWORD start = GetTickCount();
+    SendMessageA(hwnd, WM_CLOSE, 0, 0);
+    run->took = GetTickCount() - start;
+    return IsWindow(hwnd) ? 1 : 0;
+}
+
+}  // namespace
+
+TEST_F(GameWindowTest, CloseEndsWorkersThatNeverQuitAfterTheirPolls)
+{
+    ScopedWorkFolder folder("close_stuck_workers");
+    CreateDirectoryA("user_data", nullptr);
+    gametest::TraceOn trace("EC_close_stuck.txt");
+    g_SceneManager.m_nScene = SCENE_TITLE;  // closes without the question
+    StuckClose run;
+    HANDLE closer = CreateThread(nullptr, 0, CloseOverStuckWorkers, &run, 0, nullptr);
+    ASSERT_NE(nullptr, closer);
+    const bool closed = WaitForSingleObject(closer, 10000) == WAIT_OBJECT_0;
+    if (!closed) {
+        // A close that waits for ever: the workers and the closing thread
+        // are ended here so the other tests can run.
+        TerminateThread(closer, 1);
+        g_EventThread.Terminate();
+        g_GameLoopThread.Terminate();
+    }
+    ASSERT_TRUE(closed) << "the close still waits after 10 s";
+    DWORD code = 1;
+    GetExitCodeThread(closer, &code);
+    CloseHandle(closer);
+    EXPECT_EQ(0u, code);
+    // A quit first, then 200 polls of 1 ms for each worker before it is ended.
+    EXPECT_GE(run.took, 2 * 190u);
+    EXPECT_LT(run.took, 3000u);
+    for (HANDLE worker : run.workers) {
+        ASSERT_NE(nullptr, worker);
+        EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(worker, 0));
+        CloseHandle(worker);
+    }
+    EXPECT_EQ(nullptr, g_EventThread.m_hThread);
+    EXPECT_EQ(nullptr, g_GameLoopThread.m_hThread);
+    const std::string text = trace.Text();
+    size_t ends = 0;
+    for (size_t at = text.find("terminate!!"); at != std::string::npos; at = text.find("terminate!!", at + 1)) ++ends;
+    EXPECT_EQ(2u, ends) << text;
 }

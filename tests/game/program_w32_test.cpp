@@ -299,12 +299,17 @@ TEST(GameProgram, SizeEntriesResizeInsideTheWorkArea)
     RECT work;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     HMENU menu = GetSystemMenu(game, FALSE);
-    int sizes = 0;
-    for (UINT id = 1; id <= 5; ++id)
-        if (GetMenuState(menu, id, MF_BYCOMMAND) != (UINT)-1) ++sizes;
-    const int expected = work.right >= 1280 && work.bottom >= 960 ? 1 : 0;
-    EXPECT_EQ(expected, sizes);
-    EXPECT_EQ(MF_SEPARATOR, GetMenuState(menu, sizes, MF_BYPOSITION) & MF_SEPARATOR);
+    // The entries of another process's menu can be read only where the
+    // system shares menus between processes (not under Wine).
+    if (GetMenuItemCount(menu) > 0) {
+        int sizes = 0;
+        for (UINT id = 1; id <= 5; ++id)
+            if (GetMenuState(menu, id, MF_BYCOMMAND) != (UINT)-1) ++sizes;
+        int expected = 0;
+        while (expected < 5 && work.right >= (expected + 1) * 640 && work.bottom >= (expected + 1) * 480) ++expected;
+        EXPECT_EQ(expected, sizes);
+        EXPECT_EQ(MF_SEPARATOR, GetMenuState(menu, sizes, MF_BYPOSITION) & MF_SEPARATOR);
+    }
 
     // At the work area's right edge the window is pulled left.
     RECT before;

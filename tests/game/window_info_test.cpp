@@ -1,6 +1,8 @@
 // The game window's stored placement and its size entries.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "game/WindowInfo.h"
 #include "tests/TestFiles.h"
 #include "tests/model/WorkFolder.h"
@@ -36,7 +38,9 @@ TEST(WindowSizes, EntriesTheWorkAreaHolds)
         int right, bottom;
         int entries;
     };
-    const Case cases[] = {{1920, 1080, 1}, {2560, 1600, 2}, {1280, 960, 1}, {1280, 959, 0}, {3840, 2880, 5}};
+    // Entry n when n x 640 by n x 480 fit, whatever room is left around it.
+    const Case cases[] = {{1920, 1080, 2}, {2560, 1600, 3}, {1280, 960, 2}, {1280, 959, 1}, {1366, 768, 1},
+                          {640, 480, 1},   {639, 480, 0},   {640, 479, 0},  {3840, 2880, 5}, {1920, 1440, 3}};
     for (const Case& c : cases) {
         cRect work;
         work.Set(0, 0, c.right, c.bottom);
@@ -67,5 +71,28 @@ TEST(WindowSizes, ResizeKeepsTheCentreInsideTheWorkArea)
         EXPECT_EQ(c.y, r.top) << c.left << "," << c.top;
         EXPECT_EQ(1280, r.right);
         EXPECT_EQ(960, r.bottom);
+    }
+}
+
+TEST(WindowSizes, RestoredClientSizeStaysWithinTheWorkArea)
+{
+    cRect work;
+    work.Set(60, 0, 1920, 1040);  // a taskbar on the left
+    struct Case {
+        int width, height;
+        int clampedWidth, clampedHeight;
+    };
+    const Case cases[] = {
+        {1280, 960, 1280, 960},       // a size entry's client is kept
+        {1860, 1040, 1860, 1040},     // the whole work area
+        {1861, 100000, 1860, 1040},   // larger than the screen
+        {0, -5, 1, 1},                // no picture left to show
+        {INT_MIN, INT_MAX, 1, 1040},
+    };
+    for (const Case& c : cases) {
+        int width = c.width, height = c.height;
+        ClampClientSize(&width, &height, work);
+        EXPECT_EQ(c.clampedWidth, width) << c.width << " x " << c.height;
+        EXPECT_EQ(c.clampedHeight, height) << c.width << " x " << c.height;
     }
 }

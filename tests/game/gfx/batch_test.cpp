@@ -39,6 +39,12 @@ TEST(ClipBlit, Table)
          {0, 0, 48, 64, 8, 0, 24, 32}},
         {"scaled cut at the right (DirectDraw)", 0, {600, 0, 64, 64, 0, 0, 32, 32}, true,
          {600, 0, 40, 64, 0, 0, 20, 32}},
+        // Half the source lies outside the picture: one column scaled by
+        // half is none, and what is left of x = 0 cannot be cut from it.
+        {"scaled to nothing left of 0 (DirectDraw)", 0, {-4, 0, 1, 32, 16, 0, 32, 32}, false, {}},
+        {"scaled, far left of 0 (DirectDraw)", 0, {-2000000000, 0, 1, 32, 0, 0, 32, 32}, false, {}},
+        {"scaled, hidden exactly (DirectDraw)", 0, {-64, 0, 64, 64, 0, 0, 32, 32}, false, {}},
+        {"scaled, far right (DirectDraw)", 0, {2147483600, 0, 64, 64, 0, 0, 32, 32}, false, {}},
     };
     for (const ClipCase& c : cases) {
         SCOPED_TRACE(c.name);

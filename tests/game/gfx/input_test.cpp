@@ -331,7 +331,7 @@ TEST(KeyConfig, DefaultsAndTheStoredLayout)
     EXPECT_EQ(DIR_RIGHT, f.input.m_wDir);
 }
 
-TEST(KeyConfig, FilesTheReadsCannotTrustAreRefused)
+TEST(KeyConfig, FilesTheReadsCannotTrustAreRefusedOthersKept)
 {
     std::vector<uint8_t> good;
     KEY_CONFIG defaults;
@@ -352,14 +352,17 @@ TEST(KeyConfig, FilesTheReadsCannotTrustAreRefused)
         {"whole", good, 1},
         {"short", std::vector<uint8_t>(good.begin(), good.end() - 1), 0},
         {"empty", {}, 0},
-        {"three entries", withU32(96, 3), 0},
+        {"three entries", withU32(96, 3), 1},
+        {"no entries", withU32(96, 0), 1},
+        {"negative entry count", withU32(96, 0xFFFFFFFF), 0},
         {"four entries", withU32(96, 4), 1},
         {"thirteen entries", withU32(96, 13), 0},
         {"huge entry count", withU32(96, 0x7FFFFFFF), 0},
         {"negative joysticks", withU32(100, 0xFFFFFFFF), 0},
         {"seventeen joysticks", withU32(100, 17), 0},
         {"no joysticks, keyboard only", withU32(100, 0), 1},
-        {"entry on joystick 1 of 1", withU32(8 * 3, 1), 0},
+        {"entry on joystick 1 of 1", withU32(8 * 3, 1), 1},
+        {"entry on a negative joystick", withU32(8 * 3, 0xFFFFFFFF), 1},
         {"entry on joystick 0 of 1", withU32(8 * 3, 0), 1},
     };
     for (const Case& c : cases) {
@@ -373,4 +376,48 @@ TEST(KeyConfig, FilesTheReadsCannotTrustAreRefused)
     }
     KEY_CONFIG out;
     EXPECT_EQ(0, LoadKeyConfig("no_such_folder\\KeyConfig.dat", &out));
+}
+
+TEST(KeyConfig, EntriesTheReadCannotServeAreSkippedAndTheRestWork)
+{
+    // Entry 1 (right) names joystick 3 of 2 polled; entry 4 (button 1) is
+    // joystick 1's first button; only three entries are counted, so the
+    // button entries after them are not read at all.
+    KEY_CONFIG stored;
+    DefaultKeyConfig(&stored);
+    stored.Entries[1] = {3, 512, 0};
+    stored.Entries[4] = {1, 1, 0};
+    stored.nJoysticks = 2;
+    stored.bUse = 1;
+    const uint8_t* raw = (const uint8_t*)&stored;
+
+    struct Case {
+        int entries;
+        std::set<int> keys;
+        unsigned joyButtons;
+        unsigned short dir, button;
+    } cases[] = {
+        {12, {VK_UP_}, 0, DIR_UP, 0},
+        {12, {VK_RIGHT_}, 0, 0, 0},  // the keyboard no longer answers for the entry
+        {12, {}, 1, 0, 1},           // joystick 1's button
+        {3, {VK_UP_, VK_LEFT_}, 0, DIR_UP | DIR_LEFT, 0},
+        {3, {VK_DOWN_, 'X'}, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.entries << " entries");
+        stored.nEntries = c.entries;
+        WriteAllBytes("KeyConfigBad.dat", std::vector<uint8_t>(raw, raw + sizeof(stored)));
+        InputFixture f;
+        ASSERT_EQ(1, LoadKeyConfig("KeyConfigBad.dat", &f.config));
+        f.source.Center(0);
+        f.source.Center(1);
+        f.source.Center(3);
+        f.source.joy[1].dwButtons = c.joyButtons;
+        f.source.joy[3].dwXpos = 60000;
+        f.source.keys = c.keys;
+        ASSERT_EQ(1, f.input.ReadMapped(60));
+        EXPECT_EQ(c.dir, f.input.m_wDir);
+        EXPECT_EQ(c.button, f.input.m_wButton);
+        EXPECT_EQ((std::vector<int>{0, 1}), f.source.polls);  // joystick 3 is never asked
+    }
 }

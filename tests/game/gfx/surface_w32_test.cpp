@@ -96,6 +96,30 @@ TEST_F(SurfaceTest, TextureSizeFollowsTheCardsRules)
     }
 }
 
+TEST_F(SurfaceTest, MemoryKindsOutsideTheThreeMakeNoSurface)
+{
+    ASSERT_TRUE(StartD3D());
+    WriteImage("image\\pic.png", RgbPng(8, 8, [](int, int) { return 0x336699u; }));
+    for (int kind : {3, -1}) {
+        SCOPED_TRACE(kind);
+        EXPECT_FALSE(DDCreateSurface(&m_Surfaces[0], 8, 8, 0, 0, kind, 0, 0));
+        EXPECT_FALSE(OnRestoreList(&m_Surfaces[0]));
+        EXPECT_FALSE(DDCheckSurfaceResult(Load(&m_Surfaces[1], "image\\pic.png", 0, kind)));
+        EXPECT_FALSE(OnRestoreList(&m_Surfaces[1]));
+        DDReleaseSurface(&m_Surfaces[0]);
+        DDReleaseSurface(&m_Surfaces[1]);
+    }
+    // The three kinds still make one.
+    for (int kind : {0, 1, 2}) {
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(DDCreateSurface(&m_Surfaces[0], 8, 8, 0, 0, kind, 0, 0));
+        EXPECT_EQ(0, Load(&m_Surfaces[1], "image\\pic.png", 0, kind));
+        EXPECT_EQ(0xFF336699u, PixelAt(&m_Surfaces[1], 7, 7));
+        DDReleaseSurface(&m_Surfaces[0]);
+        DDReleaseSurface(&m_Surfaces[1]);
+    }
+}
+
 TEST_F(SurfaceTest, KeyColourPixelsAreTransparentWhateverTheFlag)
 {
     ASSERT_TRUE(StartD3D());

@@ -34,6 +34,8 @@ TEST(CellText, PiecesAndTheirCells)
     } cases[] = {
         {"an icon code ended by a dot", "#P3.a", {{TEXT_ICON, "#P3.", 0, 0, 3}, {TEXT_GLYPH, "a", 16, 0, -1}}},
         {"an icon code followed by a letter", "#p12x", {{TEXT_ICON, "#p12", 0, 0, 12}, {TEXT_GLYPH, "x", 16, 0, -1}}},
+        {"the dot ends the code", "#P1.2",
+         {{TEXT_ICON, "#P1.", 0, 0, 1}, {TEXT_GLYPH, "2", 16, 0, -1}}},
         {"both spaces take a cell", "　 b",
          {{TEXT_SPACE, "　", 0, 0, -1}, {TEXT_SPACE, " ", 16, 0, -1}, {TEXT_GLYPH, "b", 32, 0, -1}}},
         {"a pair is one cell; a newline starts the next line", "あ\nbc",

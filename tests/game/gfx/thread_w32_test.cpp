@@ -83,6 +83,7 @@ TEST(Thread, EndsAtOnceOnQuitAndWithoutThreadAnswersZero)
     EXPECT_TRUE(result);
     EXPECT_EQ(nullptr, thread.m_hThread);
     EXPECT_EQ("", trace.Text());
+    EXPECT_EQ(0, thread.m_bKilled);
     EXPECT_FALSE(thread.Terminate());
 }
 
@@ -117,6 +118,7 @@ TEST(Thread, ThreadIgnoringItsQuitIsKilledAfterTwoHundredPolls)
     CloseHandle(watch);
     EXPECT_GT(g_quitsSeen, 100);  // asked again at every poll
     EXPECT_EQ("terminate!!\r\n", trace.Text());
+    EXPECT_EQ(1, thread.m_bKilled);
 }
 
 TEST(Thread, EndedThreadIsClosedWithoutTrace)
