@@ -213,6 +213,7 @@ void SetFrameRate()
     g_SceneManager.m_dTimeScale = rate.dTimeScale;
     g_SceneManager.m_nFadeFrames = rate.nFadeFrames;
     g_Input.At(0).SetRepeat(rate.nRepeatDelay, rate.nRepeatInterval);
+    g_Input.At(0).SetRepeatFrameRate(rate.nFrameRate);
 }
 
 bool CheckScreenMode(HWND hwnd)

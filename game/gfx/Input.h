@@ -3,6 +3,7 @@
 // and one-shot buttons, and the key configuration file that can remap them.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 // Joystick axis codes of a key entry, on the 0..65535 axis range.
@@ -58,8 +59,24 @@ public:
     virtual bool KeyDown(int vk) = 0;
     // joyGetPosEx of x, y and the buttons; false when it fails.
     virtual bool PollJoystick(int id, JOY_STATE* state) = 0;
+    // True once for a key pressed since the last time it was asked about:
+    // a tap shorter than a frame is still seen by one read.
+    virtual bool TakePress(int) { return false; }
 };
 INPUT_SOURCE* SystemInputSource();
+
+// Key presses kept between frames, for the keys' virtual-key codes: the
+// window thread marks them as they come, the reading thread takes them.
+class KEY_LATCH {
+public:
+    void Press(unsigned vk);
+    bool Take(unsigned vk);
+    void Clear();
+
+private:
+    std::atomic<uint32_t> m_Bits[8] = {};
+};
+extern KEY_LATCH g_KeyLatch;
 
 class INPUT_CLASS {
 public:
@@ -71,6 +88,11 @@ public:
     int m_nRepeatCountV = 0;
     int m_nRepeatDelay = 0;            // frames before the first repeat
     int m_nRepeatInterval = 1;         // frames between repeats
+    // The frame rate the repeat's frames are counted at; 0 counts every read.
+    int m_nRepeatFrameRate = 0;
+    unsigned m_nReadTime = 0;          // the frame clock at the last read
+    unsigned m_nHeldSinceH = 0;        // when the horizontal bits last changed
+    unsigned m_nHeldSinceV = 0;
     int m_bTriggerLock = 0;
     unsigned short m_wJoyButtonMask[8] = {};
     int m_bJoyOK = 0;                  // the last poll succeeded
@@ -86,6 +108,10 @@ public:
     int ReadMapped(int retry);
     static bool CheckJoyAxis(const JOY_STATE* info, short code);
     void SetRepeat(int delay, int interval);
+    // A held direction then counts no more frames than have passed at this
+    // rate: frames run back to back after a hitch do not bring the repeat on
+    // early.
+    void SetRepeatFrameRate(int fps) { m_nRepeatFrameRate = fps; }
     void Repeat();
     // mask 0: all eight buttons.
     void Trigger(int mask);
@@ -94,6 +120,7 @@ public:
 private:
     bool PollJoystick(int id, int retry, JOY_STATE* state);
     bool ConfigInUse() const { return m_lpKeyConfig && m_lpKeyConfig->bUse; }
+    bool KeyHeld(int vk);
 };
 
 // 0 when the file cannot be read whole or holds counts or joystick ids the

@@ -8,6 +8,7 @@ namespace {
 class SystemSource : public INPUT_SOURCE {
 public:
     bool KeyDown(int vk) override { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
+    bool TakePress(int vk) override { return g_KeyLatch.Take((unsigned)vk); }
     bool PollJoystick(int id, JOY_STATE* state) override
     {
         JOYINFOEX info = {};
