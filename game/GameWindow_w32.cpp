@@ -377,7 +377,8 @@ int VIEW_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 1;
     case WM_ACTIVATEAPP:
         g_bAppActive = (int)wParam;
-        g_KeyLatch.Clear();
+        // Keys typed into another program are not the game's.
+        if (wParam) ForgetKeyPresses();
         return 1;
     case WM_SYSCOMMAND: {
         const WPARAM command = wParam & 0xFFF0;
@@ -389,9 +390,6 @@ int VIEW_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_KEYDOWN:
-        // The first press only: the keyboard's own repeats of a held key
-        // would otherwise outlast its release by a frame.
-        if (!(lParam & (1 << 30))) g_KeyLatch.Press((unsigned)wParam);
         OnKeyDown(hWnd, wParam);
         return 1;
     case WM_KEYUP:

@@ -65,25 +65,6 @@ void RepeatAxis(INPUT_CLASS* in, unsigned short bits, unsigned short previous, i
 
 }  // namespace
 
-KEY_LATCH g_KeyLatch;
-
-void KEY_LATCH::Press(unsigned vk)
-{
-    if (vk < 256) m_Bits[vk / 32].fetch_or(1u << (vk % 32));
-}
-
-bool KEY_LATCH::Take(unsigned vk)
-{
-    if (vk >= 256) return false;
-    const uint32_t bit = 1u << (vk % 32);
-    return (m_Bits[vk / 32].fetch_and(~bit) & bit) != 0;
-}
-
-void KEY_LATCH::Clear()
-{
-    for (std::atomic<uint32_t>& bits : m_Bits) bits = 0;
-}
-
 bool INPUT_CLASS::KeyHeld(int vk)
 {
     // Taken whether or not the key is down, so that a press seen held now

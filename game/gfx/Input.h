@@ -3,7 +3,6 @@
 // and one-shot buttons, and the key configuration file that can remap them.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 // Joystick axis codes of a key entry, on the 0..65535 axis range.
@@ -65,18 +64,9 @@ public:
 };
 INPUT_SOURCE* SystemInputSource();
 
-// Key presses kept between frames, for the keys' virtual-key codes: the
-// window thread marks them as they come, the reading thread takes them.
-class KEY_LATCH {
-public:
-    void Press(unsigned vk);
-    bool Take(unsigned vk);
-    void Clear();
-
-private:
-    std::atomic<uint32_t> m_Bits[8] = {};
-};
-extern KEY_LATCH g_KeyLatch;
+// Forgets the presses kept for the keys while the game did not read them
+// (while another program had the keyboard).
+void ForgetKeyPresses();
 
 class INPUT_CLASS {
 public:

@@ -366,22 +366,6 @@ TEST(InputRead, TapsBetweenTwoReadsAreSeenOnce)
     EXPECT_EQ(2, f.input.m_wButton);
 }
 
-TEST(KeyLatch, PressesAreTakenOnceAndClearedAll)
-{
-    KEY_LATCH latch;
-    latch.Press(0x28);
-    latch.Press('Z');
-    latch.Press(255);
-    latch.Press(256);  // no key
-    EXPECT_FALSE(latch.Take(0x26));
-    EXPECT_TRUE(latch.Take(0x28));
-    EXPECT_FALSE(latch.Take(0x28));
-    EXPECT_TRUE(latch.Take(255));
-    EXPECT_FALSE(latch.Take(256));
-    latch.Clear();
-    EXPECT_FALSE(latch.Take('Z'));
-}
-
 TEST(InputTrigger, PressReportedOnceUntilEveryButtonIsReleased)
 {
     InputFixture f;
