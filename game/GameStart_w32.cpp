@@ -227,7 +227,12 @@ bool CheckScreenMode(HWND hwnd)
         ErrorBox(g_ScreenModeErrorText[error]);
         return false;
     }
-    if (g_bWindowed && g_SysIni.WindowMode == 2) g_View.AddStyle(WS_THICKFRAME);
+    if (g_bWindowed && g_SysIni.WindowMode == 2) {
+        // The sizing frame is wider than the one the window was made with:
+        // the client area is made the whole picture again.
+        g_View.AddStyle(WS_THICKFRAME);
+        g_View.SetClientSize(GAME_WIDTH, GAME_HEIGHT);
+    }
     return true;
 }
 
