@@ -66,6 +66,8 @@ TEST(GameProgram, TheFirstWindowHoldsTheWholePicture)
         ASSERT_TRUE(run.Start(SW_SHOWNORMAL));
         HWND game = run.WaitForWindow();
         ASSERT_NE(nullptr, game);
+        // Once the title shows: the frame may change after the window first shows.
+        gametest::PumpFor(2000);
         RECT client = {};
         GetClientRect(game, &client);
         EXPECT_EQ(640, client.right);
