@@ -268,18 +268,21 @@ TEST(GameProgram, OneTapOneStepAfterAStallAndForTheShortestTap)
     }
     SaveWindowShot(game, "program_ready_menu");
     ASSERT_GE(row, 0);
+    // A stall that ends inside the pacing's second lets the frames it
+    // missed through at once; one that outlasts the second does not, so
+    // there are several tries.
     const struct {
         const char* name;
         bool stall;
     } taps[] = {{"after a stall", true}, {"after a stall", true}, {"after a stall", true},
-                {"shortest", false},     {"shortest", false}};
+                {"after a stall", true}, {"shortest", false},     {"shortest", false}};
     for (const auto& tap : taps) {
         // A tap held as long as a held key takes to repeat (300 ms) would
         // rightly move twice: such a one is not judged.
         bool judged = true;
         if (tap.stall) {
-            StallProcess(run.m_Process.dwProcessId, 500);
-            judged = Hold(VK_DOWN, 120) < 250;
+            StallProcess(run.m_Process.dwProcessId, 400);
+            judged = Hold(VK_DOWN, 200) < 250;
         } else {
             Flick(VK_DOWN);
         }
