@@ -10,3 +10,7 @@ void ReadInput();
 void PresentFrame();
 // The loading picture over the whole screen, presented at once.
 void ShowLoadingScreen();
+// While the game window is minimised a frame loop has nothing to draw: it
+// sleeps until a message comes, or for a frame's time so that it still
+// sees its quit flag.
+void WaitWhileMinimised();

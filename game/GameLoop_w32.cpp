@@ -95,6 +95,8 @@ void ShowLoadingScreen()
     PresentFrame();
 }
 
+void WaitWhileMinimised() { MsgWaitForMultipleObjects(0, nullptr, FALSE, 16, QS_ALLINPUT); }
+
 unsigned THREAD_CALL GameLoop(void*)
 {
     std::srand(timeGetTime());
@@ -113,7 +115,10 @@ unsigned THREAD_CALL GameLoop(void*)
             Sleep(1);
             continue;
         }
-        if (IsIconic(g_hMainWnd)) continue;
+        if (IsIconic(g_hMainWnd)) {
+            WaitWhileMinimised();
+            continue;
+        }
         if (!g_SceneManager.Frame()) {
             PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);
             return 0;

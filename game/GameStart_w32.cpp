@@ -213,6 +213,7 @@ void SetFrameRate()
     g_SceneManager.m_dTimeScale = rate.dTimeScale;
     g_SceneManager.m_nFadeFrames = rate.nFadeFrames;
     g_Input.At(0).SetRepeat(rate.nRepeatDelay, rate.nRepeatInterval);
+    g_Input.At(0).SetRepeatFrameRate(rate.nFrameRate);
 }
 
 bool CheckScreenMode(HWND hwnd)
@@ -226,7 +227,12 @@ bool CheckScreenMode(HWND hwnd)
         ErrorBox(g_ScreenModeErrorText[error]);
         return false;
     }
-    if (g_bWindowed && g_SysIni.WindowMode == 2) g_View.AddStyle(WS_THICKFRAME);
+    if (g_bWindowed && g_SysIni.WindowMode == 2) {
+        // The sizing frame is wider than the one the window was made with:
+        // the client area is made the whole picture again.
+        g_View.AddStyle(WS_THICKFRAME);
+        g_View.SetClientSize(GAME_WIDTH, GAME_HEIGHT);
+    }
     return true;
 }
 

@@ -377,6 +377,8 @@ int VIEW_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 1;
     case WM_ACTIVATEAPP:
         g_bAppActive = (int)wParam;
+        // Keys typed into another program are not the game's.
+        if (wParam) ForgetKeyPresses();
         return 1;
     case WM_SYSCOMMAND: {
         const WPARAM command = wParam & 0xFFF0;

@@ -1,9 +1,11 @@
 // Drawing the draw and fill batches. Their quads go to the card through
 // vertex buffers and one index buffer that live as long as the device and
 // grow when a batch needs more: creating buffers for every run would cost
-// more than drawing it. All are managed, so a device reset keeps them.
-// Successive batches take turns over a ring of vertex buffers: locking a
-// buffer whose quads the card has not drawn yet would wait for them.
+// more than drawing it. The index buffer is managed, so a device reset
+// keeps it; the vertex buffers are dynamic and renewed whole by each batch
+// (D3DLOCK_DISCARD), so that a lock never waits for the card to draw what
+// they held, and are made again after a reset. Successive batches take
+// turns over a ring of them.
 #include "game/gfx/DDContext.h"
 
 #include <vector>
@@ -67,7 +69,7 @@ bool GrowVertexBuffer(int slot, UINT quads)
     const UINT capacity = GrownCapacity(b.nVertexQuads[slot], quads);
     ReleaseCom(b.lpVB[slot]);
     b.nVertexQuads[slot] = 0;
-    if (FAILED(DDCreateQuadBuffer(&b.lpVB[slot], capacity * kQuadBytes))) return false;
+    if (FAILED(DDCreateDynamicQuadBuffer(&b.lpVB[slot], capacity * kQuadBytes))) return false;
     b.nVertexQuads[slot] = capacity;
     return true;
 }
@@ -84,7 +86,7 @@ bool UploadQuads()
     }
     IDirect3DVertexBuffer9* vb = b.lpVB[b.nCurrent];
     void* memory = nullptr;
-    if (FAILED(vb->Lock(0, quads * kQuadBytes, &memory, 0))) return false;
+    if (FAILED(vb->Lock(0, quads * kQuadBytes, &memory, D3DLOCK_DISCARD))) return false;
     CopyMemory(memory, b.Vertices.data(), quads * kQuadBytes);
     vb->Unlock();
     return true;
@@ -160,12 +162,18 @@ void DrawFillRun(size_t begin, size_t end)
 
 }  // namespace
 
-void DDReleaseDrawState()
+void DDReleaseDynamicBuffers()
 {
     for (int i = 0; i < kVertexRing; ++i) {
         ReleaseCom(g_QuadBuffers.lpVB[i]);
         g_QuadBuffers.nVertexQuads[i] = 0;
     }
+    DDReleaseQuadStream();
+}
+
+void DDReleaseDrawState()
+{
+    DDReleaseDynamicBuffers();
     ReleaseCom(g_QuadBuffers.lpIB);
     g_QuadBuffers.nIndexQuads = 0;
     g_QuadBuffers.Vertices.clear();

@@ -93,21 +93,47 @@ void FillDirectDraw(SD* lpSD, int x, int y, int w, int h, DWORD color)
 
 IDirectDrawSurface7* DDSurfaceOf(SD* lpSD) { return lpSD && lpSD->lpDDPart ? lpSD->lpDDPart->lpSurface : nullptr; }
 
+namespace {
+
+// The quads of single blits follow one another in one dynamic buffer: each
+// is appended where the card reads nothing (D3DLOCK_NOOVERWRITE), and a
+// full buffer is renewed whole (D3DLOCK_DISCARD). Rewriting a quad the
+// card has not drawn yet would make every blit wait for it.
+const UINT kStreamQuads = 4096;
+IDirect3DVertexBuffer9* g_lpQuadStream = nullptr;
+UINT g_nStreamNext = 0;   // the first free quad
+UINT g_nStreamQuad = 0;   // the quad written last, which the next draw takes
+
+}  // namespace
+
 bool DDWriteOwnQuad(SD* lpSD, const QUAD_VERTEX* quad)
 {
-    IDirect3DVertexBuffer9* vb = lpSD->lpDT->lpVB;
+    if (!lpSD->lpDT->lpVB) return false;
+    if (!g_lpQuadStream) {
+        if (FAILED(DDCreateDynamicQuadBuffer(&g_lpQuadStream, kStreamQuads * kQuadBytes))) return false;
+        g_nStreamNext = 0;
+    }
+    if (g_nStreamNext >= kStreamQuads) g_nStreamNext = 0;
+    const DWORD flags = g_nStreamNext == 0 ? D3DLOCK_DISCARD : D3DLOCK_NOOVERWRITE;
     void* memory = nullptr;
-    if (!vb || FAILED(vb->Lock(0, kQuadBytes, &memory, 0))) return false;
+    if (FAILED(g_lpQuadStream->Lock(g_nStreamNext * kQuadBytes, kQuadBytes, &memory, flags))) return false;
     CopyMemory(memory, quad, kQuadBytes);
-    vb->Unlock();
+    g_lpQuadStream->Unlock();
+    g_nStreamQuad = g_nStreamNext++;
     return true;
 }
 
-void DDDrawOwnQuad(SD* lpSD)
+void DDDrawOwnQuad(SD*)
 {
-    lpDevice->SetStreamSource(0, lpSD->lpDT->lpVB, 0, sizeof(QUAD_VERTEX));
+    lpDevice->SetStreamSource(0, g_lpQuadStream, 0, sizeof(QUAD_VERTEX));
     lpDevice->SetFVF(kQuadFVF);
-    lpDevice->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+    lpDevice->DrawPrimitive(D3DPT_TRIANGLESTRIP, g_nStreamQuad * 4, 2);
+}
+
+void DDReleaseQuadStream()
+{
+    ReleaseCom(g_lpQuadStream);
+    g_nStreamNext = 0;
 }
 
 void BuildQuad(QUAD_VERTEX* v, float x, float y, float w, float h, float sx, float sy, float sw, float sh, int texW,

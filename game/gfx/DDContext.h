@@ -76,6 +76,10 @@ void ReleaseCom(T*& p)
 int DDSurfaceFormat(const SD* lpSD);
 // A managed, write-only vertex buffer of FVF 324.
 HRESULT DDCreateQuadBuffer(IDirect3DVertexBuffer9** out, UINT bytes);
+// A dynamic one, for vertices written every frame: locked with
+// D3DLOCK_DISCARD or D3DLOCK_NOOVERWRITE it never waits for the card. It is
+// lost with the device (DDReleaseDynamicBuffers before a reset).
+HRESULT DDCreateDynamicQuadBuffer(IDirect3DVertexBuffer9** out, UINT bytes);
 // The four corners of a blit of (sx, sy, sw, sh) of a texture of texW x texH
 // onto (x, y, w, h), in strip order.
 void BuildQuad(QUAD_VERTEX* v, float x, float y, float w, float h, float sx, float sy, float sw, float sh,
@@ -89,8 +93,8 @@ int DDRestoreRenderTarget();
 // the back buffer) whatever the target held.
 void DDClearBehindOpaqueCopy(SD* lpDst, int x, int y, int w, int h);
 
-// A quad in the SD's own vertex buffer, and the quad drawn from it onto the
-// render target set.
+// The quad of one blit from the SD, and that quad drawn onto the render
+// target set.
 bool DDWriteOwnQuad(SD* lpSD, const QUAD_VERTEX* quad);
 void DDDrawOwnQuad(SD* lpSD);
 
@@ -98,6 +102,10 @@ void DDDrawOwnQuad(SD* lpSD);
 void DDQueueBlit(SD* lpDst, int x, int y, int w, int h, SD* lpSrc, int sx, int sy, int sw, int sh, int flags);
 // Frees the batch buffers and forgets open batches and fills.
 void DDReleaseDrawState();
+// Frees the dynamic vertex buffers, which a device reset cannot keep; they
+// are made again when next drawn with.
+void DDReleaseDynamicBuffers();
+void DDReleaseQuadStream();
 
 // The restore list.
 void DDAddToRestoreList(SD* lpSD);

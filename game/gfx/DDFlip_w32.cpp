@@ -34,9 +34,13 @@ int DDFlip(int fps, int showFps, SD* glyphSheet)
 {
     if (!lpDTCon) return 1;
     if (lpDTCon->bVirBackBuffer) DDCopyVirBackBuffer(&g_BackBufferSD, &g_VirBackBufferSD);
-    // With vertical sync Present itself waits.
+    // With vertical sync Present itself waits. Without it the thread sleeps
+    // until the frame is due rather than waking every millisecond to ask.
     if (!g_bVSync)
-        while (!DDWaitFrame(fps, showFps, glyphSheet)) FrameClock().Sleep(1);
+        while (!DDWaitFrame(fps, showFps, glyphSheet)) {
+            const unsigned wait = g_FrameWait.WaitMs(fps, FrameClock().Now());
+            FrameClock().Sleep(wait > 1 ? wait : 1);
+        }
     DDEndScene();
     if (FrameClock().Present() != D3DERR_DEVICELOST) return 1;
     // Full screen: out of the way, so the user can come back to it.

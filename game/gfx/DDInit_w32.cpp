@@ -106,6 +106,13 @@ bool CreateDevice(HWND hwnd)
     if (FAILED(hr)) {
         lpDevice = nullptr;
         ECSP("CreateDevice Err");
+        // Without a device the game ends before it shows anything: the
+        // player is told why, and the report keeps it.
+        WriteReportBox("%s\n(CreateDevice Err %x)",
+                       g_bDDWindowed ? "画面を作成できませんでした！\nSystem.ini の画面の設定を見直して下さい！"
+                                     : "フルスクリーンの画面を作成できませんでした！\nSystem.ini の WindowMode "
+                                       "でウインドウモードを選んで下さい！",
+                       (unsigned)hr);
         return false;
     }
     WriteReportEC("%s", kind);

@@ -45,6 +45,7 @@ void ReleaseVideoResources()
     for (DWORD stage = 0; stage < 8; ++stage) lpDevice->SetTexture(stage, nullptr);
     lpDevice->SetStreamSource(0, nullptr, 0, 0);
     lpDevice->SetIndices(nullptr);
+    DDReleaseDynamicBuffers();
 }
 
 void RecreateSurfaces()

@@ -222,6 +222,14 @@ HRESULT DDCreateQuadBuffer(IDirect3DVertexBuffer9** out, UINT bytes)
     return hr;
 }
 
+HRESULT DDCreateDynamicQuadBuffer(IDirect3DVertexBuffer9** out, UINT bytes)
+{
+    const HRESULT hr = lpDevice->CreateVertexBuffer(bytes, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, kQuadFVF,
+                                                    D3DPOOL_DEFAULT, out, nullptr);
+    if (FAILED(hr)) *out = nullptr;
+    return hr;
+}
+
 void DDAddToRestoreList(SD* lpSD) { g_RestoreList.push_back(lpSD); }
 
 void DDRemoveFromRestoreList(int id)

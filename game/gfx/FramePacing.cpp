@@ -60,6 +60,15 @@ bool FRAME_WAIT::Due(int fps, unsigned now)
     return true;
 }
 
+unsigned FRAME_WAIT::WaitMs(int fps, unsigned now) const
+{
+    if (fps <= 0 || !bStarted) return 0;
+    const int64_t since = (int32_t)(now - nWindowStart);
+    // The first whole millisecond at which Due lets the frame through.
+    const int64_t due = ((int64_t)nFrames * 1000 + fps - 1) / fps;
+    return due > since ? (unsigned)(due - since) : 0;
+}
+
 namespace {
 
 unsigned Put(unsigned* ring, int* pos, unsigned value, unsigned mean)

@@ -30,6 +30,8 @@ struct FRAME_WAIT {
 
     // True when a frame may go now (and it is counted); always for fps 0.
     bool Due(int fps, unsigned now);
+    // Milliseconds until the next frame is due; 0 when it is due now.
+    unsigned WaitMs(int fps, unsigned now) const;
 };
 
 // The running means of the overlay: 16 samples each of the frame's work time

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/PlatformFile.h"
+#include "game/gfx/FramePacing.h"
 
 namespace {
 
@@ -40,11 +41,22 @@ void AddDirection(INPUT_CLASS* in, int step)
 
 // Auto-repeat of one axis: reported when the bits change, then when the
 // count reaches the delay and every interval after it.
-void RepeatAxis(INPUT_CLASS* in, unsigned short bits, unsigned short previous, int* count)
+void RepeatAxis(INPUT_CLASS* in, unsigned short bits, unsigned short previous, int* count, unsigned* since)
 {
     if ((in->m_wDir & bits) != (previous & bits)) {
         *count = 0;
+        *since = in->m_nReadTime;
         return;
+    }
+    if (in->m_nRepeatFrameRate > 0) {
+        // Two milliseconds of slack for the clock's and the sleeps' grain, so
+        // that steady frames still count each.
+        const uint64_t elapsed = (uint32_t)(in->m_nReadTime - *since) + 2u;
+        const uint64_t frames = elapsed * (uint64_t)in->m_nRepeatFrameRate / 1000;
+        if ((uint64_t)(unsigned)*count >= frames) {
+            in->m_wDir &= ~bits;
+            return;
+        }
     }
     ++*count;
     unsigned n = (unsigned)*count;
@@ -52,6 +64,14 @@ void RepeatAxis(INPUT_CLASS* in, unsigned short bits, unsigned short previous, i
 }
 
 }  // namespace
+
+bool INPUT_CLASS::KeyHeld(int vk)
+{
+    // Taken whether or not the key is down, so that a press seen held now
+    // is not seen again once it is let go.
+    const bool pressed = m_lpSource->TakePress(vk);
+    return m_lpSource->KeyDown(vk) || pressed;
+}
 
 bool INPUT_CLASS::PollJoystick(int id, int retry, JOY_STATE* state)
 {
@@ -83,6 +103,7 @@ bool INPUT_CLASS::CheckJoyAxis(const JOY_STATE* info, short code)
 int INPUT_CLASS::Read(int joystick, int mode, int retry)
 {
     if (ConfigInUse()) return 0;
+    m_nReadTime = FrameClock().Now();
     JOY_STATE joy;
     bool joyRead = PollJoystick(joystick, retry, &joy) && (mode & 1);
     if (joyRead) {
@@ -104,12 +125,12 @@ int INPUT_CLASS::Read(int joystick, int mode, int retry)
     if (!joyRead || !m_wDir) {
         ClearDirection(this);
         for (int step = 0; step < 4; ++step)
-            if (m_lpSource->KeyDown(kArrowKeys[step])) AddDirection(this, step);
+            if (KeyHeld(kArrowKeys[step])) AddDirection(this, step);
     }
     if (!joyRead || !m_wButton) {
         m_wButton = 0;
         for (int i = 0; i < 8; ++i)
-            if (m_lpSource->KeyDown(kButtonKeys[i])) m_wButton |= (unsigned short)(1 << i);
+            if (KeyHeld(kButtonKeys[i])) m_wButton |= (unsigned short)(1 << i);
     }
     return 1;
 }
@@ -117,6 +138,7 @@ int INPUT_CLASS::Read(int joystick, int mode, int retry)
 int INPUT_CLASS::ReadMapped(int retry)
 {
     if (!ConfigInUse()) return 0;
+    m_nReadTime = FrameClock().Now();
     const KEY_CONFIG& config = *m_lpKeyConfig;
     int joysticks = config.nJoysticks;
     if (joysticks < 0) joysticks = 0;
@@ -132,7 +154,7 @@ int INPUT_CLASS::ReadMapped(int retry)
         const KEY_ENTRY& entry = config.Entries[e];
         bool held = false;
         if (entry.nDevice == KEY_DEVICE_KEYBOARD) {
-            held = m_lpSource->KeyDown(entry.wCode);
+            held = KeyHeld(entry.wCode);
         } else if (entry.nDevice >= 0 && entry.nDevice < joysticks && polled[entry.nDevice]) {
             const JOY_STATE& j = joy[entry.nDevice];
             // A direction entry also answers to the button whose mask equals
@@ -158,8 +180,8 @@ void INPUT_CLASS::Repeat()
 {
     unsigned short previous = m_wDirHistory & 0xF;
     m_wDirHistory = (unsigned short)((m_wDirHistory << 4) | (m_wDir & 0xF));
-    RepeatAxis(this, DIR_LEFT | DIR_RIGHT, previous, &m_nRepeatCountH);
-    RepeatAxis(this, DIR_UP | DIR_DOWN, previous, &m_nRepeatCountV);
+    RepeatAxis(this, DIR_LEFT | DIR_RIGHT, previous, &m_nRepeatCountH, &m_nHeldSinceH);
+    RepeatAxis(this, DIR_UP | DIR_DOWN, previous, &m_nRepeatCountV, &m_nHeldSinceV);
 }
 
 void INPUT_CLASS::Trigger(int mask)

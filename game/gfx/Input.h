@@ -58,8 +58,15 @@ public:
     virtual bool KeyDown(int vk) = 0;
     // joyGetPosEx of x, y and the buttons; false when it fails.
     virtual bool PollJoystick(int id, JOY_STATE* state) = 0;
+    // True once for a key pressed since the last time it was asked about:
+    // a tap shorter than a frame is still seen by one read.
+    virtual bool TakePress(int) { return false; }
 };
 INPUT_SOURCE* SystemInputSource();
+
+// Forgets the presses kept for the keys while the game did not read them
+// (while another program had the keyboard).
+void ForgetKeyPresses();
 
 class INPUT_CLASS {
 public:
@@ -71,6 +78,11 @@ public:
     int m_nRepeatCountV = 0;
     int m_nRepeatDelay = 0;            // frames before the first repeat
     int m_nRepeatInterval = 1;         // frames between repeats
+    // The frame rate the repeat's frames are counted at; 0 counts every read.
+    int m_nRepeatFrameRate = 0;
+    unsigned m_nReadTime = 0;          // the frame clock at the last read
+    unsigned m_nHeldSinceH = 0;        // when the horizontal bits last changed
+    unsigned m_nHeldSinceV = 0;
     int m_bTriggerLock = 0;
     unsigned short m_wJoyButtonMask[8] = {};
     int m_bJoyOK = 0;                  // the last poll succeeded
@@ -86,6 +98,10 @@ public:
     int ReadMapped(int retry);
     static bool CheckJoyAxis(const JOY_STATE* info, short code);
     void SetRepeat(int delay, int interval);
+    // A held direction then counts no more frames than have passed at this
+    // rate: frames run back to back after a hitch do not bring the repeat on
+    // early.
+    void SetRepeatFrameRate(int fps) { m_nRepeatFrameRate = fps; }
     void Repeat();
     // mask 0: all eight buttons.
     void Trigger(int mask);
@@ -94,6 +110,7 @@ public:
 private:
     bool PollJoystick(int id, int retry, JOY_STATE* state);
     bool ConfigInUse() const { return m_lpKeyConfig && m_lpKeyConfig->bUse; }
+    bool KeyHeld(int vk);
 };
 
 // 0 when the file cannot be read whole or holds an entry count or joystick

@@ -13,6 +13,8 @@ public:
 
 }  // namespace
 
+void ForgetKeyPresses() {}
+
 INPUT_SOURCE* SystemInputSource()
 {
     static NoInput s_source;

@@ -8,6 +8,8 @@ namespace {
 class SystemSource : public INPUT_SOURCE {
 public:
     bool KeyDown(int vk) override { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
+    // The system keeps the press for the next caller (the low bit).
+    bool TakePress(int vk) override { return (GetAsyncKeyState(vk) & 1) != 0; }
     bool PollJoystick(int id, JOY_STATE* state) override
     {
         JOYINFOEX info = {};
@@ -22,6 +24,11 @@ public:
 };
 
 }  // namespace
+
+void ForgetKeyPresses()
+{
+    for (int vk = 1; vk < 256; ++vk) GetAsyncKeyState(vk);
+}
 
 INPUT_SOURCE* SystemInputSource()
 {

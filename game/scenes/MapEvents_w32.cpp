@@ -55,7 +55,10 @@ void cMapScene::EventLoop()
             Sleep(1);
             continue;
         }
-        if (IsIconic(g_hMainWnd)) continue;
+        if (IsIconic(g_hMainWnd)) {
+            WaitWhileMinimised();
+            continue;
+        }
         ReadInput();
         INPUT_CLASS& input = g_Input.At(0);
         input.Repeat();

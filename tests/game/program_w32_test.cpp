@@ -1,17 +1,23 @@
 // The real game program under Wine on the fixture project: its report, the
 // test-play notices, start-up failures with their boxes, the second start,
-// Esc, a slot with a short music list and the window sizes of the system
-// menu.
+// Esc, a slot with a short music list, one tap one step after a stall, the
+// first window's inner size, a full screen that cannot start and the window
+// sizes of the system menu.
 #ifdef Q2_GAME_EXE
 #include <gtest/gtest.h>
+
+#include <windows.h>
+#include <tlhelp32.h>
 
 #include <filesystem>
 
 #include "game/Option.h"
 #include "game/Party.h"
 #include "game/SaveFile.h"
+#include "model/System.h"
 #include "tests/editor/WindowShot.h"
 #include "tests/game/ProgramFixtures.h"
+#include "tests/game/play/PlayHarness.h"
 #include "tests/model/Records1Io.h"
 
 using gametest::EditorStandIn;
@@ -50,6 +56,31 @@ TEST(GameProgram, TestPlayReportsStartBeforeLoadingAndEndTwice)
     for (size_t i = 1; i < 3; ++i) {
         EXPECT_EQ(0u, editor.m_Notices[i].kind);
         EXPECT_EQ(1, editor.m_Notices[i].value);
+    }
+}
+
+// The whole 640 x 480 picture fits the first window's client area, with
+// and without a sizing frame.
+TEST(GameProgram, TheFirstWindowHoldsTheWholePicture)
+{
+    for (const char* mode : {"1", "2"}) {
+        SCOPED_TRACE(testing::Message() << "WindowMode " << mode);
+        GameRun run("run_first_window");
+        const std::string ini = std::string("WindowMode=") + mode +
+                                "\r\nColor=0\r\nVSync=2\r\nFrameRate=60\r\nShowFps=2\r\nEnglish=0\r\n"
+                                "Midi_DirectMusic=1\r\nExit\r\n";
+        WriteAllBytes(run.Path("System.ini"), std::vector<uint8_t>(ini.begin(), ini.end()));
+        ASSERT_TRUE(run.Start(SW_SHOWNORMAL));
+        HWND game = run.WaitForWindow();
+        ASSERT_NE(nullptr, game);
+        // Once the title shows: the frame may change after the window first shows.
+        gametest::PumpFor(2000);
+        RECT client = {};
+        GetClientRect(game, &client);
+        EXPECT_EQ(640, client.right);
+        EXPECT_EQ(480, client.bottom);
+        PostMessageA(game, WM_CLOSE, 0, 0);
+        EXPECT_EQ(0, run.WaitForEnd());
     }
 }
 
@@ -137,6 +168,141 @@ TEST(GameProgram, StartUpFailuresShowTheirBoxAndEndTheTestPlay)
             EXPECT_EQ(0, run.WaitForEnd());
         }
     }
+}
+
+// Full screen that the display cannot give ends the game with a box that
+// says so, and the report keeps the reason.
+TEST(GameProgram, FullScreenThatCannotStartSaysSo)
+{
+    GameRun run("run_full_screen");
+    WriteSystemIni(run, "WindowMode=0\r\nColor=0\r\nVSync=2\r\nFrameRate=60\r\nShowFps=2\r\nEnglish=0\r\n"
+                        "Midi_DirectMusic=1\r\nExit\r\n");
+    ASSERT_TRUE(run.Start(SW_SHOW));
+    const ShownBox box = run.WaitForBox(20000);
+    if (!box.hWnd && !run.Ended()) {
+        HWND game = FindWindowA("Halvatorn2", nullptr);
+        if (game) PostMessageA(game, WM_CLOSE, 0, 0);
+        run.WaitForEnd();
+        GTEST_SKIP() << "this display gives full screen";
+    }
+    ASSERT_NE(nullptr, box.hWnd) << "the game ended without a box";
+    EXPECT_EQ("エラー", box.caption);
+    EXPECT_EQ(0u, box.text.find("フルスクリーンの画面を作成できませんでした！\n")) << box.text;
+    GameRun::Answer(box, IDOK);
+    EXPECT_EQ(0, run.WaitForEnd());
+    const std::string report = run.Report();
+    EXPECT_NE(std::string::npos, report.find("フルスクリーンの画面を作成できませんでした！")) << report;
+    EXPECT_NE(std::string::npos, report.find("(CreateDevice Err ")) << report;
+}
+
+namespace {
+
+// Every thread of the process stopped for a while, as a hitch of the
+// machine stops it.
+void StallProcess(DWORD pid, DWORD ms)
+{
+    std::vector<HANDLE> threads;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    THREADENTRY32 entry = {};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+        if (entry.th32OwnerProcessID != pid) continue;
+        HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, entry.th32ThreadID);
+        if (thread && SuspendThread(thread) != (DWORD)-1)
+            threads.push_back(thread);
+        else if (thread)
+            CloseHandle(thread);
+    }
+    CloseHandle(snapshot);
+    Sleep(ms);
+    for (HANDLE thread : threads) {
+        ResumeThread(thread);
+        CloseHandle(thread);
+    }
+}
+
+INPUT KeyInput(WORD vk, bool up)
+{
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
+    in.ki.dwFlags = (vk >= VK_LEFT && vk <= VK_DOWN ? KEYEVENTF_EXTENDEDKEY : 0) | (up ? KEYEVENTF_KEYUP : 0);
+    return in;
+}
+
+// A key pressed and let go at once, shorter than any frame.
+void Flick(WORD vk)
+{
+    INPUT in[2] = {KeyInput(vk, false), KeyInput(vk, true)};
+    SendInput(2, in, sizeof(INPUT));
+}
+
+// A key held for about ms; how long it really was (a loaded machine may
+// keep this process waiting).
+DWORD Hold(WORD vk, DWORD ms)
+{
+    INPUT in = KeyInput(vk, false);
+    SendInput(1, &in, sizeof(in));
+    const DWORD from = GetTickCount();
+    gametest::PumpFor(ms);
+    in = KeyInput(vk, true);
+    SendInput(1, &in, sizeof(in));
+    return GetTickCount() - from;
+}
+
+}  // namespace
+
+// In the preparation's main menu: a tap right after the game stood still
+// moves the arrow one row, however many frames the game then runs to catch
+// up; and a tap too short for any frame to see the key held still moves it.
+TEST(GameProgram, OneTapOneStepAfterAStallAndForTheShortestTap)
+{
+    ShotsIntoTheTestFolder();
+    GameRun run("run_tap");
+    HWND game = StartInFront(run);
+    ASSERT_NE(nullptr, game);
+    cSystem system;
+    ASSERT_TRUE(system.Load(run.Path("data\\database\\System.dat").c_str()));
+    const playtest::MenuPlace menu = {64, 64, 192, cCmd::GetCmdCount(system.m_FormCmd)};
+    ASSERT_GE(menu.rows, 4);
+    // A loaded machine may still fade the title in: Z again until the
+    // preparation's menu shows.
+    int row = -1;
+    for (int i = 0; i < 5 && row < 0; ++i) {
+        Type('Z', 1500);
+        row = playtest::WaitForArrow(game, menu, 20);
+    }
+    SaveWindowShot(game, "program_ready_menu");
+    ASSERT_GE(row, 0);
+    // A stall that ends inside the pacing's second lets the frames it
+    // missed through at once; one that outlasts the second does not, so
+    // there are several tries.
+    const struct {
+        const char* name;
+        bool stall;
+    } taps[] = {{"after a stall", true}, {"after a stall", true}, {"after a stall", true},
+                {"after a stall", true}, {"shortest", false},     {"shortest", false}};
+    for (const auto& tap : taps) {
+        // A tap held as long as a held key takes to repeat (300 ms) would
+        // rightly move twice: such a one is not judged.
+        bool judged = true;
+        if (tap.stall) {
+            StallProcess(run.m_Process.dwProcessId, 400);
+            judged = Hold(VK_DOWN, 200) < 250;
+        } else {
+            Flick(VK_DOWN);
+        }
+        gametest::PumpFor(600);
+        const int now = playtest::WaitForArrow(game, menu);
+        if (judged) EXPECT_EQ((row + 1) % menu.rows, now) << tap.name;
+        if (now < 0) break;
+        row = now;
+    }
+    SaveWindowShot(game, "program_ready_taps");
+    EXPECT_EQ(nullptr, run.WaitForBox(500).hWnd) << run.WaitForBox(0).text;
+    PostMessageA(game, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0, run.WaitForEnd());
 }
 
 TEST(GameProgram, SecondStartAsksToRestart)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gfx/FramePacing.h"
 #include "game/gfx/Input.h"
 #include "tests/TestFiles.h"
 
@@ -21,8 +22,10 @@ public:
     bool joyPresent[16] = {};
     JOY_STATE joy[16];
     std::vector<int> polls;
+    std::set<int> presses;  // taps made since the last read
 
     bool KeyDown(int vk) override { return keys.count(vk) != 0; }
+    bool TakePress(int vk) override { return presses.erase(vk) != 0; }
     bool PollJoystick(int id, JOY_STATE* state) override
     {
         polls.push_back(id);
@@ -246,6 +249,121 @@ TEST(InputRepeat, ChangesAreReportedAtOnceAndAxesCountApart)
     f.ReadFixed();
     f.input.Repeat();
     EXPECT_EQ(0, f.input.m_wDir);
+}
+
+class SteppedClock : public cFrameClock {
+public:
+    unsigned now = 0;
+    unsigned Now() override { return now; }
+    void Sleep(unsigned ms) override { now += ms; }
+    long Present() override { return 0; }
+};
+
+// The game's loop on a clock of the test's: a frame when the pacing lets it
+// through, which reads the keys, filters them as the scenes do and costs
+// work ms; otherwise a sleep of 1 ms. Counts the frames that saw Down after
+// the repeat.
+struct PacedLoop {
+    InputFixture f;
+    SteppedClock clock;
+    cFrameClock* previous;
+    FRAME_WAIT wait;
+    int fps;
+    unsigned work;
+    int downs = 0;
+    PacedLoop(int fps_, unsigned work_) : previous(SetFrameClock(&clock)), fps(fps_), work(work_)
+    {
+        clock.now = 10000;
+        const int delay = fps * 18 / 60, interval = fps * 6 / 60;
+        f.input.SetRepeat(delay, interval);
+        f.input.SetRepeatFrameRate(fps);
+    }
+    ~PacedLoop() { SetFrameClock(previous); }
+    // Runs the loop until the clock reads `until`; a key given is held from
+    // the start for `hold` ms.
+    void RunUntil(unsigned until, int key = 0, unsigned hold = 0)
+    {
+        const unsigned release = clock.now + hold;
+        if (key) f.source.keys = {key};
+        while ((int)(until - clock.now) > 0) {
+            if (key && (int)(clock.now - release) >= 0) f.source.keys.clear();
+            if (!wait.Due(fps, clock.now)) {
+                clock.Sleep(1);
+                continue;
+            }
+            f.ReadFixed();
+            f.input.Repeat();
+            downs += (f.input.m_wDir & DIR_DOWN) != 0;
+            clock.now += work;
+        }
+        f.source.keys.clear();
+    }
+};
+
+TEST(InputRepeat, FramesRunBackToBackAfterAHitchCountNoSooner)
+{
+    // A stall of the loop leaves the pacing behind, and it lets the frames it
+    // missed through at once; a tap or a held key in them still moves as
+    // many steps as in steady frames.
+    const struct {
+        int fps;
+        unsigned work;   // ms a frame costs
+        unsigned stall;  // ms the loop stood still before the key
+        unsigned hold;   // ms the key is held
+        int steps;
+    } cases[] = {
+        {60, 2, 0, 120, 1},
+        {60, 2, 500, 120, 1},
+        {60, 0, 500, 120, 1},
+        {60, 4, 900, 250, 1},
+        {30, 1, 500, 200, 1},
+        // Held past the delay (300 ms) and not to the first interval after it.
+        {60, 2, 0, 390, 2},
+        {60, 2, 500, 390, 2},
+        {30, 1, 700, 390, 2},
+        // Held past the delay and two intervals (100 ms each).
+        {60, 1, 500, 520, 4},
+    };
+    for (const auto& c : cases) {
+        PacedLoop loop(c.fps, c.work);
+        // Into the pacing's second window, which the stall then outlasts.
+        loop.RunUntil(loop.clock.now + 1300);
+        loop.clock.now += c.stall;
+        loop.RunUntil(loop.clock.now + 2000, VK_DOWN_, c.hold);
+        EXPECT_EQ(c.steps, loop.downs) << c.fps << " fps, stall " << c.stall << ", held " << c.hold;
+    }
+}
+
+TEST(InputRead, TapsBetweenTwoReadsAreSeenOnce)
+{
+    InputFixture f;
+    f.input.SetRepeat(18, 6);
+    f.source.presses = {VK_DOWN_, 'Z'};
+    f.ReadFixed();
+    f.input.Repeat();
+    f.input.Trigger(0);
+    EXPECT_EQ(DIR_DOWN, f.input.m_wDir);
+    EXPECT_EQ(1, f.input.m_wButton);
+    EXPECT_EQ(8, f.input.m_nDirKey);
+    f.ReadFixed();
+    f.input.Repeat();
+    f.input.Trigger(0);
+    EXPECT_EQ(0, f.input.m_wDir);
+    EXPECT_EQ(0, f.input.m_wButton);
+
+    // A tap that spans a read is not seen again when it is let go.
+    f.source.keys = {VK_DOWN_};
+    f.source.presses = {VK_DOWN_};
+    f.ReadFixed();
+    f.source.keys.clear();
+    f.ReadFixed();
+    EXPECT_EQ(0, f.input.m_wDir);
+
+    // Through the key configuration too.
+    f.config.bUse = 1;
+    f.source.presses = {'X'};
+    ASSERT_EQ(1, f.input.ReadMapped(60));
+    EXPECT_EQ(2, f.input.m_wButton);
 }
 
 TEST(InputTrigger, PressReportedOnceUntilEveryButtonIsReleased)

@@ -63,6 +63,43 @@ TEST(FrameWait, ZeroRateAndTheClocksWrap)
     EXPECT_EQ(start + 950, passed.back());
 }
 
+TEST(FrameWait, SleepingUntilDueLetsTheSameFramesThrough)
+{
+    // A loop that sleeps the time the pacing names, from several starts
+    // (the last across the clock's wrap), against one that asks every
+    // millisecond: the same frames at the same times, with one wake a frame.
+    const struct {
+        int fps;
+        unsigned start;
+    } cases[] = {{60, 5000}, {30, 123}, {20, 77}, {60, 0xFFFFFFFFu - 500}};
+    for (const auto& c : cases) {
+        FRAME_WAIT polled;
+        const std::vector<unsigned> expected = RunFrames(&polled, c.fps, c.start, c.start + 3000);
+        FRAME_WAIT slept;
+        std::vector<unsigned> passed;
+        int wakes = 0;
+        for (unsigned now = c.start; (int)(c.start + 3000 - now) > 0;) {
+            ++wakes;
+            if (slept.Due(c.fps, now)) {
+                passed.push_back(now);
+                continue;
+            }
+            const unsigned wait = slept.WaitMs(c.fps, now);
+            EXPECT_GT(wait, 0u);
+            now += wait > 1 ? wait : 1;
+        }
+        EXPECT_EQ(expected, passed) << c.fps << " fps from " << c.start;
+        EXPECT_LE(wakes, 2 * (int)expected.size() + 1) << c.fps;
+    }
+    // Behind time, no wait: the frames missed go at once.
+    FRAME_WAIT late;
+    EXPECT_EQ(0u, late.WaitMs(60, 0));
+    EXPECT_TRUE(late.Due(60, 0));
+    EXPECT_EQ(17u, late.WaitMs(60, 0));
+    EXPECT_EQ(0u, late.WaitMs(60, 200));
+    EXPECT_EQ(0u, late.WaitMs(0, 5));
+}
+
 TEST(FpsOverlay, MeansChangeEverySixteenSamples)
 {
     FPS_OVERLAY overlay;

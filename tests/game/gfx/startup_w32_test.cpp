@@ -13,24 +13,28 @@ TEST_F(StartupTest, EachModeAndDepth)
     struct Case {
         int useD3D, bpp;
         bool started;
-        const char* reportLine;  // a line the start-up reports, or null
+        const char* reportLine;  // the start of a line the start-up reports, or null
         const char* traceLine;   // a line it traces, or null
+        int boxes;
     };
     const Case cases[] = {
-        {1, 32, true, "Device HAL-HARD", nullptr},
-        // Wine refuses an A1R5G5B5 window back buffer, with hardware and with software processing.
-        {1, 16, false, nullptr, "CreateDevice Err"},
-        {1, 24, false, nullptr, nullptr},
-        {0, 32, true, nullptr, nullptr},
+        {1, 32, true, "Device HAL-HARD", nullptr, 0},
+        // Wine refuses an A1R5G5B5 window back buffer, with hardware and with
+        // software processing; the player is told.
+        {1, 16, false, "(CreateDevice Err ", "CreateDevice Err", 1},
+        {1, 24, false, nullptr, nullptr, 0},
+        {0, 32, true, nullptr, nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "Direct3D " << c.useD3D << ", " << c.bpp << " bits");
         ResetReport();
         TraceOn();
+        const int boxesBefore = Boxes();
         EXPECT_EQ(c.started, Start(c.useD3D, c.bpp));
+        EXPECT_EQ(c.boxes, Boxes() - boxesBefore);
         const auto report = ReportLines();
         if (c.reportLine) {
-            EXPECT_TRUE(HasLine(report, c.reportLine));
+            EXPECT_TRUE(HasLineStarting(report, c.reportLine));
         }
         if (c.traceLine) {
             EXPECT_TRUE(HasLine(TraceLines(), c.traceLine));

@@ -22,8 +22,10 @@ using gametest::GameRun;
 // repeat (18 frames).
 const DWORD kKeyHold = 220;
 
+#ifdef Q2_SAMPLE_DIR
 // The sample game in a folder of its own, as a player has it: the program
-// and its files with the sample's project and settings.
+// and its files with the sample's project and settings. (Programs without
+// the sample use the rest on the fixture.)
 inline void PutSampleProject(const GameRun& run)
 {
     fs::remove_all(run.Path("data"));
@@ -31,6 +33,7 @@ inline void PutSampleProject(const GameRun& run)
     fs::remove(run.Path("System.ini"));
     fs::copy_file(fs::path(Q2_SAMPLE_DIR) / "System.ini", run.Path("System.ini"));
 }
+#endif
 
 // What the screen shows of the window's client area, one word a pixel.
 typedef std::vector<uint32_t> Picture;

@@ -1,0 +1,152 @@
+// What the real game costs the machine while nobody plays: the game program
+// on the fixture project, brought by typed keys to its title, the world
+// map and a stage, then minimised, and left alone in each for a while.
+// Prints the processor time of each of its threads and of the whole
+// process over that while, in percent of one core. Threads are named by
+// where they started: "main" (the program's first thread), "crt" (started
+// through the C run time, as the game starts its game loop and event
+// thread) or the module they started in.
+//   game_idle_w32_bench [SECONDS]     (default 20 in each state)
+#include <windows.h>
+#include <psapi.h>
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/game/ProgramFixtures.h"
+
+using gametest::GameRun;
+using gametest::PumpFor;
+using gametest::Type;
+
+namespace {
+
+typedef LONG(WINAPI* QueryThreadFn)(HANDLE, int, void*, ULONG, ULONG*);
+const int kThreadStartAddress = 9;  // ThreadQuerySetWin32StartAddress
+
+ULONGLONG Value(const FILETIME& t) { return ((ULONGLONG)t.dwHighDateTime << 32) | t.dwLowDateTime; }
+
+struct ThreadTimes {
+    ULONGLONG created = 0;
+    ULONGLONG busy = 0;  // kernel + user, 100 ns units
+    std::string start;
+};
+
+// The module of the process whose image holds the address.
+std::string ModuleAt(HANDLE process, ULONG_PTR address)
+{
+    HMODULE modules[512];
+    DWORD bytes = 0;
+    if (!EnumProcessModules(process, modules, sizeof(modules), &bytes)) return "?";
+    for (DWORD i = 0; i < bytes / sizeof(HMODULE); ++i) {
+        MODULEINFO info = {};
+        if (!GetModuleInformation(process, modules[i], &info, sizeof(info))) continue;
+        const ULONG_PTR base = (ULONG_PTR)info.lpBaseOfDll;
+        if (address < base || address >= base + info.SizeOfImage) continue;
+        char name[MAX_PATH] = {};
+        GetModuleBaseNameA(process, modules[i], name, sizeof(name));
+        return name;
+    }
+    return "?";
+}
+
+std::map<DWORD, ThreadTimes> SampleThreads(DWORD pid, HANDLE process)
+{
+    static QueryThreadFn query = (QueryThreadFn)GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationThread");
+    std::map<DWORD, ThreadTimes> threads;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    THREADENTRY32 entry = {};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+        if (entry.th32OwnerProcessID != pid) continue;
+        HANDLE thread = OpenThread(THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID);
+        if (!thread) continue;
+        FILETIME created, exited, kernel, user;
+        ThreadTimes& t = threads[entry.th32ThreadID];
+        if (GetThreadTimes(thread, &created, &exited, &kernel, &user)) {
+            t.created = Value(created);
+            t.busy = Value(kernel) + Value(user);
+        }
+        ULONG_PTR start = 0;
+        if (query && query(thread, kThreadStartAddress, &start, sizeof(start), nullptr) == 0)
+            t.start = ModuleAt(process, start);
+        CloseHandle(thread);
+    }
+    CloseHandle(snapshot);
+    return threads;
+}
+
+// Each thread's share of one core over the while, busiest first; the
+// earliest thread is the program's main thread.
+void Measure(const char* state, GameRun& run, DWORD seconds)
+{
+    HANDLE process = run.m_Process.hProcess;
+    const DWORD pid = run.m_Process.dwProcessId;
+    const std::map<DWORD, ThreadTimes> before = SampleThreads(pid, process);
+    const ULONGLONG from = GetTickCount64();
+    PumpFor(seconds * 1000);
+    const std::map<DWORD, ThreadTimes> after = SampleThreads(pid, process);
+    const double wall = (double)(GetTickCount64() - from) * 10000.0;  // 100 ns units
+    DWORD mainThread = 0;
+    ULONGLONG earliest = ~0ull;
+    for (const auto& t : after)
+        if (t.second.created && t.second.created < earliest) {
+            earliest = t.second.created;
+            mainThread = t.first;
+        }
+    struct Row {
+        double percent;
+        DWORD id;
+        std::string name;
+    };
+    std::vector<Row> rows;
+    double total = 0;
+    for (const auto& t : after) {
+        const auto was = before.find(t.first);
+        const ULONGLONG busy = t.second.busy - (was != before.end() ? was->second.busy : 0);
+        const double percent = busy * 100.0 / wall;
+        total += percent;
+        std::string name = t.first == mainThread ? "main" : t.second.start;
+        if (name == "msvcrt.dll") name = "crt";
+        rows.push_back({percent, t.first, name});
+    }
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.percent > b.percent; });
+    std::printf("%-10s process %6.1f %% of one core over %lu s, %zu threads\n", state, total, (unsigned long)seconds,
+                rows.size());
+    for (const Row& row : rows)
+        if (row.percent >= 0.5) std::printf("           %6.1f %%  thread %04lx %s\n", row.percent, row.id, row.name.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const DWORD seconds = argc > 1 ? (DWORD)std::atoi(argv[1]) : 20;
+    GameRun run("idle_run");
+    HWND game = gametest::StartInFront(run);
+    if (!game) {
+        std::printf("the game did not start\n");
+        return 1;
+    }
+    PumpFor(2000);
+    Measure("title", run, seconds);
+    Type('Z', 1500);
+    Type('X', 3000);
+    Measure("world map", run, seconds);
+    Type(VK_DOWN, 800);
+    Type(VK_UP, 200);
+    Type('Z', 5000);
+    Measure("stage", run, seconds);
+    PostMessageA(game, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    PumpFor(2000);
+    Measure("minimised", run, seconds);
+    PostMessageA(game, WM_CLOSE, 0, 0);
+    run.WaitForEnd();
+    return 0;
+}
