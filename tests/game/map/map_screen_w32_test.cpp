@@ -6,6 +6,7 @@
 
 #include "game/GameGlobals.h"
 #include "game/ImageTable.h"
+#include "game/gfx/DDLayer.h"
 #include "game/ScreenPos.h"
 #include "game/scenes/MapPhases.h"
 #include "model/EndCond.h"
@@ -209,7 +210,8 @@ TEST_F(MapScreen, EachRuleIsDrawnOnItsCursorRow)
     auto drawn = [&] {
         g_Stage.m_WinCond[0].m_sText = texts[0];
         g_Stage.m_LoseCond[0].m_sText = texts[1];
-        s_lpMap->DrawMapFrame();
+        // On black: the map under the window blinks from frame to frame.
+        DDFillSurface(&g_BackBufferSD, 0xFF000000);
         s_lpMap->DrawRulesWindow();
         return BackBufferPixels();
     };
@@ -239,16 +241,19 @@ TEST_F(MapScreen, EachRuleIsDrawnOnItsCursorRow)
         texts[t] = "";
         const Frame without = drawn();
         texts[t] = kept;
-        int first = -1, last = -1;
+        // Their middle: a glyph drawn again elsewhere may differ in a pixel
+        // or two, the text itself in hundreds.
+        long long changed = 0, ySum = 0;
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 640; ++x)
                 if (both[(size_t)y * 640 + x] != without[(size_t)y * 640 + x]) {
-                    if (first < 0) first = y;
-                    last = y;
+                    ++changed;
+                    ySum += y;
                 }
-        ASSERT_GE(first, 0) << "the text is drawn";
-        EXPECT_GE(first, rowTop);
-        EXPECT_LT(last, rowTop + 16);
+        ASSERT_GT(changed, 100) << "the text is drawn";
+        const long long middle = ySum / changed;
+        EXPECT_GE(middle, rowTop);
+        EXPECT_LT(middle, rowTop + 16);
     }
     g_Stage.m_WinCond = wins;
     g_Stage.m_LoseCond = losses;
