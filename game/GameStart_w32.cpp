@@ -327,6 +327,9 @@ bool InitGame(int nCmdShow)
     ReadRandomNameFiles(g_RandomNames);
     if (!g_Database.LoadFiles()) return false;
     if (!LoadGameRecord(&g_System, SYSTEM_FILE_PATH)) return false;
+    // The roster holds its free entries from the start: the debug keys of
+    // test play look at it before any game is begun or loaded.
+    ResetRoster(g_Roster);
     ReadSystemSettings();
     SetFrameRate();
 

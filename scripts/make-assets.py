@@ -172,6 +172,29 @@ def character_sheet(sheet, colour_mask):
     return canvas
 
 
+def map_chara_sheet():
+    """Map units in 32 x 32 cells: column = enemy flag + 2 x (picture / 20),
+    row = picture mod 20. Both sides of a picture share its colour and
+    number; a friend wears a blue border with a flag on top, a foe a red
+    border with two horns, so the sides are told apart on the map."""
+    canvas = Canvas(512, 640, KEY)
+    for r in range(20):
+        for c in range(16):
+            n = (c // 2) * 20 + r
+            foe = c % 2 == 1
+            x, y = c * 32, r * 32
+            side = (230, 50, 50) if foe else (60, 120, 250)
+            canvas.fill(x + 4, y + 4, 24, 24, hue(n, 24, 0.8))
+            canvas.frame(x + 4, y + 4, 24, 24, side, 2)
+            if foe:
+                canvas.fill(x + 4, y + 1, 5, 3, side)
+                canvas.fill(x + 23, y + 1, 5, 3, side)
+            else:
+                canvas.fill(x + 12, y + 1, 8, 3, side)
+            canvas.centred_text(x, y, 32, 32, str(n), (250, 250, 250), 2)
+    return canvas
+
+
 def effect_sheet(sheet):
     # 16 effects a sheet, one 64-pixel row each, 16 frames a row.
     canvas = Canvas(1024, 1024, KEY)
@@ -219,8 +242,13 @@ def accessory():
     canvas.fill(82, 3, 10, 10, grey)                       # arrow of the menu waiting below (80, 0)
     canvas.frame(0, 32, 32, 32, gold, 2)                   # map and grid cursor (0, 32)
     canvas.frame(32, 32, 32, 32, grey, 2)                  # cell already chosen (32, 32)
+    # Move and attack marks, two frames each (y 64), drawn over the units:
+    # a border and a lattice of dots, so that the unit shows between them.
     for i, color in enumerate([(80, 140, 250), (110, 170, 250), (250, 90, 80), (250, 130, 110)]):
-        canvas.fill(32 * i + 2, 66, 28, 28, color)         # move and attack marks, two frames each (y 64)
+        canvas.frame(32 * i + 2, 66, 28, 28, color, 2)
+        for dy in range(4, 29, 4):
+            for dx in range(4, 29, 4):
+                canvas.fill(32 * i + dx, 64 + dy, 1, 1, color)
     canvas.frame(0, 96, 32, 32, (250, 80, 80), 3)          # target cursor (0, 96)
     canvas.fill(64, 16, 16, 16, gold)                      # leader mark (64, 16)
     canvas.text(68, 21, "L", (120, 60, 0))
@@ -277,9 +305,7 @@ def pictures():
     out = {}
     # Map chips: 8 columns of 32 x 32 cells, chips 0 to 255.
     out["image/MapChip.png"] = cell_sheet(256, 1024, 32, 32, False, lambda c, r: r * 8 + c)
-    # Map characters: 32 x 32 cells, column = enemy flag + 2 x (picture / 20), row = picture mod 20.
-    out["image/MapChara.png"] = cell_sheet(512, 640, 32, 32, True, lambda c, r: (c // 2) * 20 + r,
-                                           light=0.8)
+    out["image/MapChara.png"] = map_chara_sheet()
     for k in range(8):
         out["image/Character%d.png" % (k + 1)] = character_sheet(k, False)
         out["image/Character%d_color.png" % (k + 1)] = character_sheet(k, True)

@@ -88,7 +88,7 @@ void cBattleScene::AddParamMessage(cBattleChara* combatant, int param, int chang
 
 void cBattleScene::LoadBackground()
 {
-    if (g_BattleHooks.lpfnLoadBackground) g_BattleHooks.lpfnLoadBackground(this);
+    LoadBattleScreenBackground(this);
 }
 
 // ---- execution ----

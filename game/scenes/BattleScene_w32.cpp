@@ -61,12 +61,10 @@ void ReleaseBattlePictures()
 }
 
 static void LoadBattleBackground(cBattleScene* scene);
-static double FrameRatio() { return g_SceneManager.m_dFrameRatio > 0 ? g_SceneManager.m_dFrameRatio : 1.0; }
 
 void cBattleScene::Init()
 {
     g_BattleHooks.lpfnPlaySE = PlaySE;
-    g_BattleHooks.lpfnFrameFactor = FrameRatio;
     g_BattleHooks.lpfnLoadBackground = LoadBattleBackground;
     g_SceneManager.RequestBgm(g_Party.m_SceneBgm.At(3), (uint8_t)g_System.m_BgmLoop.At(3), 3);
     if (!DDLoadSurfaceSet(g_Surfaces, g_BattleImageList, 3)) {

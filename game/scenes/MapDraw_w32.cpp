@@ -12,6 +12,7 @@
 #include "game/ScreenPos.h"
 #include "game/SceneManager.h"
 #include "game/gfx/DDLayer.h"
+#include "game/scenes/MapPhases.h"
 #include "game/scenes/MapScene.h"
 #include "model/Database.h"
 #include "model/Event.h"
@@ -182,21 +183,19 @@ void cMapScene::DrawRulesWindow()
     const int left = g_MapRulesPos.x;
     const int top = g_MapRulesPos.y;
     font.DrawWindow(Back(), left, top, 496, 336);
-    int y = top;
-    font.Printf(Back(), left, y, "%d%s", m_nTurn, g_System.m_Text.At(42).c_str());
-    y += 32;
+    font.Printf(Back(), left, top, "%d%s", m_nTurn, g_System.m_Text.At(42).c_str());
+    // Every text on the row the window's cursor stops on for it, however
+    // few conditions a list holds.
+    auto rowY = [top](int row) { return top + 32 + 16 * row; };
     const VECTOR_CLASS<cEndCond>* sections[] = {&g_Stage.m_WinCond, &g_Stage.m_LoseCond, &g_Stage.m_OtherCond};
     for (int s = 0; s < 3; ++s) {
-        font.Printf(Back(), left, y, "%s", g_System.m_Text.At(43 + s).c_str());
+        font.Printf(Back(), left, rowY(RuleRow(s, 0) - 1), "%s", g_System.m_Text.At(43 + s).c_str());
         const VECTOR_CLASS<cEndCond>& conditions = *sections[s];
-        for (int c = 0; c < 4 && c < conditions.Count(); ++c) {
-            if (conditions[c].m_sText.empty()) continue;
-            y += 16;
-            font.Printf(Back(), left + 16, y, "%s", conditions[c].m_sText.c_str());
-        }
-        y += 32;
+        for (int c = 0; c < 4 && c < conditions.Count(); ++c)
+            if (!conditions[c].m_sText.empty())
+                font.Printf(Back(), left + 16, rowY(RuleRow(s, c)), "%s", conditions[c].m_sText.c_str());
     }
-    font.Printf(Back(), left, y, "%s", g_System.m_Text.At(46).c_str());
+    font.Printf(Back(), left, rowY(RULES_ROW_COUNT), "%s", g_System.m_Text.At(46).c_str());
 }
 
 void cMapScene::DrawCommonVariables(int x, int y, const VECTOR_CLASS<int>& values, int first, int rows)

@@ -69,11 +69,8 @@ void cMapScene::UnitMove()
     if (MapPressed(BTN_Z)) {
         // A unit may have no command at all: the menu then has no row to choose.
         const int row = g_Cursor.m_lpTop->nY;
-        if (row < 0 || row >= m_UnitCmdList.Count()) {
-            PlayMapSE(SE_REFUSE);
-            return;
-        }
-        PlayMapSE(SE_DECIDE);
+        const bool onRow = row >= 0 && row < m_UnitCmdList.Count();
+        if (!AcceptMenuCommand(onRow ? m_UnitCmdList[(size_t)row].m_nCmd : -1, UNITCMD_STOCK)) return;
         const cUnitCmd& entry = m_UnitCmdList[(size_t)row];
         if (entry.m_nCmd == UNITCMD_SPECIAL) m_lpSpecialPage = entry.m_lpPage;
         m_nState = MAPPHASE_UNIT_MOVE + 1 + entry.m_nCmd;

@@ -41,6 +41,17 @@ inline void PlayMapSE(int n) { PlayBattleSE(n); }
 // The cursor sound when the frame's directions move along the axes.
 void PlayMapCursorSE(int axes);
 
+// The rules window's rows, 16 pixels each from its top + 32: the row of
+// condition i (0 to 3) of list 0 (victory), 1 (defeat) or 2 (other), whose
+// heading stands a row above its first; the window's last line after them.
+const int RULES_ROW_COUNT = 18;
+int RuleRow(int list, int i);
+
+// Z on a command menu's row: the decide sound and true for a command the
+// menu has a phase for (0 to last); the refusal sound and false for any
+// other, such as one a list longer than the menu (a damaged file) holds.
+bool AcceptMenuCommand(int command, int last);
+
 // X on a menu or a map cursor: the cancel sound, the cursor's record gone
 // and the phase from its start; false when X is not pressed.
 bool CancelToPhase(cMapScene& map, int phase);

@@ -16,6 +16,13 @@ int g_nStockGroups = 0;
 
 }  // namespace
 
+bool AcceptMenuCommand(int command, int last)
+{
+    const bool accepted = command >= 0 && command <= last;
+    PlayMapSE(accepted ? SE_DECIDE : SE_REFUSE);
+    return accepted;
+}
+
 bool CancelToPhase(cMapScene& map, int phase)
 {
     if (!MapPressed(BTN_X)) return false;
@@ -134,11 +141,7 @@ void cMapScene::MapCommandMenu()
     PlayMapCursorSE(AXIS_VERTICAL);
     if (MapPressed(BTN_Z)) {
         const int command = cCmd::GetCmdNum(g_Cursor.m_lpTop->nY, list);
-        if (command > kLastMapCommand) {
-            PlayMapSE(SE_REFUSE);
-            return;
-        }
-        PlayMapSE(SE_DECIDE);
+        if (!AcceptMenuCommand(command, kLastMapCommand)) return;
         if (command + MAPPHASE_SEARCH == MAPPHASE_MAP_RULES) {
             m_nReturnState = m_nState;
             m_nReturnSubState = m_nSubState;

@@ -44,14 +44,11 @@ void cMapScene::PreStageMenu()
     g_Cursor.MoveGrid(&input.m_wDir, g_MapReadyMenuPos.x, g_MapReadyMenuPos.y, 0, 16, 1, cCmd::GetCmdCount(list));
     PlayMapCursorSE(AXIS_VERTICAL);
     if (MapPressed(BTN_Z)) {
-        const int command = cCmd::GetCmdNum(g_Cursor.m_lpTop->nY, list);
-        // A list longer than the menu (a damaged file) has no phase for its
-        // extra commands.
-        if (command > kLastPreStageCommand) {
-            PlayMapSE(SE_REFUSE);
-            return;
-        }
-        PlayMapSE(SE_DECIDE);
+        int command = cCmd::GetCmdNum(g_Cursor.m_lpTop->nY, list);
+        // A stage started with nobody on the map would have no unit to play
+        // and no way to end.
+        if (command + MAPPHASE_PLACE == MAPPHASE_START && !HasPlacedFriend()) command = -1;
+        if (!AcceptMenuCommand(command, kLastPreStageCommand)) return;
         if (command + MAPPHASE_PLACE == MAPPHASE_RULES) {
             m_nReturnState = m_nState;
             m_nReturnSubState = m_nSubState;

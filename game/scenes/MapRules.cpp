@@ -11,7 +11,7 @@
 
 namespace {
 
-const int kRuleRows = 18;
+const int kRuleRows = RULES_ROW_COUNT;
 // Where each list's conditions start in the table; four rows each.
 const int kFirstRowOf[3] = {1, 7, 13};
 const int kRulesPerList = 4;
@@ -41,6 +41,8 @@ const VECTOR_CLASS<cPoint>* ShownGroupCells()
 }
 
 }  // namespace
+
+int RuleRow(int list, int i) { return kFirstRowOf[list] + i; }
 
 void cMapScene::RulesPhase()
 {

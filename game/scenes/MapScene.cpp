@@ -400,6 +400,13 @@ int cMapScene::FindPlacedLeader()
     return -1;
 }
 
+bool cMapScene::HasPlacedFriend() const
+{
+    for (const cChara* unit : m_UnitGrid)
+        if (unit && !unit->m_bEnemy) return true;
+    return false;
+}
+
 void cMapScene::AttachEventsToUnits()
 {
     for (cEvent& event : g_Stage.m_Event) event.m_lpHolder = nullptr;

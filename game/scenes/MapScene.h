@@ -47,6 +47,7 @@ enum MAP_PHASE {
     MAPPHASE_PRESTAGE = 1,
     MAPPHASE_PLACE = 2,
     MAPPHASE_RULES = 6,
+    MAPPHASE_START = 7,
     MAPPHASE_TURN_BACK = 8,
     MAPPHASE_PLAYER = 9,
     MAPPHASE_UNIT_MOVE = 10,
@@ -458,6 +459,8 @@ public:
     bool PlaceOnStartCell(int x, int y, cChara* unit);
     bool PlaceOnStartCellAtCursor(cChara* unit, const CURSOR_MEMORY* cursor);
     int FindPlacedLeader();
+    // Whether any party or event ally stands on the board.
+    bool HasPlacedFriend() const;
     void AttachEventsToUnits();
 
     // Unit tests and look-ups.

@@ -56,11 +56,7 @@ void cMapScene::SystemMenu()
     PlayMapCursorSE(AXIS_VERTICAL);
     if (MapPressed(BTN_Z)) {
         const int command = cCmd::GetCmdNum(g_Cursor.m_lpTop->nY, m_SystemMenu);
-        if (command > kLastSystemCommand) {
-            PlayMapSE(SE_REFUSE);
-            return;
-        }
-        PlayMapSE(SE_DECIDE);
+        if (!AcceptMenuCommand(command, kLastSystemCommand)) return;
         m_nState = MAPPHASE_RETRY + command;
         m_nSubState = 0;
         g_Cursor.Push(0);

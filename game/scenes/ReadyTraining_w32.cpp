@@ -14,6 +14,7 @@
 #include "game/GameUtility.h"
 #include "game/GameWindow.h"
 #include "game/ImageTable.h"
+#include "game/CharaView.h"
 #include "game/Party.h"
 #include "game/SceneManager.h"
 #include "game/ScreenPos.h"
@@ -284,8 +285,20 @@ void cReadyScene::TrainingMessage(int term)
     m_nSubState = TRAIN_MESSAGE;
 }
 
+namespace {
+
+// While the training phase draws, a character's status window shows its
+// arena text in place of its description.
+struct TrainingStatusText {
+    TrainingStatusText() { g_bTrainingStatusText = 1; }
+    ~TrainingStatusText() { g_bTrainingStatusText = 0; }
+};
+
+}  // namespace
+
 void cReadyScene::TrainingPhase()
 {
+    const TrainingStatusText arenaText;
     switch (m_nSubState) {
     case TRAIN_START: TrainingEntry(); return;
     case TRAIN_MENU: TrainingMenu(); return;

@@ -6,6 +6,11 @@
 
 #include "game/GameGlobals.h"
 #include "game/ImageTable.h"
+#include "game/gfx/DDLayer.h"
+#include "game/ScreenPos.h"
+#include "game/scenes/MapPhases.h"
+#include "model/EndCond.h"
+#include "model/Stage.h"
 #include "tests/game/map/MapStageFixture.h"
 
 namespace {
@@ -224,4 +229,67 @@ TEST_F(MapScreen, TheKeyTogglesAreOffInThePreStageScreens)
         }
     g_Party.m_bShowHpBar = 0;
     g_Party.m_bShowMarks = 1;
+}
+
+// The rules window of a stage with one victory and one defeat condition:
+// each text is drawn on the row the window's cursor stops on for it.
+TEST_F(MapScreen, EachRuleIsDrawnOnItsCursorRow)
+{
+    const VECTOR_CLASS<cEndCond> wins = g_Stage.m_WinCond, losses = g_Stage.m_LoseCond, others = g_Stage.m_OtherCond;
+    g_Stage.m_WinCond.assign(1, cEndCond());
+    g_Stage.m_LoseCond.assign(1, cEndCond());
+    g_Stage.m_OtherCond.clear();
+    const char* texts[2] = {"敵を全て倒せ", "味方が全滅する"};
+    auto drawn = [&] {
+        g_Stage.m_WinCond[0].m_sText = texts[0];
+        g_Stage.m_LoseCond[0].m_sText = texts[1];
+        // On black: the map under the window blinks from frame to frame.
+        DDFillSurface(&g_BackBufferSD, 0xFF000000);
+        s_lpMap->DrawRulesWindow();
+        return BackBufferPixels();
+    };
+    const Frame both = drawn();
+    WriteFrame("map_rules_rows.bmp", both);
+
+    // The cursor's rows: the first condition's, then the next one down.
+    const int state = s_lpMap->m_nState, subState = s_lpMap->m_nSubState;
+    g_Cursor.Push(0);
+    s_lpMap->m_nState = MAPPHASE_RULES;
+    s_lpMap->m_nSubState = 0;
+    s_lpMap->RulesPhase();
+    int rows[2] = {g_Cursor.m_lpTop->nY, 0};
+    g_Input.At(0).m_wDir = DIR_DOWN;
+    s_lpMap->RulesPhase();
+    g_Input.At(0).m_wDir = 0;
+    rows[1] = g_Cursor.m_lpTop->nY;
+    g_Cursor.Pop(1);
+    s_lpMap->m_nState = state;
+    s_lpMap->m_nSubState = subState;
+
+    for (int t = 0; t < 2; ++t) {
+        SCOPED_TRACE(texts[t]);
+        const int rowTop = g_MapRulesPos.y + 32 + 16 * rows[t];
+        // The lines that change when only this text is left out.
+        const char* kept = texts[t];
+        texts[t] = "";
+        const Frame without = drawn();
+        texts[t] = kept;
+        // Their middle: a glyph drawn again elsewhere may differ in a pixel
+        // or two, the text itself in hundreds.
+        long long changed = 0, ySum = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                if (both[(size_t)y * 640 + x] != without[(size_t)y * 640 + x]) {
+                    ++changed;
+                    ySum += y;
+                }
+        ASSERT_GT(changed, 100) << "the text is drawn";
+        const long long middle = ySum / changed;
+        EXPECT_GE(middle, rowTop);
+        EXPECT_LT(middle, rowTop + 16);
+    }
+    g_Stage.m_WinCond = wins;
+    g_Stage.m_LoseCond = losses;
+    g_Stage.m_OtherCond = others;
+    PresentFrame();
 }

@@ -14,9 +14,11 @@
 #include <functional>
 #include <vector>
 
+#include "game/CharaView.h"
 #include "game/Party.h"
 #include "game/SaveFile.h"
 #include "game/scenes/ReadyScene.h"
+#include "game/scenes/ReadyTraining.h"
 #include "game/scenes/TitleScene.h"
 #include "model/Arena.h"
 #include "model/Database.h"
@@ -55,6 +57,17 @@ protected:
         entry.m_nSkill = skill;
         entry.m_nCount = count;
         return entry;
+    }
+
+    // One frame as Frame runs it, its picture kept before it is shown.
+    static std::vector<uint32_t> FramePixels()
+    {
+        s_keys.held = {};
+        g_Input.At(0).Read(0, 3, 60);
+        g_SceneManager.SwitchAndRun();
+        std::vector<uint32_t> pixels = mapscreen::BackBufferPixels();
+        PresentFrame();
+        return pixels;
     }
 
     static std::vector<int> SoundsOf(const std::function<void()>& steps)
@@ -204,6 +217,39 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
     OpenCommand(9);
     Frame();
     Frame({}, "ready_training.bmp");
+
+    // Entry 1's kind menu shows the member's status window, where the
+    // training puts the arena text in place of the description.
+    {
+        cFriend& member = g_Roster.At(0);
+        const STRING_CLASS comment = member.m_strComment, arenaText = member.m_strTrainingComment;
+        auto noteWindow = [](const std::vector<uint32_t>& pixels) {
+            std::vector<uint32_t> block;
+            for (int y = 184; y < 200; ++y)
+                block.insert(block.end(), pixels.begin() + y * 640 + 14, pixels.begin() + y * 640 + 624);
+            return block;
+        };
+        const int menuRow = Row();
+        const int entryRow = cCmd::GetCursorPos(TRAINCMD_ENTRY1, g_System.m_TrainCmd);
+        Press(VK_DOWN, entryRow - menuRow);
+        Press('Z');
+        ASSERT_EQ(3, Ready()->m_nSubState) << "the kind menu";
+        member.m_strComment = "村の青年。";
+        member.m_strTrainingComment = "闘技場を目指す。";
+        const std::vector<uint32_t> shown = FramePixels();
+        mapscreen::WriteFrame("ready_training_arena_text.bmp", shown);
+        const std::vector<uint32_t> training = noteWindow(shown);
+        member.m_strComment = "闘技場を目指す。";
+        member.m_strTrainingComment = "";
+        EXPECT_EQ(noteWindow(FramePixels()), training) << "the arena text, not the description";
+        EXPECT_EQ(0, g_bTrainingStatusText) << "only while the training draws";
+        member.m_strComment = comment;
+        member.m_strTrainingComment = arenaText;
+        Press('X');
+        Press(VK_UP, entryRow - menuRow);
+        ASSERT_EQ(1, Ready()->m_nSubState) << "the training menu";
+        ASSERT_EQ(menuRow, Row());
+    }
     const CURSOR_CLASS before = g_Cursor;
     Press('Z');
     bool back = false;

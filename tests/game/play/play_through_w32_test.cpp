@@ -441,4 +441,118 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     EXPECT_EQ(0, run.WaitForEnd());
     ExpectNoGuardedAccess(run);
 }
+
+// From the title through a new game and the world map to the stage's
+// pre-stage menu, nobody placed yet.
+void PlayToThePreStageMenu(HWND game)
+{
+    EXPECT_TRUE(TypeAndSee(game, 'Z'));
+    EXPECT_TRUE(TypeAndSee(game, 'X'));
+    Keys(game, {VK_DOWN, VK_UP});
+    EXPECT_TRUE(TypeAndSee(game, 'Z'));
+    PumpFor(1500);
+    EXPECT_TRUE(TypeAndSee(game, 'Z'));
+}
+
+// The start command while nobody stands on the map is refused: no question
+// opens and the menu stays on its row. With a member placed the stage
+// starts.
+TEST(PlayThrough, TheStageStartsOnlyWithSomebodyPlaced)
+{
+    gametest::ShotsIntoTheTestFolder();
+    GameRun run("play_nobody");
+    PutSampleProject(run);
+    HWND game = gametest::StartInFront(run);
+    ASSERT_NE(nullptr, game);
+    WaitForStill(game, 1000);
+    PlayToThePreStageMenu(game);
+    ASSERT_TRUE(MoveArrowTo(game, kPreStageMenu, kStartCommand));
+    Type('Z', 50, kKeyHold);
+    PumpFor(1000);
+    SaveWindowShot(game, "play_nobody_refused");
+    EXPECT_LT(WaitForArrow(game, kMapTwoChoice, 3), 0) << "no question to start";
+    EXPECT_EQ(kStartCommand, WaitForArrow(game, kPreStageMenu));
+
+    // The first member on the start cell in the view's centre.
+    ASSERT_TRUE(Choose(game, kPreStageMenu, 0));
+    Keys(game, {'Z', 'Z'});
+    for (int i = 0; i < 3; ++i) Type('X', 400, kKeyHold);
+    ASSERT_TRUE(Choose(game, kPreStageMenu, kStartCommand));
+    ASSERT_TRUE(Choose(game, kMapTwoChoice, 0));
+    PumpFor(1500);
+    SaveWindowShot(game, "play_nobody_one_placed");
+    EXPECT_LT(WaitForArrow(game, kPreStageMenu, 3), 0) << "the stage has begun";
+    EXPECT_EQ(nullptr, run.WaitForBox(300).hWnd) << run.WaitForBox(0).text;
+    Type(VK_ESCAPE, 50);
+    EXPECT_EQ(0, run.WaitForEnd());
+    ExpectNoGuardedAccess(run);
+}
+
+// A System.dat whose unit command list holds a 7th and a 30th command: a
+// member's menu shows their rows, Z on them is refused and the map goes on.
+TEST(PlayThrough, UnitCommandsPastTheSixAreRefused)
+{
+    gametest::ShotsIntoTheTestFolder();
+    GameRun run("play_commands");
+    PutSampleProject(run);
+    const std::string systemFile = run.Path("data\\database\\System.dat");
+    cSystem system;
+    ASSERT_TRUE(system.Load(systemFile.c_str()));
+    system.m_ActCmd.Resize(30);
+    for (int i = 6; i < 30; ++i) system.m_ActCmd[(size_t)i].m_bEnable = 0;
+    system.m_ActCmd[6] = cCmd("七番目");
+    system.m_ActCmd[29] = cCmd("三十番目");
+    system.m_ActCmd[6].m_bEnable = system.m_ActCmd[29].m_bEnable = 1;
+    ASSERT_TRUE(system.Save(systemFile.c_str()));
+    // The member stands on no event and beside no enemy: from wait on.
+    int rows = 0;
+    for (int i = 2; i < 30; ++i) rows += system.m_ActCmd[(size_t)i].m_bEnable != 0;
+    const MenuPlace unitMenu = {208, 208, 224, rows};
+
+    HWND game = gametest::StartInFront(run);
+    ASSERT_NE(nullptr, game);
+    WaitForStill(game, 1000);
+    PlayToThePlayerPhase(game);
+    ASSERT_TRUE(CursorToAndChoose(game, 4, 8));
+    ASSERT_TRUE(CursorToAndChoose(game, 4));
+    SaveWindowShot(game, "play_commands_menu");
+    for (int row : {rows - 2, rows - 1}) {
+        ASSERT_TRUE(MoveArrowTo(game, unitMenu, row));
+        Type('Z', 50, kKeyHold);
+        PumpFor(800);
+        EXPECT_EQ(row, WaitForArrow(game, unitMenu)) << "still in the unit command menu";
+    }
+    SaveWindowShot(game, "play_commands_refused");
+    // The menu still answers: X back to the move.
+    EXPECT_TRUE(Step(game, 'X'));
+    EXPECT_LT(WaitForArrow(game, unitMenu, 3), 0);
+    EXPECT_EQ(nullptr, run.WaitForBox(300).hWnd) << run.WaitForBox(0).text;
+    ASSERT_FALSE(run.Ended());
+    Type(VK_ESCAPE, 50);
+    EXPECT_EQ(0, run.WaitForEnd());
+    ExpectNoGuardedAccess(run);
+}
+
+// Test play's F1 (a level for the first member) on the options reached from
+// the title, before any game: nothing to raise, and the game goes on.
+TEST(PlayThrough, F1BeforeANewGame)
+{
+    gametest::ShotsIntoTheTestFolder();
+    GameRun run("play_f1");
+    PutSampleProject(run);
+    HWND game = gametest::StartInFront(run);
+    ASSERT_NE(nullptr, game);
+    WaitForStill(game, 1000);
+    Keys(game, {VK_DOWN, VK_DOWN});
+    EXPECT_TRUE(TypeAndSee(game, 'Z'));
+    SaveWindowShot(game, "play_f1_options");
+    Type(VK_F1, 400, kKeyHold);
+    EXPECT_EQ(-1, run.WaitForEnd(1500)) << "the game is still running";
+    EXPECT_EQ(nullptr, run.WaitForBox(300).hWnd) << run.WaitForBox(0).text;
+    EXPECT_TRUE(TypeAndSee(game, 'X')) << "back to the title";
+    SaveWindowShot(game, "play_f1_title");
+    ExpectNoGuardedAccess(run);
+    Type(VK_ESCAPE, 50);
+    EXPECT_EQ(0, run.WaitForEnd());
+}
 #endif

@@ -102,10 +102,10 @@ TEST_F(BattleChara, RenewMapCharaWritesTheOutcomeBack)
 {
     static std::vector<cChara*> s_cleared;
     g_BattleHooks.lpfnClearUnitFromGrid = [](cChara* unit) { s_cleared.push_back(unit); };
-    static int s_guest;
-    g_BattleHooks.lpfnIsLeavingGuest = [](const cChara*) { return s_guest; };
     Skill(COUNTED).m_nResourceType = 1;
     Skill(COUNTED).m_nUseCount = 5;
+    // guest: 0 a member, 1 an event's ally that leaves after the stage, 2 one
+    // that joins the party after it.
     const struct {
         const char* what;
         int arena, revive, guest, defeated, friendSide;
@@ -114,6 +114,7 @@ TEST_F(BattleChara, RenewMapCharaWritesTheOutcomeBack)
         {"a fallen friend", 0, 0, 0, 1, 1, 1, 0, 1, 0},
         {"a fallen friend that comes back after the stage", 0, 1, 0, 1, 1, 0, 1, 1, 0},
         {"a fallen guest that leaves after the stage", 0, 0, 1, 1, 1, 0, 1, 1, 0},
+        {"a fallen guest that joins after the stage", 0, 0, 2, 1, 1, 1, 0, 1, 0},
         {"a standing friend", 0, 0, 0, 0, 1, 0, 1, 0, 3},
         {"a fallen enemy", 0, 0, 0, 1, 0, 0, 1, 1, 0},
         {"an arena match", 1, 0, 0, 1, 1, 0, 1, 0, 10},
@@ -124,7 +125,8 @@ TEST_F(BattleChara, RenewMapCharaWritesTheOutcomeBack)
         unit.m_Param[PARAM_HP].m_nNow = 10;
         g_Party.m_FallenList.clear();
         s_cleared.clear();
-        s_guest = c.guest;
+        unit.m_bEventAlly = c.guest != 0;
+        unit.m_bJoinsAfterStage = c.guest == 2;
         g_ArenaBattle.m_bArena = c.arena;
         g_System.m_bReviveAfterClear = c.revive;
         First().m_bEnemy = !c.friendSide;

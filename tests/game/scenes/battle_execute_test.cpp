@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "game/SceneManager.h"
 #include "model/Random.h"
 #include "tests/game/scenes/battle_fixture.h"
 
@@ -37,7 +38,6 @@ protected:
 
 TEST_F(BattleExecute, NormalAttackRollsHitCriticalAndSpread)
 {
-    double (*half)() = [] { return 0.5; };
     SetParam(First(), PARAM_ATK, 30);
     Skill(1).m_nHitRate = 80;
     Skill(1).m_nCriticalRate = 10;
@@ -45,12 +45,12 @@ TEST_F(BattleExecute, NormalAttackRollsHitCriticalAndSpread)
         const char* what;
         std::vector<int> rolls;
         int hp, wantHp, wantStyle, wantShown, wantCritical, wantDefeated, wantShake;
-        double (*factor)();
+        double frameRatio;  // 0: none set, as 1
     } cases[] = {
-        {"a miss", {80}, 100, 100, POPUP_MISS, 0, 0, 0, 0, nullptr},
-        {"a hit", {0, 50, 0}, 100, 80, POPUP_HIT, 20, 0, 0, 30, nullptr},
-        {"a critical hit", {0, 0, 0}, 100, 60, POPUP_CRITICAL, 40, 1, 0, 15, half},
-        {"a lethal hit", {0, 50, 0}, 15, 0, POPUP_HIT, 20, 0, 1, 30, nullptr},
+        {"a miss", {80}, 100, 100, POPUP_MISS, 0, 0, 0, 0, 0},
+        {"a hit", {0, 50, 0}, 100, 80, POPUP_HIT, 20, 0, 0, 30, 0},
+        {"a critical hit", {0, 0, 0}, 100, 60, POPUP_CRITICAL, 40, 1, 0, 15, 0.5},
+        {"a lethal hit", {0, 50, 0}, 15, 0, POPUP_HIT, 20, 0, 1, 30, 0},
     };
     for (const auto& c : cases) {
         Second().m_Param[PARAM_HP].m_nNow = c.hp;
@@ -58,7 +58,7 @@ TEST_F(BattleExecute, NormalAttackRollsHitCriticalAndSpread)
         Second().m_bCritical = 0;
         Second().m_nShake = 0;
         Second().m_nDefeated = 0;
-        g_BattleHooks.lpfnFrameFactor = c.factor;
+        g_SceneManager.m_dFrameRatio = c.frameRatio;
         SetRandomSequence(c.rolls);
         Command(1, CMDKIND_ATTACK);
         Scene().ExecuteAction();
@@ -71,6 +71,7 @@ TEST_F(BattleExecute, NormalAttackRollsHitCriticalAndSpread)
         EXPECT_EQ(c.wantShake, Second().m_nShake) << c.what;
         EXPECT_EQ((int)c.rolls.size(), RandomDrawCount()) << c.what;
     }
+    g_SceneManager.m_dFrameRatio = 0;
 }
 
 TEST_F(BattleExecute, OnlyDamageSkillsDefeat)

@@ -8,6 +8,7 @@
 #include "common/MesBox.h"
 #include "common/Report.h"
 #include "game/scenes/ArenaBattle.h"
+#include "game/scenes/BattleScene.h"
 #include "game/scenes/MapPhases.h"
 #include "model/Class.h"
 #include "tests/game/scenes/map_fixture.h"
@@ -346,5 +347,83 @@ TEST_F(MapFriend, TheEndOfAFriendActionActsAgainOrEndsTheTurn)
         EXPECT_EQ(c.acted, unit->Acted()) << "the friend turn's end clears the marks";
         EXPECT_EQ(c.phase == MAPPHASE_ENEMY_TURN ? 0 : 1, Scene().m_bFriendTurn);
         EXPECT_EQ(1u, Depth());
+    }
+}
+
+// An ally an event put on the stage falls in a fight the map hands to the
+// battle: the battle's end takes it off the board, and keeps it among the
+// fallen (to be revived later) only when it was to join the party.
+TEST_F(MapFriend, AFallenGuestIsKeptAmongTheFallenOnlyWhenItJoinsAfterTheStage)
+{
+    const struct {
+        const char* what;
+        int joins, wantFallen;
+    } cases[] = {
+        {"a guest that leaves after the stage", 0, 0},
+        {"a guest that joins after the stage", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewScene();
+        Board({"......", "..E...", "......"});
+        g_Party.m_FallenList.clear();
+        g_EventAllies.push_back(g_FriendList.At(1));
+        cFriend& guest = g_EventAllies.back();
+        guest.Setup();
+        guest.m_bEventAlly = 1;
+        guest.m_bJoinsAfterStage = c.joins;
+        guest.Fixed() = 1;
+        Put(&guest, 1, 1);
+        cChara* enemy = Scene().GetUnitAt(2, 1);
+
+        Select(&guest);
+        StayAndChoose(UNITCMD_BATTLE);
+        Frame();
+        Scene().SetMapCursor(g_Cursor.m_lpTop, 2, 1);
+        Frame(BTN_Z);
+        Frame();
+        ASSERT_EQ(MAPPHASE_BATTLE_START, Scene().m_nState);
+        ASSERT_EQ(&guest, g_ArenaBattle.m_lpAFriend);
+
+        cBattleScene battle;
+        battle.PrepareBattle();
+        ASSERT_EQ(&guest, battle.m_First.m_lpSource);
+        battle.m_First.m_nDefeated = 1;
+        battle.m_First.m_Param[PARAM_HP].m_nNow = 0;
+        battle.EndBattle();
+
+        EXPECT_EQ(c.wantFallen, g_Party.m_FallenList.Count());
+        EXPECT_EQ(nullptr, Scene().GetUnitAt(1, 1)) << "off the board";
+        EXPECT_EQ(enemy, Scene().GetUnitAt(2, 1));
+        EXPECT_EQ(1, guest.m_bDefeated);
+    }
+}
+
+// A unit command list longer than the six commands (a damaged file): a
+// unit that has moved is refused the rows past them, and stays in its menu.
+TEST_F(MapFriend, UnitCommandsBeyondTheSixAreRefused)
+{
+    for (const int commands : {7, 30}) {
+        SCOPED_TRACE(commands);
+        NewScene();
+        m_nFriends = 0;
+        Board({"......", ".F....", "......"});
+        g_System.m_ActCmd.Resize(commands);
+        for (cCmd& cmd : g_System.m_ActCmd) cmd.m_bEnable = 1;
+        cChara* unit = Scene().GetUnitAt(1, 1);
+        Select(unit);
+        Walk(1, 0);
+        Frame(BTN_Z);
+        ASSERT_EQ(2, Scene().m_nSubState) << "the unit command menu";
+        const int last = Scene().m_UnitCmdList.Count() - 1;
+        ASSERT_EQ(commands - 1, Scene().m_UnitCmdList[(size_t)last].m_nCmd);
+        g_Cursor.m_lpTop->nY = last;
+        const size_t depth = Depth();
+        Frame(BTN_Z);
+        EXPECT_EQ(SE_REFUSE, Sound());
+        EXPECT_EQ(MAPPHASE_UNIT_MOVE, Scene().m_nState);
+        EXPECT_EQ(2, Scene().m_nSubState);
+        EXPECT_EQ(depth, Depth());
+        EXPECT_EQ(unit, Scene().GetUnitAt(2, 1)) << "where it moved";
     }
 }

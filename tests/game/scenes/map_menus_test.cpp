@@ -275,3 +275,79 @@ TEST_F(MapMenus, TheSystemMenuOutsideTestPlayHasTwoRows)
     Frame(BTN_X);
     EXPECT_EQ(MAPPHASE_PLAYER, Scene().m_nState);
 }
+
+// A stage starts only with somebody on the map: with nobody the player
+// phase would have no unit and no end.
+TEST_F(MapMenus, TheStageStartIsRefusedWhileNobodyIsPlaced)
+{
+    const struct {
+        const char* what;
+        const char* row;  // the board's first row
+        bool ally;        // an event's ally put on (0, 2)
+        int phase;
+        int sound;
+    } cases[] = {
+        {"nobody placed", "........", false, MAPPHASE_PRESTAGE, SE_REFUSE},
+        {"an enemy only", "...E....", false, MAPPHASE_PRESTAGE, SE_REFUSE},
+        {"a member placed", ".F......", false, MAPPHASE_START, SE_DECIDE},
+        {"an event's ally placed", "........", true, MAPPHASE_START, SE_DECIDE},
+    };
+    const int startRow = 5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewScene();
+        m_nFriends = 0;
+        Board({c.row, "........", "........"});
+        if (c.ally) {
+            g_EventAllies.push_back(g_FriendList.At(1));
+            g_EventAllies.back().m_bEventAlly = 1;
+            Put(&g_EventAllies.back(), 0, 2);
+        }
+        g_Played.clear();
+        Enter(MAPPHASE_PRESTAGE);
+        Frame();
+        for (int i = 0; i < startRow; ++i) Frame(0, DIR_DOWN);
+        Frame(BTN_Z);
+        EXPECT_EQ(c.phase, Scene().m_nState);
+        EXPECT_EQ(std::vector<int>{c.sound}, g_Played);
+        const bool refused = c.phase == MAPPHASE_PRESTAGE;
+        EXPECT_EQ(startRow, refused ? Row() : g_Cursor.m_lpPrev->nY) << "the menu keeps its row";
+    }
+}
+
+// A command list longer than its menu (a damaged file): the rows past the
+// menu's commands are refused and change nothing.
+TEST_F(MapMenus, CommandsBeyondTheMenuAreRefused)
+{
+    struct Case {
+        const char* name;
+        VECTOR_CLASS<cCmd> cSystem::*list;
+        int from;
+        int commands;
+    };
+    const Case cases[] = {
+        {"pre-stage, an 8th command", &cSystem::m_ReadyCmd, MAPPHASE_PRESTAGE, 8},
+        {"pre-stage, a 30th command", &cSystem::m_ReadyCmd, MAPPHASE_PRESTAGE, 30},
+        {"map menu, a 5th command", &cSystem::m_SystemCmd, MAPPHASE_MAP_MENU, 5},
+        {"map menu, a 30th command", &cSystem::m_SystemCmd, MAPPHASE_MAP_MENU, 30},
+        {"system menu, a 30th command", &cSystem::m_TestCmd, MAPPHASE_SYSTEM_MENU, 30},
+    };
+    g_bTestPlayMode = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_System = m_system;
+        VECTOR_CLASS<cCmd>& list = g_System.*c.list;
+        list.Resize(c.commands);
+        for (cCmd& cmd : list) cmd.m_bEnable = 1;
+        Enter(c.from);
+        Frame();
+        for (int i = 0; i < c.commands - 1; ++i) Frame(0, DIR_DOWN);
+        ASSERT_EQ(c.commands - 1, Row());
+        g_Played.clear();
+        const size_t depth = g_Cursor.m_Memory.size();
+        Frame(BTN_Z);
+        EXPECT_EQ(c.from, Scene().m_nState);
+        EXPECT_EQ(std::vector<int>{SE_REFUSE}, g_Played);
+        EXPECT_EQ(depth, g_Cursor.m_Memory.size()) << "no record pushed";
+    }
+}
