@@ -102,7 +102,10 @@ run_wine_lanes() {
   rm -rf "$dir"
   return $rc
 }
-lanes=${Q2_WINE_LANES:-$(( jobs / 2 > 0 ? jobs / 2 : 1 ))}
+# A test program under Wine keeps a third of a core busy or less, waiting
+# for its windows the rest of the time: two lanes share a core. Past eight
+# the longest programs alone set the time.
+lanes=${Q2_WINE_LANES:-$(( jobs * 2 < 8 ? jobs * 2 : 8 ))}
 echo "== [${SECONDS}s] tests under Wine ($Q2_WINE_ARCH), $lanes at a time"
 run_wine_lanes "$lanes" 2>&1 | record "$Q2_WINE_ARCH" || status=1
 # DirectDraw full screen switches the display to 640 x 480 x 16, which Wine
