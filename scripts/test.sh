@@ -9,6 +9,11 @@ build_root=${1:-$here/build}
 build_root=$(cd "$build_root" && pwd)
 jobs=${Q2_JOBS:-$(nproc)}
 status=0
+# ctest's output of each run is also kept, for the list of the longest
+# test programs at the end.
+rm -f "$build_root"/ctest-*.txt
+# record LABEL: passes ctest's output through and keeps a copy of it.
+record() { tee -a "$build_root/ctest-$1.txt"; }
 
 echo "== [${SECONDS}s] include layers"
 "$here/scripts/check-layers.sh" || status=1
@@ -16,7 +21,7 @@ echo "== [${SECONDS}s] include layers"
 echo "== [${SECONDS}s] native build (AddressSanitizer, UndefinedBehaviorSanitizer)"
 cmake -S "$here" -B "$build_root/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$build_root/native" -j "$jobs"
-(cd "$build_root/native" && ctest --output-on-failure -j "$jobs") || status=1
+(cd "$build_root/native" && ctest --output-on-failure -j "$jobs") 2>&1 | record native || status=1
 
 # The programs themselves are 32-bit. Where this machine cannot run 32-bit
 # code, the Windows tests run as a 64-bit build of the same sources.
@@ -97,14 +102,23 @@ run_wine_lanes() {
   rm -rf "$dir"
   return $rc
 }
-lanes=${Q2_WINE_LANES:-$(( jobs / 2 > 0 ? jobs / 2 : 1 ))}
+# A test program under Wine keeps a third of a core busy or less, waiting
+# for its windows the rest of the time: two lanes share a core. Past eight
+# the longest programs alone set the time.
+lanes=${Q2_WINE_LANES:-$(( jobs * 2 < 8 ? jobs * 2 : 8 ))}
 echo "== [${SECONDS}s] tests under Wine ($Q2_WINE_ARCH), $lanes at a time"
-run_wine_lanes "$lanes" || status=1
+run_wine_lanes "$lanes" 2>&1 | record "$Q2_WINE_ARCH" || status=1
 # DirectDraw full screen switches the display to 640 x 480 x 16, which Wine
 # can only do on an X screen of that mode: those tests run once more on one.
 echo "== [${SECONDS}s] full-screen tests under Wine ($Q2_WINE_ARCH) on a 640 x 480 x 16 screen"
-run_wine_tests 640x480x16 -R '^game_gfx_fullscreen_tests$' || status=1
+run_wine_tests 640x480x16 -R '^game_gfx_fullscreen_tests$' 2>&1 | record "$Q2_WINE_ARCH" || status=1
 
-echo "== [${SECONDS}s] done"
+echo "== [${SECONDS}s] done; the ten longest test programs:"
+for f in "$build_root"/ctest-*.txt; do
+  [ -f "$f" ] || continue
+  label=${f##*/ctest-}
+  sed -nE "s/^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: +([^ ]+) .* ([0-9.]+) +sec *$/\2 \1 ${label%.txt}/p" "$f"
+done | sort -rn | head -n 10 | awk '{ printf "%8.1f s  %s (%s)\n", $1, $2, $3 }'
+
 if [ $status = 0 ]; then echo "ALL TESTS PASSED"; else echo "SOME TESTS FAILED"; fi
 exit $status
