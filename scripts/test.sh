@@ -102,10 +102,11 @@ run_wine_lanes() {
   rm -rf "$dir"
   return $rc
 }
-# A test program under Wine keeps a third of a core busy or less, waiting
-# for its windows the rest of the time: two lanes share a core. Past eight
-# the longest programs alone set the time.
-lanes=${Q2_WINE_LANES:-$(( jobs * 2 < 8 ? jobs * 2 : 8 ))}
+# A test program under Wine keeps half a core busy or less, waiting for its
+# windows the rest of the time: on a small machine two lanes share a core.
+# More lanes than four on eight cores gained little and made the tests
+# that type keys against fixed waits less certain.
+lanes=${Q2_WINE_LANES:-$(( jobs / 2 > 4 ? jobs / 2 : 4 ))}
 echo "== [${SECONDS}s] tests under Wine ($Q2_WINE_ARCH), $lanes at a time"
 run_wine_lanes "$lanes" 2>&1 | record "$Q2_WINE_ARCH" || status=1
 # DirectDraw full screen switches the display to 640 x 480 x 16, which Wine
