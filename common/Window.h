@@ -104,6 +104,8 @@ public:
     // 1 once per completed right click while this window is the active one.
     int CheckRightClick();
     BOOL PopupMenu(HMENU menu);
+    // The command chosen from the menu, 0 when it was closed without one.
+    int PopupMenuCommand(HMENU menu);
     int CheckCommand(WPARAM wParam) { return 1; }
     void EndCommand() { m_bInCommand = 0; }
     void Present();

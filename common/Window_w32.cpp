@@ -194,6 +194,11 @@ BOOL WND_CLASS::PopupMenu(HMENU menu)
     return TrackPopupMenu(menu, TPM_RIGHTBUTTON, m_ptPopup.x, m_ptPopup.y, 0, m_hWnd, nullptr);
 }
 
+int WND_CLASS::PopupMenuCommand(HMENU menu)
+{
+    return (int)TrackPopupMenu(menu, TPM_RIGHTBUTTON | TPM_RETURNCMD, m_ptPopup.x, m_ptPopup.y, 0, m_hWnd, nullptr);
+}
+
 void WND_CLASS::Present()
 {
     m_Surface.Blt(m_nAreaX, m_nAreaY, m_BackSurface.m_nWidth, m_BackSurface.m_nHeight, &m_BackSurface, 0, 0, 1);

@@ -102,6 +102,9 @@ public:
     // becomes the one to edit, the popup's items follow it, and the cursor
     // is pushed for the popup's command to pop.
     void PrepareEventPopup();
+    // The popup itself: prepared, shown, and its command posted; 1 when one
+    // was chosen.
+    int OnRightClick();
 
 private:
     friend class cMainToolPort;
@@ -110,7 +113,6 @@ private:
     void CreateBars();
     void FitView();
     void OnWheel(WPARAM wParam);
-    int OnRightClick();
     void OpenPalette(DLG_CLASS** palette, DLG_CLASS* (*lpfnNew)(DLG_MAIN*));
     void DeletePalettes();
     int ConfirmStageSave();

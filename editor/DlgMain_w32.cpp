@@ -300,7 +300,14 @@ void DLG_MAIN::OnWheel(WPARAM wParam)
 int DLG_MAIN::OnRightClick()
 {
     PrepareEventPopup();
-    return PopupMenu(m_hPopupMenu);
+    const int id = PopupMenuCommand(m_hPopupMenu);
+    // A command pops the cursor record itself; a menu closed without one
+    // leaves it to be popped here.
+    if (id)
+        PostMessageA(m_hWnd, WM_COMMAND, (WPARAM)id, 0);
+    else
+        g_MapCursor.Pop(2);
+    return id != 0;
 }
 
 // The popup acts on the cell that was under the cursor at the click: the
@@ -378,6 +385,9 @@ void DLG_MAIN::OnDlgCommand(WPARAM wParam, LPARAM lParam)
             State().Undo(g_Stage.m_MapChip, g_Stage.m_PutEnemy, g_Stage.m_Event);
         else
             State().Redo(g_Stage.m_MapChip, g_Stage.m_PutEnemy, g_Stage.m_Event);
+        // A snapshot may name lands, enemies or events the database has lost
+        // since it was taken: it comes back tidied against the database now.
+        g_Stage.Normalize();
         UpdateUndoButtons();
         UpdateUndoMenu();
         RefreshPalette();

@@ -35,6 +35,9 @@ int EditorMain(HINSTANCE instance);
 void SetEditorGuardReaction();
 // False ends the program at once.
 bool InitEditor();
+// The database sheet's scale factors from "e_data\SheetSize.dat", a step of
+// InitEditor.
+void ReadSheetSize();
 void UnInitEditor();
 // Until WM_QUIT (its wParam) or an idle step that answers 0 (0).
 int RunEditorLoop();

@@ -116,11 +116,15 @@ void ReadSystemIniFile()
         SetSystemIniDefaults(&g_SysIniData, &g_System.m_Ini);
 }
 
+}  // namespace
+
 void ReadSheetSize()
 {
     if (g_PropSheetSize.Load(SHEET_SIZE_FILE_PATH)) {
-        g_dSheetRateX = g_PropSheetSize.m_dRateX;
-        g_dSheetRateY = g_PropSheetSize.m_dRateY;
+        // A damaged file must not size the sheet for good: a factor no
+        // sheet needs is the default, from which the sheet corrects itself.
+        g_dSheetRateX = UsableSheetRate(g_PropSheetSize.m_dRateX);
+        g_dSheetRateY = UsableSheetRate(g_PropSheetSize.m_dRateY);
         WriteReport("Sheet Rate = (%lf,%lf)", g_dSheetRateX, g_dSheetRateY);
     } else {
         g_dSheetRateX = 1.0;
@@ -128,8 +132,6 @@ void ReadSheetSize()
         WriteReport("Sheet Rate : 1.0");
     }
 }
-
-}  // namespace
 
 // The frame lies off screen: the editor shows only its dialogs, and the
 // frame gives them their taskbar entry.

@@ -106,10 +106,14 @@ void cMapTools::LineTool(unsigned msg)
     if (msg == MAPMSG_LDOWN) {
         m_State.m_nLineX = m_nCursorX;
         m_State.m_nLineY = m_nCursorY;
+        m_State.m_bToolStroke = 1;
         m_Port.PushUndo();
         return;
     }
-    if (msg != MAPMSG_LUP) return;
+    // A release whose press was elsewhere (a dialog's double-click closed
+    // over the map) ends no stroke: its start cell is stale.
+    if (msg != MAPMSG_LUP || !m_State.m_bToolStroke) return;
+    m_State.m_bToolStroke = 0;
     int k = 0;
     WalkLine(m_State.m_nLineX, m_State.m_nLineY, m_nCursorX, m_nCursorY, [&](int x, int y, int) {
         const int chip = m_State.m_ChipBlock[0][k];
@@ -125,13 +129,16 @@ void cMapTools::RectTool(unsigned msg)
     if (msg == MAPMSG_LDOWN) {
         m_State.m_nRectX = m_nCursorX;
         m_State.m_nRectY = m_nCursorY;
+        m_State.m_bToolStroke = 1;
         m_Port.PushUndo();
     }
+    if (!m_State.m_bToolStroke) return;
     if ((msg == MAPMSG_LDOWN || msg == MAPMSG_MOVE) && m_bLeftHeld) {
         m_State.m_nRectW = std::abs(m_nCursorX - m_State.m_nRectX) + 1;
         m_State.m_nRectH = std::abs(m_nCursorY - m_State.m_nRectY) + 1;
     }
     if (msg != MAPMSG_LUP) return;
+    m_State.m_bToolStroke = 0;
     // From here on the press cell is the rectangle's top-left one.
     const cFrame cells = RectCells();
     m_State.m_nRectX = cells.x;

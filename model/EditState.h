@@ -81,6 +81,7 @@ public:
     int m_nBlockW, m_nBlockH;
     int m_nLineX, m_nLineY;
     int m_nRectX, m_nRectY, m_nRectW, m_nRectH;
+    int m_bToolStroke;                  // the line or rectangle tool was pressed on the map
     int m_View[3][VIEW_INTS];
     MAP_HISTORY m_UndoMap;
     ENEMY_HISTORY m_UndoEnemy;

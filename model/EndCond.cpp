@@ -1,7 +1,5 @@
 #include "model/EndCond.h"
 
-#include "model/Globals.h"
-#include "model/Stage.h"
 
 int cEndCond::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
 {
@@ -16,11 +14,10 @@ int cEndCond::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsi
     return w.Result();
 }
 
-void cEndCond::Normalize()
+void cEndCond::Normalize(int width, int height, unsigned groups)
 {
-    const unsigned groups = (unsigned)g_Stage.m_GroupPos.size();
     if ((unsigned)m_nGroupPosNum >= groups) m_nGroupPosNum = 1;
-    if (m_nX >= g_Stage.m_nWidth) m_nX = g_Stage.m_nWidth - 1;
-    if (m_nY >= g_Stage.m_nHeight) m_nY = g_Stage.m_nHeight - 1;
+    if (m_nX >= width) m_nX = width - 1;
+    if (m_nY >= height) m_nY = height - 1;
     if ((unsigned)m_nShowGroupPosNum >= groups) m_nShowGroupPosNum = 0;
 }

@@ -16,8 +16,9 @@ public:
 
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
 
-    // Run by the stage's normalisation only.
-    void Normalize();
+    // Run by the stage's normalisation only, against that stage's size and
+    // group count.
+    void Normalize(int width, int height, unsigned groups);
 
     int m_eCursorTarget = 0;  // 0 none, 1 leader, 2 enemy by id, 3 position group, 4 cell
     int m_nCharaId = 0;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "model/Globals.h"
-#include "model/Stage.h"
 
 int cGroupPos::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
 {
@@ -22,23 +20,8 @@ int cGroupPos::Init()
     return result;
 }
 
-int cGroupPos::Read(HANDLE file)
+void cGroupPos::Normalize(int width, int height)
 {
-    int result = cSerial::Read(file);
-    Normalize();
-    return result;
-}
-
-int cGroupPos::Write(HANDLE file)
-{
-    Normalize();
-    return cSerial::Write(file);
-}
-
-void cGroupPos::Normalize()
-{
-    const int width = g_Stage.m_nWidth;
-    const int height = g_Stage.m_nHeight;
     m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(),
                                  [width, height](const auto& cell) { return cell.x >= width || cell.y >= height; }),
                   m_Cells.end());

@@ -7,11 +7,11 @@
 class cGroupPos : public cSerial {
 public:
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
-    int Read(HANDLE file) override;
-    int Write(HANDLE file) override;
 
     int Init();
-    void Normalize();
+    // Against the size of the stage that holds the group: a stage being read
+    // is not yet the current one.
+    void Normalize(int width, int height);
 
     VECTOR_CLASS<cPoint> m_Cells;
     int m_nCenterX = 0;

@@ -129,10 +129,12 @@ void cStage::Normalize()
 
     NormalizeEventsOnMap(m_Event, m_nWidth, m_nHeight);
 
-    for (cGroupPos& group : m_GroupPos) group.Normalize();
-    for (cEndCond& line : m_WinCond) line.Normalize();
-    for (cEndCond& line : m_LoseCond) line.Normalize();
-    for (cEndCond& line : m_OtherCond) line.Normalize();
+    // Against this stage itself: it may be a file read aside while another
+    // stage is still the current one.
+    const unsigned groups = (unsigned)m_GroupPos.size();
+    for (cGroupPos& group : m_GroupPos) group.Normalize(m_nWidth, m_nHeight);
+    for (VECTOR_CLASS<cEndCond>* lines : {&m_WinCond, &m_LoseCond, &m_OtherCond})
+        for (cEndCond& line : *lines) line.Normalize(m_nWidth, m_nHeight, groups);
 
     if ((unsigned)m_nBack >= g_Database.m_BackList.size()) m_nBack = 1;
     if ((unsigned)m_nBgm >= g_Database.m_BgmList.size()) m_nBgm = 0;

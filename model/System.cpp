@@ -335,10 +335,8 @@ void cSystem::Upgrade(unsigned v)
 
 void cSystem::Normalize()
 {
-    if (m_nTurnMode == TURNMODE_TIME)
-        CalcActTimeRate(m_dActCount, m_nBattleTime, m_nInitActVal, m_nAgiRate, m_bDefenderWaits);
-    else
-        SetActTimeRate(m_dActCount, m_nBaseActCount);
+    CalcActCounts(m_dActCount, m_nTurnMode, m_nBattleTime, m_nInitActVal, m_nAgiRate, m_bDefenderWaits,
+                  m_nBaseActCount);
 
     // A negative index compares as too large and is reset as well.
     const size_t ptVals = g_Database.m_PtValList.size();
@@ -351,6 +349,15 @@ void cSystem::Normalize()
         if ((size_t)(unsigned)bgm >= bgms) bgm = 0;
 
     CalcParamDigits();
+}
+
+void cSystem::CalcActCounts(double out[2], int turnMode, int battleTime, const int initAct[2], const int agiRate[2],
+                            int bDefenderWaits, const int baseActCounts[2])
+{
+    if (turnMode == TURNMODE_TIME)
+        CalcActTimeRate(out, battleTime, initAct, agiRate, bDefenderWaits);
+    else
+        SetActTimeRate(out, baseActCounts);
 }
 
 void cSystem::CalcActTimeRate(double out[2], int battleTime, const int initAct[2], const int agiRate[2],

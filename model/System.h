@@ -45,6 +45,9 @@ public:
     static void CalcActTimeRate(double out[2], int battleTime, const int initAct[2], const int agiRate[2],
                                 int bDefenderWaits);
     static void SetActTimeRate(double out[2], const int counts[2]);
+    // The reference action counts the file keeps, by the turn mode's rule.
+    static void CalcActCounts(double out[2], int turnMode, int battleTime, const int initAct[2], const int agiRate[2],
+                              int bDefenderWaits, const int baseActCounts[2]);
     static int SerialDoubleArray(SERIALMODE mode, double* values, const double* other, int count, HANDLE file);
 
     // Members in stored order, each with the first version that holds it.

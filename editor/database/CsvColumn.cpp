@@ -42,7 +42,7 @@ size_t SubEffectB(int param)
 
 }  // namespace
 
-void cCsvColumn::SetString(const char* title, const char* hint, size_t field, int charLimit)
+void cCsvColumn::SetString(const char* title, const char* hint, size_t field, int charLimit, int lineBreaks)
 {
     m_strTitle = title;
     m_strHint = hint;
@@ -53,6 +53,7 @@ void cCsvColumn::SetString(const char* title, const char* hint, size_t field, in
     m_nCharLimit = charLimit;
     m_nField = field;
     m_nWidth = (int)sizeof(STRING_CLASS);
+    m_bLineBreaks = lineBreaks;
 }
 
 void cCsvColumn::SetValue(const char* title, const char* hint, size_t field, int type, double min, double max,
@@ -95,8 +96,8 @@ void cCsvColumn::SetMemo(const char* title, const char* hint)
 void MakeSkillCsvColumns(CSV_COLUMNS& columns)
 {
     cCsvColumn c;
-    auto text = [&](const char* title, size_t field, int limit) {
-        c.SetString(title, "", field, limit);
+    auto text = [&](const char* title, size_t field, int limit, int lineBreaks) {
+        c.SetString(title, "", field, limit, lineBreaks);
         columns.push_back(c);
     };
     auto number = [&](const char* title, const char* hint, size_t field, int type, double min, double max,
@@ -105,8 +106,9 @@ void MakeSkillCsvColumns(CSV_COLUMNS& columns)
         columns.push_back(c);
     };
     const int I = CSVVALUETYPE_INT, D = CSVVALUETYPE_DOUBLE;
-    text("スキル名_d", SkillField(&cSkill::m_strName), 8);
-    text("説明_d", SkillField(&cSkill::m_strText), 38);
+    // Stored projects hold descriptions of several lines; a name is one.
+    text("スキル名_d", SkillField(&cSkill::m_strName), 8, 0);
+    text("説明_d", SkillField(&cSkill::m_strText), 38, 1);
     number("値段_d", "0なら売却不可", SkillField(&cSkill::m_nPrice), I, 0, 999999, 1);
     number("最大所持数_d", "", SkillField(&cSkill::m_nStockMax), I, 0, 99, 1);
     number("消費SP_d", "", SkillField(&cSkill::m_nSpCost), I, 0, 999, 1);

@@ -36,8 +36,11 @@ public:
     // sub-effect parameters) have no member pointer of their own.
     size_t m_nField = 0;
     int m_nWidth = 0;
+    // A text the record may hold with line breaks: what is exported with
+    // them is taken back.
+    int m_bLineBreaks = 0;
 
-    void SetString(const char* title, const char* hint, size_t field, int charLimit);
+    void SetString(const char* title, const char* hint, size_t field, int charLimit, int lineBreaks = 0);
     void SetValue(const char* title, const char* hint, size_t field, int type, double min, double max, int decimals);
     void SetMemo(const char* title, const char* hint);
 

@@ -88,20 +88,8 @@ int ChangesActionCounts(unsigned short id)
 void ShownActionCounts(double out[2], int turnMode, int battleTime, const int initAct[2], const int agiRate[2],
                        int defenderWaits, const int baseActCounts[2])
 {
-    if (turnMode == TURNMODE_SIMPLE) {
-        cSystem::SetActTimeRate(out, baseActCounts);
-    } else {
-        // The shares of the 200 points added per step, as the rule takes them.
-        const double a = agiRate[0] * 1000.0 / 100.0;
-        const double b = agiRate[1] * 1000.0 / 100.0;
-        const bool shared = a + b > 0.0 && std::trunc(a / (a + b) * 200.0) != 0.0 &&
-                            std::trunc(b / (a + b) * 200.0) != 0.0;
-        if (shared) {
-            cSystem::CalcActTimeRate(out, battleTime, initAct, agiRate, defenderWaits);
-        } else {
-            out[0] = out[1] = 0.0;
-        }
-    }
+    // What the file will keep: the page shows no figure of its own.
+    cSystem::CalcActCounts(out, turnMode, battleTime, initAct, agiRate, defenderWaits, baseActCounts);
     out[0] = Shown(out[0]);
     out[1] = Shown(out[1]);
 }

@@ -28,10 +28,9 @@ CTRL_ENABLES TurnModeEnables(int turnMode);
 // reference counts again.
 int ChangesActionCounts(unsigned short id);
 
-// The reference action counts page 3 shows (attacker, interceptor): in the
-// "シンプル" mode the base action counts; in the "タイム" mode those of the
-// battle-time rule, or 0.0 for both when a side gets no share of the
-// additions (both corrections 0, or a share that truncates to 0). Held to
-// what the read-only edits can show, 0.0 to 999.9.
+// The reference action counts page 3 shows (attacker, interceptor): the
+// ones the system file keeps (the base action counts in the "シンプル" mode,
+// those of the battle-time rule in the "タイム" mode), held to what the
+// read-only edits can show, 0.0 to 999.9.
 void ShownActionCounts(double out[2], int turnMode, int battleTime, const int initAct[2], const int agiRate[2],
                        int defenderWaits, const int baseActCounts[2]);

@@ -8,7 +8,6 @@ namespace {
 
 const int kBound = 999999;
 const int kUnitChars = 1;
-const int kGValNameChars = 12;
 
 }  // namespace
 
@@ -60,8 +59,7 @@ void DLG_DB_PTVAL::RenameGVal()
         SystemMessageBeep(kMbOk);
         return;
     }
-    if (!InputString(this, m_lpWindowList, &g_GValInfoList.At(number).m_sName, kGValNameChars, 1, "変数名の入力",
-                     FindCtrl(m_Buttons, IDC_PTVAL_RENAME), 0))
+    if (!InputGValName(this, m_lpWindowList, &g_GValInfoList.At(number).m_sName, FindCtrl(m_Buttons, IDC_PTVAL_RENAME)))
         return;
     MakeNumberedNameList(m_GValNames, g_GValInfoList);
     combo.SetItems(&m_GValNames, nullptr);

@@ -232,6 +232,11 @@ void DLG_DBSKILLLIST::OpenSkillSheet()
         return;
     }
     m_lpSkillSheet->Open();
+    // A sheet that could not be made would leave every window disabled.
+    if (m_lpSkillSheet && !m_lpSkillSheet->m_hSheet) {
+        DeleteAndNull(&m_lpSkillSheet);
+        if (m_lpWindowList) m_lpWindowList->EnableAll(1);
+    }
 }
 
 // 1 when the categories changed (the slot texts name them).

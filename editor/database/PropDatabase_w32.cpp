@@ -10,6 +10,7 @@
 #include "model/Class.h"
 #include "model/Database.h"
 #include "model/DatabaseFiles.h"
+#include "model/EditState.h"
 #include "model/Enemy.h"
 #include "model/Friend.h"
 #include "model/Globals.h"
@@ -17,6 +18,7 @@
 #include "model/ProjectPaths.h"
 #include "model/PropSheetSize.h"
 #include "model/SkillList.h"
+#include "model/Stage.h"
 #include "model/System.h"
 #include "model/WorldMap.h"
 
@@ -158,6 +160,9 @@ int PROP_DATABASE::Save()
     m_lpHelp->Apply();
     m_lpWorldChip->Apply();
     for (DLG_CLASS* page : m_Pages) page->m_bRefresh = 1;
+    // The open stage may name lands or enemies the lists have just lost, and
+    // the main window can draw it before the sheet has closed.
+    if (g_StageEditState.m_bStageOpen) g_Stage.Normalize();
 
     // A file that cannot be written is reported and keeps its old contents;
     // the others are written all the same.

@@ -119,7 +119,8 @@ STRING_CLASS CellForColumn(const STRING_CLASS& cell, const cCsvColumn& column)
 
 bool CellFits(const STRING_CLASS& text, const cCsvColumn& column)
 {
-    if (column.m_nType == CSVVALUETYPE_STRING) return text.find_first_of("\r\n") == STRING_CLASS::npos;
+    if (column.m_nType == CSVVALUETYPE_STRING)
+        return column.m_bLineBreaks || text.find_first_of("\r\n") == STRING_CLASS::npos;
     if (!IsNumberType(column.m_nType)) return true;
     return IsNumberCell(text, column.m_nType == CSVVALUETYPE_DOUBLE || column.m_nType == CSVVALUETYPE_FLOAT);
 }

@@ -12,7 +12,6 @@
 namespace {
 
 const int kPreviewSize = 32;
-const int kGValNameLength = 12;
 
 }  // namespace
 
@@ -234,7 +233,7 @@ int DLG_EACT_BASE::RenameGVal(int value, unsigned short buttonId)
         return 0;
     }
     std::string name = g_GValInfoList[(size_t)value].m_sName;
-    if (!InputString(this, m_lpWindowList, &name, kGValNameLength, 1, "変数名の入力", Button(buttonId), 0)) return 0;
+    if (!InputGValName(this, m_lpWindowList, &name, Button(buttonId))) return 0;
     g_GValInfoList[(size_t)value].m_sName = name;
     return 1;
 }

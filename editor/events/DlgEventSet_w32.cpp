@@ -28,7 +28,6 @@ namespace {
 const int kMaxPages = 999;
 const int kMaxActs = 999;
 const int kGraphicSize = 32;
-const int kGValNameLength = 12;
 
 enum { EDIT_GRAPHIC = 0 };
 enum { COMBO_GVAL = 1 };
@@ -228,6 +227,23 @@ void DLG_EVENT_SET::EnableIds(const unsigned short* ids, int count, int enable)
 
 void DLG_EVENT_SET::UpdateEnable()
 {
+    // The trailing row is no page: nothing typed or inserted there could be
+    // kept, so the page's controls and its actions are off.
+    CTRL_LIST_CLASS<cEventPage>& pages = m_PageList.m_Ctrl;
+    const int onPage = pages.IsDataRow(pages.m_nCurSel);
+    for (auto& item : m_EditVals) item.m_Ctrl.Enable(onPage);
+    m_EditStrs[1].m_Ctrl.Enable(onPage);
+    for (auto& item : m_Checks)
+        if (item.m_nID != IDC_ESET_CARRIED) item.m_Ctrl.Enable(onPage);
+    for (auto& item : m_Combos) item.m_Ctrl.Enable(onPage);
+    for (auto& item : m_Pictures) item.m_Ctrl.Enable(onPage);
+    for (auto& item : m_Buttons)
+        if (item.m_nID != IDC_ESET_PAGE_INSERT && item.m_nID != IDC_ESET_PAGE_DELETE) item.m_Ctrl.Enable(onPage);
+    for (auto& item : m_Statics) item.m_Ctrl.Enable(onPage);
+    const unsigned short actions[] = {IDC_ESET_ACTIONS, IDC_ESET_ACT_INSERT, IDC_ESET_ACT_EDIT, IDC_ESET_ACT_DELETE};
+    EnableIds(actions, 4, onPage);
+    if (!onPage) return;
+
     const unsigned short turnA[] = {IDC_ESET_TURN_A_VALUE, IDC_ESET_TURN_A_SPIN,   IDC_ESET_TURN_A_STEP,
                                     IDC_ESET_TURN_A_STEP_SPIN, IDC_ESET_PLUS_TEXT, IDC_ESET_MULTIPLE_TEXT};
     EnableIds(turnA, 6, IsChecked(IDC_ESET_TURN_A));
@@ -338,9 +354,7 @@ void DLG_EVENT_SET::RenameGVal()
         return;
     }
     std::string name = g_GValInfoList[(size_t)value].m_sName;
-    if (!InputString(this, m_lpWindowList, &name, kGValNameLength, 0, "変数名の入力",
-                     &m_Buttons[BUTTON_RENAME].m_Ctrl, 0))
-        return;
+    if (!InputGValName(this, m_lpWindowList, &name, &m_Buttons[BUTTON_RENAME].m_Ctrl)) return;
     g_GValInfoList[(size_t)value].m_sName = name;
     BuildGValNames();
     m_Combos[COMBO_GVAL].m_Ctrl.SetItems(&m_GValItems, nullptr);

@@ -56,3 +56,6 @@ int InputNumber(DLG_CLASS* parent, cWindowList* windowList, int* field, int mini
 // or length display characters with countChars); 0 otherwise.
 int InputString(DLG_CLASS* parent, cWindowList* windowList, std::string* field, int length, int countChars,
                 const char* caption, CTRL_CLASS* ownerCtrl, int centerOnOwner);
+// The new name of a common variable, asked the same way wherever one is
+// renamed: up to 12 display characters, full-width ones counting one each.
+int InputGValName(DLG_CLASS* parent, cWindowList* windowList, std::string* name, CTRL_CLASS* ownerCtrl);

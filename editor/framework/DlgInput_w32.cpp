@@ -46,3 +46,9 @@ int InputString(DLG_CLASS* parent, cWindowList* windowList, std::string* field, 
     return DLG_CLASS::OpenModal(&prompt, parent, windowList, field, length, countChars, caption, ownerCtrl,
                                 centerOnOwner);
 }
+
+int InputGValName(DLG_CLASS* parent, cWindowList* windowList, std::string* name, CTRL_CLASS* ownerCtrl)
+{
+    const int kNameChars = 12;
+    return InputString(parent, windowList, name, kNameChars, 1, "変数名の入力", ownerCtrl, 0);
+}

@@ -22,6 +22,12 @@ void ScaleWord(unsigned char* at, double rate)
 
 }  // namespace
 
+double UsableSheetRate(double rate)
+{
+    // Written so that a NaN fails the test.
+    return rate >= 0.25 && rate <= 4.0 ? rate : 1.0;
+}
+
 int ScaleDlgTemplateBytes(unsigned char* tmpl, size_t size, double rateX, double rateY)
 {
     if (!tmpl || size < kCyOffset + 2) return 0;

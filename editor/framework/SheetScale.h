@@ -10,3 +10,6 @@ extern double g_dSheetRateY;
 // (a rate of exactly 1.0 leaves its side alone); the controls stay as they
 // are. 0 when the bytes are no extended template.
 int ScaleDlgTemplateBytes(unsigned char* tmpl, size_t size, double rateX, double rateY);
+// A stored scale factor as it may be used: one that is no number or lies
+// outside what any sheet needs (1/4 to 4) is 1.0.
+double UsableSheetRate(double rate);

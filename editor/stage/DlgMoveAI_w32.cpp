@@ -156,8 +156,7 @@ void DLG_MOVEAI::RenameVariable()
         return;
     }
     std::string name = g_GValInfoList[(size_t)b].m_sName;
-    if (!InputString(this, m_lpWindowList, &name, 12, 1, "変数名の入力", FindCtrl(m_Buttons, IDC_MAI_VAR_RENAME), 0))
-        return;
+    if (!InputGValName(this, m_lpWindowList, &name, FindCtrl(m_Buttons, IDC_MAI_VAR_RENAME))) return;
     // The common variables are the project's: the new name stays even when
     // this entry is cancelled.
     g_GValInfoList[(size_t)b].m_sName = name.c_str();

@@ -21,7 +21,6 @@ namespace {
 
 const int kMaxPages = 99;
 const int kGraphicSize = 32;
-const int kGValNameLength = 12;
 
 enum { EDIT_STAGE_NO = 0 };
 enum { COMBO_KIND = 0, COMBO_GRAPHIC = 1, COMBO_GVAL = 3, COMBO_VAR_GVAL = 5 };
@@ -143,6 +142,19 @@ void DLG_WORLDEVENT_SET::EnableIds(const unsigned short* ids, int count, int ena
 
 void DLG_WORLDEVENT_SET::UpdateEnable()
 {
+    // The trailing row is no page: nothing typed there could be kept, so
+    // the page's controls are off.
+    CTRL_LIST_CLASS<cWorldEventPage>& pages = m_PageList.m_Ctrl;
+    const int onPage = pages.IsDataRow(pages.m_nCurSel);
+    for (auto& item : m_EditVals) item.m_Ctrl.Enable(onPage);
+    m_EditStrs[0].m_Ctrl.Enable(onPage);
+    m_EditStrs[1].m_Ctrl.Enable(onPage);
+    for (auto& item : m_Checks) item.m_Ctrl.Enable(onPage);
+    for (auto& item : m_Combos) item.m_Ctrl.Enable(onPage);
+    for (auto& item : m_Pictures) item.m_Ctrl.Enable(onPage);
+    for (auto& item : m_Buttons) item.m_Ctrl.Enable(onPage);
+    if (!onPage) return;
+
     const unsigned short condition[] = {IDC_WESET_GVAL_VALUE, IDC_WESET_GVAL_VALUE_SPIN, IDC_WESET_GVAL_CMP};
     EnableIds(condition, 3, ComboValue(IDC_WESET_GVAL, 0) > 0);
     const unsigned short stage[] = {IDC_WESET_STAGE_NO, IDC_WESET_STAGE_NO_SPIN, IDC_WESET_STAGE_NAME,
@@ -213,9 +225,7 @@ void DLG_WORLDEVENT_SET::RenameGVal(int value, unsigned short button)
         return;
     }
     std::string name = g_GValInfoList[(size_t)value].m_sName;
-    if (!InputString(this, m_lpWindowList, &name, kGValNameLength, 0, "変数名の入力",
-                     &m_Buttons[button].m_Ctrl, 0))
-        return;
+    if (!InputGValName(this, m_lpWindowList, &name, &m_Buttons[button].m_Ctrl)) return;
     g_GValInfoList[(size_t)value].m_sName = name;
     BuildGValNames();
     m_Combos[COMBO_GVAL].m_Ctrl.SetItems(&m_GValItems, nullptr);

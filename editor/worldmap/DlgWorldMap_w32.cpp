@@ -504,11 +504,15 @@ void DLG_WORLDMAP::OnEventPopup(unsigned short id)
     cWorldEvent* placed = g_WorldMap.GetEventAt(x, y);
     cWorldEvent* event = state.m_lpEditEvent && state.m_lpEditEvent == placed ? placed : nullptr;
     const int autoNumbers = g_EditConfig.m_bWorldEventAutoStageNo;
+    // The view can reach past the map; an event put there would show and
+    // then be dropped by the next save.
+    const int onMap = x >= 0 && y >= 0 && x < g_WorldMap.m_nWidth && y < g_WorldMap.m_nHeight;
     switch (id) {
     case ID_WM_EVENT_EDIT:
         if (event) EditWorldEvent(event, this);
         break;
     case ID_WM_EVENT_NEW:
+        if (!onMap) break;
         m_NewEvent.Init();
         m_NewEvent.m_nX = x;
         m_NewEvent.m_nY = y;
@@ -529,7 +533,7 @@ void DLG_WORLDMAP::OnEventPopup(unsigned short id)
         }
         break;
     case ID_WM_EVENT_PASTE: {
-        if (!state.m_bEventClipboard) break;
+        if (!state.m_bEventClipboard || !onMap) break;
         PushUndo();
         cWorldEvent copy = state.m_EventClipboard;
         // The numbers the replaced event holds are free again.
@@ -655,7 +659,13 @@ void DLG_WORLDMAP::OpenEventPopupOnRightClick()
 {
     if (!CheckRightClick() || State().m_nPalette != 1 || !m_hPopupMenu) return;
     PrepareEventPopup();
-    PopupMenu(m_hPopupMenu);
+    const int id = PopupMenuCommand(m_hPopupMenu);
+    // A command pops the cursor record itself; a menu closed without one
+    // leaves it to be popped here.
+    if (id)
+        PostMessageA(m_hWnd, WM_COMMAND, (WPARAM)id, 0);
+    else
+        g_MapCursor.Pop(2);
 }
 
 void DLG_WORLDMAP::OnIdle()

@@ -8,12 +8,18 @@
 
 #include <set>
 
+#include "editor/database/DatabaseHooks.h"
+#include "editor/database/PropDatabase.h"
+#include "editor/framework/DlgInput.h"
+#include "editor/resources/DatabaseIds.h"
 #include "editor/resources/MainIds.h"
 #include "model/DatabaseFiles.h"
 #include "model/Land.h"
 #include "model/ProjectPaths.h"
 #include "tests/TestFiles.h"
 #include "tests/common/FileDialogTyping.h"
+#include "tests/editor/WindowShot.h"
+#include "tests/editor/database/ModalAnswer.h"
 
 namespace {
 
@@ -395,6 +401,141 @@ TEST_F(MainDialog, ThePopupActsOnTheEventUnderTheCursor)
     Command(ID_UNDO);
     ASSERT_EQ(1, g_Stage.m_Event.Count());
     EXPECT_TRUE(g_Stage.HasEventAt(6, 7));
+}
+
+// A stage file of an older version opened while another stage is held is
+// tidied against itself: its groups and lines survive as they were.
+TEST_F(MainDialog, AnOldStageOpenedOverAnotherKeepsItsGroupsAndLines)
+{
+    // Version 100, 30 x 20 cells, three groups; the victory line points at
+    // group 2 and the far corner, outside the stage held before.
+    std::vector<uint8_t> file;
+    auto I = [&](int v) { PutU32(file, (uint32_t)v); };
+    I(100), I(30), I(20), I(32), I(5), I(0);
+    I(1), I(0), I(50), I(100), I(50), I(100), I(50);
+    PutString(file, "古い砦");
+    I(1), I(0), I(1), I(1), I(1);
+    I(32 * 20);
+    for (int i = 0; i < 32 * 20; ++i) I(0);
+    I(3);
+    I(0), I(0), PutString(file, ""), I(0);
+    I(25), I(18), PutString(file, "出口"), I(2), I(26), I(19), I(2), I(2);
+    I(3), I(3), PutString(file, "伏兵"), I(1), I(29), I(0);
+    I(0), I(0), I(0);  // enemies, second event list, events
+    I(1), I(4), I(0), I(2), I(28), I(19), I(2), PutString(file, "出口へ");
+    I(0), I(0);
+    OpenStage();  // the default 20 x 15 stage with two groups
+
+    std::vector<uint8_t> written[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass ? "over itself" : "over the default stage");
+        WriteAllBytes("data\\stg\\Old.stg2", file);
+        const cStage before(g_Stage);
+        Typing typing;
+        StartTyping(&typing, kOpenTitle, FullPath("data\\stg\\Old.stg2"));
+        Command(ID_STAGE_OPEN_KEY);
+        EndTyping(&typing);
+        ASSERT_TRUE(typing.found);
+        ASSERT_EQ(30, g_Stage.m_nWidth);
+        ASSERT_EQ(3, g_Stage.m_GroupPos.Count());
+        EXPECT_EQ(25, g_Stage.m_GroupPos[1].m_nCenterX);
+        EXPECT_EQ(18, g_Stage.m_GroupPos[1].m_nCenterY);
+        EXPECT_EQ(2u, g_Stage.m_GroupPos[1].m_Cells.size());
+        EXPECT_EQ(1u, g_Stage.m_GroupPos[2].m_Cells.size());
+        ASSERT_EQ(1, g_Stage.m_WinCond.Count());
+        EXPECT_EQ(2, g_Stage.m_WinCond[0].m_nGroupPosNum);
+        EXPECT_EQ(28, g_Stage.m_WinCond[0].m_nX);
+        EXPECT_EQ(19, g_Stage.m_WinCond[0].m_nY);
+        if (pass) EXPECT_TRUE(cSerial::IsEqual(&before, &g_Stage));
+        g_StageEditState.m_bStageChanged = 1;
+        Command(ID_STAGE_SAVE);
+        written[pass] = ReadAllBytes("data\\stg\\Old.stg2");
+    }
+    // Written back at the current version the same, whatever was open before.
+    EXPECT_EQ(written[1], written[0]);
+    RedrawWindow(Main()->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SaveWindowShot(Main()->m_hWnd, "main_old_stage");
+}
+
+// Undo and redo bring back a map painted with lands the database no longer
+// has: what comes back is tidied against the database as it is now.
+TEST_F(MainDialog, UndoAfterTheLandListShrankKeepsTheEditorRunning)
+{
+    InstallDatabaseHooks();
+    g_LandList.Resize(5);
+    const int lands = g_LandList.Count();
+    OpenStage();
+    ShowWindow(Main()->m_hWnd, SW_SHOW);
+    const int closes = g_nMainWindowCloseRequests;
+    // Two strokes: the second's undo brings back the first one's land.
+    Main()->PushUndo();
+    g_Stage.m_MapChip.At(0) = lands - 1;
+    Main()->PushUndo();
+    g_Stage.m_MapChip.At(1) = lands - 1;
+
+    // The land list shortened in the database sheet, which is then closed.
+    Command(ID_DATABASE);
+    PROP_DATABASE* sheet = Main()->m_lpDatabaseSheet;
+    ASSERT_TRUE(sheet && sheet->m_hSheet);
+    int tab = 0;
+    while (tab < sheet->m_Pages.Count() && sheet->m_Pages[(size_t)tab] != sheet->m_lpLand) ++tab;
+    ASSERT_LT(tab, sheet->m_Pages.Count());
+    SendMessageA(sheet->m_hSheet, PSM_SETCURSEL, tab, 0);
+    HWND page = (HWND)SendMessageA(sheet->m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0);
+    ASSERT_TRUE(Answer(Instance<DLG_INPUT>, [](HWND prompt) { SetDlgItemTextA(prompt, IDC_INPUT_EDIT, "2"); },
+                       IDC_OK,
+                       [&] {
+                           SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DB_COUNT, BN_CLICKED),
+                                        (LPARAM)GetDlgItem(page, IDC_DB_COUNT));
+                       }));
+    SendMessageA(sheet->m_hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    for (int round = 0; round < 4 && Main()->m_lpDatabaseSheet; ++round) {
+        PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (g_WindowList.DispatchMessage(&msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+    ASSERT_EQ(nullptr, Main()->m_lpDatabaseSheet);
+    ASSERT_LT(g_LandList.Count(), lands);
+    EXPECT_EQ(closes, g_nMainWindowCloseRequests) << "closing the sheet";
+    EXPECT_EQ(0, g_Stage.m_MapChip.At(1));
+
+    for (unsigned short id : {ID_UNDO_KEY, ID_UNDO_KEY, ID_REDO_KEY, ID_REDO_KEY}) {
+        Command(id);
+        RedrawWindow(Main()->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        PumpMessages();
+        for (int i = 0; i < 2; ++i) EXPECT_LT(g_Stage.m_MapChip.At(i), g_LandList.Count()) << id;
+        EXPECT_EQ(closes, g_nMainWindowCloseRequests) << id;
+    }
+    EXPECT_EQ(closes, g_nMainWindowCloseRequests) << "the guard closed the editor";
+    EXPECT_TRUE(IsWindow(m_hFrame));
+    EXPECT_TRUE(IsWindowVisible(Main()->m_hWnd));
+    SaveWindowShot(Main()->m_hWnd, "main_undo_after_shrink");
+}
+
+// The map popup pushes a cursor record; a command pops it, and so does the
+// menu closed without one.
+void CALLBACK CloseMenu(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    EndMenu();
+}
+
+TEST_F(MainDialog, AMapPopupClosedWithoutACommandLeavesNoCursorRecord)
+{
+    OpenStage();
+    ShowWindow(Main()->m_hWnd, SW_SHOW);
+    SetForegroundWindow(Main()->m_hWnd);
+    for (int time = 0; time < 3; ++time) {
+        SetTimer(nullptr, 0, 200, CloseMenu);
+        EXPECT_EQ(0, Main()->OnRightClick());
+        PumpMessages();
+        EXPECT_EQ(1, g_MapCursor.m_Memory.Count()) << time;
+    }
+    EXPECT_EQ(0, g_Stage.m_Event.Count());
 }
 
 TEST_F(MainDialog, ClearCommandsAskFirst)

@@ -281,6 +281,29 @@ TEST(MapTools, RectangleShiftsTheBlockFromRowToRow)
     EXPECT_EQ(1, f.port.m_nUndo);
 }
 
+// A release whose press was not on the map (the double-click that closed a
+// file dialog over it) is no stroke: it paints nothing from stale cells.
+TEST(MapTools, LineAndRectangleActOnlyOnAStrokePressedOnTheMap)
+{
+    for (int tool : {TOOL_LINE, TOOL_RECT}) {
+        SCOPED_TRACE(tool);
+        MapFixture f;
+        f.SetTool(tool);
+        f.Send(MAPMSG_MOVE, 4, 3);
+        f.Send(MAPMSG_LUP, 4, 3);
+        EXPECT_TRUE(f.Painted().empty());
+        EXPECT_EQ(0, f.port.m_nUndo);
+
+        f.Drag(0, 0, 1, 1);
+        const std::set<std::pair<int, int>> stroke = f.Painted();
+        EXPECT_FALSE(stroke.empty());
+        f.Send(MAPMSG_MOVE, 5, 4);
+        f.Send(MAPMSG_LUP, 5, 4);
+        EXPECT_EQ(stroke, f.Painted());
+        EXPECT_EQ(1, f.port.m_nUndo);
+    }
+}
+
 TEST(MapTools, InvalidBlockChipsAreSkipped)
 {
     MapFixture f;

@@ -88,10 +88,11 @@ TEST_F(Records2Placement, GroupPosStoresCentreAndNameBeforeItsCellsAndDropsCells
     group.m_nCenterY = 10;
     group.m_sName = "出口";
     group.m_Cells = {cPoint{3, 4}, cPoint{25, 2}, cPoint{-1, 0}, cPoint{5, 15}};
-    Bytes expected = U32s({0, 10});
+    Bytes expected = U32s({30, 10});
     PutString(expected, "出口");
-    Append(expected, U32s({2, 3, 4, (uint32_t)-1, 0}));
-    EXPECT_EQ(expected, StoredBytes(group));
+    Append(expected, U32s({4, 3, 4, 25, 2, (uint32_t)-1, 0, 5, 15}));
+    EXPECT_EQ(expected, StoredBytes(group));  // written as it is: only the stage normalises it
+    group.Normalize(20, 15);
     EXPECT_EQ(0, group.m_nCenterX);
     ASSERT_EQ(2u, group.m_Cells.size());
     EXPECT_EQ((cPoint{3, 4}), group.m_Cells[0]);
@@ -113,7 +114,7 @@ TEST_F(Records2Placement, EndCondKeepsItsCellAndGroupsInsideTheStage)
     Bytes expected = U32s({4, 0, 5, 40, 3, 5});
     PutString(expected, "全滅させる");
     EXPECT_EQ(expected, StoredBytes(line));  // written as it is: only the stage normalises it
-    line.Normalize();
+    line.Normalize(20, 15, 2);
     EXPECT_EQ(19, line.m_nX);
     EXPECT_EQ(3, line.m_nY);
     EXPECT_EQ(1, line.m_nGroupPosNum);

@@ -27,6 +27,18 @@ struct Image {
     }
     // A position group: centre, name, no cells.
     Image& Group(int cx, int cy, const std::string& name) { return I(cx).I(cy).S(name).I(0); }
+    // A position group with cells.
+    Image& Group(int cx, int cy, const std::string& name, std::initializer_list<std::pair<int, int>> cells)
+    {
+        I(cx).I(cy).S(name).I((int)cells.size());
+        for (const auto& cell : cells) I(cell.first).I(cell.second);
+        return *this;
+    }
+    // A condition line.
+    Image& Line(int target, int group, int x, int y, int shown)
+    {
+        return I(target).I(0).I(group).I(x).I(y).I(shown).S("line");
+    }
     // A stage event without pages.
     Image& Event(int x, int y, const std::string& name) { return I(x).I(y).I(0).I(0).I(0).I(0).S(name).I(0); }
 };
@@ -234,6 +246,81 @@ TEST_F(StageTest, TurnCutFrom118AndPercentFlagFrom127)
         EXPECT_EQ(c.percentStored ? 1 : 0, stage.m_bRewardTurnPercent);
         EXPECT_EQ(51, stage.m_nRewardRepeatRate);
         EXPECT_EQ(53, stage.m_nMoneyClearedRate);
+    }
+}
+
+// A stage is tidied against its own size and groups, whatever stage was held
+// while it was read: a stage loaded over another one equals the same file
+// loaded over itself.
+TEST_F(StageTest, LoadedStageIsTidiedAgainstItself)
+{
+    // 30 x 20 cells, three groups; the lines point at group 2 and the far
+    // corner, all inside this stage but outside the held ones.
+    auto groups = [](Image& image) {
+        image.I(3).Group(0, 0, "").Group(25, 18, "A", {{26, 19}, {2, 2}}).Group(3, 3, "B", {{29, 0}});
+    };
+    auto lines = [](Image& image) {
+        image.I(1).Line(4, 2, 28, 19, 2);
+        image.I(1).Line(3, 2, 0, 0, 2);
+        image.I(0);
+    };
+    auto stageFile = [&](int version) {
+        Image image;
+        image.I(version).I(30).I(20).I(32).I(5).I(0);
+        if (version < 87) {
+            image.I(0).I(50).I(100).I(50).S("Old").I(0);
+        } else {
+            image.I(1).I(0);
+            if (version >= 118) image.I(0);
+            if (version >= 127) image.I(1);
+            image.I(50).I(100).I(50).I(100).I(50).S("Old").I(1).I(0).I(1).I(1).I(1);
+        }
+        image.Cells(32 * 20, 1);
+        if (version < 68) {
+            image.I(0).I(0).I(0);  // enemies, events, second event list
+            groups(image);
+        } else {
+            groups(image);
+            image.I(0);               // enemies
+            if (version < 108) image.I(0);  // second event list
+            image.I(0);
+        }
+        lines(image);
+        return image;
+    };
+    const struct { int version; int heldWidth, heldHeight, heldGroups; } cases[] = {
+        {46, 20, 15, 2}, {46, 10, 8, 1}, {100, 20, 15, 2}, {100, 10, 8, 1}, {461, 20, 15, 2}, {461, 12, 25, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "version " << c.version << " over " << c.heldWidth << "x"
+                                        << c.heldHeight);
+        g_Stage.Init();
+        g_Stage.Resize(c.heldWidth, c.heldHeight);
+        g_Stage.m_GroupPos.Resize(c.heldGroups);
+        ASSERT_EQ(1, LoadImage(&g_Stage, stageFile(c.version), "old.stg2"));
+        cStage overAnother(g_Stage);
+        ASSERT_EQ(1, g_Stage.Load("old.stg2"));
+        EXPECT_TRUE(cSerial::IsEqual(&overAnother, &g_Stage));
+
+        const cStage& stage = overAnother;
+        ASSERT_EQ(3, stage.m_GroupPos.Count());
+        EXPECT_EQ(25, stage.m_GroupPos[1].m_nCenterX);
+        EXPECT_EQ(18, stage.m_GroupPos[1].m_nCenterY);
+        EXPECT_EQ(2u, stage.m_GroupPos[1].m_Cells.size());
+        ASSERT_EQ(1u, stage.m_GroupPos[2].m_Cells.size());
+        EXPECT_EQ(29, stage.m_GroupPos[2].m_Cells[0].x);
+        ASSERT_EQ(1, stage.m_WinCond.Count());
+        EXPECT_EQ(2, stage.m_WinCond[0].m_nGroupPosNum);
+        EXPECT_EQ(28, stage.m_WinCond[0].m_nX);
+        EXPECT_EQ(19, stage.m_WinCond[0].m_nY);
+        EXPECT_EQ(2, stage.m_WinCond[0].m_nShowGroupPosNum);
+        ASSERT_EQ(1, stage.m_LoseCond.Count());
+        EXPECT_EQ(2, stage.m_LoseCond[0].m_nGroupPosNum);
+
+        // Written back, both give the same file.
+        ASSERT_EQ(1, overAnother.Save("another.stg2"));
+        ASSERT_EQ(1, g_Stage.Save("itself.stg2"));
+        EXPECT_EQ(ReadAllBytes("itself.stg2"), ReadAllBytes("another.stg2"));
     }
 }
 

@@ -207,6 +207,28 @@ TEST(SkillCsvImport, FullGroupWithEdgeValuesComesBackUnchanged)
     EXPECT_EQ(imported[2].m_strName, "ソ表,\"x");
 }
 
+// Descriptions of several lines exist in stored projects: what the export
+// writes of them, the import takes back as it was.
+TEST(SkillCsvImport, DescriptionsWithLineBreaksMakeTheRoundTrip)
+{
+    const char* const descriptions[] = {"一行目\r\n二行目", "a\nb", "三行\r\nの\r\n説明", "\r\n後の行だけ"};
+    const CSV_COLUMNS columns = SkillColumns();
+    for (const char* description : descriptions) {
+        SCOPED_TRACE(description);
+        VECTOR_CLASS<cSkill> group = Group(3);
+        group[2].m_strText = description;
+        ASSERT_EQ(SaveCsvFile("lines.csv", Exported(group)), 1);
+        CsvTable back;
+        ASSERT_EQ(LoadCsvFile("lines.csv", back), 1);
+        VECTOR_CLASS<cSkill> imported = Group(3);
+        const int boxes = MesBoxCount();
+        ASSERT_EQ(ImportSkillCsv(imported, back, columns, kType), 1) << LastMesBoxText();
+        EXPECT_EQ(MesBoxCount(), boxes);
+        EXPECT_EQ(std::string(description), std::string(imported[2].m_strText));
+        EXPECT_EQ(Exported(group), Exported(imported));
+    }
+}
+
 TEST(SkillCsvImport, EditedFilesAreAcceptedClampedOrRefusedWhole)
 {
     typedef std::function<void(CsvTable&)> Edit;

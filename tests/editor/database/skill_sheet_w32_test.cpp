@@ -143,6 +143,32 @@ TEST_F(SkillSheetTest, ReservedSkillGetsACompanionAndTheWindowsComeBack)
     EXPECT_EQ(groupPage()->m_Buffer.m_SkillList[1].m_strName, "");
 }
 
+// The opener disables every window first: a skill sheet that cannot be
+// made gives them back, and the next try opens it.
+TEST_F(SkillSheetTest, ASkillSheetThatCannotBeMadeGivesTheWindowsBack)
+{
+    Open();
+    HWND page = ShowTab(kSkillTab);
+    SelectRow(page, IDC_SKL_LIST, 0);
+    // A module without the page's template: the sheet cannot be made.
+    const LONG_PTR instance = GetWindowLongPtrA(page, GWLP_HINSTANCE);
+    SetWindowLongPtrA(page, GWLP_HINSTANCE, (LONG_PTR)GetModuleHandleA("kernel32.dll"));
+    Click(page, IDC_SKL_EDIT_SKILLS);
+    Pump();
+    SetWindowLongPtrA(page, GWLP_HINSTANCE, instance);
+    EXPECT_EQ(groupPage()->m_lpSkillSheet, nullptr);
+    EXPECT_TRUE(IsWindowEnabled(sheet->m_hSheet));
+    EXPECT_TRUE(IsWindowEnabled(page));
+
+    Click(page, IDC_SKL_EDIT_SKILLS);
+    Pump();
+    ASSERT_NE(groupPage()->m_lpSkillSheet, nullptr);
+    EXPECT_NE(groupPage()->m_lpSkillSheet->m_hSheet, nullptr);
+    EXPECT_FALSE(IsWindowEnabled(sheet->m_hSheet));
+    CloseSkills(PSBTN_CANCEL);
+    EXPECT_TRUE(IsWindowEnabled(sheet->m_hSheet));
+}
+
 TEST_F(SkillSheetTest, CsvRoundTripThroughASpreadsheetAndCancelAfterImport)
 {
     g_SkillGroupList[0].m_SkillList.Resize(3);

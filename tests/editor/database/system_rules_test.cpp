@@ -4,6 +4,7 @@
 // control.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -44,10 +45,12 @@ TEST(SystemRules, ReferenceActionCounts)
         // (1000 - 1600) / 100 truncates toward zero: f = 27 - (-5 + 1) = 31.
         {"attacker starts above 1000", 0, 27, 1600, 500, 100, 100, 1, 1, 1, 4.3, 3.6},
         {"simple mode shows the base counts", 1, 27, 600, 500, 100, 100, 1, 3, 5, 3.0, 5.0},
-        {"no corrections: no shares", 0, 27, 600, 500, 0, 0, 1, 1, 1, 0.0, 0.0},
-        // 10 / 2000 * 200 truncates to 0: the attacker never gets a share.
-        {"attacker share truncates to 0", 0, 27, 600, 500, 1, 9999, 1, 1, 1, 0.0, 0.0},
-        {"interceptor share truncates to 0", 0, 27, 600, 500, 9999, 1, 0, 1, 1, 0.0, 0.0},
+        // Without a share a side keeps its initial value; a waiting
+        // interceptor then waits for an attacker that never acts.
+        {"no corrections: no shares", 0, 27, 600, 500, 0, 0, 1, 1, 1, 0.6, 0.5},
+        // 10 / 100000 * 200 truncates to 0: the attacker never gets a share.
+        {"attacker share truncates to 0", 0, 27, 600, 500, 1, 9999, 1, 1, 1, 0.6, 0.5},
+        {"interceptor share truncates to 0", 0, 27, 600, 500, 9999, 1, 0, 1, 1, 5.973, 0.5},
         // d = 2: the waiting term is -451, the interceptor's count negative.
         {"a count below 0 shows 0.0", 0, 0, 100, 500, 2, 198, 1, 1, 1, 0.1, 0.0},
     };
@@ -58,6 +61,18 @@ TEST(SystemRules, ReferenceActionCounts)
         ShownActionCounts(out, c.mode, c.battleTime, init, agi, c.waits, base);
         EXPECT_NEAR(out[0], c.out0, 1e-9);
         EXPECT_NEAR(out[1], c.out1, 1e-9);
+        // The page shows what the system file keeps.
+        cSystem system;
+        system.m_nTurnMode = c.mode;
+        system.m_nBattleTime = c.battleTime;
+        system.m_bDefenderWaits = c.waits;
+        for (int k = 0; k < 2; ++k) {
+            system.m_nInitActVal[k] = init[k];
+            system.m_nAgiRate[k] = agi[k];
+            system.m_nBaseActCount[k] = base[k];
+        }
+        system.Normalize();
+        for (int k = 0; k < 2; ++k) EXPECT_NEAR(std::max(0.0, system.m_dActCount[k]), out[k], 1e-9) << k;
     }
 }
 

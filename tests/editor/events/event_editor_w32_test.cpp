@@ -8,6 +8,9 @@
 
 #include "common/DibSurface.h"
 #include "editor/EditorImages.h"
+#include "editor/framework/DlgInput.h"
+#include "editor/resources/FrameworkIds.h"
+#include "model/GValInfo.h"
 #include "tests/editor/worldmap/ScreenShot.h"
 
 namespace {
@@ -67,6 +70,60 @@ TEST_F(EventEditor, EnableRulesFollowTheChecksTimingAreaAndSubject)
     // 位置グループ内 with 敵: groups and the enemy checks, no ally; a ticked
     // group check opens its number; 味方 turns the enemy side off again.
     EXPECT_EQ("110110|110111|111000|000000", subjects);
+}
+
+// The trailing row is no page: its controls and the action list are off
+// while it is selected, so nothing is typed or inserted there only to vanish.
+TEST_F(EventEditor, ThePageControlsAreOffOnTheTrailingRow)
+{
+    const cEvent before = Placed(3, 4);
+    const std::initializer_list<int> page = {IDC_ESET_GRAPHIC,    IDC_ESET_GRAPHIC_LIST, IDC_ESET_TURN_A,
+                                             IDC_ESET_GVAL,       IDC_ESET_GVAL_RENAME,  IDC_ESET_TIMING,
+                                             IDC_ESET_AREA,       IDC_ESET_FIRST_TRY,    IDC_ESET_CHAIN,
+                                             IDC_ESET_ACTIONS,    IDC_ESET_ACT_INSERT,   IDC_ESET_ACT_EDIT,
+                                             IDC_ESET_ACT_DELETE};
+    const std::initializer_list<int> event = {IDC_ESET_NAME, IDC_ESET_CARRIED, IDC_ESET_PAGES,
+                                              IDC_ESET_PAGE_INSERT, IDC_OK};
+    std::string seen;
+    Player player({{Shown<DLG_EVENT_SET>, [&](HWND d) {
+                        for (int row : {0, 2, 1}) {
+                            SelectRows(d, IDC_ESET_PAGES, {row});
+                            seen += Enabled(d, page) + "|" + Enabled(d, event) + " ";
+                            if (row == 2) {
+                                RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                                SaveScreenShot("..\\event_set_trailing_row.bmp");
+                            }
+                        }
+                        Click(d, IDC_OK);
+                    }}});
+    EditPlaced(3, 4);
+    EXPECT_TRUE(player.Done());
+    EXPECT_EQ("1111111111111|11111 0000000000000|11111 1111111111111|11111 ", seen);
+    EXPECT_TRUE(cSerial::IsEqual(&before, &Placed(3, 4)));
+}
+
+// A common variable's name counts characters: twelve full-width ones stay.
+TEST_F(EventEditor, ARenameKeepsTwelveFullWidthCharacters)
+{
+    ASSERT_GE(g_GValInfoList.Count(), 2);
+    const std::string name = "あいうえおかきくけこさし";
+    Player player({
+        {Shown<DLG_EVENT_SET>,
+         [](HWND d) {
+             ChooseCombo(d, IDC_ESET_GVAL, 1);
+             Click(d, IDC_ESET_GVAL_RENAME);
+         }},
+        {Shown<DLG_INPUT_STR>,
+         [&](HWND prompt) {
+             SetDlgItemTextA(prompt, IDC_INPUT_EDIT, (name + "す").c_str());
+             Click(prompt, IDC_OK);
+         }},
+        {[]() -> HWND { return DLG_INPUT_STR::s_lpInstance ? nullptr : Shown<DLG_EVENT_SET>(); },
+         [](HWND d) { Click(d, IDC_CANCEL); }},
+    });
+    EditPlaced(3, 4);
+    EXPECT_TRUE(player.Done());
+    EXPECT_EQ(name, std::string(g_GValInfoList[1].m_sName));
 }
 
 TEST_F(EventEditor, CancelLeavesTheEventAsItWas)

@@ -170,6 +170,22 @@ TEST_F(TestPlaySettings, BrowseStoresAPathRelativeToTheWorkingFolder)
     EXPECT_TRUE(path == "bin\\Game.exe" || path == ".\\bin\\Game.exe") << path;
 }
 
+// A path as long as the system allows, 260 bytes, is kept whole; a longer
+// one is cut there.
+TEST_F(TestPlaySettings, ThePathHoldsTwoHundredSixtyBytes)
+{
+    for (size_t typed : {259u, 260u, 261u}) {
+        SCOPED_TRACE(typed);
+        const std::string path = std::string(typed - 4, 'p') + ".exe";
+        g_TestPlay.m_bAutoFind = 0;
+        Run([&](HWND dlg) {
+            SetDlgItemTextA(dlg, IDC_TESTPLAY_PATH, path.c_str());
+            Click(dlg, IDC_OK);
+        });
+        EXPECT_EQ(path.substr(0, 260), std::string(SavedSettings().m_GamePath));
+    }
+}
+
 TEST_F(TestPlaySettings, CancelLeavesTheFileAndTheSettingsAlone)
 {
     g_TestPlay.m_GamePath = "kept.exe";

@@ -355,6 +355,127 @@ TEST_F(WorldMapEditor, ChoosingRoadSetsThePageNumberToZero)
     EXPECT_EQ(1, WorldMapChanged());
 }
 
+// The view can reach past the map's edge: New and Paste refuse a cell
+// there, as every other edit does.
+TEST_F(WorldMapEditor, NewAndPasteRefuseACellOutsideTheMap)
+{
+    g_WorldMapEditState.m_bEventClipboard = 1;
+    g_WorldMapEditState.m_EventClipboard = StageEvent("貼", 7);
+    const int w = g_WorldMap.m_nWidth, h = g_WorldMap.m_nHeight;
+    const struct {
+        unsigned short command;
+        int x, y;
+    } cases[] = {{ID_WM_EVENT_NEW, w, 0}, {ID_WM_EVENT_NEW, 0, h}, {ID_WM_EVENT_PASTE, w + 2, 1},
+                 {ID_WM_EVENT_PASTE, 1, h}, {ID_WM_EVENT_PASTE, -1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.command << " at " << c.x << "," << c.y);
+        SetCursorCell(c.x, c.y);
+        Map()->PrepareEventPopup();
+        // An event editor that came up would be confirmed.
+        Player player({{Shown<DLG_WORLDEVENT_SET>, [](HWND dialog) { Click(dialog, IDC_OK); }}});
+        MapCommand(c.command);
+        EXPECT_FALSE(player.Done()) << "the event editor came up";
+        EXPECT_EQ(0, g_WorldMap.m_Event.Count());
+        EXPECT_EQ(0, g_WorldMapEditState.m_UndoMap.Count());
+        EXPECT_EQ(1, g_MapCursor.m_Memory.Count());
+    }
+    // Inside the map both still put their event.
+    SetCursorCell(w - 1, h - 1);
+    Map()->PrepareEventPopup();
+    MapCommand(ID_WM_EVENT_PASTE);
+    EXPECT_TRUE(g_WorldMap.GetEventAt(w - 1, h - 1) != nullptr);
+}
+
+// Page controls are off while the trailing row, which is no page, is
+// selected: nothing typed there could be kept.
+TEST_F(WorldMapEditor, ThePageControlsAreOffOnTheTrailingRow)
+{
+    cWorldEvent event = StageEvent("村", 3);
+    event.m_Pages.Resize(2);
+    g_WorldMap.PutEvent(&event, 1, 1);
+    SetCursorCell(1, 1);
+    Map()->PrepareEventPopup();
+    const std::initializer_list<int> page = {IDC_WESET_KIND,       IDC_WESET_GRAPHIC,    IDC_WESET_STAGE_NO,
+                                             IDC_WESET_STAGE_NAME, IDC_WESET_STAGE_FILE, IDC_WESET_BROWSE,
+                                             IDC_WESET_COND_STAGE, IDC_WESET_GVAL,       IDC_WESET_RENAME_GVAL,
+                                             IDC_WESET_PASSABLE};
+    const std::initializer_list<int> event_ = {IDC_WESET_NAME, IDC_WESET_PAGES, IDC_WESET_INSERT, IDC_OK};
+    auto flags = [](HWND dialog, std::initializer_list<int> ids) {
+        std::string text;
+        for (int id : ids) text += IsWindowEnabled(GetDlgItem(dialog, id)) ? '1' : '0';
+        return text;
+    };
+    auto select = [](HWND dialog, int row) {
+        HWND box = GetDlgItem(dialog, IDC_WESET_PAGES);
+        SendMessageA(box, LB_SETSEL, FALSE, -1);
+        SendMessageA(box, LB_SETSEL, TRUE, row);
+        SendMessageA(box, LB_SETCARETINDEX, row, FALSE);
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_WESET_PAGES, LBN_SELCHANGE), (LPARAM)box);
+    };
+    std::string seen;
+    Player player({{Shown<DLG_WORLDEVENT_SET>, [&](HWND dialog) {
+                        for (int row : {0, 2, 1}) {
+                            select(dialog, row);
+                            seen += flags(dialog, page) + "|" + flags(dialog, event_) + " ";
+                            if (row == 2) {
+                                RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                                SaveScreenShot("..\\worldevent_trailing_row.bmp");
+                            }
+                        }
+                        Click(dialog, IDC_OK);
+                    }}});
+    MapCommand(ID_WM_EVENT_EDIT);
+    EXPECT_TRUE(player.Done());
+    EXPECT_EQ("1111111111|1111 0000000000|1111 1111111111|1111 ", seen);
+    ASSERT_EQ(2, g_WorldMap.GetEventAt(1, 1)->m_Pages.Count());
+}
+
+// A common variable's name counts characters, full-width ones one each,
+// and the file gets the whole name.
+TEST_F(WorldMapEditor, ARenameKeepsTwelveFullWidthCharacters)
+{
+    ASSERT_GE(g_GValInfoList.Count(), 3);
+    std::remove(GVALINFO_FILE_PATH);
+    cWorldEvent event = StageEvent("村", 1);
+    g_WorldMap.PutEvent(&event, 0, 0);
+    const struct {
+        unsigned short button;
+        int combo, variable;
+    } cases[] = {{IDC_WESET_RENAME_GVAL, IDC_WESET_GVAL, 1}, {IDC_WESET_RENAME_VAR, IDC_WESET_VAR_GVAL, 2}};
+    const std::string name = "あいうえおかきくけこさし";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        SetCursorCell(0, 0);
+        Map()->PrepareEventPopup();
+        Player player({
+            {Shown<DLG_WORLDEVENT_SET>,
+             [&](HWND dialog) {
+                 if (c.button == IDC_WESET_RENAME_VAR) {
+                     SendDlgItemMessageA(dialog, IDC_WESET_VARIATION, BM_SETCHECK, BST_CHECKED, 0);
+                     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_WESET_VARIATION, BN_CLICKED),
+                                  (LPARAM)GetDlgItem(dialog, IDC_WESET_VARIATION));
+                 }
+                 ChooseCombo(dialog, c.combo, c.button == IDC_WESET_RENAME_VAR ? c.variable - 1 : c.variable);
+                 Click(dialog, c.button);
+             }},
+            {Shown<DLG_INPUT_STR>,
+             [&](HWND prompt) {
+                 SetDlgItemTextA(prompt, IDC_INPUT_EDIT, (name + "す").c_str());
+                 Click(prompt, IDC_OK);
+             }},
+            {[]() -> HWND { return DLG_INPUT_STR::s_lpInstance ? nullptr : Shown<DLG_WORLDEVENT_SET>(); },
+             [](HWND dialog) { Click(dialog, IDC_CANCEL); }},
+        });
+        MapCommand(ID_WM_EVENT_EDIT);
+        EXPECT_TRUE(player.Done());
+        EXPECT_EQ(name, std::string(g_GValInfoList[(size_t)c.variable].m_sName));
+        VECTOR_CLASS<cGValInfo> names;
+        ASSERT_TRUE(VECTOR_CLASS<cGValInfo>::LoadFile(&names, GVALINFO_FILE_PATH));
+        ASSERT_GT(names.Count(), c.variable);
+        EXPECT_EQ(name, std::string(names[(size_t)c.variable].m_sName));
+    }
+}
+
 TEST_F(WorldMapEditor, ARenameThenCancelKeepsTheNewNameInTheFile)
 {
     ASSERT_GE(g_GValInfoList.Count(), 2);
