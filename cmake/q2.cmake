@@ -120,43 +120,7 @@ set(Q2_UNITY_ALONE
     tests/game/menus/ready_phases_w32_test.cpp
     tests/game/scenes/map_events_test.cpp
     tests/game/scenes/map_menus_test.cpp
-    tests/model/stage_worldmap_test.cpp
-    # A fixture of file scope as the base of its tests draws a warning
-    # (-Wsubobject-linkage) in any source another one includes.
-    tests/common/MesBox_test.cpp
-    tests/common/report_test.cpp
-    tests/editor/database/chara_rules_test.cpp
-    tests/editor/database/slot_texts_test.cpp
-    tests/editor/events/event_act_text_test.cpp
-    tests/editor/framework/list_model_test.cpp
-    tests/game/scenes/map_actions_test.cpp
-    tests/game/scenes/map_friend_commands_test.cpp
-    tests/game/scenes/map_skills_test.cpp
-    tests/game/scenes/map_unit_commands_test.cpp
-    tests/model/chara_record_test.cpp
-    tests/model/stage_stage_test.cpp
-    tests/model/system_file_test.cpp
-    tests/common/MesBox_w32_test.cpp
-    tests/common/smf_player_w32_test.cpp
-    tests/editor/database/chara/chara_pages_w32_test.cpp
-    tests/editor/database/database_sheet_w32_test.cpp
-    tests/editor/database/skill_sheet_w32_test.cpp
-    tests/editor/editor_images_w32_test.cpp
-    tests/editor/framework/list_dialog_w32_test.cpp
-    tests/editor/framework/record_dialog_w32_test.cpp
-    tests/editor/testplay/game_search_w32_test.cpp
-    tests/editor/testplay/settings_dialog_w32_test.cpp
-    tests/editor/testplay/start_w32_test.cpp
-    tests/game/debug_keys_w32_test.cpp
-    tests/game/game_window_w32_test.cpp
-    tests/game/gfx/sound_effect_w32_test.cpp
-    tests/game/map/map_events_w32_test.cpp
-    tests/game/map/map_friend_w32_test.cpp
-    tests/game/map/map_overlays_w32_test.cpp
-    tests/game/map/map_player_w32_test.cpp
-    tests/game/map/map_screen_w32_test.cpp
-    tests/game/menus/menu_road_w32_test.cpp
-    tests/game/menus/ready_party_w32_test.cpp)
+    tests/model/stage_worldmap_test.cpp)
 function(q2_unity target count)
   get_target_property(sources ${target} SOURCES)
   set(w32 0)
@@ -171,6 +135,13 @@ function(q2_unity target count)
       # Its place in the batch stays empty, so that the other batches keep
       # their sources.
       set(alone ON)
+    elseif(rel MATCHES "^tests/")
+      # A test fixture of file scope as the base of its tests draws a warning
+      # (-Wsubobject-linkage) in any source another one includes.
+      file(STRINGS ${src} unnamed REGEX "^namespace {")
+      if(unnamed)
+        set(alone ON)
+      endif()
     endif()
     if(src MATCHES "_w32(_test|_fixture)?\\.cpp$")
       math(EXPR group "${w32} / ${count}")

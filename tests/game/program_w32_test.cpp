@@ -295,7 +295,9 @@ TEST(GameProgram, OneTapOneStepAfterAStallAndForTheShortestTap)
         }
         gametest::PumpFor(600);
         const int now = playtest::WaitForArrow(game, menu);
-        if (judged) EXPECT_EQ((row + 1) % menu.rows, now) << tap.name;
+        if (judged) {
+            EXPECT_EQ((row + 1) % menu.rows, now) << tap.name;
+        }
         if (now < 0) break;
         row = now;
     }

@@ -616,7 +616,9 @@ TEST_F(StageDialogs, StageSizeRelaysTheMapOnOkOnly)
         EXPECT_TRUE(player.Done()) << c.stageWidth;
         EXPECT_EQ(c.stageWidth, g_Stage.m_nWidth) << c.button;
         EXPECT_EQ(c.kept, g_Stage.m_MapChip.At(3 + (2 << g_Stage.m_nShift))) << c.button;
-        if (c.cut >= 0) EXPECT_EQ(c.cut, g_Stage.m_MapChip.At(15 + (2 << g_Stage.m_nShift))) << c.button;
+        if (c.cut >= 0) {
+            EXPECT_EQ(c.cut, g_Stage.m_MapChip.At(15 + (2 << g_Stage.m_nShift))) << c.button;
+        }
     }
 }
 
