@@ -241,6 +241,25 @@ TEST_F(DatabaseSheetTest, OkSavesOnceClosesTheSheetAndBringsTheWindowsBack)
     EXPECT_TRUE(fs::exists(HostPath(FRIEND_FILE_PATH)));
 }
 
+// The editor's other windows are hidden while the sheet is open, so after
+// OK no further message may come for long: the click itself takes the sheet
+// away.
+TEST_F(DatabaseSheetTest, TheClickOnOkTakesTheSheetAwayAtOnce)
+{
+    Open();
+    HWND ok = GetDlgItem(sheet->m_hSheet, IDOK);
+    ASSERT_NE(ok, nullptr);
+    PostMessageA(ok, BM_CLICK, 0, 0);
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, ok, BM_CLICK, BM_CLICK, PM_REMOVE));
+    if (!windows.DispatchMessage(&msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    EXPECT_EQ(sheet, nullptr);
+    EXPECT_EQ(g_nClosedNotices, 1);
+}
+
 TEST_F(DatabaseSheetTest, AnEditConfirmedWithOkIsThereWhenTheSheetOpensAgain)
 {
     Open();
