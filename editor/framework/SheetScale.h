@@ -10,3 +10,7 @@ extern double g_dSheetRateY;
 // (a rate of exactly 1.0 leaves its side alone); the controls stay as they
 // are. 0 when the bytes are no extended template.
 int ScaleDlgTemplateBytes(unsigned char* tmpl, size_t size, double rateX, double rateY);
+
+// The width and height of an extended dialog template, in its dialog units;
+// 0 when the bytes are no extended template.
+int DlgTemplateSize(const unsigned char* tmpl, int* cx, int* cy);
