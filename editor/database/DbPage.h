@@ -207,8 +207,9 @@ public:
         this->m_bInitialized = 1;
     }
 
-    // Apply is enabled by a command that changed the working list or the
-    // edit buffer, whichever way it did; showing a page or a row does not.
+    // Apply is enabled by a command that changed the working list, whichever
+    // way it did; showing a page or a row does not (a row shown fills the
+    // edit buffer, an edit goes through the buffer into the list).
     void OnCommand(WPARAM wParam, LPARAM lParam) override
     {
         D* self = static_cast<D*>(this);
@@ -216,11 +217,7 @@ public:
         if (!this->CheckCommand(wParam)) return;
         const bool watched = this->m_bInitialized && !this->m_bLoading;
         VECTOR_CLASS<T> workBefore;
-        T bufferBefore;
-        if (watched) {
-            workBefore = m_Work;
-            bufferBefore = m_Buffer;
-        }
+        if (watched) workBefore = m_Work;
         DLG_CLASS::OnCommand(wParam, lParam);
         const unsigned short id = LOWORD(wParam);
         const int code = HIWORD(wParam);
@@ -251,8 +248,7 @@ public:
             self->Previews();
             this->OnPaint();
         }
-        if (watched && (!cSerial::IsEqual(&bufferBefore, &m_Buffer) || !SameRecords(workBefore, m_Work)))
-            this->NotifyChanged();
+        if (watched && !SameRecords(workBefore, m_Work)) this->NotifyChanged();
     }
 
     // The element of the current row (the first shown one when no data row

@@ -185,7 +185,7 @@ TEST_F(MediaPagesTest, TriesOfSoundsAndMusicReportWhatCannotPlay)
     // A command that changes nothing leaves it off; an edit tells the sheet.
     Click(music, IDC_DB_NAME);
     EXPECT_FALSE(ApplyEnabled());
-    Type(music, IDC_DB_NAME, "曲");
+    Type(music, IDC_MEDIA_PATH, "bgm\\other.mid");
     EXPECT_TRUE(ApplyEnabled());
     Close();
 }
