@@ -9,7 +9,9 @@ const unsigned int kVkTab = 0x09;
 const unsigned int kVkReturn = 0x0D;
 const unsigned int kVkControl = 0x11;
 const unsigned int kVkEscape = 0x1B;
+const unsigned int kVkMenu = 0x12;
 const unsigned int kKeyUpFlag = 0x80000000u;
+const unsigned int kAltDownFlag = 0x20000000u;
 
 void Repost(const cHook* binding, HOOK_POST post, cHookAction* action)
 {
@@ -29,6 +31,10 @@ cHookAction DecideHookKey(const cHookEvent& ev)
 {
     cHookAction action;
     if (ev.nCode < 0 || ev.nCode == kHcNoRemove) return action;
+    if (ev.bMenuOpen || ev.nKey == kVkMenu || (ev.nFlags & kAltDownFlag)) {
+        if (ev.nKey == kVkControl && (ev.nFlags & kKeyUpFlag)) g_bCtrlDown = 0;
+        return action;
+    }
     const cHook* binding = ev.lpBinding;
     if (!binding || binding->m_bEatEscape == 1) {
         if (ev.bHasImeContext && !ev.bComposing && ev.nKey == kVkEscape) {

@@ -2,7 +2,9 @@
 // window; while a bound window is active its keys are reposted to it, so its
 // shortcuts work whichever child control has the focus. Escape is discarded
 // for unbound windows (property sheets must not close on it), and keys an
-// input method is composing are left to it.
+// input method is composing are left to it. Keys that open a menu (Alt with
+// its mnemonic) and keys typed while a menu is open belong to the menu
+// alone: a copy reposted to the window would reach the menu's loop again.
 #pragma once
 
 #include "common/Win32Types.h"
@@ -45,6 +47,7 @@ struct cHookEvent {
     int bBoundWindow = 0;     // the active window is the record's window
     int bHasImeContext = 0;   // the active window has an input context
     int bComposing = 0;       // ... holding a non-empty composition
+    int bMenuOpen = 0;        // a menu of the thread is open (its own loop reads the keys)
 };
 
 enum HOOK_POST {

@@ -51,6 +51,10 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
         ev.nFlags = (unsigned int)lParam;
         HWND active = nullptr;
         if (code >= 0 && code != HC_NOREMOVE) {
+            GUITHREADINFO gui = {};
+            gui.cbSize = sizeof(gui);
+            if (GetGUIThreadInfo(GetCurrentThreadId(), &gui))
+                ev.bMenuOpen = (gui.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE)) != 0;
             active = GetActiveWindow();
             ev.lpBinding = (const cHook*)GetPropA(active, kHookProp);
             ev.bBoundWindow = ev.lpBinding && ev.lpBinding->m_hWnd == active;

@@ -99,7 +99,9 @@ public:
     HINSTANCE SetCreateInfo(int createId, HWND parent, cWindowList* windowList);
     static const char* GetMessageName(UINT msg) { return ::GetMessageName(msg); }
 
-    int UpdateMouse(int acceptOutside, int updateMask);
+    // The record from the cursor as it is now; the buttons from a mouse
+    // message's key flags when given (buttons >= 0), else as they are now.
+    int UpdateMouse(int acceptOutside, int updateMask, int buttons = -1);
     int UpdateMouseAll() { return UpdateMouse(1, 7); }
     // 1 once per completed right click while this window is the active one.
     int CheckRightClick();

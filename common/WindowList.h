@@ -47,6 +47,8 @@ public:
     // 1 when the message was consumed; the loop translates and dispatches
     // it only on 0.
     int DispatchMessage(MSG* msg);
+    // Destroys and deletes a sheet the user has closed; 1 when there was one.
+    int DestroyClosedSheet();
     void ShowAll(int show);
     void EnableAll(int enable);
 };

@@ -45,9 +45,8 @@ int cWindowList::RemoveSheet(cModelessSheet* sheet)
     return 0;
 }
 
-int cWindowList::DispatchMessage(MSG* msg)
+int cWindowList::DestroyClosedSheet()
 {
-    if (TranslateAccelerators(m_WindowList, msg)) return 1;
     for (const cSheetEntry& entry : m_SheetList) {
         const HWND sheetWnd = entry.lpSheet->GetSheetWnd();
         if (!sheetWnd) continue;
@@ -59,11 +58,24 @@ int cWindowList::DispatchMessage(MSG* msg)
         closed.lpfnDeleteHeld(closed.lpHolder);
         return 1;
     }
+    return 0;
+}
+
+int cWindowList::DispatchMessage(MSG* msg)
+{
+    if (TranslateAccelerators(m_WindowList, msg)) return 1;
+    if (DestroyClosedSheet()) return 1;
     for (WND_CLASS* wnd : m_WindowList)
         if (wnd->m_hWnd && IsDialogMessageA(wnd->m_hWnd, msg)) return 1;
     for (const cSheetEntry& entry : m_SheetList) {
         const HWND sheetWnd = entry.lpSheet->GetSheetWnd();
-        if (sheetWnd && SendMessageA(sheetWnd, PSM_ISDIALOGMESSAGE, 0, (LPARAM)msg)) return 1;
+        if (sheetWnd && SendMessageA(sheetWnd, PSM_ISDIALOGMESSAGE, 0, (LPARAM)msg)) {
+            // A click or key that closed the sheet leaves a window on the
+            // screen that would wait for the next message: the editor's
+            // other windows are hidden and disabled, so that may be long.
+            DestroyClosedSheet();
+            return 1;
+        }
     }
     return 0;
 }

@@ -104,7 +104,10 @@ int WND_CLASS::DefWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
              (int)HIWORD(lParam), (int)LOWORD(lParam));
     }
     SizeOnce();
-    UpdateMouse(0, 7);
+    // A mouse message says which buttons were down when it happened; by the
+    // time it is handled a short click may be over.
+    const bool buttonMessage = msg == WM_MOUSEMOVE || (msg >= WM_LBUTTONDOWN && msg <= WM_MBUTTONDBLCLK);
+    UpdateMouse(0, 7, buttonMessage ? (int)(wParam & (MK_LBUTTON | MK_RBUTTON)) : -1);
     switch (msg) {
     case WM_DESTROY:
         m_hWnd = nullptr;
@@ -146,7 +149,7 @@ int WND_CLASS::DefWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-int WND_CLASS::UpdateMouse(int acceptOutside, int updateMask)
+int WND_CLASS::UpdateMouse(int acceptOutside, int updateMask, int buttons)
 {
     POINT pt;
     if (!GetCursorPos(&pt)) {
@@ -165,7 +168,11 @@ int WND_CLASS::UpdateMouse(int acceptOutside, int updateMask)
     m_ptPopup.x = rc.left + x;
     m_ptPopup.y = rc.top + m_nFrameTop + m_nToolBarH + y;
     const HWND active = GetActiveWindow();
-    if (active == m_hWnd || active == m_hSheetWnd) m_Mouse.Update(updateMask);
+    if (active != m_hWnd && active != m_hSheetWnd) return 1;
+    if (buttons >= 0)
+        m_Mouse.UpdateButtons(updateMask, (buttons & MK_LBUTTON) != 0, (buttons & MK_RBUTTON) != 0);
+    else
+        m_Mouse.Update(updateMask);
     return 1;
 }
 

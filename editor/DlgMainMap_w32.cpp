@@ -124,9 +124,12 @@ void DLG_MAIN::OnPaint()
 void DLG_MAIN::OnMapMouse(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     (void)wParam;
-    (void)lParam;
     cStageEditState& state = g_StageEditState;
     if (!state.m_bStageOpen) return;
+    // Where the message happened, not where the mouse is now: the messages
+    // of a stroke may be queued while the mouse has gone on.
+    m_Mouse.x = (short)LOWORD(lParam) - m_nAreaX;
+    m_Mouse.y = (short)HIWORD(lParam) - m_nAreaY;
     UpdateMapCursor(&g_MapCursor, m_Mouse.x, m_Mouse.y);
     if (GetActiveWindow() == m_hWnd) {
         if (msg == WM_LBUTTONDOWN) state.m_bStageChanged = 1;

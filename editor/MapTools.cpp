@@ -41,6 +41,7 @@ int cMapTools::BlockH() const { return m_State.m_nBlockH > BLOCK_MAX ? BLOCK_MAX
 
 void cMapTools::PenTool(unsigned msg)
 {
+    if (msg == MAPMSG_LUP || (msg == MAPMSG_MOVE && !m_bLeftHeld)) m_State.m_nPenX = -1;  // the stroke ended
     if (msg != MAPMSG_LDOWN && msg != MAPMSG_MOVE) return;
     if (Refused()) return;
     if (msg == MAPMSG_LDOWN) {
@@ -54,9 +55,23 @@ void cMapTools::PenTool(unsigned msg)
         }
     }
     if (!m_bLeftHeld) return;
-    for (int i = 0; i < BlockH() && m_nCursorY + i < m_Stage.m_nHeight; ++i)
-        for (int j = 0; j < BlockW() && m_nCursorX + j < m_Stage.m_nWidth; ++j) PenAt(m_nCursorX + j, m_nCursorY + i, i, j);
+    // The mouse may jump several cells between two messages of a stroke:
+    // the cells between are painted as a slow drag would have painted them.
+    if (msg == MAPMSG_MOVE && m_State.m_nPenX >= 0)
+        WalkLine(m_State.m_nPenX, m_State.m_nPenY, m_nCursorX, m_nCursorY, [&](int x, int y, int step) {
+            if (step > 0) PenBlockAt(x, y);
+        });
+    else
+        PenBlockAt(m_nCursorX, m_nCursorY);
+    m_State.m_nPenX = m_nCursorX;
+    m_State.m_nPenY = m_nCursorY;
     m_Port.RefreshPalette();
+}
+
+void cMapTools::PenBlockAt(int x, int y)
+{
+    for (int i = 0; i < BlockH() && y + i < m_Stage.m_nHeight; ++i)
+        for (int j = 0; j < BlockW() && x + j < m_Stage.m_nWidth; ++j) PenAt(x + j, y + i, i, j);
 }
 
 void cMapTools::PenAt(int x, int y, int i, int j)

@@ -133,6 +133,8 @@ private:
     int BlockW() const;
     int BlockH() const;
     void PenAt(int x, int y, int i, int j);
+    // The whole block with its first entry at (x, y).
+    void PenBlockAt(int x, int y);
     void PlaceEnemy(int x, int y, int index);
     void EventPenAt(int x, int y);
 };

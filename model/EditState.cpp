@@ -88,7 +88,7 @@ cStageEditState::cStageEditState()
       m_nTool(0), m_nSubTool(0), m_lpEditPutEnemy(nullptr), m_PltEvent(cBeforeMain()), m_lpEditEvent(nullptr),
       m_bEditExistingEvent(0), m_bEventClipboard(0), m_EventClipboard(cBeforeMain()), m_nSelEntry(0),
       m_nPaletteRow(0), m_nPickX(-1), m_nPickY(-1), m_nBlockW(1), m_nBlockH(1), m_nLineX(0), m_nLineY(0),
-      m_nRectX(0), m_nRectY(0), m_nRectW(0), m_nRectH(0), m_bToolStroke(0)
+      m_nPenX(-1), m_nPenY(-1), m_nRectX(0), m_nRectY(0), m_nRectW(0), m_nRectH(0), m_bToolStroke(0)
 {
     FillBlock(&m_ChipBlock[0][0], 64 * 64, 0);
     FillBlock(&m_EnemyBlock[0][0], 64 * 64, -1);

@@ -80,6 +80,7 @@ public:
     int m_nPickX, m_nPickY;
     int m_nBlockW, m_nBlockH;
     int m_nLineX, m_nLineY;
+    int m_nPenX, m_nPenY;               // the pen stroke's last cell; -1 between strokes
     int m_nRectX, m_nRectY, m_nRectW, m_nRectH;
     int m_bToolStroke;                  // the line or rectangle tool was pressed on the map
     int m_View[3][VIEW_INTS];

@@ -96,11 +96,13 @@ public:
         return result ? 1 : 0;
     }
 
-    // Every command, changed or not, enables the sheet's Apply.
+    // A control the author changed enables the sheet's Apply; what the page
+    // puts into its controls itself, focus and selection do not.
     void OnCommand(WPARAM wParam, LPARAM lParam) override
     {
+        const bool changed = this->m_bInitialized && !this->m_bLoading && this->GetChangedCtrlId(wParam);
         DLG_BASE<D>::OnCommand(wParam, lParam);
-        NotifyChanged();
+        if (changed) NotifyChanged();
     }
     // A page has no OK or Cancel of its own: the sheet's end it.
     void OnDlgCommand(WPARAM, LPARAM) {}
@@ -137,6 +139,14 @@ protected:
 // afterwards would show every page of the sheet at once over the current
 // one, and the main window that the open sheet keeps hidden.
 const int DB_ROW_DIALOG_MODE = 0;
+
+template <class T> bool SameRecords(const VECTOR_CLASS<T>& a, const VECTOR_CLASS<T>& b)
+{
+    if (a.Count() != b.Count()) return false;
+    for (int i = 0; i < a.Count(); ++i)
+        if (!cSerial::IsEqual(&a[(size_t)i], &b[(size_t)i])) return false;
+    return true;
+}
 
 // The row text of records shown by their name.
 template <class T> void DbRecordNameText(std::string& text, int, T* record) { text = ListRecordName(*record); }
@@ -197,11 +207,17 @@ public:
         this->m_bInitialized = 1;
     }
 
+    // Apply is enabled by a command that changed the working list, whichever
+    // way it did; showing a page or a row does not (a row shown fills the
+    // edit buffer, an edit goes through the buffer into the list).
     void OnCommand(WPARAM wParam, LPARAM lParam) override
     {
         D* self = static_cast<D*>(this);
         CTRL_LIST_CLASS<T>& list = m_List.m_Ctrl;
         if (!this->CheckCommand(wParam)) return;
+        const bool watched = this->m_bInitialized && !this->m_bLoading;
+        VECTOR_CLASS<T> workBefore;
+        if (watched) workBefore = m_Work;
         DLG_CLASS::OnCommand(wParam, lParam);
         const unsigned short id = LOWORD(wParam);
         const int code = HIWORD(wParam);
@@ -232,7 +248,7 @@ public:
             self->Previews();
             this->OnPaint();
         }
-        this->NotifyChanged();
+        if (watched && !SameRecords(workBefore, m_Work)) this->NotifyChanged();
     }
 
     // The element of the current row (the first shown one when no data row

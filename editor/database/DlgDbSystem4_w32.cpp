@@ -128,6 +128,12 @@ void DLG_DBSYSTEM_4::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void DLG_DBSYSTEM_4::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (!CheckCommand(wParam)) return;
+    // Apply lights for a control the author changed or an edit of the
+    // elements, not for the page being shown.
+    const bool watched = m_bInitialized && !m_bLoading;
+    const bool changed = watched && GetChangedCtrlId(wParam);
+    VECTOR_CLASS<cElem> elemsBefore;
+    if (watched) elemsBefore = m_ElemWork;
     DLG_CLASS::OnCommand(wParam, lParam);
     CTRL_LIST_CLASS<cElem>& list = m_ElemList.m_Ctrl;
     const unsigned short id = LOWORD(wParam);
@@ -141,7 +147,7 @@ void DLG_DBSYSTEM_4::OnCommand(WPARAM wParam, LPARAM lParam)
     if (!list.OnAccelCommand(wParam)) list.OnMenuCommand(wParam);
     if (m_bInitialized && GetChangedCtrlId(wParam)) UpdateEnables();
     RedrawList();
-    NotifyChanged();
+    if (changed || (watched && !SameRecords(elemsBefore, m_ElemWork))) NotifyChanged();
 }
 
 void DLG_DBSYSTEM_4::OnButtonClicked(unsigned short id)

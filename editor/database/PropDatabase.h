@@ -1,7 +1,6 @@
 // The database sheet: one modeless property sheet of 26 pages in which the
 // author edits the whole database. OK and Apply write every database file;
-// the sheet keeps itself near its design size by correcting the scale of
-// its page templates for the next opening.
+// the sheet sizes itself to what its pages need on every opening.
 //
 // What the main dialog does with it:
 //   - its database command calls OpenDatabaseSheet with the address of the
@@ -84,9 +83,9 @@ public:
     PROP_DATABASE(int modeless, DLG_CLASS* owner, cWindowList* windowList);
     ~PROP_DATABASE() override;
 
-    // Makes the pages and shows the sheet. 1 when its size fits the design
-    // size (also when the sheet could not be made: that has been reported);
-    // 0 when it did not and corrected scale factors were stored.
+    // Makes the pages and shows the sheet, sized to what its pages need and
+    // inside the work area. 1 (a sheet that could not be made has been
+    // reported).
     int Create();
     // Every page's edits into the project, then every database file. The
     // result is the world map's save.
@@ -98,7 +97,10 @@ public:
 private:
     template <class F> int ForEachPage(F f);
     int MakePages();
-    void StoreScale(double factorX, double factorY);
+    void FitPages();
+    RECT PageArea(HWND tab);
+    void GrowBy(HWND tab, int dx, int dy);
+    void KeepInWorkArea();
 };
 
 // The main dialog's database command: hides and disables the registered

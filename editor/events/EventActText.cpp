@@ -115,12 +115,23 @@ void MakeEventActText(std::string& out, const cEventAct& act, const EVENTACT_TEX
     if (formatters && formatters[kind]) formatters[kind](out, &act);
 }
 
+// A list row is one line: each line break of the message (CR LF, or a lone
+// CR or LF from a hand-edited file) shows as a mark between its lines.
 void FormatActMessage(std::string& out, const cEventAct* act)
 {
-    if (Int(act, 15) != 0)
+    if (Int(act, 15) != 0) {
         out += " : メッセージの消去";
-    else
-        AppendFormat(out, " : %s", Text(act, 0));
+        return;
+    }
+    out += " : ";
+    for (const char* p = Text(act, 0); *p; ++p) {
+        if (*p == '\r' || *p == '\n') {
+            if (*p == '\r' && p[1] == '\n') ++p;
+            out += "↓";
+        } else {
+            out += *p;
+        }
+    }
 }
 
 void FormatActPicture(std::string& out, const cEventAct* act)

@@ -28,6 +28,14 @@ double UsableSheetRate(double rate)
     return rate >= 0.25 && rate <= 4.0 ? rate : 1.0;
 }
 
+int DlgTemplateSize(const unsigned char* tmpl, int* cx, int* cy)
+{
+    if (!tmpl || tmpl[0] != 1 || tmpl[1] != 0 || tmpl[2] != 0xFF || tmpl[3] != 0xFF) return 0;
+    *cx = (short)(tmpl[kCxOffset] | (tmpl[kCxOffset + 1] << 8));
+    *cy = (short)(tmpl[kCyOffset] | (tmpl[kCyOffset + 1] << 8));
+    return 1;
+}
+
 int ScaleDlgTemplateBytes(unsigned char* tmpl, size_t size, double rateX, double rateY)
 {
     if (!tmpl || size < kCyOffset + 2) return 0;

@@ -13,3 +13,7 @@ int ScaleDlgTemplateBytes(unsigned char* tmpl, size_t size, double rateX, double
 // A stored scale factor as it may be used: one that is no number or lies
 // outside what any sheet needs (1/4 to 4) is 1.0.
 double UsableSheetRate(double rate);
+
+// The width and height of an extended dialog template, in its dialog units;
+// 0 when the bytes are no extended template.
+int DlgTemplateSize(const unsigned char* tmpl, int* cx, int* cy);

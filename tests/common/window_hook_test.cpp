@@ -80,6 +80,48 @@ TEST(HookRuleTest, Table)
     g_bCtrlDown = 0;
 }
 
+// A menu reads the keys in its own loop: a copy reposted to the window
+// would be read by that loop a second time (and Alt with a mnemonic opens
+// the menu that then reads the copy).
+TEST(HookRuleTest, KeysOfAMenuAreLeftToIt)
+{
+    const unsigned int kAltDown = 0x20000001u;
+    const struct {
+        const char* what;
+        int menuOpen;
+        unsigned int key;
+        unsigned int flags;
+        int ctrlDown, ctrlAfter;
+    } cases[] = {
+        {"mnemonic in the open menu", 1, 'W', kDown, 0, 0},
+        {"arrow in the open menu", 1, 0x28, kDown, 0, 0},
+        {"return in the open menu", 1, 0x0D, kDown, 0, 0},
+        {"escape in the open menu", 1, 0x1B, kDown, 0, 0},
+        {"key up in the open menu", 1, 'W', kUp, 0, 0},
+        {"ctrl released in the open menu", 1, 0x11, kUp, 1, 0},
+        {"alt", 0, 0x12, kDown, 0, 0},
+        {"alt up", 0, 0x12, kUp, 0, 0},
+        {"alt with a mnemonic", 0, 'R', kAltDown, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cHook binding;
+        cHookEvent ev;
+        ev.nKey = c.key;
+        ev.nFlags = c.flags;
+        ev.lpBinding = &binding;
+        ev.bBoundWindow = 1;
+        ev.bHasImeContext = 1;
+        ev.bMenuOpen = c.menuOpen;
+        g_bCtrlDown = c.ctrlDown;
+        const cHookAction action = DecideHookKey(ev);
+        EXPECT_EQ(0, action.bSwallow);
+        EXPECT_EQ(HOOKPOST_NONE, action.ePost);
+        EXPECT_EQ(c.ctrlAfter, g_bCtrlDown);
+    }
+    g_bCtrlDown = 0;
+}
+
 TEST(HookRuleTest, NegativeAndNoRemoveCodesPassUntouched)
 {
     cHook binding;

@@ -42,6 +42,13 @@ public:
         return (int)code;
     }
 
+    // A shown top-level window of this process as things are now, or null.
+    HWND FindWindowNow(const char* className, const char* caption)
+    {
+        Search search = {m_Info.dwProcessId, className, caption, nullptr};
+        EnumWindows(Match, (LPARAM)&search);
+        return search.found;
+    }
     // A top-level window of this process, waited for up to 20 s.
     HWND WaitForWindow(const char* className, const char* caption)
     {

@@ -8,12 +8,17 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 #include <filesystem>
 #include <string>
 
 #include "editor/resources/MainIds.h"
 #include "editor/resources/MapEditorIds.h"
 #include "model/EditConfig.h"
+#include "model/Globals.h"
+#include "model/Land.h"
+#include "model/Stage.h"
 #include "model/System.h"
 #include "tests/TestFiles.h"
 #include "tests/common/FileDialogTyping.h"
@@ -134,6 +139,185 @@ TEST(EditorProgram, FirstStartSecondStartAndQuit)
     EXPECT_EQ(1, config.m_WndPos[WNDPOS_MAIN].m_bValid);
     const FILETIME after = WriteTime("data\\GValInfo.dat");
     EXPECT_EQ(1, CompareFileTime(&after, &before));
+}
+
+// A fresh copy of the distribution started for the first time, answered as
+// a new author answers it, with a new stage open: its main window.
+HWND StartOnNewStage(EditorRun& run)
+{
+    for (const char* item : {"Quorvel2.exe", "Vox.dll", "GuruGuruSMF4.dll", "System.ini", "default", "image",
+                             "e_image", "wave", "bgm"})
+        fs::copy(Dist() + "/" + item, item, fs::copy_options::recursive);
+    if (!run.Start() || !run.Answer("デフォルトデータ作成の確認", "デフォルトデータを作成しますか？", IDYES))
+        return nullptr;
+    HWND battle = run.WaitForWindow("#32770", "戦闘モードの選択");
+    if (!battle) return nullptr;
+    PostMessageA(battle, WM_COMMAND, MAKEWPARAM(1006, BN_CLICKED), 0);
+    HWND main = run.WaitForWindow("#32770", "Halvatorn2");
+    if (!main) return nullptr;
+    PostMessageA(main, WM_COMMAND, ID_STAGE_NEW, 0);
+    Sleep(500);
+    return run.WaitForWindow("#32770", "Halvatorn2");
+}
+
+// The window brought to the front, as the test's own input reaches it.
+void BringToFront(HWND window)
+{
+    SetForegroundWindow(window);
+    Sleep(500);
+}
+
+// Keys as the keyboard sends them; alt holds Alt around the first one.
+void TypeKeys(std::initializer_list<WORD> keys, bool alt)
+{
+    std::vector<INPUT> in;
+    auto add = [&](WORD vk, DWORD flags) {
+        INPUT one = {};
+        one.type = INPUT_KEYBOARD;
+        one.ki.wVk = vk;
+        one.ki.dwFlags = flags;
+        in.push_back(one);
+    };
+    if (alt) add(VK_MENU, 0);
+    for (WORD key : keys) {
+        add(key, 0);
+        add(key, KEYEVENTF_KEYUP);
+    }
+    if (alt) add(VK_MENU, KEYEVENTF_KEYUP);
+    SendInput((UINT)in.size(), in.data(), sizeof(INPUT));
+}
+
+// Each menu of the main window opened by Alt and its letter, then an item
+// chosen by its letter: the item typed runs, and nothing runs by itself
+// while the menu waits for the key.
+TEST(EditorProgram, MenusOpenedFromTheKeyboardRunTheItemTyped)
+{
+    const char* const kAll[] = {"データベースの設定", "ワールドマップ", "ステージの設定", "位置グループの設定",
+                                "テストプレイの設定"};
+    const struct {
+        WORD menu, item;
+        const char* caption;  // the window the item opens
+    } cases[] = {
+        {'R', 'D', "データベースの設定"}, {'S', 'P', "位置グループの設定"}, {'S', 'E', "ステージの設定"},
+        {'T', 'E', "テストプレイの設定"}, {'R', 'W', "ワールドマップ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        // Each in an editor of its own, as a new author meets it.
+        ScopedWorkFolder folder(std::string("editor_menu_") + (char)c.menu + (char)c.item);
+        EditorRun run;
+        HWND main = StartOnNewStage(run);
+        ASSERT_TRUE(main != nullptr);
+        BringToFront(main);
+        TypeKeys({c.menu}, true);
+        Sleep(1500);
+        for (const char* caption : kAll) EXPECT_TRUE(run.FindWindowNow("#32770", caption) == nullptr) << caption;
+        TypeKeys({c.item}, false);
+        HWND opened = run.WaitForWindow("#32770", c.caption);
+        ASSERT_TRUE(opened != nullptr);
+        Sleep(500);
+        for (const char* caption : kAll)
+            if (caption != c.caption) {
+                EXPECT_TRUE(run.FindWindowNow("#32770", caption) == nullptr) << caption;
+            }
+        if (c.item == 'D') {
+            // The database sheet shows its first page whole at once.
+            RECT area = {}, low = {};
+            HWND tabs = (HWND)SendMessageA(opened, PSM_GETTABCONTROL, 0, 0);
+            GetClientRect(tabs, &area);
+            SendMessageA(tabs, TCM_ADJUSTRECT, FALSE, (LPARAM)&area);
+            MapWindowPoints(tabs, nullptr, (POINT*)&area, 2);
+            HWND page = (HWND)SendMessageA(opened, PSM_GETCURRENTPAGEHWND, 0, 0);
+            for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+                RECT rc = {};
+                GetWindowRect(child, &rc);
+                if (IsWindowVisible(child) && rc.bottom > low.bottom) low = rc;
+            }
+            EXPECT_LE(low.bottom, area.bottom);
+            EXPECT_EQ(std::string::npos, ReadAllText("Report_Editor.txt").find("Sheet Error"));
+            SaveWindowShot(opened, "program_menu_database");
+        }
+        EXPECT_TRUE(run.Running());
+    }
+}
+
+// A tap released before the editor takes it, and a stroke faster than the
+// editor, both queued at once: the tap paints its cell and the stroke every
+// cell it crosses.
+TEST(EditorProgram, QueuedTapsAndFastStrokesPaintTheMap)
+{
+    ScopedWorkFolder folder("editor_strokes");
+    for (const char* item : {"Quorvel2.exe", "Vox.dll", "GuruGuruSMF4.dll", "System.ini", "image", "e_image",
+                             "wave", "bgm"})
+        fs::copy(Dist() + "/" + item, item, fs::copy_options::recursive);
+    // A project of two lands, the second to paint with.
+    fs::copy(Dist() + "/default", "data", fs::copy_options::recursive);
+    VECTOR_CLASS<cLand> lands;
+    ASSERT_TRUE(VECTOR_CLASS<cLand>::LoadFile(&lands, "data\\database\\Land.dat"));
+    lands.Resize(2);
+    lands[1].m_nNo = 1;
+    lands[1].m_strName = "森";
+    lands[1].m_nGraphic = 1;
+    ASSERT_TRUE(SaveListToFile(lands, "data\\database\\Land.dat"));
+    EditorRun run;
+    ASSERT_TRUE(run.Start());
+    HWND main = run.WaitForWindow("#32770", "Halvatorn2");
+    ASSERT_TRUE(main != nullptr);
+    PostMessageA(main, WM_COMMAND, ID_STAGE_NEW, 0);
+    Sleep(500);
+    main = run.WaitForWindow("#32770", "Halvatorn2");
+    ASSERT_TRUE(main != nullptr);
+    HWND chips = run.WaitForWindow("#32770", "マップチップパレット");
+    ASSERT_TRUE(chips != nullptr);
+    Sleep(500);
+
+    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+    auto queue = [&](const std::vector<std::pair<POINT, DWORD>>& events) {
+        std::vector<INPUT> in;
+        for (const auto& e : events) {
+            INPUT one = {};
+            one.type = INPUT_MOUSE;
+            one.mi.dx = (e.first.x * 65535 + (sw - 1) / 2) / (sw - 1);
+            one.mi.dy = (e.first.y * 65535 + (sh - 1) / 2) / (sh - 1);
+            one.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | e.second;
+            in.push_back(one);
+        }
+        SendInput((UINT)in.size(), in.data(), sizeof(INPUT));
+        Sleep(800);
+    };
+    RECT palette = {};
+    GetWindowRect(GetDlgItem(chips, IDC_CHIP_VIEW), &palette);
+    const POINT second = {palette.left + 32 + 10, palette.top + 10};
+    queue({{second, MOUSEEVENTF_LEFTDOWN}, {second, MOUSEEVENTF_LEFTUP}});
+
+    SetForegroundWindow(main);
+    Sleep(500);
+    RECT view = {};
+    GetWindowRect(GetDlgItem(main, IDC_MAIN_VIEW), &view);
+    auto cell = [&](int x, int y) { return POINT{view.left + x * 32 + 16, view.top + y * 32 + 16}; };
+    queue({{cell(1, 1), MOUSEEVENTF_LEFTDOWN}, {cell(1, 1), MOUSEEVENTF_LEFTUP}, {cell(2, 3), MOUSEEVENTF_LEFTDOWN},
+           {cell(5, 3), 0}, {cell(8, 3), 0}, {cell(8, 3), MOUSEEVENTF_LEFTUP}});
+    SaveWindowShot(main, "program_strokes");
+
+    // Saved, the stage file holds the cells painted.
+    Typing typing;
+    StartTyping(&typing, "保存先のファイルの選択", "Strokes");
+    PostMessageA(main, WM_COMMAND, ID_STAGE_SAVE_AS, 0);
+    EndTyping(&typing);
+    ASSERT_TRUE(typing.found);
+    for (int i = 0; i < 100 && !fs::exists("data\\stg\\Strokes.stg2"); ++i) Sleep(50);
+    Sleep(300);
+    // Read back against the project's lands, as the editor reads it.
+    g_LandList = lands;
+    cStage stage;
+    ASSERT_EQ(1, stage.Load("data\\stg\\Strokes.stg2"));
+    g_LandList.clear();
+    std::string painted;
+    for (int y = 0; y < stage.m_nHeight; ++y)
+        for (int x = 0; x < stage.m_nWidth; ++x)
+            if (stage.m_MapChip.At(x + (y << stage.m_nShift)) == 1)
+                painted += "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+    EXPECT_EQ("(1,1)(2,3)(3,3)(4,3)(5,3)(6,3)(7,3)(8,3)", painted);
 }
 
 }  // namespace

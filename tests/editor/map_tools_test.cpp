@@ -216,6 +216,51 @@ TEST(MapTools, EnemyPenMovesAndErasesEnemies)
     EXPECT_EQ("edit enemy", f.port.m_Calls.back());
 }
 
+// The mouse jumps cells between two messages of a fast stroke: the pen
+// paints the cells between, as a slow drag would, and only within a stroke.
+TEST(MapTools, PenJoinsTheCellsOfAStroke)
+{
+    using Cells = std::set<std::pair<int, int>>;
+    struct Message {
+        unsigned msg;
+        int x, y;
+        int held;  // the left button as the message gives it
+    };
+    const struct {
+        const char* what;
+        std::vector<Message> messages;
+        Cells painted;
+    } cases[] = {
+        {"a click", {{MAPMSG_LDOWN, 2, 2, 1}, {MAPMSG_LUP, 2, 2, 0}}, {{2, 2}}},
+        {"a jump along a row",
+         {{MAPMSG_LDOWN, 1, 1, 1}, {MAPMSG_MOVE, 5, 1, 1}, {MAPMSG_LUP, 5, 1, 0}},
+         {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}},
+        {"a jump across, then back",
+         {{MAPMSG_LDOWN, 0, 0, 1}, {MAPMSG_MOVE, 3, 3, 1}, {MAPMSG_MOVE, 3, 0, 1}},
+         {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {3, 2}, {3, 1}, {3, 0}}},
+        // Strokes are not joined to each other, nor is a drag that comes in
+        // with the button held (its press was elsewhere).
+        {"two strokes",
+         {{MAPMSG_LDOWN, 0, 0, 1}, {MAPMSG_LUP, 0, 0, 0}, {MAPMSG_LDOWN, 4, 0, 1}, {MAPMSG_LUP, 4, 0, 0}},
+         {{0, 0}, {4, 0}}},
+        {"a release that never came",
+         {{MAPMSG_LDOWN, 0, 5, 1}, {MAPMSG_MOVE, 1, 5, 1}, {MAPMSG_MOVE, 7, 0, 0}, {MAPMSG_MOVE, 7, 1, 1}},
+         {{0, 5}, {1, 5}, {7, 1}}},
+        {"a drag coming in",
+         {{MAPMSG_LDOWN, 0, 0, 1}, {MAPMSG_LUP, 0, 1, 0}, {MAPMSG_MOVE, 6, 4, 1}, {MAPMSG_MOVE, 7, 4, 1}},
+         {{0, 0}, {6, 4}, {7, 4}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MapFixture f;
+        for (const Message& m : c.messages) {
+            f.tools.m_bLeftHeld = m.held;
+            f.Send(m.msg, m.x, m.y);
+        }
+        EXPECT_EQ(f.Painted(), c.painted);
+    }
+}
+
 TEST(MapTools, FillTilesTheBlockFromTheClickedCell)
 {
     MapFixture f;

@@ -178,6 +178,47 @@ TEST_F(MapView, ToolsPaintTheStageThroughTheDialog)
     EXPECT_EQ(6, CountCells(4));
 }
 
+// Input queued faster than the editor takes it: the button is read from
+// each message, not from the mouse as it is when the message is handled,
+// and the cells a stroke jumps over are painted too.
+TEST_F(MapView, QueuedClicksAndJumpsPaintWhatTheyCross)
+{
+    OpenWithPalette();
+    PickChip(2);
+    // Every event in the queue before the first is handled.
+    auto queue = [](const std::vector<std::pair<POINT, DWORD>>& events) {
+        const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+        std::vector<INPUT> in;
+        for (const auto& e : events) {
+            INPUT one = {};
+            one.type = INPUT_MOUSE;
+            one.mi.dx = (e.first.x * 65535 + (sw - 1) / 2) / (sw - 1);
+            one.mi.dy = (e.first.y * 65535 + (sh - 1) / 2) / (sh - 1);
+            one.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | e.second;
+            in.push_back(one);
+        }
+        SetCursorPos(events.front().first.x, events.front().first.y);
+        SendInput((UINT)in.size(), in.data(), sizeof(INPUT));
+        Sleep(100);
+        for (int i = 0; i < 5; ++i) {
+            PumpMessages();
+            Sleep(10);
+        }
+    };
+    queue({{CellPoint(1, 1), MOUSEEVENTF_LEFTDOWN}, {CellPoint(1, 1), MOUSEEVENTF_LEFTUP}});
+    EXPECT_EQ(2, Cell(1, 1));
+    EXPECT_EQ(1, CountCells(2));
+    // (The queue may merge the moves; the stroke is straight either way.)
+    queue({{CellPoint(2, 3), MOUSEEVENTF_LEFTDOWN}, {CellPoint(5, 3), 0}, {CellPoint(8, 3), 0},
+           {CellPoint(8, 3), MOUSEEVENTF_LEFTUP}});
+    for (int x = 2; x <= 8; ++x) EXPECT_EQ(2, Cell(x, 3)) << x;
+    EXPECT_EQ(1 + 7, CountCells(2));
+    // A move without the button after the release paints nothing more.
+    queue({{CellPoint(10, 10), 0}, {CellPoint(12, 10), 0}});
+    EXPECT_EQ(1 + 7, CountCells(2));
+    SaveWindowShot(Main()->m_hWnd, "map_queued_strokes");
+}
+
 TEST_F(MapView, ViewShowsEveryLayer)
 {
     for (int x = 0; x < 20; ++x)
@@ -281,6 +322,24 @@ TEST_F(MapView, PickerReturnsTheCellClicked)
         EXPECT_EQ(1, c.select(&result, Main(), nullptr)) << c.index;
         EXPECT_EQ(c.index, result);
     }
+    // A real click, the first the picker gets, takes: the picker ends with
+    // its cell (it is closed after a while when the click went nowhere).
+    PickerStep::Step() = [](HWND picker) {
+        POINT at = {40, 72};
+        ClientToScreen(picker, &at);
+        Input(at, MOUSEEVENTF_LEFTDOWN);
+        Input(at, MOUSEEVENTF_LEFTUP);
+        SetTimer(nullptr, 0, 3000, [](HWND, UINT, UINT_PTR id, DWORD) {
+            KillTimer(nullptr, id);
+            if (DLG_SELECTGRAPHIC::s_lpInstance && DLG_SELECTGRAPHIC::s_lpInstance->m_hWnd)
+                PostMessageA(DLG_SELECTGRAPHIC::s_lpInstance->m_hWnd, WM_CLOSE, 0, 0);
+        });
+    };
+    SetTimer(nullptr, 0, 100, PickerStep::OnTimer);
+    int clicked = -5;
+    EXPECT_EQ(1, SelectMapChipGraphic(&clicked, Main(), nullptr));
+    EXPECT_EQ(17, clicked);
+
     // Closed: 0, and the result as it was.
     PickerStep::Step() = [](HWND picker) { PostMessageA(picker, WM_CLOSE, 0, 0); };
     SetTimer(nullptr, 0, 100, PickerStep::OnTimer);

@@ -23,12 +23,14 @@
 #include "model/Friend.h"
 #include "model/GValInfo.h"
 #include "model/Land.h"
+#include "model/RandomName.h"
 #include "model/MoveAI.h"
 #include "model/SkillList.h"
 #include "model/Stage.h"
 #include "model/System.h"
 #include "model/WorldMap.h"
 #include "tests/TestFiles.h"
+#include "tests/model/WorkFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -105,10 +107,14 @@ TEST(Template, EveryDataFileReadsToItsEndUndamagedInTheCurrentVersion)
     }
 }
 
+// The list the character pages offer, read by the editor from the folder.
+const char kRandomNameFile[] = u8"random_name/RandomName000_人名.txt";
+
 TEST(Template, HoldsExactlyTheFilesTheLoadReads)
 {
     std::set<std::string> expected, found;
     for (const TemplateFile& entry : kTemplateFiles) expected.insert(entry.path);
+    expected.insert(kRandomNameFile);
     const fs::path root = Dist("default");
     for (const auto& item : fs::recursive_directory_iterator(root))
         if (item.is_regular_file()) found.insert(item.path().lexically_relative(root).generic_string());
@@ -151,6 +157,23 @@ TEST(Template, ListsTheGameLooksUpHoldTheirFirstEntries)
     const cClass& usable = classes[1];
     ASSERT_LT(usable.m_nAttackGroup, groups.Count());
     EXPECT_LT(usable.m_nAttackSkill, groups[usable.m_nAttackGroup].m_SkillList.Count());
+}
+
+// An untouched project passes the editor's checks of its files: the
+// character pages find a valid random-name list, and the game draws names
+// from it.
+TEST(Template, TheRandomNameListsAreValidWhereTheEditorChecksThem)
+{
+    ScopedWorkFolder folder("template_names");
+    fs::copy(Dist("default"), "data", fs::copy_options::recursive);
+    VECTOR_CLASS<STRING_CLASS> labels;
+    LoadRandomNames(labels);
+    ASSERT_EQ(labels.Count(), 1);
+    EXPECT_EQ(std::string(labels[0].c_str()), std::string("000 ") + u8"人名");
+    const auto bytes = ReadAllBytes(Dist(std::string("default/") + kRandomNameFile));
+    const VECTOR_CLASS<STRING_CLASS> names = ParseRandomNames(std::string(bytes.begin(), bytes.end()));
+    ASSERT_GE(names.Count(), 2);
+    EXPECT_EQ(std::string(names[0].c_str()), "アレン");
 }
 
 TEST(Template, SystemIniGivesEveryKeyOfANewProjectThenTheEndMarker)

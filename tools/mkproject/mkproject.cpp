@@ -618,6 +618,20 @@ void WriteProjectFiles()
     WriteRecord(g_StartEvent, START_EVENT_FILE_PATH);
 }
 
+// The character pages offer the project's random-name lists and show an
+// invalid-file mark where it has none: the template brings one list. The
+// file name is written in the host's UTF-8, as Windows names reach the
+// host's folders; the names inside are the Shift-JIS the game reads.
+void WriteRandomNames()
+{
+    const std::string file = TemplatePath("data\\random_name\\RandomName000_") + u8"人名.txt";
+    const std::string names = "アレン\r\nベルナ\r\nカイル\r\nディアナ\r\nエリク\r\nフィオナ\r\n";
+    FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) return Failed(file);
+    const bool written = std::fwrite(names.data(), 1, names.size(), out) == names.size();
+    if (std::fclose(out) != 0 || !written) Failed(file);
+}
+
 // The keys and defaults of a new project's settings, in the form the reader
 // takes: one key=value line each, then the end marker.
 void WriteSystemIni(const std::string& path)
@@ -677,6 +691,7 @@ int main(int argc, char** argv)
         AddSampleGameWorldMap();
     }
     WriteProjectFiles();
+    WriteRandomNames();
     if (fixture) {
         cStage stage = FixtureStage();
         AddFixtureMoveAI(stage);

@@ -24,6 +24,7 @@
 #include "model/WorldMap.h"
 #include "tests/TestFiles.h"
 #include "tests/editor/database/DbSheetFixture.h"
+#include "tests/editor/WindowShot.h"
 #include "tests/editor/database/DbTestIds.h"
 #include "tests/editor/framework/RecordDialog.h"
 #include "tests/model/WorkFolder.h"
@@ -45,13 +46,6 @@ const char* const kDatabaseFiles[] = {
 class DatabaseSheetTest : public DbSheetFixture {
 protected:
     HWND ShowWorldChips() { return ShowTab(kWorldChipTab); }
-    // How far the sheet's client size is from the design size, as a rate.
-    double SheetDistance()
-    {
-        RECT client = {};
-        GetClientRect(sheet->m_hSheet, &client);
-        return std::max(std::fabs(client.right / 971.0 - 1.0), std::fabs(client.bottom / 714.0 - 1.0));
-    }
 
     static void SetChips(const std::vector<const char*>& names)
     {
@@ -73,7 +67,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DatabaseSheetTest, OpensTwentySixTabsOverTheHiddenWindowsAndSettlesItsSize)
+TEST_F(DatabaseSheetTest, OpensTwentySixTabsOverTheHiddenWindowsAtOnce)
 {
     DLG_TEST_OTHER other(&windows);
     other.Create(0, 1);
@@ -105,33 +99,83 @@ TEST_F(DatabaseSheetTest, OpensTwentySixTabsOverTheHiddenWindowsAndSettlesItsSiz
     }
     EXPECT_NE(ReadAllText(g_szReportFileName).find("DB Sheet Rate = ("), std::string::npos);
 
-    // The fonts here are not the design's: a sheet out of the band stores
-    // corrected factors, and the next one comes out nearer the design size.
-    // The rows of tabs, which no factor scales, can take one opening more.
-    int opened = 1;
-    double distance = SheetDistance();
-    while (MesBoxCount() > boxes) {
-        EXPECT_EQ(LastMesBoxText(),
-                  "データベースウインドウのサイズ調整に失敗しました。\n"
-                  "一旦データベースウインドウを閉じてから開き直すと改善される可能性があります。");
-        cPropSheetSize stored;
-        ASSERT_EQ(stored.Load(SHEET_SIZE_FILE_PATH), 1);
-        EXPECT_DOUBLE_EQ(stored.m_dRateX, g_dSheetRateX);
-        EXPECT_DOUBLE_EQ(stored.m_dRateY, g_dSheetRateY);
-        EXPECT_FALSE(stored.m_FontName.empty());
-        ASSERT_LT(opened, 3);
-        Close();
-        ASSERT_EQ(sheet, nullptr);
-        fs::remove("e_data/SheetSize.dat");
-        boxes = MesBoxCount();
-        Open();
-        ++opened;
-        EXPECT_LT(SheetDistance(), distance);
-        distance = SheetDistance();
-    }
-    // A sheet inside the band leaves the stored scale alone.
+    // The fonts here are not the design's: the sheet fits its pages at once,
+    // without a box and without a scale stored for the next opening.
+    EXPECT_EQ(MesBoxCount(), boxes);
     EXPECT_FALSE(fs::exists("e_data/SheetSize.dat"));
-    EXPECT_LE(distance, 0.04);
+}
+
+// On the first opening, whatever the fonts and whatever scale an earlier
+// opening stored: every control of every page lies inside the page area the
+// sheet shows, and the sheet inside the work area. Run on screens of
+// 1024 x 768, 1280 x 1024 and 1366 x 768.
+TEST_F(DatabaseSheetTest, EveryControlOfEveryPageIsShownOnTheFirstOpening)
+{
+    for (double stored : {1.0, 0.8, 1.3}) {
+        SCOPED_TRACE(stored);
+        g_dSheetRateX = g_dSheetRateY = stored;
+        Open();
+        RECT work = {};
+        ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+        RECT outer = {};
+        GetWindowRect(sheet->m_hSheet, &outer);
+        // The page area: inside the tab control's frame, in screen pixels.
+        HWND tabs = (HWND)SendMessageA(sheet->m_hSheet, PSM_GETTABCONTROL, 0, 0);
+        RECT area = {};
+        GetClientRect(tabs, &area);
+        SendMessageA(tabs, TCM_ADJUSTRECT, FALSE, (LPARAM)&area);
+        MapWindowPoints(tabs, nullptr, (POINT*)&area, 2);
+        // Inside the work area, where the work area is tall enough for the
+        // pages in this system's fonts; else at its top.
+        EXPECT_GE(outer.left, work.left);
+        EXPECT_LE(outer.right, work.right);
+        if (outer.bottom - outer.top <= work.bottom - work.top) {
+            EXPECT_GE(outer.top, work.top);
+            EXPECT_LE(outer.bottom, work.bottom);
+        } else {
+            EXPECT_EQ(outer.top, work.top);
+            EXPECT_EQ((int)SendMessageA(tabs, TCM_GETROWCOUNT, 0, 0), 1);  // the tabs take one row
+            std::printf("The pages need %ld pixels of height; the work area has %ld\n", outer.bottom - outer.top,
+                        work.bottom - work.top);
+        }
+        for (int tab = 0; tab < 26; ++tab) {
+            HWND page = ShowTab(tab);
+            ASSERT_NE(page, nullptr);
+            // The control reaching lowest, and the one reaching furthest right.
+            RECT low = {}, right = {};
+            for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+                if (!IsWindowVisible(child)) continue;
+                RECT rc = {};
+                GetWindowRect(child, &rc);
+                if (rc.bottom > low.bottom) low = rc;
+                if (rc.right > right.right) right = rc;
+            }
+            EXPECT_LE(low.bottom, area.bottom) << "tab " << tab;
+            EXPECT_LE(right.right, area.right) << "tab " << tab;
+            if (stored == 1.0 && (tab == 0 || tab == 4)) SaveWindowShot(sheet->m_hSheet, tab ? "sheet_skills" : "sheet_classes");
+        }
+        // The buttons lie below the pages.
+        RECT ok = {};
+        GetWindowRect(GetDlgItem(sheet->m_hSheet, IDOK), &ok);
+        EXPECT_GT(ok.top, area.bottom);
+        EXPECT_LE(ok.bottom, outer.bottom);
+        Close();
+    }
+    g_dSheetRateX = g_dSheetRateY = 1.0;
+}
+
+TEST_F(DatabaseSheetTest, ShowingEveryPageLeavesApplyOff)
+{
+    Open();
+    EXPECT_FALSE(ApplyEnabled());
+    for (int round = 0; round < 2; ++round)
+        for (int tab = 0; tab < 26; ++tab) {
+            HWND page = ShowTab(tab);
+            ASSERT_NE(page, nullptr) << tab;
+            SetFocus(GetNextDlgTabItem(page, nullptr, FALSE));
+            Pump();
+            EXPECT_FALSE(ApplyEnabled()) << "tab " << tab << " round " << round;
+        }
 }
 
 TEST_F(DatabaseSheetTest, UneditedApplyWritesEveryFileAsItWasTwice)
@@ -187,18 +231,20 @@ TEST_F(DatabaseSheetTest, WorldChipPageEditsPreviewsAndRenumbersOnApply)
         EXPECT_EQ(GetPixel(preview, p.x, p.y), GetPixel(chips, p.x, 32 + p.y)) << p.x << "," << p.y;
     EXPECT_NE(GetPixel(chips, 16, 16), GetPixel(chips, 16, 48));  // the cells differ
 
-    // With every page marked unchanged the Apply button is off; any command
-    // turns it on again.
+    // With every page marked unchanged the Apply button is off; focus and a
+    // row shown leave it off, an edit of the list turns it on again.
     SendMessageA(sheet->m_hSheet, PSM_UNCHANGED, (WPARAM)sheet->m_lpClass->m_hWnd, 0);
     SendMessageA(sheet->m_hSheet, PSM_UNCHANGED, (WPARAM)page, 0);
     EXPECT_FALSE(ApplyEnabled());
     SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DB_NAME, EN_SETFOCUS), (LPARAM)GetDlgItem(page, IDC_DB_NAME));
-    EXPECT_TRUE(ApplyEnabled());
+    EXPECT_FALSE(ApplyEnabled());
 
     // The third chip cut out of the list.
     SelectRow(page, IDC_WCHIP_LIST, 2);
+    EXPECT_FALSE(ApplyEnabled());
     SetFocus(GetDlgItem(page, IDC_WCHIP_LIST));
     SendMessageA(page, WM_COMMAND, MAKEWPARAM(ID_ACCEL_CUT_1, 1), 0);
+    EXPECT_TRUE(ApplyEnabled());
     EXPECT_EQ(ListRows(GetDlgItem(page, IDC_WCHIP_LIST)),
               (std::vector<std::string>{"1 A", "2 B", "3 D", "4 E", kTrail}));
     Apply();
@@ -239,6 +285,25 @@ TEST_F(DatabaseSheetTest, OkSavesOnceClosesTheSheetAndBringsTheWindowsBack)
               std::string::npos);
     EXPECT_EQ(ReadAllBytes(CLASS_FILE_PATH), classBytes);
     EXPECT_TRUE(fs::exists(HostPath(FRIEND_FILE_PATH)));
+}
+
+// The editor's other windows are hidden while the sheet is open, so after
+// OK no further message may come for long: the click itself takes the sheet
+// away.
+TEST_F(DatabaseSheetTest, TheClickOnOkTakesTheSheetAwayAtOnce)
+{
+    Open();
+    HWND ok = GetDlgItem(sheet->m_hSheet, IDOK);
+    ASSERT_NE(ok, nullptr);
+    PostMessageA(ok, BM_CLICK, 0, 0);
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, ok, BM_CLICK, BM_CLICK, PM_REMOVE));
+    if (!windows.DispatchMessage(&msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    EXPECT_EQ(sheet, nullptr);
+    EXPECT_EQ(g_nClosedNotices, 1);
 }
 
 TEST_F(DatabaseSheetTest, AnEditConfirmedWithOkIsThereWhenTheSheetOpensAgain)

@@ -182,8 +182,10 @@ TEST_F(MediaPagesTest, TriesOfSoundsAndMusicReportWhatCannotPlay)
     EXPECT_EQ(MesBoxCount(), boxes + 2);
     EXPECT_EQ(LastMesBoxText(), "読み込み失敗！");
     EXPECT_FALSE(ApplyEnabled());
-    // Any other command tells the sheet.
+    // A command that changes nothing leaves it off; an edit tells the sheet.
     Click(music, IDC_DB_NAME);
+    EXPECT_FALSE(ApplyEnabled());
+    Type(music, IDC_MEDIA_PATH, "bgm\\other.mid");
     EXPECT_TRUE(ApplyEnabled());
     Close();
 }

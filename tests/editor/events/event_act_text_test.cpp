@@ -120,6 +120,20 @@ TEST_F(ActionTexts, EveryKindShowsItsNameAndSummary)
     for (const TextCase& c : cases) EXPECT_EQ(RowText(c.act), c.expected) << "kind " << c.act.m_eKind;
 }
 
+// A row is one line of the list: a message's line breaks show as marks,
+// never as the control characters themselves.
+TEST_F(ActionTexts, AMessageOfSeveralLinesStaysOnOneRow)
+{
+    const TextCase cases[] = {
+        {Act(EACT_MESSAGE, {}, "一行目\r\n二行目"), "メッセージ : 一行目↓二行目"},
+        {Act(EACT_MESSAGE, {}, "上\r\n\r\n下\r\n"), "メッセージ : 上↓↓下↓"},
+        // Lone breaks of a hand-edited file, and a trail byte that is no break.
+        {Act(EACT_MESSAGE, {}, "a\nb\rc"), "メッセージ : a↓b↓c"},
+        {Act(EACT_MESSAGE, {}, "表\r\n示"), "メッセージ : 表↓示"},
+    };
+    for (const TextCase& c : cases) EXPECT_EQ(RowText(c.act), c.expected) << c.act.m_Texts[0];
+}
+
 TEST_F(ActionTexts, StatusSidesAndOperands)
 {
     const TextCase cases[] = {
