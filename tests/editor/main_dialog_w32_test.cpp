@@ -446,7 +446,9 @@ TEST_F(MainDialog, AnOldStageOpenedOverAnotherKeepsItsGroupsAndLines)
         EXPECT_EQ(2, g_Stage.m_WinCond[0].m_nGroupPosNum);
         EXPECT_EQ(28, g_Stage.m_WinCond[0].m_nX);
         EXPECT_EQ(19, g_Stage.m_WinCond[0].m_nY);
-        if (pass) EXPECT_TRUE(cSerial::IsEqual(&before, &g_Stage));
+        if (pass) {
+            EXPECT_TRUE(cSerial::IsEqual(&before, &g_Stage));
+        }
         g_StageEditState.m_bStageChanged = 1;
         Command(ID_STAGE_SAVE);
         written[pass] = ReadAllBytes("data\\stg\\Old.stg2");

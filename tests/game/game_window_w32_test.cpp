@@ -135,7 +135,9 @@ TEST_F(GameWindowTest, SizeEntriesOfferEverySizeWhoseClientFitsTheWorkArea)
         char label[64] = {};
         const bool offered = GetMenuStringA(menu, (UINT)n, label, sizeof(label), MF_BYCOMMAND) > 0;
         EXPECT_EQ(n <= expected, offered) << n;
-        if (offered) EXPECT_STREQ(g_WindowSizeLabels[n - 1], label);
+        if (offered) {
+            EXPECT_STREQ(g_WindowSizeLabels[n - 1], label);
+        }
     }
     // Ascending above the separator.
     EXPECT_EQ((UINT)1, GetMenuItemID(menu, 0));

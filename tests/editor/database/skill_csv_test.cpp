@@ -304,9 +304,15 @@ TEST(SkillCsvImport, EditedFilesAreAcceptedClampedOrRefusedWhole)
         const int boxes = MesBoxCount();
         EXPECT_EQ(ImportSkillCsv(group, table, SkillColumns(), kType), c.result);
         EXPECT_EQ(MesBoxCount() - boxes, c.notices);
-        if (c.lastBox) EXPECT_NE(LastMesBoxText().find(c.lastBox), std::string::npos) << LastMesBoxText();
-        if (c.check) EXPECT_TRUE(c.check(group[1]));
-        if (!c.result) EXPECT_EQ(Exported(group), Exported(Group(3)));
+        if (c.lastBox) {
+            EXPECT_NE(LastMesBoxText().find(c.lastBox), std::string::npos) << LastMesBoxText();
+        }
+        if (c.check) {
+            EXPECT_TRUE(c.check(group[1]));
+        }
+        if (!c.result) {
+            EXPECT_EQ(Exported(group), Exported(Group(3)));
+        }
     }
 }
 
