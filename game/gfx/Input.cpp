@@ -207,6 +207,8 @@ void INPUT_CLASS::Trigger(int mask)
 void INPUT_CLASS::InitButtonMasks()
 {
     for (int i = 0; i < 8; ++i) m_wJoyButtonMask[i] = (unsigned short)(1 << i);
+    // Keys pressed before the input starts are no taps of the game's.
+    ForgetKeyPresses();
 }
 
 int LoadKeyConfig(const char* path, KEY_CONFIG* config)

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "editor/resources/MainIds.h"
+
 // One run of the program in the current folder.
 class EditorRun {
 public:
@@ -40,6 +42,15 @@ public:
         DWORD code = 0;
         GetExitCodeProcess(m_Info.hProcess, &code);
         return (int)code;
+    }
+
+    // The main window after a new stage, which the editor makes anew, or null.
+    HWND NewStage(HWND main)
+    {
+        if (!main) return nullptr;
+        PostMessageA(main, WM_COMMAND, ID_STAGE_NEW, 0);
+        Sleep(500);
+        return WaitForWindow("#32770", "Halvatorn2");
     }
 
     // A shown top-level window of this process as things are now, or null.

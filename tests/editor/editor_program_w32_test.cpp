@@ -23,6 +23,7 @@
 #include "tests/TestFiles.h"
 #include "tests/common/FileDialogTyping.h"
 #include "tests/editor/EditorProgram.h"
+#include "tests/editor/KeyInput.h"
 #include "tests/editor/WindowShot.h"
 #include "tests/model/WorkFolder.h"
 
@@ -95,9 +96,7 @@ TEST(EditorProgram, FirstStartSecondStartAndQuit)
 
     // A new stage, saved under a name of its own, with the event palette in
     // front.
-    PostMessageA(main, WM_COMMAND, ID_STAGE_NEW, 0);
-    Sleep(500);
-    main = first.WaitForWindow("#32770", "Halvatorn2");
+    main = first.NewStage(main);
     ASSERT_TRUE(main != nullptr);
     // The open stage comes with the map-chip palette beside the map.
     HWND chips = first.WaitForWindow("#32770", "マップチップパレット");
@@ -155,9 +154,7 @@ HWND StartOnNewStage(EditorRun& run)
     PostMessageA(battle, WM_COMMAND, MAKEWPARAM(1006, BN_CLICKED), 0);
     HWND main = run.WaitForWindow("#32770", "Halvatorn2");
     if (!main) return nullptr;
-    PostMessageA(main, WM_COMMAND, ID_STAGE_NEW, 0);
-    Sleep(500);
-    return run.WaitForWindow("#32770", "Halvatorn2");
+    return run.NewStage(main);
 }
 
 // The window brought to the front, as the test's own input reaches it.
@@ -263,26 +260,14 @@ TEST(EditorProgram, QueuedTapsAndFastStrokesPaintTheMap)
     ASSERT_TRUE(run.Start());
     HWND main = run.WaitForWindow("#32770", "Halvatorn2");
     ASSERT_TRUE(main != nullptr);
-    PostMessageA(main, WM_COMMAND, ID_STAGE_NEW, 0);
-    Sleep(500);
-    main = run.WaitForWindow("#32770", "Halvatorn2");
+    main = run.NewStage(main);
     ASSERT_TRUE(main != nullptr);
     HWND chips = run.WaitForWindow("#32770", "マップチップパレット");
     ASSERT_TRUE(chips != nullptr);
     Sleep(500);
 
-    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-    auto queue = [&](const std::vector<std::pair<POINT, DWORD>>& events) {
-        std::vector<INPUT> in;
-        for (const auto& e : events) {
-            INPUT one = {};
-            one.type = INPUT_MOUSE;
-            one.mi.dx = (e.first.x * 65535 + (sw - 1) / 2) / (sw - 1);
-            one.mi.dy = (e.first.y * 65535 + (sh - 1) / 2) / (sh - 1);
-            one.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | e.second;
-            in.push_back(one);
-        }
-        SendInput((UINT)in.size(), in.data(), sizeof(INPUT));
+    auto queue = [](const std::vector<std::pair<POINT, DWORD>>& events) {
+        QueueMouse(events);
         Sleep(800);
     };
     RECT palette = {};

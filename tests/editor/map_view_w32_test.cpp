@@ -2,6 +2,7 @@
 // template project: the real windows driven by mouse and key messages, the
 // stage and edit state checked afterwards.
 #include "tests/editor/EditorFixture.h"
+#include "tests/editor/KeyInput.h"
 
 #include <commctrl.h>
 
@@ -187,18 +188,8 @@ TEST_F(MapView, QueuedClicksAndJumpsPaintWhatTheyCross)
     PickChip(2);
     // Every event in the queue before the first is handled.
     auto queue = [](const std::vector<std::pair<POINT, DWORD>>& events) {
-        const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-        std::vector<INPUT> in;
-        for (const auto& e : events) {
-            INPUT one = {};
-            one.type = INPUT_MOUSE;
-            one.mi.dx = (e.first.x * 65535 + (sw - 1) / 2) / (sw - 1);
-            one.mi.dy = (e.first.y * 65535 + (sh - 1) / 2) / (sh - 1);
-            one.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | e.second;
-            in.push_back(one);
-        }
         SetCursorPos(events.front().first.x, events.front().first.y);
-        SendInput((UINT)in.size(), in.data(), sizeof(INPUT));
+        QueueMouse(events);
         Sleep(100);
         for (int i = 0; i < 5; ++i) {
             PumpMessages();

@@ -443,8 +443,9 @@ TEST(GameProgram, ASlotWithAShortMusicListLoadsAndPlaysOn)
     }
     HWND game = StartInFront(run);
     ASSERT_NE(nullptr, game);
-    // Keys held long enough for a slow frame to see them.
-    Type(VK_DOWN, 500, 300);
+    // A tap, kept by the game whatever its frames do; held as long as the
+    // repeat delay it could step twice, past LOAD.
+    Type(VK_DOWN, 500);
     Type('Z', 2000, 300);
     SaveWindowShot(game, "program_load_list");
     Type('Z', 3000, 300);

@@ -33,9 +33,7 @@ TEST(EventProgram, ThePaletteAndTheStartEventEditorOpenAndClose)
     ASSERT_TRUE(main != nullptr);
 
     // A new stage, whose main dialog is made anew, then its event palette.
-    PostMessageA(main, WM_COMMAND, ID_STAGE_NEW, 0);
-    Sleep(500);
-    main = run.WaitForWindow("#32770", "Halvatorn2");
+    main = run.NewStage(main);
     ASSERT_TRUE(main != nullptr);
     ASSERT_TRUE(run.WaitForWindow("#32770", "マップチップパレット") != nullptr);
     PostMessageA(main, WM_COMMAND, ID_PALETTE_EVENT, 0);

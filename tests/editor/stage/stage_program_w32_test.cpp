@@ -33,9 +33,7 @@ TEST(StageProgram, PaletteSettingsAndGroupsOpenFromTheMainWindow)
     PostMessageA(battle, WM_COMMAND, MAKEWPARAM(IDC_OK, BN_CLICKED), 0);
     HWND main = run.WaitForWindow("#32770", "Halvatorn2");
     ASSERT_TRUE(main != nullptr);
-    PostMessageA(main, WM_COMMAND, ID_STAGE_NEW, 0);
-    Sleep(500);
-    main = run.WaitForWindow("#32770", "Halvatorn2");
+    main = run.NewStage(main);
     ASSERT_TRUE(main != nullptr);
 
     PostMessageA(main, WM_COMMAND, ID_PALETTE_ENEMY, 0);

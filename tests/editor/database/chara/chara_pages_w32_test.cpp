@@ -258,8 +258,8 @@ TEST_F(CharaPagesTest, BattleAIEditsReachTheEnemyOnlyThroughOK)
     EXPECT_EQ(quick.m_Cond.Count(), 1);
 }
 
-// The symbol look-up changes no record but, as every command, enables
-// Apply; "ﾃﾞｰﾀ数" goes up to 9999 enemies besides the reserved one.
+// The symbol look-up changes no record and leaves Apply off; "ﾃﾞｰﾀ数"
+// goes up to 9999 enemies besides the reserved one.
 TEST_F(CharaPagesTest, EnemySymbolLookUpAndCount)
 {
     Open();
@@ -273,7 +273,7 @@ TEST_F(CharaPagesTest, EnemySymbolLookUpAndCount)
         if (shown->m_hWnd) SendMessageA(sheet->m_hSheet, PSM_UNCHANGED, (WPARAM)shown->m_hWnd, 0);
     ASSERT_FALSE(ApplyEnabled());
     Choose(page, IDC_ENEMY_SYMBOL, 5);
-    EXPECT_TRUE(ApplyEnabled());
+    EXPECT_FALSE(ApplyEnabled());
     Shoot("enemy_symbol_preview");
     Apply();
     EXPECT_EQ(FileBytes(ENEMY_FILE_PATH), saved);
