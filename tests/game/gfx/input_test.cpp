@@ -10,6 +10,7 @@
 #include "game/gfx/FramePacing.h"
 #include "game/gfx/Input.h"
 #include "tests/TestFiles.h"
+#include "tests/game/gfx/ManualClock.h"
 
 namespace {
 
@@ -251,21 +252,13 @@ TEST(InputRepeat, ChangesAreReportedAtOnceAndAxesCountApart)
     EXPECT_EQ(0, f.input.m_wDir);
 }
 
-class SteppedClock : public cFrameClock {
-public:
-    unsigned now = 0;
-    unsigned Now() override { return now; }
-    void Sleep(unsigned ms) override { now += ms; }
-    long Present() override { return 0; }
-};
-
 // The game's loop on a clock of the test's: a frame when the pacing lets it
 // through, which reads the keys, filters them as the scenes do and costs
 // work ms; otherwise a sleep of 1 ms. Counts the frames that saw Down after
 // the repeat.
 struct PacedLoop {
     InputFixture f;
-    SteppedClock clock;
+    ManualClock clock;
     cFrameClock* previous;
     FRAME_WAIT wait;
     int fps;

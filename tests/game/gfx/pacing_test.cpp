@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/gfx/FramePacing.h"
+#include "tests/game/gfx/ManualClock.h"
 
 namespace {
 
@@ -118,14 +119,6 @@ TEST(FpsOverlay, MeansChangeEverySixteenSamples)
     EXPECT_EQ(100u, overlay.nMeanWork);
     EXPECT_EQ(30u, overlay.nMeanFps);
 }
-
-class ManualClock : public cFrameClock {
-public:
-    unsigned now = 0;
-    unsigned Now() override { return now; }
-    void Sleep(unsigned ms) override { now += ms; }
-    long Present() override { return 0; }
-};
 
 TEST(FrameTimer, ElapsedIsMeasuredOnlyWhenAsked)
 {
