@@ -68,9 +68,19 @@ inline Picture ClientPicture(HWND window)
     return pixels;
 }
 
+// A black screen: one scene has faded out and the next is still being
+// made (a loaded machine can hold it for a second).
+inline bool Black(const Picture& p)
+{
+    size_t black = 0;
+    for (uint32_t c : p) black += (c & 0xF0F0F0) == 0;
+    return black * 100 >= p.size() * 98;
+}
+
 // Waits until the picture is no longer the one before and then holds still
 // for most of a second (a fade or a scroll has ended, and the scene reads
-// keys again); false when nothing changed. A picture that never holds still
+// keys again); false when nothing changed. A black screen between two
+// scenes is not the new picture. A picture that never holds still
 // (blinking marks) ends the wait at its time.
 inline bool WaitForNewPicture(HWND window, const Picture& before, DWORD ms = 10000)
 {
@@ -84,7 +94,7 @@ inline bool WaitForNewPicture(HWND window, const Picture& before, DWORD ms = 100
     for (int still = 0; still < 4 && (int)(end - GetTickCount()) > 0;) {
         gametest::PumpFor(200);
         Picture next = ClientPicture(window);
-        still = next == now ? still + 1 : 0;
+        still = next == now && !Black(next) ? still + 1 : 0;
         now.swap(next);
     }
     return true;

@@ -15,8 +15,19 @@
 #include <string>
 #include <vector>
 
+#include "game/Party.h"
+#include "game/SaveFile.h"
 #include "game/SaveTime.h"
+#include "model/Database.h"
+#include "model/Enemy.h"
+#include "model/Event.h"
+#include "model/EventActInfo.h"
+#include "model/Friend.h"
+#include "model/Globals.h"
+#include "model/ProjectLoad.h"
+#include "model/ProjectPaths.h"
 #include "model/SkillList.h"
+#include "model/Stage.h"
 #include "model/System.h"
 #include "tests/editor/WindowShot.h"
 #include "tests/game/ProgramFixtures.h"
@@ -454,6 +465,18 @@ void PlayToThePreStageMenu(HWND game)
     EXPECT_TRUE(TypeAndSee(game, 'Z'));
 }
 
+// The first member on the start cell in the view's centre (4, 8), the start
+// command and "yes"; false when a menu did not answer.
+bool PlaceTheFirstMemberAndStart(HWND game)
+{
+    if (!Choose(game, kPreStageMenu, 0)) return false;
+    Keys(game, {'Z', 'Z'});
+    for (int i = 0; i < 3; ++i) Type('X', 400, kKeyHold);
+    if (!Choose(game, kPreStageMenu, kStartCommand) || !Choose(game, kMapTwoChoice, 0)) return false;
+    PumpFor(1500);
+    return true;
+}
+
 // The start command while nobody stands on the map is refused: no question
 // opens and the menu stays on its row. With a member placed the stage
 // starts.
@@ -473,13 +496,7 @@ TEST(PlayThrough, TheStageStartsOnlyWithSomebodyPlaced)
     EXPECT_LT(WaitForArrow(game, kMapTwoChoice, 3), 0) << "no question to start";
     EXPECT_EQ(kStartCommand, WaitForArrow(game, kPreStageMenu));
 
-    // The first member on the start cell in the view's centre.
-    ASSERT_TRUE(Choose(game, kPreStageMenu, 0));
-    Keys(game, {'Z', 'Z'});
-    for (int i = 0; i < 3; ++i) Type('X', 400, kKeyHold);
-    ASSERT_TRUE(Choose(game, kPreStageMenu, kStartCommand));
-    ASSERT_TRUE(Choose(game, kMapTwoChoice, 0));
-    PumpFor(1500);
+    ASSERT_TRUE(PlaceTheFirstMemberAndStart(game));
     SaveWindowShot(game, "play_nobody_one_placed");
     EXPECT_LT(WaitForArrow(game, kPreStageMenu, 3), 0) << "the stage has begun";
     EXPECT_EQ(nullptr, run.WaitForBox(300).hWnd) << run.WaitForBox(0).text;
@@ -555,4 +572,128 @@ TEST(PlayThrough, F1BeforeANewGame)
     Type(VK_ESCAPE, 50);
     EXPECT_EQ(0, run.WaitForEnd());
 }
+
+namespace {
+
+// A guest an event puts on (x, y) before the stage.
+cEventAct GuestAct(int friendId, int x, int y, int joinsAfterStage)
+{
+    cEventAct act;
+    act.m_eKind = EACT_PUTFRIEND;
+    act.Normalize();
+    const int ints[] = {friendId, 0, 0, x, y, joinsAfterStage};
+    for (int i = 0; i < 6; ++i) act.m_Ints.At(i) = ints[i];
+    act.Normalize();
+    return act;
+}
+
+// The program's files are read and written from the game's folder, as the
+// game reads them (a stage's records are brought into the database's
+// lists as it is read).
+class InTheGameFolder {
+public:
+    explicit InTheGameFolder(const GameRun& run)
+    {
+        GetCurrentDirectoryA(MAX_PATH, m_Before);
+        SetCurrentDirectoryA(run.m_Dir.c_str());
+    }
+    ~InTheGameFolder() { SetCurrentDirectoryA(m_Before); }
+
+private:
+    char m_Before[MAX_PATH] = {};
+};
+
+// The stage's opening event puts two guests beside the attacker on (8, 8):
+// ルカ on (7, 8), who joins the party after the stage, and ミナ (a copy of
+// her under another name) on (8, 7), who leaves. The attacker fells either
+// with one blow and outlives both of theirs.
+void AddGuestsBesideTheAttacker(const GameRun& run)
+{
+    InTheGameFolder folder(run);
+    ASSERT_EQ(1, g_Database.LoadFiles());
+    ASSERT_EQ(1, g_System.Load(SYSTEM_FILE_PATH));
+    ASSERT_EQ(1, LoadGameDatabaseFiles());
+    ASSERT_EQ(4, g_FriendList.Count());
+    cFriend leaving = g_FriendList[3];
+    leaving.m_strName = "ミナ";
+    leaving.m_nId = 4;
+    g_FriendList.push_back(leaving);
+    ASSERT_TRUE(SaveListToFile(g_FriendList, FRIEND_FILE_PATH));
+    cEnemy& attacker = g_EnemyList.At(2);
+    ASSERT_EQ("山賊", attacker.m_strName);
+    for (int* param : {attacker.m_nInitParam, attacker.m_nFinalParam}) param[0] = param[2] = 99;  // HP, attack
+    ASSERT_TRUE(SaveListToFile(g_EnemyList, ENEMY_FILE_PATH));
+
+    const char stage[] = "data\\stg\\Sample.stg2";
+    ASSERT_TRUE(g_Stage.Load(stage));
+    ASSERT_FALSE(g_Stage.m_Event.empty());
+    VECTOR_CLASS<cEventAct>& opening = g_Stage.m_Event[0].m_Pages.At(0).m_Acts;
+    opening.insert(opening.begin(), {GuestAct(3, 7, 8, 1), GuestAct(4, 8, 7, 0)});
+    ASSERT_TRUE(g_Stage.Save(stage));
+}
+
+// The frame rate off the screen: the waits for a picture that holds still
+// end when the game's does, not at their time.
+void HideTheFrameRate(const GameRun& run)
+{
+    const std::string path = run.Path("System.ini");
+    std::string text = ReadAllText(path);
+    const size_t at = text.find("ShowFps=");
+    ASSERT_NE(std::string::npos, at);
+    text.replace(at, text.find('\r', at) - at, "ShowFps=0");
+    WriteAllBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+// The names in the slot's fallen list and in its roster, as the game reads
+// the slot back.
+void ReadFallenAndRoster(const GameRun& run, int slot, std::vector<std::string>* fallen,
+                         std::vector<std::string>* roster)
+{
+    InTheGameFolder folder(run);
+    ASSERT_EQ(1, LoadGame(slot));
+    for (const cFriend& member : g_Party.m_FallenList) fallen->push_back(member.m_strName);
+    for (const cFriend& member : g_Roster)
+        if (member.m_nClass != 0) roster->push_back(member.m_strName);
+}
+
+}  // namespace
+
+// Both guests attack the attacker and fall to its blow. After the stage
+// only the one that was to join the party is among the fallen, to be
+// revived later; the one that leaves is gone, and neither is in the roster.
+TEST(PlayThrough, OnlyAFallenGuestThatJoinsAfterTheStageIsKeptAmongTheFallen)
+{
+    gametest::ShotsIntoTheTestFolder();
+    GameRun run("play_guests");
+    PutSampleProject(run);
+    AddGuestsBesideTheAttacker(run);
+    HideTheFrameRate(run);
+    // Test play: its system menu clears the stage.
+    HWND game = gametest::StartInFront(run);
+    ASSERT_NE(nullptr, game);
+    WaitForStill(game, 1000);
+    PlayToThePreStageMenu(game);
+    ASSERT_TRUE(PlaceTheFirstMemberAndStart(game));
+    SaveWindowShot(game, "play_guests_placed");
+    ASSERT_TRUE(MoveAndFight(game, 7, 8, 7, VK_RIGHT, "play_guests_joining"));
+    ASSERT_TRUE(MoveAndFight(game, 8, 7, 8, VK_DOWN, "play_guests_leaving"));
+    SaveWindowShot(game, "play_guests_fallen");
+    Keys(game, {'F'});
+    ASSERT_TRUE(Choose(game, kSystemMenu, kClearCommand));
+    ASSERT_TRUE(Choose(game, kMapTwoChoice, 0));
+    WaitForStill(game, 1500, 6000);
+    ASSERT_TRUE(TypeAndSee(game, 'Z'));
+    ASSERT_TRUE(TypeAndSee(game, 'X'));
+    SaveToSlot(game, run, 0);
+    ASSERT_TRUE(WaitForFile(run.Path(kSlot1)));
+    Type(VK_ESCAPE, 50);
+    EXPECT_EQ(0, run.WaitForEnd());
+    ExpectNoGuardedAccess(run);
+
+    std::vector<std::string> fallen, roster;
+    ReadFallenAndRoster(run, 0, &fallen, &roster);
+    EXPECT_EQ(std::vector<std::string>{"ルカ"}, fallen);
+    EXPECT_EQ((std::vector<std::string>{"アルム", "セリカ"}), roster);
+}
+
 #endif
