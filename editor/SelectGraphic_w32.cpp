@@ -65,7 +65,8 @@ void DLG_SELECTGRAPHIC::OnInitDialog(WPARAM wParam, LPARAM lParam)
 }
 
 // The frame follows the mouse: every message repaints. A click takes the
-// cell that the repaint found under it.
+// cell it was made on, which the message tells: by the time it is handled
+// the mouse may be over another cell or off the picker.
 int DLG_SELECTGRAPHIC::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     const int handled = DefWndProc(hWnd, msg, wParam, lParam);
@@ -74,10 +75,12 @@ int DLG_SELECTGRAPHIC::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam
     case WM_CLOSE:
         End(0);
         return 1;
-    case WM_LBUTTONDOWN:
-        if (m_lpResult) *m_lpResult = m_nIndex;
+    case WM_LBUTTONDOWN: {
+        const int x = (short)LOWORD(lParam) - m_nAreaX, y = (short)HIWORD(lParam) - m_nAreaY;
+        if (m_lpResult) *m_lpResult = SelectGraphicIndex(m_nKind, x, y, m_nIndex);
         End(1);
         return 1;
+    }
     }
     return handled ? 1 : 0;
 }

@@ -331,6 +331,19 @@ TEST_F(MapView, PickerReturnsTheCellClicked)
     EXPECT_EQ(1, SelectMapChipGraphic(&clicked, Main(), nullptr));
     EXPECT_EQ(17, clicked);
 
+    // A click handled after the mouse has moved on (a loaded machine, a quick
+    // hand) takes the cell it was made on, not the one under the mouse now.
+    PickerStep::Step() = [](HWND picker) {
+        POINT away = {300, 200};
+        ClientToScreen(picker, &away);
+        SetCursorPos(away.x, away.y);
+        PostMessageA(picker, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 72));
+    };
+    SetTimer(nullptr, 0, 100, PickerStep::OnTimer);
+    int late = -5;
+    EXPECT_EQ(1, SelectMapChipGraphic(&late, Main(), nullptr));
+    EXPECT_EQ(17, late);
+
     // Closed: 0, and the result as it was.
     PickerStep::Step() = [](HWND picker) { PostMessageA(picker, WM_CLOSE, 0, 0); };
     SetTimer(nullptr, 0, 100, PickerStep::OnTimer);

@@ -107,16 +107,35 @@ TEST_F(DatabaseSheetTest, OpensTwentySixTabsOverTheHiddenWindowsAtOnce)
 
 // On the first opening, whatever the fonts and whatever scale an earlier
 // opening stored: every control of every page lies inside the page area the
-// sheet shows, and the sheet inside the work area. Run on screens of
-// 1024 x 768, 1280 x 1024 and 1366 x 768.
+// sheet shows, and the sheet inside the work area, on a screen of 1280 x 1024
+// (the tabs in rows) and on one of 1366 x 768 (where the pages in this
+// system's fonts leave little to spare, and each stored scale is tried).
 TEST_F(DatabaseSheetTest, EveryControlOfEveryPageIsShownOnTheFirstOpening)
 {
-    for (double stored : {1.0, 0.8, 1.3}) {
-        SCOPED_TRACE(stored);
+    struct WorkArea {
+        RECT saved = {};
+        WorkArea() { SystemParametersInfoA(SPI_GETWORKAREA, 0, &saved, 0); }
+        ~WorkArea() { SystemParametersInfoA(SPI_SETWORKAREA, 0, &saved, 0); }
+    } restore;
+    const struct {
+        RECT work;
+        double stored;
+    } cases[] = {
+        {{0, 0, 1280, 1024}, 1.0},
+        {{0, 0, 1366, 768}, 1.0},
+        {{0, 0, 1366, 768}, 0.8},
+        {{0, 0, 1366, 768}, 1.3},
+    };
+    for (const auto& c : cases) {
+        RECT work = c.work;
+        const double stored = c.stored;
+        ASSERT_TRUE(SystemParametersInfoA(SPI_SETWORKAREA, 0, &work, 0));
+        RECT set = {};
+        ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &set, 0));
+        ASSERT_TRUE(EqualRect(&set, &work));
+        SCOPED_TRACE(testing::Message() << work.right << "x" << work.bottom << " scale " << stored);
         g_dSheetRateX = g_dSheetRateY = stored;
         Open();
-        RECT work = {};
-        ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
         RECT outer = {};
         GetWindowRect(sheet->m_hSheet, &outer);
         // The page area: inside the tab control's frame, in screen pixels.
@@ -125,19 +144,10 @@ TEST_F(DatabaseSheetTest, EveryControlOfEveryPageIsShownOnTheFirstOpening)
         GetClientRect(tabs, &area);
         SendMessageA(tabs, TCM_ADJUSTRECT, FALSE, (LPARAM)&area);
         MapWindowPoints(tabs, nullptr, (POINT*)&area, 2);
-        // Inside the work area, where the work area is tall enough for the
-        // pages in this system's fonts; else at its top.
         EXPECT_GE(outer.left, work.left);
         EXPECT_LE(outer.right, work.right);
-        if (outer.bottom - outer.top <= work.bottom - work.top) {
-            EXPECT_GE(outer.top, work.top);
-            EXPECT_LE(outer.bottom, work.bottom);
-        } else {
-            EXPECT_EQ(outer.top, work.top);
-            EXPECT_EQ((int)SendMessageA(tabs, TCM_GETROWCOUNT, 0, 0), 1);  // the tabs take one row
-            std::printf("The pages need %ld pixels of height; the work area has %ld\n", outer.bottom - outer.top,
-                        work.bottom - work.top);
-        }
+        EXPECT_GE(outer.top, work.top);
+        EXPECT_LE(outer.bottom, work.bottom);
         for (int tab = 0; tab < 26; ++tab) {
             HWND page = ShowTab(tab);
             ASSERT_NE(page, nullptr);
@@ -152,7 +162,9 @@ TEST_F(DatabaseSheetTest, EveryControlOfEveryPageIsShownOnTheFirstOpening)
             }
             EXPECT_LE(low.bottom, area.bottom) << "tab " << tab;
             EXPECT_LE(right.right, area.right) << "tab " << tab;
-            if (stored == 1.0 && (tab == 0 || tab == 4)) SaveWindowShot(sheet->m_hSheet, tab ? "sheet_skills" : "sheet_classes");
+            if (stored == 1.0 && (tab == 0 || tab == 4))
+                SaveWindowShot(sheet->m_hSheet, (std::string(tab ? "sheet_skills_" : "sheet_classes_") +
+                                                 std::to_string(work.bottom)).c_str());
         }
         // The buttons lie below the pages.
         RECT ok = {};

@@ -274,13 +274,15 @@ TEST_F(EventActDialogs, AnEventGraphicPickedThenCancelledLeavesTheAction)
     EditRow(0);
     Then(ActDialog, [](HWND d) { Click(d, IDC_EAGFX_LIST); });
     Then(Shown<DLG_SELECTGRAPHIC>, [](HWND d) {
-        // The picker takes the cell under the mouse: cell 7's middle.
+        // A click on cell 7's middle.
         int x = 0, y = 0, w = 0, h = 0;
         SelectGraphicFrame(GRAPHIC_EVENT, 7, 0, 0, &x, &y, &w, &h);
         POINT point = {x + w / 2, y + h / 2};
-        ClientToScreen(GetDlgItem(d, IDC_SELECTGRAPHIC_VIEW), &point);
-        SetCursorPos(point.x, point.y);
-        SendMessageA(d, WM_LBUTTONDOWN, 0, 0);
+        MapWindowPoints(GetDlgItem(d, IDC_SELECTGRAPHIC_VIEW), d, &point, 1);
+        POINT screen = point;
+        ClientToScreen(d, &screen);
+        SetCursorPos(screen.x, screen.y);
+        SendMessageA(d, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
     });
     Then(ActDialog, [&shown](HWND d) {
         shown = ItemText(d, IDC_EAGFX_NO);
