@@ -180,7 +180,8 @@ public:
                               &m_Process) != 0;
     }
     // The game window once start-up has finished: the game's title is set last.
-    HWND WaitForWindow(DWORD ms = 30000)
+    // On a loaded machine start-up has taken close to half a minute.
+    HWND WaitForWindow(DWORD ms = 60000)
     {
         const DWORD end = GetTickCount() + ms;
         while ((int)(end - GetTickCount()) > 0) {

@@ -121,6 +121,14 @@ protected:
     }
 
     // One frame of the map scene on this thread, presented.
+    static void Advance(unsigned short buttons = 0)
+    {
+        g_Input.At(0).m_wButton = buttons;
+        s_lpMap->Run();
+        PresentFrame();
+    }
+    // The same, with the frame's pixels as drawn (reading the back buffer
+    // back costs more than drawing it: only for frames that are looked at).
     static Frame Step(unsigned short buttons = 0)
     {
         g_Input.At(0).m_wButton = buttons;
@@ -130,11 +138,9 @@ protected:
         return pixels;
     }
     // Frames until the phase leaves the sub-state or the count is reached.
-    static Frame StepWhile(int subState, int maxFrames)
+    static void AdvanceWhile(int subState, int maxFrames)
     {
-        Frame last;
-        for (int i = 0; i < maxFrames && s_lpMap->m_nSubState == subState; ++i) last = Step();
-        return last;
+        for (int i = 0; i < maxFrames && s_lpMap->m_nSubState == subState; ++i) Advance();
     }
     // Whether the rectangle of the screen holds pixels that differ.
     static int Differences(const Frame& a, const Frame& b, int x0, int y0, int w, int h)
@@ -226,19 +232,19 @@ TEST_F(MapEventThread, GameOverBeforeTheClearLeadsToTheGameOverWord)
     EXPECT_EQ(rewardBefore, GetPartyVariable(g_Stage.m_nRewardVal)) << "no reward";
 
     const Frame plain = PlainMap();
-    Step();
+    Advance();
     EXPECT_EQ(1, s_lpMap->m_nSubState);
-    for (int i = 0; i < 50; ++i) Step();
+    for (int i = 0; i < 50; ++i) Advance();
     const Frame wave = BackBufferPixels();
     WriteFrame("map_gameover_wave.bmp", wave);
     EXPECT_GT(Differences(plain, wave, 160, 176, 320, 128), 1000);
-    StepWhile(1, 200);
+    AdvanceWhile(1, 200);
     EXPECT_EQ(2, s_lpMap->m_nSubState);
     Frame word = Step();
     WriteFrame("map_gameover_word.bmp", word);
     EXPECT_GT(Differences(plain, word, 160, 176, 320, 128), 1000);
     EXPECT_GT(Differences(wave, word, 160, 176, 320, 128), 100) << "the waves have settled";
-    Step(BTN_Z);
+    Advance(BTN_Z);
     EXPECT_EQ(MAPPHASE_FADEOUT, s_lpMap->m_nState);
     EXPECT_EQ(SCENE_TITLE, g_SceneManager.m_nNextScene);
 }
@@ -256,20 +262,20 @@ TEST_F(MapEventThread, ClearShowsItsWordInStripsThenStillWithTheReward)
     s_lpMap->m_nState = MAPPHASE_STAGE_CLEAR;
     s_lpMap->m_nSubState = 0;
     const Frame plain = PlainMap();
-    Step();
+    Advance();
     EXPECT_EQ(300, s_lpMap->m_nReward);
     EXPECT_EQ(before + 300, GetPartyVariable(g_Stage.m_nRewardVal));
     EXPECT_EQ((std::vector<std::string>{"SE 17"}), g_log);
-    for (int i = 0; i < 40; ++i) Step();
+    for (int i = 0; i < 40; ++i) Advance();
     const Frame strips = BackBufferPixels();
     WriteFrame("map_clear_strips.bmp", strips);
     EXPECT_GT(Differences(plain, strips, 160, 176, 320, 128), 1000);
-    StepWhile(1, 200);
+    AdvanceWhile(1, 200);
     const Frame word = Step();
     WriteFrame("map_clear_word.bmp", word);
     EXPECT_EQ(2, s_lpMap->m_nSubState);
     EXPECT_GT(Differences(plain, word, 0, 312, 640, 40), 100) << "the reward line";
-    Step(BTN_Z);
+    Advance(BTN_Z);
     EXPECT_EQ(MAPPHASE_FADEOUT, s_lpMap->m_nState);
     EXPECT_EQ(SCENE_WORLDMAP, g_SceneManager.m_nNextScene);
     EXPECT_EQ(1, g_Party.m_ClearFlag.At(g_Party.m_nStageNo));

@@ -77,6 +77,22 @@ inline bool Black(const Picture& p)
     return black * 100 >= p.size() * 98;
 }
 
+// The picture without the frame-rate counter in its top left corner
+// (System.ini's ShowFps, on in the shipped settings): the count changes
+// every few frames, and a screen that holds still is seen still only
+// without it.
+inline Picture PictureButCounter(HWND window)
+{
+    const int counterWidth = 128, counterHeight = 24;
+    RECT rc = {};
+    GetClientRect(window, &rc);
+    Picture pixels = ClientPicture(window);
+    if (pixels.size() != (size_t)rc.right * rc.bottom) return pixels;
+    for (int y = 0; y < counterHeight && y < rc.bottom; ++y)
+        for (int x = 0; x < counterWidth && x < rc.right; ++x) pixels[(size_t)y * rc.right + x] = 0;
+    return pixels;
+}
+
 // Waits until the picture is no longer the one before and then holds still
 // for most of a second (a fade or a scroll has ended, and the scene reads
 // keys again); false when nothing changed. A black screen between two
@@ -91,9 +107,10 @@ inline bool WaitForNewPicture(HWND window, const Picture& before, DWORD ms = 100
         gametest::PumpFor(50);
         now = ClientPicture(window);
     }
+    now = PictureButCounter(window);
     for (int still = 0; still < 4 && (int)(end - GetTickCount()) > 0;) {
         gametest::PumpFor(200);
-        Picture next = ClientPicture(window);
+        Picture next = PictureButCounter(window);
         still = next == now && !Black(next) ? still + 1 : 0;
         now.swap(next);
     }
@@ -105,11 +122,11 @@ inline bool WaitForNewPicture(HWND window, const Picture& before, DWORD ms = 100
 inline bool WaitForStill(HWND window, DWORD stillMs, DWORD ms = 20000)
 {
     const DWORD end = GetTickCount() + ms;
-    Picture now = ClientPicture(window);
+    Picture now = PictureButCounter(window);
     DWORD since = GetTickCount();
     while ((int)(end - GetTickCount()) > 0) {
         gametest::PumpFor(100);
-        Picture next = ClientPicture(window);
+        Picture next = PictureButCounter(window);
         if (next != now) {
             now.swap(next);
             since = GetTickCount();
@@ -205,6 +222,21 @@ inline int WaitForArrow(HWND window, const MenuPlace& menu, int looks = 10)
         row = ArrowRow(window, menu);
     }
     return row;
+}
+
+// The title menu's arrow on its first row: white once the title has faded
+// in and reads keys. Then the picture holds still a moment.
+const MenuPlace kTitleArrow = {196, 200, 328, 1};
+
+inline bool WaitForTitle(HWND window, DWORD ms = 30000)
+{
+    const DWORD end = GetTickCount() + ms;
+    while (ArrowRow(window, kTitleArrow) != 0) {
+        if ((int)(end - GetTickCount()) <= 0) return false;
+        gametest::PumpFor(100);
+    }
+    WaitForStill(window, 500, 5000);
+    return true;
 }
 
 // Moves a menu's arrow onto the row by single short presses, looking where

@@ -65,31 +65,40 @@ void CloseEditor(EditorRun& editor)
 
 void StartTestPlay(HWND main) { PostMessageA(main, WM_COMMAND, ID_TESTPLAY, 0); }
 
+// What this test does with the game's process: wait for it, read its exit
+// code and end it.
+const DWORD kGameAccess = SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE;
+
 // The game the editor started: its process, found by its window.
 struct StartedGame {
     HWND window = nullptr;
     DWORD pid = 0;
     HANDLE process = nullptr;
+    // A game a failed check left running would hold the game's one-start
+    // lock, and every later start would wait in vain for its window.
     ~StartedGame()
     {
-        if (process) CloseHandle(process);
+        if (!process) return;
+        if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) TerminateProcess(process, 9);
+        CloseHandle(process);
     }
     bool Ended() const { return !process || WaitForSingleObject(process, 0) == WAIT_OBJECT_0; }
     bool WaitForEnd(DWORD ms = 20000) const { return !process || WaitForSingleObject(process, ms) == WAIT_OBJECT_0; }
 };
 
 // Waits for a game process the editor started (found by the game window's
-// class or by a box of a process that is neither this one nor the editor).
+// class or by a box of a process that is neither this one nor the editor),
+// as long as a start-up on a loaded machine may take.
 bool FindStartedGame(StartedGame* game, bool windowExpected, DWORD editorPid)
 {
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 1200; ++i) {
         HWND hwnd = FindWindowA("Halvatorn2", nullptr);
         if (windowExpected && hwnd) {
             char title[64] = {};
             if (GetWindowTextA(hwnd, title, sizeof(title)) > 0) {
                 game->window = hwnd;
                 GetWindowThreadProcessId(hwnd, &game->pid);
-                game->process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, game->pid);
+                game->process = OpenProcess(kGameAccess, FALSE, game->pid);
                 return true;
             }
         }
@@ -100,7 +109,7 @@ bool FindStartedGame(StartedGame* game, bool windowExpected, DWORD editorPid)
                 GetWindowThreadProcessId(box, &pid);
                 if (pid != GetCurrentProcessId() && pid != editorPid && IsWindowVisible(box)) {
                     game->pid = pid;
-                    game->process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, pid);
+                    game->process = OpenProcess(kGameAccess, FALSE, pid);
                     return true;
                 }
             }
@@ -240,13 +249,13 @@ TEST(EditorTestPlay, ANewAuthorsFirstProjectPlaysToTheWorldMap)
     StartTestPlay(main);
     StartedGame game;
     // The template's game has no title: the window is found by its class.
-    for (int i = 0; i < 600 && !game.window; ++i) {
+    for (int i = 0; i < 1200 && !game.window; ++i) {
         game.window = FindWindowA("Halvatorn2", nullptr);
         PumpFor(50);
     }
     ASSERT_NE(nullptr, game.window);
     GetWindowThreadProcessId(game.window, &game.pid);
-    game.process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, game.pid);
+    game.process = OpenProcess(kGameAccess, FALSE, game.pid);
     SetForegroundWindow(game.window);
     // The loading screen holds still for a while, then the title fades in
     // and holds still.

@@ -167,7 +167,7 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
         PutSampleProject(run);
         HWND game = gametest::StartInFront(run);
         ASSERT_NE(nullptr, game);
-        WaitForStill(game, 1000);
+        ASSERT_TRUE(WaitForTitle(game));
         PlayToThePlayerPhase(game);
         // The system menu's clear and "yes": the clear word and the reward.
         Keys(game, {'F'});
@@ -194,7 +194,7 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
         GameRun run("play", GameRun::EARLIER_RUN);
         HWND game = gametest::StartInFront(run, SW_SHOWNORMAL);
         ASSERT_NE(nullptr, game);
-        WaitForStill(game, 1000);
+        ASSERT_TRUE(WaitForTitle(game));
         Keys(game, {VK_DOWN});
         ASSERT_TRUE(TypeAndSee(game, 'Z'));
         SaveWindowShot(game, "play_load_list");
@@ -228,7 +228,7 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
     GameRun run("play", GameRun::EARLIER_RUN);
     HWND game = gametest::StartInFront(run, SW_SHOWNORMAL);
     ASSERT_NE(nullptr, game);
-    WaitForStill(game, 1000);
+    ASSERT_TRUE(WaitForTitle(game));
     Keys(game, {VK_DOWN});
     ASSERT_TRUE(TypeAndSee(game, 'Z'));
     Keys(game, {VK_UP});
@@ -409,7 +409,7 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     PutSampleProject(run);
     HWND game = gametest::StartInFront(run, SW_SHOWNORMAL);
     ASSERT_NE(nullptr, game);
-    WaitForStill(game, 1000);
+    ASSERT_TRUE(WaitForTitle(game));
     const Picture worldMap = PlayToThePlayerPhase(game);
     // The first member from (4, 8) to (7, 8), beside the attacker on (8, 8),
     // and the fight.
@@ -487,7 +487,7 @@ TEST(PlayThrough, TheStageStartsOnlyWithSomebodyPlaced)
     PutSampleProject(run);
     HWND game = gametest::StartInFront(run);
     ASSERT_NE(nullptr, game);
-    WaitForStill(game, 1000);
+    ASSERT_TRUE(WaitForTitle(game));
     PlayToThePreStageMenu(game);
     ASSERT_TRUE(MoveArrowTo(game, kPreStageMenu, kStartCommand));
     Type('Z', 50, kKeyHold);
@@ -528,7 +528,7 @@ TEST(PlayThrough, UnitCommandsPastTheSixAreRefused)
 
     HWND game = gametest::StartInFront(run);
     ASSERT_NE(nullptr, game);
-    WaitForStill(game, 1000);
+    ASSERT_TRUE(WaitForTitle(game));
     PlayToThePlayerPhase(game);
     ASSERT_TRUE(CursorToAndChoose(game, 4, 8));
     ASSERT_TRUE(CursorToAndChoose(game, 4));
@@ -559,7 +559,7 @@ TEST(PlayThrough, F1BeforeANewGame)
     PutSampleProject(run);
     HWND game = gametest::StartInFront(run);
     ASSERT_NE(nullptr, game);
-    WaitForStill(game, 1000);
+    ASSERT_TRUE(WaitForTitle(game));
     Keys(game, {VK_DOWN, VK_DOWN});
     EXPECT_TRUE(TypeAndSee(game, 'Z'));
     SaveWindowShot(game, "play_f1_options");
