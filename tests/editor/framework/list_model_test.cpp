@@ -81,7 +81,6 @@ struct COMMAND_CASE {
 int DoNew(cListModel<int>& l) { return l.New(); }
 int DoInsert(cListModel<int>& l) { return l.Insert(); }
 int DoClear(cListModel<int>& l) { return l.Clear(); }
-int DoCopy(cListModel<int>& l) { return l.Copy(); }
 int DoCut(cListModel<int>& l) { return l.Cut(); }
 int DoDelete(cListModel<int>& l) { return l.Delete(-1, 0); }
 std::function<int(cListModel<int>&)> DoPaste(std::vector<int> clip)
@@ -150,8 +149,12 @@ TEST_P(ListCommandTest, Command)
     EXPECT_EQ(g_nSystemBeeps - beepsBefore, c.beeps);
     EXPECT_EQ(f.Elements(), c.after);
     EXPECT_EQ(f.list.GetCurSel(), c.currentAfter);
-    if (c.multi) EXPECT_EQ(f.box.SelectedRows(), c.selectedAfter);
-    if (c.bufferAfter != kUnset) EXPECT_EQ(f.buffer, c.bufferAfter);
+    if (c.multi) {
+        EXPECT_EQ(f.box.SelectedRows(), c.selectedAfter);
+    }
+    if (c.bufferAfter != kUnset) {
+        EXPECT_EQ(f.buffer, c.bufferAfter);
+    }
     // The rows follow the elements; the trailing row is always last.
     ASSERT_EQ(f.box.GetCount(), (int)c.after.size() - c.first + 1);
     EXPECT_EQ(f.box.m_Rows.back(), std::string(64, '-'));
