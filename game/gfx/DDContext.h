@@ -106,7 +106,7 @@ void DDReleaseDrawState();
 // are made again when next drawn with.
 void DDReleaseDynamicBuffers();
 void DDReleaseQuadStream();
-// Frees the markers the frame's presentation waits on (before a reset and
+// Frees the marker the frame's presentation waits on (before a reset and
 // with the device).
 void DDReleaseFrameFences();
 

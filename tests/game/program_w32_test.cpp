@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <tlhelp32.h>
 
 #include <filesystem>
 
@@ -214,18 +213,13 @@ namespace {
 void StallProcess(DWORD pid, DWORD ms)
 {
     std::vector<HANDLE> threads;
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-    THREADENTRY32 entry = {};
-    entry.dwSize = sizeof(entry);
-    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
-        if (entry.th32OwnerProcessID != pid) continue;
-        HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, entry.th32ThreadID);
+    for (DWORD id : gametest::ThreadsOf(pid)) {
+        HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, id);
         if (thread && SuspendThread(thread) != (DWORD)-1)
             threads.push_back(thread);
         else if (thread)
             CloseHandle(thread);
     }
-    CloseHandle(snapshot);
     Sleep(ms);
     for (HANDLE thread : threads) {
         ResumeThread(thread);
