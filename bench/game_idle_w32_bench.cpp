@@ -9,7 +9,6 @@
 //   game_idle_w32_bench [SECONDS]     (default 20 in each state)
 #include <windows.h>
 #include <psapi.h>
-#include <tlhelp32.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -59,15 +58,11 @@ std::map<DWORD, ThreadTimes> SampleThreads(DWORD pid, HANDLE process)
 {
     static QueryThreadFn query = (QueryThreadFn)GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationThread");
     std::map<DWORD, ThreadTimes> threads;
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-    THREADENTRY32 entry = {};
-    entry.dwSize = sizeof(entry);
-    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
-        if (entry.th32OwnerProcessID != pid) continue;
-        HANDLE thread = OpenThread(THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID);
+    for (DWORD id : gametest::ThreadsOf(pid)) {
+        HANDLE thread = OpenThread(THREAD_QUERY_INFORMATION, FALSE, id);
         if (!thread) continue;
         FILETIME created, exited, kernel, user;
-        ThreadTimes& t = threads[entry.th32ThreadID];
+        ThreadTimes& t = threads[id];
         if (GetThreadTimes(thread, &created, &exited, &kernel, &user)) {
             t.created = Value(created);
             t.busy = Value(kernel) + Value(user);
@@ -77,7 +72,6 @@ std::map<DWORD, ThreadTimes> SampleThreads(DWORD pid, HANDLE process)
             t.start = ModuleAt(process, start);
         CloseHandle(thread);
     }
-    CloseHandle(snapshot);
     return threads;
 }
 

@@ -164,16 +164,13 @@ bool StartGameLoop()
 
 int RunMessageLoop()
 {
+    // The frames run on the game-loop thread; this one only answers
+    // messages, so it sleeps until one comes rather than polling, and a key
+    // or a close is taken the moment it arrives.
     MSG msg = {};
-    for (;;) {
-        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) break;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        } else if (!g_bAppActive) {
-            WaitMessage();
-        }
-        Sleep(1);
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
     }
     ECSP("MainLoop WM_QUIT!");
     return (int)msg.wParam;

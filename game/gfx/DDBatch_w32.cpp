@@ -174,6 +174,7 @@ void DDReleaseDynamicBuffers()
 void DDReleaseDrawState()
 {
     DDReleaseDynamicBuffers();
+    DDReleaseFrameFences();
     ReleaseCom(g_QuadBuffers.lpIB);
     g_QuadBuffers.nIndexQuads = 0;
     g_QuadBuffers.Vertices.clear();

@@ -106,6 +106,9 @@ void DDReleaseDrawState();
 // are made again when next drawn with.
 void DDReleaseDynamicBuffers();
 void DDReleaseQuadStream();
+// Frees the marker the frame's presentation waits on (before a reset and
+// with the device).
+void DDReleaseFrameFences();
 
 // The restore list.
 void DDAddToRestoreList(SD* lpSD);

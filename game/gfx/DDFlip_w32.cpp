@@ -15,14 +15,52 @@
 
 namespace {
 
+// Present only queues a frame for the renderer, but once the renderer is
+// behind the runtime's Present spins until it catches up, keeping this
+// thread busy all that while. A marker put after each frame's drawing lets
+// the thread sleep instead until the renderer has taken in the frame
+// before, so the renderer still draws one frame while the next is made.
+struct FRAME_FENCE {
+    enum { MAX_WAIT_MS = 100 };
+    IDirect3DQuery9* lpQuery = nullptr;
+    bool bIssued = false;
+
+    void WaitForTheFrameBefore()
+    {
+        if (!bIssued) return;
+        // A driver that never reports the marker cannot stop the game.
+        const DWORD from = timeGetTime();
+        while (lpQuery->GetData(nullptr, 0, D3DGETDATA_FLUSH) == S_FALSE && timeGetTime() - from < MAX_WAIT_MS)
+            ::Sleep(1);
+    }
+    void MarkTheFrame()
+    {
+        if (!lpQuery && FAILED(lpDevice->CreateQuery(D3DQUERYTYPE_EVENT, &lpQuery))) lpQuery = nullptr;
+        bIssued = lpQuery && SUCCEEDED(lpQuery->Issue(D3DISSUE_END));
+    }
+};
+FRAME_FENCE g_FrameFence;
+
 class cSystemFrameClock : public cFrameClock {
 public:
     unsigned Now() override { return timeGetTime(); }
     void Sleep(unsigned ms) override { ::Sleep(ms); }
-    long Present() override { return lpDevice ? lpDevice->Present(nullptr, nullptr, nullptr, nullptr) : D3D_OK; }
+    long Present() override
+    {
+        if (!lpDevice) return D3D_OK;
+        g_FrameFence.WaitForTheFrameBefore();
+        g_FrameFence.MarkTheFrame();
+        return lpDevice->Present(nullptr, nullptr, nullptr, nullptr);
+    }
 };
 
 }  // namespace
+
+void DDReleaseFrameFences()
+{
+    ReleaseCom(g_FrameFence.lpQuery);
+    g_FrameFence.bIssued = false;
+}
 
 cFrameClock* SystemFrameClock()
 {

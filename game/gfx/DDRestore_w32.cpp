@@ -46,6 +46,7 @@ void ReleaseVideoResources()
     lpDevice->SetStreamSource(0, nullptr, 0, 0);
     lpDevice->SetIndices(nullptr);
     DDReleaseDynamicBuffers();
+    DDReleaseFrameFences();
 }
 
 void RecreateSurfaces()

@@ -1,5 +1,6 @@
 #include "game/gfx/TextLayout.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -52,8 +53,11 @@ void GlyphOrigin(int px, int py, int bytes, int cellWidth, int cellHeight, int c
         *x = px + (cellWidth >> 1) - (glyphWidth >> 1);
         *y = py + (cellHeight >> 1) - (glyphHeight >> 1);
     } else if (bytes == 1) {
+        // A cell under 16 pixels has no row above the glyph to give: one
+        // row up would put the glyph's top on a box's frame, or above the
+        // screen.
         *x = px + (cellWidth >> 3);
-        *y = py + (cellHeight >> 4) - 1;
+        *y = py + std::max((cellHeight >> 4) - 1, 0);
     } else {
         *x = px;
         *y = py;

@@ -72,7 +72,7 @@ int GlyphNudge(const char* glyph, int bytes, int cellWidth, int center, const ch
 
 // The corner a glyph is drawn at in the cell at (px, py): centred by its
 // measured size, or a single byte an eighth of a cell right and a sixteenth
-// less one down, a pair at the cell's corner.
+// less one down (never above the cell), a pair at the cell's corner.
 void GlyphOrigin(int px, int py, int bytes, int cellWidth, int cellHeight, int center, int glyphWidth,
                  int glyphHeight, int* x, int* y);
 

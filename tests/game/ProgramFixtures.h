@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -73,6 +74,20 @@ inline void PumpFor(DWORD ms)
         }
         Sleep(10);
     } while ((int)(end - GetTickCount()) > 0);
+}
+
+// The ids of a process's threads, as the system lists them now.
+inline std::vector<DWORD> ThreadsOf(DWORD pid)
+{
+    std::vector<DWORD> ids;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return ids;
+    THREADENTRY32 entry = {};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+        if (entry.th32OwnerProcessID == pid) ids.push_back(entry.th32ThreadID);
+    CloseHandle(snapshot);
+    return ids;
 }
 
 // A key typed into the focused game window: held for a few frames, then let

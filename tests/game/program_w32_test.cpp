@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <tlhelp32.h>
 
 #include <filesystem>
 
@@ -60,7 +59,10 @@ TEST(GameProgram, TestPlayReportsStartBeforeLoadingAndEndTwice)
 }
 
 // The whole 640 x 480 picture fits the first window's client area, with
-// and without a sizing frame.
+// and without a sizing frame: the window's outer size is the one its final
+// style needs around that area, so the client area stays whole when the
+// frame is measured again (as a window manager has it done when it frames
+// the window; Xvfb has none).
 TEST(GameProgram, TheFirstWindowHoldsTheWholePicture)
 {
     for (const char* mode : {"1", "2"}) {
@@ -75,6 +77,15 @@ TEST(GameProgram, TheFirstWindowHoldsTheWholePicture)
         ASSERT_NE(nullptr, game);
         // Once the title shows: the frame may change after the window first shows.
         gametest::PumpFor(2000);
+        const DWORD style = (DWORD)GetWindowLongA(game, GWL_STYLE);
+        EXPECT_EQ(std::string(mode) == "2", (style & WS_THICKFRAME) != 0);
+        RECT needed = {0, 0, 640, 480};
+        AdjustWindowRectEx(&needed, style, FALSE, (DWORD)GetWindowLongA(game, GWL_EXSTYLE));
+        RECT window = {};
+        GetWindowRect(game, &window);
+        EXPECT_EQ(needed.right - needed.left, window.right - window.left);
+        EXPECT_EQ(needed.bottom - needed.top, window.bottom - window.top);
+        SetWindowPos(game, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
         RECT client = {};
         GetClientRect(game, &client);
         EXPECT_EQ(640, client.right);
@@ -202,18 +213,13 @@ namespace {
 void StallProcess(DWORD pid, DWORD ms)
 {
     std::vector<HANDLE> threads;
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-    THREADENTRY32 entry = {};
-    entry.dwSize = sizeof(entry);
-    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
-        if (entry.th32OwnerProcessID != pid) continue;
-        HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, entry.th32ThreadID);
+    for (DWORD id : gametest::ThreadsOf(pid)) {
+        HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, id);
         if (thread && SuspendThread(thread) != (DWORD)-1)
             threads.push_back(thread);
         else if (thread)
             CloseHandle(thread);
     }
-    CloseHandle(snapshot);
     Sleep(ms);
     for (HANDLE thread : threads) {
         ResumeThread(thread);

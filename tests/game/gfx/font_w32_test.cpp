@@ -260,6 +260,28 @@ TEST_F(FontTest, WindowBoxesAndNumbers)
     }
 }
 
+// Text in a window box at the top of the screen, as the frame-rate counter
+// has it, in the 10- and the 16-pixel font: every glyph lies inside the box,
+// none over its frame or above the screen, so no digit loses its top.
+TEST_F(FontTest, BoxedTextKeepsItsGlyphsInsideTheBox)
+{
+    ASSERT_TRUE(StartGame(1));
+    for (int n : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << "font " << n);
+        Font& f = m_Fonts[n];
+        f.m_dwFrameColor = kFrame;
+        ClearBack();
+        f.PrintfWindow(&g_BackBufferSD, 1, 1, 0, 0, "FPS%2d(%2d)", 58, 17);
+        const int w = 9 * m_Rows[n].nCellWidth, h = m_Rows[n].nCellHeight;
+        int overFrame = 0;
+        for (int x = 0; x < w + 2; ++x)
+            for (int y : {0, h + 1})
+                if (Rgb(&g_BackBufferSD, x, y) != (kFrame & 0xFFFFFF)) ++overFrame;
+        EXPECT_EQ(0, overFrame);
+        EXPECT_GT(InkIn(&g_BackBufferSD, 1, 1, w, h, kSkin).count, 0);
+    }
+}
+
 TEST_F(FontTest, TextThroughTheWorkSurfaceKeepsThePictureBeneath)
 {
     ASSERT_TRUE(StartGame(1));

@@ -107,6 +107,10 @@ TEST(CellText, BracketNudgeAndGlyphCorner)
     GlyphOrigin(0, 0, 1, 32, 32, 0, 0, 0, &x, &y);
     EXPECT_EQ(4, x);
     EXPECT_EQ(1, y);
+    // A cell under 16 pixels has no row to give: the glyph stays in it.
+    GlyphOrigin(1, 1, 1, 10, 10, 0, 0, 0, &x, &y);
+    EXPECT_EQ(2, x);
+    EXPECT_EQ(1, y);
 }
 
 TEST(WindowBoxes, CentredPositionAndNumberDigits)
