@@ -307,8 +307,7 @@ void cBattleScene::PhaseStockList()
         return;
     }
     if (!ConfirmTarget()) return;
-    g_Party.m_nBattleStockGroup = m_nSkillGroup;
-    g_Party.m_nBattleStockRow = g_Cursor.m_lpTop->nY;
+    g_Party.m_BattleStock = {m_nSkillGroup, g_Cursor.m_lpTop->nY};
 }
 
 void cBattleScene::PhaseAutoChoice()

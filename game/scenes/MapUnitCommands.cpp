@@ -287,8 +287,7 @@ void cMapScene::StockPhase()
         cChara* unit = m_lpActive;
         cHasSkill* entry = &m_lpStockSkills->At(m_nSkillRow);
         if (!HealTargetStep(*this, [&](cChara* target) { return UseStockHeal(target, unit, entry); })) return;
-        g_Party.m_nMapStockGroup = m_nSkillGroup;
-        g_Party.m_nMapStockRow = m_nSkillRow;
+        g_Party.m_MapStock = {m_nSkillGroup, m_nSkillRow};
         EndFriendAction(*this);
         return;
     }
