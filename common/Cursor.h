@@ -11,6 +11,13 @@ struct CURSOR_MEMORY {
     int nPixelY = 0;
 };
 
+// The rows of a scrolled list on the screen: the first one shown, which
+// MoveList keeps, and how many show.
+struct LIST_WINDOW {
+    int nFirst = 0;
+    int nVisible = 0;
+};
+
 class CURSOR_CLASS {
 public:
     CURSOR_MEMORY* m_lpTop = nullptr;   // never null after construction

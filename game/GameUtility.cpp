@@ -142,4 +142,10 @@ int GridIndexAt(int column, int row) { return column + row * 8; }
 
 int GridIndex(const CURSOR_MEMORY& cursor) { return GridIndexAt(cursor.nX, cursor.nY); }
 
+void SetGridCell(CURSOR_MEMORY& cursor, int index)
+{
+    cursor.nX = index % 8;
+    cursor.nY = index / 8;
+}
+
 bool SameCell(const CURSOR_MEMORY& a, const CURSOR_MEMORY& b) { return a.nX == b.nX && a.nY == b.nY; }

@@ -81,5 +81,8 @@ int CountMaxLineChars(const STRING_CLASS& text);
 // The index of a cell of an 8-column grid (the roster, the chip sheets).
 int GridIndex(const CURSOR_MEMORY& cursor);
 int GridIndexAt(int column, int row);
+// The record's column and row put on the cell of the index; its pixels are
+// left for the next move to place.
+void SetGridCell(CURSOR_MEMORY& cursor, int index);
 // Both records name the same column and row.
 bool SameCell(const CURSOR_MEMORY& a, const CURSOR_MEMORY& b);

@@ -1,6 +1,7 @@
 #include "game/Party.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "model/Database.h"
 #include "model/Enemy.h"
@@ -55,6 +56,9 @@ void cTraining::Reset()
     m_nEntryKind[1] = 2;
 }
 
+// A list spot is stored as its two values, the group first.
+static_assert(sizeof(LIST_SPOT) == 8 && offsetof(LIST_SPOT, nRow) == 4, "a list spot is two 32-bit values");
+
 // File order; m_SaveTime follows the walk (cParty::Read and Write).
 int cParty::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
 {
@@ -74,10 +78,8 @@ int cParty::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsign
     w.Value(&cParty::m_nWinHue, Since(63));
     w.Value(&cParty::m_nWinSat, Since(63));
     w.Value(&cParty::m_nWinVal, Since(63));
-    w.Value(&cParty::m_nMapStockGroup);
-    w.Value(&cParty::m_nMapStockRow);
-    w.Value(&cParty::m_nBattleStockGroup);
-    w.Value(&cParty::m_nBattleStockRow);
+    w.Value(&cParty::m_MapStock);
+    w.Value(&cParty::m_BattleStock);
     w.Value(&cParty::m_nLastSaveSlot);
     w.RawVector(&cParty::m_SceneBgm);
     w.Vector(&cParty::m_ScoutList);
@@ -154,8 +156,8 @@ void cParty::Normalize()
         for (cFriend& chara : m_FallenList) chara.Normalize();
     }
     m_ShopList.Resize(groups);
-    FitStockCursor(&m_nMapStockGroup, &m_nMapStockRow);
-    FitStockCursor(&m_nBattleStockGroup, &m_nBattleStockRow);
+    FitStockCursor(&m_MapStock);
+    FitStockCursor(&m_BattleStock);
 }
 
 void cParty::FitToWorldMap()
@@ -164,11 +166,11 @@ void cParty::FitToWorldMap()
     if (m_nWorldY >= g_WorldMap.m_nHeight) m_nWorldY = g_WorldMap.m_StartPos.y;
 }
 
-void cParty::FitStockCursor(int* group, int* row) const
+void cParty::FitStockCursor(LIST_SPOT* spot) const
 {
-    if ((unsigned)*group >= m_StockList.size()) *group = 0;
-    const size_t rows = (unsigned)*group < m_StockList.size() ? m_StockList[*group].size() : 0;
-    if ((unsigned)*row >= rows) *row = 0;
+    if ((unsigned)spot->nGroup >= m_StockList.size()) spot->nGroup = 0;
+    const size_t rows = (unsigned)spot->nGroup < m_StockList.size() ? m_StockList[spot->nGroup].size() : 0;
+    if ((unsigned)spot->nRow >= rows) spot->nRow = 0;
 }
 
 int cParty::AddMember(const cChara& record, int setUp, STRING_CLASS* nameOut)

@@ -47,6 +47,14 @@ public:
     void Reset();
 };
 
+// Where a list of skills was left: the group shown and the row in it.
+struct LIST_SPOT {
+    int nGroup = 0;
+    int nRow = 0;
+
+    bool operator==(const LIST_SPOT& other) const { return nGroup == other.nGroup && nRow == other.nRow; }
+};
+
 class cParty : public cSerial {
 public:
     VECTOR_CLASS<cFriend> m_ScoutList;   // the recruit shop
@@ -73,10 +81,9 @@ public:
     int m_nWinHue = 0;
     int m_nWinSat = 0;
     int m_nWinVal = 160;
-    int m_nMapStockGroup = 0;
-    int m_nMapStockRow = 0;
-    int m_nBattleStockGroup = 0;
-    int m_nBattleStockRow = 0;
+    // Where the map's and the battle's stock lists were left.
+    LIST_SPOT m_MapStock;
+    LIST_SPOT m_BattleStock;
     int m_nLastSaveSlot = 0;
     SAVE_TIME m_SaveTime;                // kept outside the member walk
     VECTOR_CLASS<int> m_SceneBgm;        // BGM number by kind: title, world map, stage, battle, option
@@ -124,7 +131,7 @@ public:
 
 private:
     void FitToWorldMap();
-    void FitStockCursor(int* group, int* row) const;
+    void FitStockCursor(LIST_SPOT* spot) const;
 };
 
 // The running game's party; the state of the stage's start, for a retry;

@@ -299,12 +299,12 @@ int cChara::RestoreQuickCursor(int* group, int* row) const
 
 int cParty::RestoreMapStockCursor(int* group, int* row) const
 {
-    return RestoreListCursor(m_nMapStockGroup, m_nMapStockRow, SKILLSCENE_MAP_STOCK, nullptr, &m_StockList, group,
+    return RestoreListCursor(m_MapStock.nGroup, m_MapStock.nRow, SKILLSCENE_MAP_STOCK, nullptr, &m_StockList, group,
                              row);
 }
 
 int cParty::RestoreBattleStockCursor(int* group, int* row) const
 {
-    return RestoreListCursor(m_nBattleStockGroup, m_nBattleStockRow, SKILLSCENE_BATTLE_STOCK, nullptr,
+    return RestoreListCursor(m_BattleStock.nGroup, m_BattleStock.nRow, SKILLSCENE_BATTLE_STOCK, nullptr,
                              &m_StockList, group, row);
 }

@@ -307,8 +307,7 @@ void cBattleScene::PhaseStockList()
         return;
     }
     if (!ConfirmTarget()) return;
-    g_Party.m_nBattleStockGroup = m_nSkillGroup;
-    g_Party.m_nBattleStockRow = g_Cursor.m_lpTop->nY;
+    g_Party.m_BattleStock = {m_nSkillGroup, g_Cursor.m_lpTop->nY};
 }
 
 void cBattleScene::PhaseAutoChoice()
@@ -536,7 +535,7 @@ void cBattleScene::RefuseList()
 void cBattleScene::OpenListAt(int row)
 {
     g_Cursor.m_lpTop->nY = row;
-    m_nFirstRow = row;
+    m_ListRows.nFirst = row;
     m_nSubState = 1;
 }
 
@@ -544,15 +543,16 @@ void cBattleScene::SwitchGroupOnC()
 {
     if (!Pressed(BTN_C)) return;
     PlayBattleSE(SE_SWITCH);
-    SelectNextSkillGroup(m_nSkillGroup, g_Cursor.m_lpTop->nY, m_nFirstRow, m_nListScene);
+    SelectNextSkillGroup(m_nSkillGroup, g_Cursor.m_lpTop->nY, m_ListRows.nFirst, m_nListScene);
 }
 
 // Up to ten rows of the list show at once below its heading at pos.
 void cBattleScene::MoveListCursor(int count, const SCREEN_POS& pos)
 {
     const INPUT_CLASS& input = g_Input.At(0);
-    m_nVisibleRows = count < LIST_ROWS ? count : LIST_ROWS;
-    g_Cursor.MoveList(&input.m_wDir, 1, &m_nFirstRow, pos.y + 16, 16, pos.x, m_nVisibleRows, count, 1, nullptr);
+    m_ListRows.nVisible = count < LIST_ROWS ? count : LIST_ROWS;
+    g_Cursor.MoveList(&input.m_wDir, 1, &m_ListRows.nFirst, pos.y + 16, 16, pos.x, m_ListRows.nVisible, count, 1,
+                      nullptr);
     PlayBattleCursorSE(&input.m_wDir);
 }
 

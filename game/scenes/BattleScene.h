@@ -88,8 +88,7 @@ public:
     typedef void (*PHASE_FUNC)(cBattleScene* scene);
 
     PHASE_FUNC m_PhaseTable[BATTLE_PHASE_COUNT];
-    int m_nFirstRow = 0;                  // of the skill or stock list
-    int m_nVisibleRows = 0;               // at most 10
+    LIST_WINDOW m_ListRows;               // of the skill or stock list, at most 10
     BACK_SCROLL m_BackScroll;
     cBattleChara m_First;                 // left, side 0
     cBattleChara m_Second;                // right, side 1

@@ -230,14 +230,16 @@ void cBattleScene::DrawListScreen()
 {
     Draw();
     const int y = g_BattleSkillPos.y;
-    m_lpActing->DrawSkillWindow(Screen(), g_BattleSkillPos.x, y, m_nSkillGroup, m_nFirstRow, m_nVisibleRows, m_bQuick);
+    m_lpActing->DrawSkillWindow(Screen(), g_BattleSkillPos.x, y, m_nSkillGroup, m_ListRows.nFirst, m_ListRows.nVisible,
+                                m_bQuick);
     const int row = g_Cursor.m_lpTop->nY;
     if (m_lpSlotList && row >= 0 && row < m_lpSlotList->Count() && (*m_lpSlotList)[row].m_nSkill != 0)
         BattleSkill(m_nSkillGroup, (*m_lpSlotList)[row].m_nSkill).DrawName(Screen(), 16, y - 24);
     if (m_lpActing->m_lpSource)
         DrawSecondBattleSkillList(Screen(), g_BattleSkillTabPos.x, y, *m_lpActing->m_lpSource, m_nSkillGroup,
                                   m_nListScene);
-    DrawSkillListNotes(Screen(), g_BattleSkillPos.x, y, m_nSkillGroup, m_nVisibleRows, m_nGroupsShown, 0, 0, 0, 0, 0);
+    DrawSkillListNotes(Screen(), g_BattleSkillPos.x, y, m_nSkillGroup, m_ListRows.nVisible, m_nGroupsShown, 0, 0, 0, 0,
+                       0);
     DrawCursorIcon();
 }
 
@@ -246,14 +248,15 @@ void cBattleScene::DrawStockScreen()
     Draw();
     const int y = g_BattleStockPos.y;
     if (m_lpStockList && m_lpActing->m_lpSource) {
-        DrawStockListEx(Screen(), g_BattleStockPos.x, y, *m_lpStockList, m_nSkillGroup, m_nFirstRow, m_nVisibleRows,
-                        0, 0, 6, *m_lpActing->m_lpSource);
+        DrawStockListEx(Screen(), g_BattleStockPos.x, y, *m_lpStockList, m_nSkillGroup, m_ListRows.nFirst,
+                        m_ListRows.nVisible, 0, 0, 6, *m_lpActing->m_lpSource);
         const int row = g_Cursor.m_lpTop->nY;
         if (row >= 0 && row < m_lpStockList->Count()) (*m_lpStockList)[row].DrawName(Screen(), 16, y - 24);
         DrawSecondStockListForChara(Screen(), g_BattleStockTabPos.x, y, g_Party.m_StockList, m_nSkillGroup,
                                     SKILLSCENE_BATTLE_STOCK, *m_lpActing->m_lpSource);
     }
-    DrawSkillListNotes(Screen(), g_BattleStockPos.x, y, m_nSkillGroup, m_nVisibleRows, m_nGroupsShown, 0, 0, 0, 0, 0);
+    DrawSkillListNotes(Screen(), g_BattleStockPos.x, y, m_nSkillGroup, m_ListRows.nVisible, m_nGroupsShown, 0, 0, 0, 0,
+                       0);
     DrawCursorIcon();
 }
 

@@ -119,16 +119,16 @@ LIST_RESULT StepBattleSkillList(cMapScene& map, int checkUse)
     map.m_bCOneShot = 1;
     if (MapPressed(BTN_C)) {
         PlayMapSE(SE_SWITCH);
-        SelectNextSkillGroup(map.m_nSkillGroup, g_Cursor.m_lpTop->nY, map.m_nFirstRow, SKILLSCENE_AUTO_MAP);
+        SelectNextSkillGroup(map.m_nSkillGroup, g_Cursor.m_lpTop->nY, map.m_ListRows.nFirst, SKILLSCENE_AUTO_MAP);
         return LIST_OPEN;
     }
     const VECTOR_CLASS<VECTOR_CLASS<cAcqSkill>>& groups = map.m_lpActive->m_Slots;
     const int group = map.m_nSkillGroup;
     const int slots = group >= 0 && group < groups.Count() ? groups[(size_t)group].Count() : 0;
-    map.m_nVisibleRows = slots < kBattleListRows ? slots : kBattleListRows;
+    map.m_ListRows.nVisible = slots < kBattleListRows ? slots : kBattleListRows;
     if (slots > 0) {
-        g_Cursor.MoveList(&input.m_wDir, 1, &map.m_nFirstRow, map.m_nUnitListY + 16, 16, g_MapSkillPos.x,
-                          map.m_nVisibleRows, slots, 1, nullptr);
+        g_Cursor.MoveList(&input.m_wDir, 1, &map.m_ListRows.nFirst, map.m_nUnitListY + 16, 16, g_MapSkillPos.x,
+                          map.m_ListRows.nVisible, slots, 1, nullptr);
         PlayMapCursorSE(AXIS_BOTH);
     }
     if (MapPressed(BTN_Z)) {

@@ -71,7 +71,7 @@ void cMapScene::DrawUnitSkillScreen(int sceneKind, const VECTOR_CLASS<cPoint>* m
     DrawMapFrameMarked(marks != nullptr, marks);
     const cChara& unit = *m_lpActive;
     DrawStatus(&unit);
-    unit.DrawSkillListPlain(Back(), g_MapSkillPos.x, y, m_nSkillGroup, m_nFirstRow, m_nVisibleRows, grey);
+    unit.DrawSkillListPlain(Back(), g_MapSkillPos.x, y, m_nSkillGroup, m_ListRows.nFirst, m_ListRows.nVisible, grey);
     const int row = g_Cursor.m_lpTop->nY;
     if (m_nSkillGroup >= 0 && m_nSkillGroup < unit.m_Slots.Count()) {
         const VECTOR_CLASS<cAcqSkill>& slots = unit.m_Slots[(size_t)m_nSkillGroup];
@@ -79,8 +79,8 @@ void cMapScene::DrawUnitSkillScreen(int sceneKind, const VECTOR_CLASS<cPoint>* m
             BattleSkill(m_nSkillGroup, slots[(size_t)row].m_nSkill).DrawName(Back(), g_MapSkillPos.x, y - 24);
     }
     DrawSecondSkillList(Back(), g_MapSecondSkillPos.x, y, unit, m_nSkillGroup, sceneKind, grey);
-    DrawSkillListNotes(Back(), g_MapSkillPos.x, y, m_nSkillGroup, m_nVisibleRows, CountSkillGroupsInScene(sceneKind),
-                       0, 0, 1, 0, 0);
+    DrawSkillListNotes(Back(), g_MapSkillPos.x, y, m_nSkillGroup, m_ListRows.nVisible,
+                       CountSkillGroupsInScene(sceneKind), 0, 0, 1, 0, 0);
     DrawArrow(g_Cursor.m_lpTop);
 }
 
@@ -89,13 +89,13 @@ void cMapScene::DrawUnitStockScreen(int y)
     DrawMapFrame();
     DrawStatus(m_lpActive);
     const VECTOR_CLASS<cHasSkill>& list = *m_lpStockSkills;
-    DrawStockListForChara(Back(), g_MapStockPos.x, y, list, m_nSkillGroup, m_nFirstRow, m_nVisibleRows,
+    DrawStockListForChara(Back(), g_MapStockPos.x, y, list, m_nSkillGroup, m_ListRows.nFirst, m_ListRows.nVisible,
                           GREYKIND_MAP_STOCK, *m_lpActive, nullptr);
     const int row = g_Cursor.m_lpTop->nY;
     if (row >= 0 && row < list.Count()) list[(size_t)row].DrawName(Back(), g_MapStockPos.x, y - 24);
     DrawSecondStockList(Back(), g_MapSecondStockPos.x, y, g_Party.m_StockList, m_nSkillGroup, SKILLSCENE_MAP_STOCK,
                         UNIT_LIST_ROWS, GREYKIND_MAP_STOCK);
-    DrawSkillListNotes(Back(), g_MapStockPos.x, y, m_nSkillGroup, m_nVisibleRows,
+    DrawSkillListNotes(Back(), g_MapStockPos.x, y, m_nSkillGroup, m_ListRows.nVisible,
                        CountSkillGroupsInScene(SKILLSCENE_MAP_STOCK), 0, 0, 1, 0, 0);
     DrawArrow(g_Cursor.m_lpTop);
 }
@@ -185,12 +185,13 @@ void cMapScene::DrawPartyStockScreen(int groups)
     const int x = g_MapPartyStockPos.x;
     const int y = g_MapPartyStockPos.y;
     const VECTOR_CLASS<cHasSkill>& list = *m_lpStockSkills;
-    DrawStockListPlain(Back(), x, y, list, m_nSkillGroup, m_nFirstRow, m_nVisibleRows, 0, 0, 0, nullptr, nullptr);
+    DrawStockListPlain(Back(), x, y, list, m_nSkillGroup, m_ListRows.nFirst, m_ListRows.nVisible, 0, 0, 0, nullptr,
+                       nullptr);
     const int row = g_Cursor.m_lpTop->nY;
     if (row >= 0 && row < list.Count()) list[(size_t)row].DrawName(Back(), x, y - 24);
     DrawSecondStockList(Back(), g_MapPartySecondStockPos.x, g_MapPartySecondStockPos.y, g_Party.m_StockList,
                         m_nSkillGroup, SKILLSCENE_MAP_STOCK, 20, 0);
-    DrawSkillListNotes(Back(), x, y, m_nSkillGroup, m_nVisibleRows, groups, 0, 1, 0, 0, 0);
+    DrawSkillListNotes(Back(), x, y, m_nSkillGroup, m_ListRows.nVisible, groups, 0, 1, 0, 0, 0);
     DrawArrow(g_Cursor.m_lpTop);
 }
 
@@ -213,8 +214,8 @@ void cMapScene::DrawCommonVariableScreen(int bEditing)
     DrawMapFrame();
     const int x = g_MapCommonValPos.x;
     const int y = g_MapCommonValPos.y;
-    DrawCommonVariables(x, y, g_Party.m_CommonVal, m_nFirstRow, m_nVisibleRows);
-    g_Fonts[FONT_SMALL].DrawTextWindowAuto(Back(), x, y + 16 * m_nVisibleRows + 20,
+    DrawCommonVariables(x, y, g_Party.m_CommonVal, m_ListRows.nFirst, m_ListRows.nVisible);
+    g_Fonts[FONT_SMALL].DrawTextWindowAuto(Back(), x, y + 16 * m_ListRows.nVisible + 20,
                                            "Ｃキーで全ての値の変更を取り消す");
     if (bEditing) DrawWaitingArrow(g_Cursor.m_lpPrev);
     DrawArrow(g_Cursor.m_lpTop);

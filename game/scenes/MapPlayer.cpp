@@ -160,7 +160,7 @@ void cMapScene::StockWindowPhase()
     INPUT_CLASS& input = MapInput();
     if (m_nSubState == 0) {
         *g_Cursor.m_lpTop = CURSOR_MEMORY();
-        m_nFirstRow = 0;
+        m_ListRows.nFirst = 0;
         FindFirstStockGroup(m_nSkillGroup, SKILLSCENE_MAP_STOCK, g_Party.m_StockList);
         g_nStockGroups = CountSkillGroupsInScene(SKILLSCENE_MAP_STOCK);
         m_nSubState = 1;
@@ -168,16 +168,16 @@ void cMapScene::StockWindowPhase()
     m_bCOneShot = 1;
     if (MapPressed(BTN_C)) {
         PlayMapSE(SE_SWITCH);
-        SelectNextSkillGroup(m_nSkillGroup, g_Cursor.m_lpTop->nY, m_nFirstRow, SKILLSCENE_MAP_STOCK);
+        SelectNextSkillGroup(m_nSkillGroup, g_Cursor.m_lpTop->nY, m_ListRows.nFirst, SKILLSCENE_MAP_STOCK);
         return;
     }
     m_lpStockList = &g_Party.m_StockList;
     m_lpStockSkills = &g_Party.m_StockList.At(m_nSkillGroup);
     const int entries = m_lpStockSkills->Count();
-    m_nVisibleRows = entries < kStockRowsShown ? entries : kStockRowsShown;
+    m_ListRows.nVisible = entries < kStockRowsShown ? entries : kStockRowsShown;
     if (entries > 0) {
-        g_Cursor.MoveList(&input.m_wDir, 1, &m_nFirstRow, kStockListTop, 16, g_MapPartyStockPos.x, m_nVisibleRows,
-                          entries, 1, nullptr);
+        g_Cursor.MoveList(&input.m_wDir, 1, &m_ListRows.nFirst, kStockListTop, 16, g_MapPartyStockPos.x,
+                          m_ListRows.nVisible, entries, 1, nullptr);
         PlayMapCursorSE(AXIS_BOTH);
     }
     if (CancelToPhase(*this, MAPPHASE_MAP_MENU)) return;

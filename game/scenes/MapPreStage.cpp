@@ -201,7 +201,7 @@ int cMapScene::OpenUnitSkillView(int sceneKind)
         return 0;
     }
     PlayMapSE(SE_DECIDE);
-    m_nFirstRow = 0;
+    m_ListRows.nFirst = 0;
     g_Cursor.Push(0);
     return 1;
 }
@@ -239,16 +239,16 @@ int cMapScene::UnitSkillView(int sceneKind, const VECTOR_CLASS<cPoint>* marks, i
     m_bCOneShot = 1;
     if (MapPressed(BTN_C)) {
         PlayMapSE(SE_SWITCH);
-        SelectNextSkillGroup(m_nSkillGroup, g_Cursor.m_lpTop->nY, m_nFirstRow, sceneKind);
+        SelectNextSkillGroup(m_nSkillGroup, g_Cursor.m_lpTop->nY, m_ListRows.nFirst, sceneKind);
         return 0;
     }
     const int slots = m_nSkillGroup >= 0 && m_nSkillGroup < m_lpActive->m_Slots.Count()
                           ? m_lpActive->m_Slots[(size_t)m_nSkillGroup].Count()
                           : 0;
-    m_nVisibleRows = slots < UNIT_LIST_ROWS ? slots : UNIT_LIST_ROWS;
+    m_ListRows.nVisible = slots < UNIT_LIST_ROWS ? slots : UNIT_LIST_ROWS;
     if (slots > 0) {
-        g_Cursor.MoveList(&input.m_wDir, 1, &m_nFirstRow, y + 16, 16, g_MapSkillPos.x, m_nVisibleRows, slots, 1,
-                          nullptr);
+        g_Cursor.MoveList(&input.m_wDir, 1, &m_ListRows.nFirst, y + 16, 16, g_MapSkillPos.x, m_ListRows.nVisible, slots,
+                          1, nullptr);
         PlayMapCursorSE(AXIS_BOTH);
     }
     if (MapPressed(BTN_X)) {

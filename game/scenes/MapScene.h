@@ -172,8 +172,7 @@ public:
     int m_nEnemyActKind = 0;
     int m_nSkillGroup = 0;
     int m_nSkillRow = 0;
-    int m_nFirstRow = 0;
-    int m_nVisibleRows = 0;
+    LIST_WINDOW m_ListRows;
     BACK_SCROLL m_BackScroll;
     int m_nCameraX = 0;
     int m_nCameraY = 0;

@@ -143,7 +143,7 @@ void cMapScene::CommonVariablePhase()
         g_VariableSnapshot = values;
         *g_Cursor.m_lpTop = CURSOR_MEMORY();
         // The list starts at its top whatever list was shown before.
-        m_nFirstRow = 0;
+        m_ListRows.nFirst = 0;
         m_nSubState = 1;
     }
     if (m_nSubState == 2) {
@@ -162,10 +162,10 @@ void cMapScene::CommonVariablePhase()
         return;
     }
     const int rows = values.Count() - 1;
-    m_nVisibleRows = rows < kVariableRowsShown ? rows : kVariableRowsShown;
+    m_ListRows.nVisible = rows < kVariableRowsShown ? rows : kVariableRowsShown;
     if (rows > 0) {
-        g_Cursor.MoveList(&input.m_wDir, 1, &m_nFirstRow, kVariableListTop, 16, g_MapCommonValPos.x, m_nVisibleRows,
-                          rows, 1, nullptr);
+        g_Cursor.MoveList(&input.m_wDir, 1, &m_ListRows.nFirst, kVariableListTop, 16, g_MapCommonValPos.x,
+                          m_ListRows.nVisible, rows, 1, nullptr);
         PlayMapCursorSE(AXIS_BOTH);
     }
     if (MapPressed(BTN_Z) && rows > 0) {

@@ -36,7 +36,7 @@ void RefuseList(cMapScene& scene)
 void OpenListAt(cMapScene& scene, int row)
 {
     g_Cursor.m_lpTop->nY = row;
-    scene.m_nFirstRow = row;
+    scene.m_ListRows.nFirst = row;
     scene.m_nSubState = 1;
 }
 
@@ -119,14 +119,14 @@ cAcqSkill* SlotAtCursor(cChara* unit, int group)
 bool OpenEquippedSlotList(cMapScene& map, int rowsAbove)
 {
     *g_Cursor.m_lpTop = CURSOR_MEMORY();
-    map.m_nFirstRow = 0;
+    map.m_ListRows.nFirst = 0;
     int group = -1;
     int slot = -1;
     map.m_lpActive->FindEquippedSlot(&group, &slot);
     if (group >= 0 && slot >= 0 && IsSkillGroupShown(group, SKILLSCENE_AUTO_MAP)) {
         map.m_nSkillGroup = group;
         g_Cursor.m_lpTop->nY = slot;
-        map.m_nFirstRow = slot > rowsAbove ? slot - rowsAbove : 0;
+        map.m_ListRows.nFirst = slot > rowsAbove ? slot - rowsAbove : 0;
         return true;
     }
     return SelectSkillGroupFrom(map.m_nSkillGroup, 0, SKILLSCENE_AUTO_MAP);
@@ -287,22 +287,21 @@ void cMapScene::StockPhase()
         cChara* unit = m_lpActive;
         cHasSkill* entry = &m_lpStockSkills->At(m_nSkillRow);
         if (!HealTargetStep(*this, [&](cChara* target) { return UseStockHeal(target, unit, entry); })) return;
-        g_Party.m_nMapStockGroup = m_nSkillGroup;
-        g_Party.m_nMapStockRow = m_nSkillRow;
+        g_Party.m_MapStock = {m_nSkillGroup, m_nSkillRow};
         EndFriendAction(*this);
         return;
     }
     m_bCOneShot = 1;
     if (MapPressed(BTN_C)) {
         PlayMapSE(SE_SWITCH);
-        SelectNextSkillGroup(m_nSkillGroup, g_Cursor.m_lpTop->nY, m_nFirstRow, SKILLSCENE_MAP_STOCK);
+        SelectNextSkillGroup(m_nSkillGroup, g_Cursor.m_lpTop->nY, m_ListRows.nFirst, SKILLSCENE_MAP_STOCK);
         return;
     }
     const int entries = m_lpStockSkills->Count();
-    m_nVisibleRows = entries < UNIT_LIST_ROWS ? entries : UNIT_LIST_ROWS;
+    m_ListRows.nVisible = entries < UNIT_LIST_ROWS ? entries : UNIT_LIST_ROWS;
     if (entries > 0) {
-        g_Cursor.MoveList(&input.m_wDir, 1, &m_nFirstRow, m_nUnitListY + 16, 16, g_MapStockPos.x, m_nVisibleRows,
-                          entries, 1, nullptr);
+        g_Cursor.MoveList(&input.m_wDir, 1, &m_ListRows.nFirst, m_nUnitListY + 16, 16, g_MapStockPos.x,
+                          m_ListRows.nVisible, entries, 1, nullptr);
         PlayMapCursorSE(AXIS_BOTH);
     }
     if (MapPressed(BTN_Z)) {

@@ -14,6 +14,9 @@ void DrawHeldMark(const CURSOR_MEMORY* at);
 void DrawGridCursor(const CURSOR_MEMORY* at);
 void DrawHeldGridMark(const CURSOR_MEMORY* at);
 void DrawListCursor(const CURSOR_MEMORY* at);
+// The party grid's cursor moved by this frame's keys, with its sound: the
+// roster index under it.
+int MoveOverPartyGrid();
 // The refusal sound; nothing else changes.
 void Refuse();
 // A window with the text centred on the screen, sized to it.

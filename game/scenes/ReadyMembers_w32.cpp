@@ -24,8 +24,6 @@
 
 namespace {
 
-const int kGridX = g_ReadyPartyPos.x;
-const int kGridY = g_ReadyPartyPos.y;
 const int kMenuY = 320;
 const int kFeeX = 264;
 const int kFeeY = 181;
@@ -47,15 +45,6 @@ void DrawMoneyWindow(const cFriend& chara, int x, int y, int amount, int variabl
 {
     if (chara.m_nClass == 0) return;
     g_Fonts[FONT_TEXT].PrintfWindow(Back(), x, y, 0, 0, "%d%s", amount, GetPartyVariableName(variable));
-}
-
-// The party grid of the leader and release phases: the roster index under
-// the cursor.
-int MoveOverGrid()
-{
-    g_Cursor.MoveGrid(Dir(), kGridX, kGridY, 32, 32, 8, 8);
-    PlayCursorSE(Dir(), 3, 0);
-    return GridIndex(Top());
 }
 
 void DrawGridScreen(cReadyScene& scene, int index)
@@ -306,7 +295,7 @@ void cReadyScene::LeaderPhase()
         m_nSubState = GRID_CHOOSE;
     }
     if (m_nSubState != GRID_CHOOSE) return;
-    const int i = MoveOverGrid();
+    const int i = MoveOverPartyGrid();
     if (Pressed(BUTTON_DECIDE)) {
         PlaySE(SE_DECIDE);
         if (g_Roster.At(i).m_nClass == 0) {
@@ -351,7 +340,7 @@ void cReadyScene::ReleasePhase()
         return;
     }
     if (m_nSubState != GRID_CHOOSE) return;
-    const int i = MoveOverGrid();
+    const int i = MoveOverPartyGrid();
     if (Pressed(BUTTON_DECIDE)) {
         if (g_Roster.At(i).m_nClass == 0) {
             Refuse();

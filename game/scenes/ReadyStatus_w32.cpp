@@ -46,8 +46,6 @@ enum STATUS_STEP {
     STEP_MESSAGE = 17,
 };
 
-const int kGridX = g_ReadyPartyPos.x;
-const int kGridY = g_ReadyPartyPos.y;
 const int kListX = g_ReadyPlainSkillPos.x;
 const int kListY = g_ReadyPlainSkillPos.y;  // the window; rows start 16 lower
 const int kSecondListX = g_ReadySecondSkillPos.x;
@@ -166,9 +164,7 @@ void Start(cReadyScene& scene)
 
 void GridStep(cReadyScene& scene)
 {
-    g_Cursor.MoveGrid(Dir(), kGridX, kGridY, 32, 32, 8, 8);
-    PlayCursorSE(Dir(), 3, 0);
-    const int i = GridIndex(Top());
+    const int i = MoveOverPartyGrid();
     cFriend& entry = g_Roster.At(i);
     if (Pressed(BUTTON_DECIDE)) {
         if (entry.m_nClass == 0 || !FindShownSkillGroup(scene.m_nSkillGroup, entry)) {
@@ -203,8 +199,7 @@ void GridStep(cReadyScene& scene)
 
 void GridExchangeStep(cReadyScene& scene)
 {
-    g_Cursor.MoveGrid(Dir(), kGridX, kGridY, 32, 32, 8, 8);
-    PlayCursorSE(Dir(), 3, 0);
+    MoveOverPartyGrid();
     if (Pressed(BUTTON_DECIDE | BUTTON_F)) {
         const CURSOR_MEMORY& below = *g_Cursor.GetMemory(1);
         if (SameCell(Top(), below)) {
@@ -266,10 +261,7 @@ void SlotsStep(cReadyScene& scene)
         PlaySE(SE_CANCEL);
         g_Cursor.Pop(1);
         const int cell = RosterIndexOf(scene.m_lpSelected);
-        if (cell >= 0) {
-            Top().nX = cell % 8;
-            Top().nY = cell / 8;
-        }
+        if (cell >= 0) SetGridCell(Top(), cell);
         scene.m_nSubState = STEP_GRID;
         return;
     }

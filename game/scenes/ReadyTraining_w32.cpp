@@ -22,6 +22,7 @@
 #include "game/gfx/DDLayer.h"
 #include "game/gfx/SoundEffect.h"
 #include "game/scenes/ArenaBattle.h"
+#include "game/scenes/ReadyMarks.h"
 #include "game/scenes/ReadyScene.h"
 #include "game/scenes/ReadyTraining.h"
 #include "model/Arena.h"
@@ -495,10 +496,7 @@ void cReadyScene::TrainingKindMenu()
         case KINDCMD_MEMBER:
             PlaySE(SE_DECIDE);
             g_Cursor.Push(0);
-            if (kind == TRAINKIND_MEMBER) {
-                g_Cursor.m_lpTop->nX = index % 8;
-                g_Cursor.m_lpTop->nY = index / 8;
-            }
+            if (kind == TRAINKIND_MEMBER) SetGridCell(*g_Cursor.m_lpTop, index);
             m_nSubState = TRAIN_MEMBERS;
             return;
         case KINDCMD_SKILL:
@@ -591,9 +589,7 @@ void cReadyScene::TrainingMemberGrid()
 {
     const INPUT_CLASS& input = g_Input.At(0);
     TRAINING_STATE& state = State();
-    g_Cursor.MoveGrid(&input.m_wDir, g_ReadyPartyPos.x, g_ReadyPartyPos.y, 32, 32, 8, 8);
-    PlayCursorSE(&input.m_wDir, 3, 0);
-    cFriend& member = g_Roster.At(GridIndex(*g_Cursor.m_lpTop));
+    cFriend& member = g_Roster.At(MoveOverPartyGrid());
     state.Candidate = TRAINING_ENTRANT();
     state.Candidate.lpFriend = &member;
     state.Candidate.lpChara = &member;
@@ -601,7 +597,7 @@ void cReadyScene::TrainingMemberGrid()
     DrawMenuScreen(0, 0);
     DrawStatus(&member);
     DrawPartyGrid(Back(), g_ReadyPartyPos.x, g_ReadyPartyPos.y, 0);
-    DDBlt(Back(), g_Cursor.m_lpTop->nPixelX, g_Cursor.m_lpTop->nPixelY, 32, 32, &g_Surfaces[IMG_ACCESSORY], 0, 32, 1);
+    DrawGridCursor(g_Cursor.m_lpTop);
 }
 
 void cReadyScene::TrainingEnemyList()

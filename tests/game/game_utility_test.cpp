@@ -153,6 +153,11 @@ TEST(GameUtility, GridCells)
     EXPECT_TRUE(SameCell(a, b)) << "pixels do not count";
     b.nY = 3;
     EXPECT_FALSE(SameCell(a, b));
+    for (int index : {0, 7, 8, 19, 63}) {
+        SetGridCell(b, index);
+        EXPECT_EQ(index, GridIndex(b)) << index;
+        EXPECT_EQ(99, b.nPixelX) << "the next move places the pixels";
+    }
 }
 
 TEST(GameUtility, LandInformationHeadsWithCostOrTheNoEntryTerm)
@@ -197,10 +202,11 @@ TEST(ScreenPos, ThePreparationAndShopScenesTakeTheirPlacesFromTheConstants)
         std::vector<const char*> constants;
     } files[] = {
         {"ReadyScene_w32.cpp", {"g_ReadyMenuPos", "g_ReadyPartyPos", "g_ReadyValuesPos"}},
+        {"ReadyMarks_w32.cpp", {"g_ReadyPartyPos"}},
         {"ReadyStatus_w32.cpp",
-         {"g_ReadyPartyPos", "g_ReadyStatusPos", "g_ReadyPlainSkillPos", "g_ReadySecondSkillPos", "g_ReadyViewCmdPos",
+         {"g_ReadyStatusPos", "g_ReadyPlainSkillPos", "g_ReadySecondSkillPos", "g_ReadyViewCmdPos",
           "g_ReadyViewListPos"}},
-        {"ReadyMembers_w32.cpp", {"g_ReadyPartyPos", "g_ReadyStatusPos", "g_ReadySkillPos", "g_ReadySecondSkillPos"}},
+        {"ReadyMembers_w32.cpp", {"g_ReadyStatusPos", "g_ReadySkillPos", "g_ReadySecondSkillPos"}},
         {"ReadyStock_w32.cpp", {"g_ReadyStockPos", "g_ReadySecondStockPos"}},
         {"ReadySave_w32.cpp", {"g_ReadySavePos"}},
         {"ReadyTraining_w32.cpp",

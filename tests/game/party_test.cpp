@@ -34,16 +34,16 @@ TEST_F(Party, NormalizeFitsTheRecordToTheProject)
 
     g_Party.m_ShopList[0].Resize(10);
     g_SkillGroupList[0].m_SkillList.Resize(8);
-    g_Party.m_nMapStockGroup = 3;
-    g_Party.m_nMapStockRow = 7;
-    g_Party.m_nBattleStockGroup = 0;
-    g_Party.m_nBattleStockRow = 8;
+    g_Party.m_MapStock.nGroup = 3;
+    g_Party.m_MapStock.nRow = 7;
+    g_Party.m_BattleStock.nGroup = 0;
+    g_Party.m_BattleStock.nRow = 8;
     g_Party.Normalize();
     EXPECT_EQ(8, g_Party.m_StockList[0].Count()) << "a longer group lengthens its stock";
     EXPECT_EQ(10, g_Party.m_ShopList[0].Count()) << "the shop keeps its length";
-    EXPECT_EQ(0, g_Party.m_nMapStockGroup);
-    EXPECT_EQ(7, g_Party.m_nMapStockRow);
-    EXPECT_EQ(0, g_Party.m_nBattleStockRow);
+    EXPECT_EQ(0, g_Party.m_MapStock.nGroup);
+    EXPECT_EQ(7, g_Party.m_MapStock.nRow);
+    EXPECT_EQ(0, g_Party.m_BattleStock.nRow);
     EXPECT_EQ(g_EnemyList.Count(), g_Party.m_DefeatFlag.Count());
     SetMoney(5);
     EXPECT_EQ(5, g_Party.m_CommonVal[VAR_MONEY]) << "the variables are bound to the party";

@@ -52,8 +52,8 @@ TEST_F(SaveSlots, NewGameFileFollowsTheLayout)
     g_Party.m_nWinHue = 10;
     g_Party.m_nWinSat = 20;
     g_Party.m_nWinVal = 30;
-    g_Party.m_nMapStockRow = 2;
-    g_Party.m_nBattleStockRow = 3;
+    g_Party.m_MapStock.nRow = 2;
+    g_Party.m_BattleStock.nRow = 3;
     g_Party.m_nLastSaveSlot = 9;
     g_Party.SetSceneBgmList(VECTOR_CLASS<int>{1, 2, 3, 4, 5});
     g_Party.AddStock(0, 2, 3);

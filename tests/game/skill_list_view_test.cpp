@@ -162,8 +162,8 @@ TEST_F(SkillLists, RememberedPositionsStayOnlyWhileTheirSkillIsUsable)
     g_Party.m_StockList = Stock();
     g_Party.m_StockList[3][1].m_nSkill = 4;
     g_Party.m_StockList[3][1].m_nCount = 2;
-    g_Party.m_nMapStockGroup = 3;
-    g_Party.m_nMapStockRow = 1;
+    g_Party.m_MapStock.nGroup = 3;
+    g_Party.m_MapStock.nRow = 1;
     SkillOf(3, 4).m_bMapStock = 1;
     int group = -1, row = -1;
     EXPECT_EQ(1, g_Party.RestoreMapStockCursor(&group, &row));
@@ -177,7 +177,7 @@ TEST_F(SkillLists, RememberedPositionsStayOnlyWhileTheirSkillIsUsable)
     SkillOf(3, 4).m_bMapStock = 1;
     g_Party.m_StockList[3][1].m_nCount = 0;
     EXPECT_EQ(0, g_Party.RestoreMapStockCursor(&group, &row));
-    g_Party.m_nMapStockRow = 7;  // past the list
+    g_Party.m_MapStock.nRow = 7;  // past the list
     g_Party.m_StockList[3][1].m_nCount = 2;
     EXPECT_EQ(0, g_Party.RestoreMapStockCursor(&group, &row));
 

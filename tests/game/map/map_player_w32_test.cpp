@@ -357,7 +357,7 @@ TEST_F(MapPlayer, HealsFromASlotAndFromTheStockOnTheUnitBeside)
     EXPECT_EQ(SE_MAP_HEAL, LastSound());
     EXPECT_EQ(firstHp + 30, first.m_Param[PARAM_HP].m_nNow);
     EXPECT_EQ(1, g_Party.m_StockList.At(0).At(stockRow).m_nCount);
-    EXPECT_EQ(stockRow, g_Party.m_nMapStockRow);
+    EXPECT_EQ(stockRow, g_Party.m_MapStock.nRow);
     Frame();
     EXPECT_EQ(MAPPHASE_PLAYER, State()) << "the heal ended the action";
     EXPECT_EQ(1, second.Acted());

@@ -1,8 +1,9 @@
 // The preparation scene's party phases on the game display in this process,
 // driven frame by frame with scripted keys on a saved game of the fixture
 // project: learning, forgetting and selling skills, moving members on the
-// grid, reordering the stock, hiring, reviving and releasing. Frames of the
-// slot commands, the stock and the scout list are written as "ready_*.bmp".
+// grid, reordering the stock, hiring, reviving and releasing, and taking a
+// training entrant from the grid. Frames of the slot commands, the stock,
+// the scout list and the grids are written as "ready_*.bmp".
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -14,6 +15,7 @@
 #include "game/Party.h"
 #include "game/SaveFile.h"
 #include "game/scenes/ReadyScene.h"
+#include "game/scenes/ReadyTraining.h"
 #include "model/PartyVariables.h"
 #include "model/System.h"
 #include "tests/game/menus/MenuDriveFixture.h"
@@ -275,6 +277,48 @@ TEST_F(ReadyParty, HireReviveAndRelease)
     g_Sounds.clear();
     Press('Z');
     EXPECT_EQ(std::vector<int>{SE_REFUSE}, g_Sounds) << "a free cell";
+    Press('X');
+    EXPECT_EQ(READYPHASE_MAIN_MENU, Scene()->m_nState);
+}
+
+// The training's member grid opens on the member the party remembers for the
+// entry, moves like the status grid and remembers the member taken.
+TEST_F(ReadyParty, TrainingTakesAnEntrantFromThePartyGrid)
+{
+    std::vector<int> members;
+    for (int i = 0; i < g_Roster.Count(); ++i)
+        if (g_Roster[i].m_nClass != 0) members.push_back(i);
+    ASSERT_GE(members.size(), 2u);
+    const int from = members[0], to = members[1];
+    g_Party.m_Training.m_nEntryKind[0] = TRAINKIND_MEMBER;
+    g_Party.m_Training.m_nEntryPos[0] = from;
+    Scene()->m_CmdList.At(READYCMD_TRAINING).m_bEnable = 1;
+    Open(READYCMD_TRAINING);
+    Frame();
+    ASSERT_EQ(1, Step()) << "the training menu";
+    Press(VK_DOWN, cCmd::GetCursorPos(TRAINCMD_ENTRY1, g_System.m_TrainCmd) - Row());
+    Press('Z');
+    ASSERT_EQ(3, Step()) << "the kind menu";
+    Press(VK_DOWN, cCmd::GetCursorPos(KINDCMD_MEMBER, g_TrainingState.KindMenu) - Row());
+    Press('Z');
+    ASSERT_EQ(5, Step()) << "the member grid";
+    EXPECT_EQ(from, GridIndex(*g_Cursor.m_lpTop)) << "on the remembered member";
+
+    const int columns = to % 8 - from % 8;
+    Press(columns < 0 ? VK_LEFT : VK_RIGHT, columns < 0 ? -columns : columns);
+    Press(VK_DOWN, to / 8 - from / 8);
+    EXPECT_EQ(to, GridIndex(*g_Cursor.m_lpTop));
+    EXPECT_EQ(&g_Roster[to], g_TrainingState.Candidate.lpFriend);
+    Frame({}, "ready_training_members.bmp");
+
+    Press('Z');
+    ASSERT_EQ(7, Step()) << "the candidate menu";
+    Press(VK_DOWN, cCmd::GetCursorPos(CANDCMD_ENTRY, g_System.m_EntryTargetCmd) - Row());
+    Press('Z');
+    ASSERT_EQ(1, Step()) << "back on the training menu";
+    EXPECT_EQ(TRAINKIND_MEMBER, g_Party.m_Training.m_nEntryKind[0]);
+    EXPECT_EQ(to, g_Party.m_Training.m_nEntryPos[0]);
+    EXPECT_EQ(&g_Roster[to], g_TrainingState.Entry[0].lpFriend);
     Press('X');
     EXPECT_EQ(READYPHASE_MAIN_MENU, Scene()->m_nState);
 }

@@ -239,7 +239,7 @@ TEST_F(UnitCommands, AListOpensScrolledToTheEquippedSlot)
         Enter(c.phase, unit);
         Frame();
         EXPECT_EQ(c.slot, Row());
-        EXPECT_EQ(c.firstRow, Scene().m_nFirstRow);
+        EXPECT_EQ(c.firstRow, Scene().m_ListRows.nFirst);
     }
 }
 
