@@ -56,7 +56,9 @@ std::string ModuleAt(HANDLE process, ULONG_PTR address)
 
 std::map<DWORD, ThreadTimes> SampleThreads(DWORD pid, HANDLE process)
 {
-    static QueryThreadFn query = (QueryThreadFn)GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationThread");
+    // Through the generic function type, as the looked-up entry has its own.
+    static QueryThreadFn query = reinterpret_cast<QueryThreadFn>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationThread")));
     std::map<DWORD, ThreadTimes> threads;
     for (DWORD id : gametest::ThreadsOf(pid)) {
         HANDLE thread = OpenThread(THREAD_QUERY_INFORMATION, FALSE, id);

@@ -19,6 +19,18 @@ inline std::vector<uint8_t> ReadAllBytes(const std::string& path)
     return bytes;
 }
 
+// A data file's bytes: its version number (little-endian, as the files
+// store it), then its content.
+inline std::vector<uint8_t> Versioned(uint32_t version, const std::vector<uint8_t>& content = {})
+{
+    std::vector<uint8_t> bytes;
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back((uint8_t)(version >> shift));
+    // Appended one by one: a range insert of an empty content draws a false
+    // overread warning from the optimiser.
+    for (uint8_t b : content) bytes.push_back(b);
+    return bytes;
+}
+
 inline void WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     FILE* fp = std::fopen(HostPath(path.c_str()).c_str(), "wb");

@@ -7,18 +7,6 @@
 #include "common/DataFile.h"
 #include "common/SampleRecord.h"
 
-namespace {
-
-std::vector<uint8_t> WithVersion(uint32_t version, std::vector<uint8_t> content = {})
-{
-    std::vector<uint8_t> bytes;
-    PutU32(bytes, version);
-    bytes.insert(bytes.end(), content.begin(), content.end());
-    return bytes;
-}
-
-}  // namespace
-
 TEST(DataFile, VersionCheckOnOpen)
 {
     struct Case {
@@ -26,7 +14,7 @@ TEST(DataFile, VersionCheckOnOpen)
         bool accepted;
     } cases[] = {{461, true}, {40, true}, {0, true}, {462, false}, {0xFFFFFFFF, false}};
     for (const Case& c : cases) {
-        WriteAllBytes("version.dat", WithVersion(c.version));
+        WriteAllBytes("version.dat", Versioned(c.version));
         g_bNewerFile = c.accepted;  // the open must set it either way
         HANDLE file = OpenDataFile("version.dat");
         EXPECT_EQ(c.accepted, file != INVALID_HANDLE_VALUE) << c.version;
@@ -62,7 +50,7 @@ TEST(DataFile, NewerFileRefusedAndRecordUntouched)
 TEST(DataFile, EmptyPathOpensTheFileNamedErr)
 {
     EXPECT_EQ(INVALID_HANDLE_VALUE, OpenDataFile(""));
-    WriteAllBytes("err", WithVersion(461));
+    WriteAllBytes("err", Versioned(461));
     HANDLE file = OpenDataFile(nullptr);
     EXPECT_NE(INVALID_HANDLE_VALUE, file);
     if (file != INVALID_HANDLE_VALUE) CloseDataFile(file);
@@ -75,7 +63,7 @@ TEST(DataFile, SaveReplacesALongerFileWholly)
     cSampleInner record;
     record.m_nValue = 3;
     ASSERT_EQ(1, record.Save("replace.dat"));
-    std::vector<uint8_t> expected = WithVersion(461);
+    std::vector<uint8_t> expected = Versioned(461);
     PutU32(expected, 3);
     PutString(expected, "");
     EXPECT_EQ(expected, ReadAllBytes("replace.dat"));
@@ -84,7 +72,7 @@ TEST(DataFile, SaveReplacesALongerFileWholly)
 
 TEST(DataFile, FailedSaveLeavesTheOldFile)
 {
-    std::vector<uint8_t> old = WithVersion(461, {1, 2, 3});
+    std::vector<uint8_t> old = Versioned(461, {1, 2, 3});
     WriteAllBytes("keep.dat", old);
     // The temporary file cannot be created where a folder of its name stands.
     std::filesystem::create_directory("keep.dat.tmp");
@@ -107,7 +95,7 @@ TEST(DataFile, TruncatedFilesFailTheLoad)
         EXPECT_EQ(0, read.Load("cut.dat")) << cut;
     }
     // A version word alone is a record with nothing stored: members keep their values.
-    WriteAllBytes("cut.dat", WithVersion(461));
+    WriteAllBytes("cut.dat", Versioned(461));
     cSampleRecord read;
     EXPECT_EQ(0, read.Load("cut.dat"));
     // Shorter than a version word: not a data file at all.
@@ -130,7 +118,7 @@ TEST(DataFile, AbsurdCountsAndLengthsAreRefused)
         {"string length 4 GiB", {5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, 0},
     };
     for (const Case& c : cases) {
-        WriteAllBytes("absurd.dat", WithVersion(461, c.content));
+        WriteAllBytes("absurd.dat", Versioned(461, c.content));
         cSampleInner read;
         read.m_nValue = 1;
         EXPECT_EQ(c.expected, read.Load("absurd.dat")) << c.what;
@@ -201,7 +189,7 @@ TEST(DataFile, EachFailingStepOfASaveKeepsTheOldFile)
         {"close", [](DATA_FILE_CALLS& c) { c.lpfnClose = FailingClose; }},
         {"replace", [](DATA_FILE_CALLS& c) { c.lpfnReplace = NoReplace; }},
     };
-    const std::vector<uint8_t> old = WithVersion(461, {9, 9, 9, 9});
+    const std::vector<uint8_t> old = Versioned(461, {9, 9, 9, 9});
     for (const Case& c : cases) {
         WriteAllBytes("durable.dat", old);
         cSampleRecord record;
@@ -235,8 +223,8 @@ TEST(DataFile, TwoOpenSavesKeepTheirOwnFailure)
             g_hFailing = INVALID_HANDLE_VALUE;
             g_DataFileCalls.lpfnCreate = CountingCreate;
             g_DataFileCalls.lpfnWrite = WriteFailingOne;
-            WriteAllBytes("a.dat", WithVersion(461, {1}));
-            WriteAllBytes("b.dat", WithVersion(461, {2}));
+            WriteAllBytes("a.dat", Versioned(461, {1}));
+            WriteAllBytes("b.dat", Versioned(461, {2}));
             cSampleRecord record;
             record.FillSample();
             HANDLE a, b;
@@ -261,7 +249,7 @@ TEST(DataFile, TwoOpenSavesKeepTheirOwnFailure)
             cSampleRecord read;
             EXPECT_EQ(1, read.Load(goodPath));
             EXPECT_TRUE(cSerial::IsEqual(&record, &read));
-            EXPECT_EQ(WithVersion(461, {(uint8_t)failing}), ReadAllBytes(badPath));
+            EXPECT_EQ(Versioned(461, {(uint8_t)failing}), ReadAllBytes(badPath));
         }
     }
 }

@@ -12,14 +12,6 @@ std::vector<uint8_t> BytesOfSave(cSerial& record, const char* path)
     return ReadAllBytes(path);
 }
 
-std::vector<uint8_t> Versioned(uint32_t version, const std::vector<uint8_t>& content)
-{
-    std::vector<uint8_t> bytes;
-    PutU32(bytes, version);
-    bytes.insert(bytes.end(), content.begin(), content.end());
-    return bytes;
-}
-
 class cStrings : public cSerial {
 public:
     STRING_CLASS m_strText;
