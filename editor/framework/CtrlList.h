@@ -76,6 +76,7 @@ public:
     }
     void Redraw() override { Model::Redraw(); }
     void OnKillFocus() override { Model::OnKillFocus(); }
+    void OnRedrawOff() override { Model::DrawingStopped(); }
 
     // Modal dialogs get no accelerators: the keys of the list's commands are
     // sent to the dialog as the commands' ids instead.

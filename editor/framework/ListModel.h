@@ -164,6 +164,13 @@ public:
 
     int Refresh()
     {
+        // Each row added to a list box that draws repaints it and its scroll
+        // bar: a long list is rebuilt unseen and drawn once at the end.
+        const int stopHere = !m_bDrawingStopped;
+        if (stopHere) {
+            m_lpListBox->SetRedraw(0);
+            m_bDrawingStopped = 1;
+        }
         if (HasWork()) {
             const int n = Count();
             const int f = m_nFirst;
@@ -192,8 +199,13 @@ public:
         } else {
             m_lpListBox->SetCurSel(m_nCurSel);
         }
+        if (stopHere) ResumeDrawing();
         return 1;
     }
+
+    // The owner stopped the list box's drawing for a command: it stays
+    // stopped until Redraw.
+    void DrawingStopped() { m_bDrawingStopped = 1; }
 
     int Redraw()
     {
@@ -238,7 +250,7 @@ public:
             m_lpListBox->SetTopIndex(m_nTopIndex);
         }
         m_nSavedCurSel = m_nCurSel;
-        return m_lpListBox->SetRedraw(1);
+        return ResumeDrawing();
     }
 
     // A multi-selection list box refuses this; the model stays as it is.
@@ -701,6 +713,14 @@ public:
     int IsDataRow(int row) const { return row >= 0 && m_nFirst + row < Count(); }
 
 protected:
+    int m_bDrawingStopped = 0;
+
+    int ResumeDrawing()
+    {
+        m_bDrawingStopped = 0;
+        return m_lpListBox->SetRedraw(1);
+    }
+
     int HasWork() const { return m_nSourceKind == 1 && m_lpWork != nullptr; }
     int AtMaximum() const { return Count() >= m_nFirst + m_nMaxCount; }
     int AtMinimum() const { return Count() <= m_nFirst + m_nMinCount; }

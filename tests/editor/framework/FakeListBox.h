@@ -20,10 +20,12 @@ public:
     int m_nTop = 0;
     int m_nCurSel = -1;
     int m_bRedraw = 1;
+    int m_nRowsDrawnOneByOne = 0;  // rows added or removed while drawing
 
     int GetCount() override { return (int)m_Rows.size(); }
     void ResetContent() override
     {
+        if (m_bRedraw) m_nRowsDrawnOneByOne += (int)m_Rows.size();
         m_Rows.clear();
         m_Sel.clear();
         m_nCaret = 0;
@@ -33,6 +35,7 @@ public:
     }
     void AddString(const std::string& text) override
     {
+        if (m_bRedraw) ++m_nRowsDrawnOneByOne;
         m_Rows.push_back(text);
         m_Sel.push_back(0);
     }
