@@ -18,6 +18,7 @@ public:
     int GetCount() override;
     void ResetContent() override;
     void AddString(const std::string& text) override;
+    std::string GetText(int row) override;
     void SetSel(int select, int row) override;
     int GetSel(int row) override;
     void SetCaretIndex(int row) override;

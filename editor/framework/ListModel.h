@@ -173,20 +173,8 @@ public:
         }
         if (HasWork()) {
             const int n = Count();
-            const int f = m_nFirst;
-            const int width = m_bNumbering ? GetDigitCountU((unsigned)(n - f)) : 0;
             m_lpListBox->ResetContent();
-            for (int i = f; i < n; ++i) {
-                std::string text;
-                if (m_lpfnItemText) m_lpfnItemText(text, i, &m_lpWork->At(i));
-                if (m_bNumbering) {
-                    std::string number, row;
-                    IntToString(number, i - f + 1, width);
-                    FormatString(row, "%s %s", number.c_str(), text.c_str());
-                    text = row;
-                }
-                m_lpListBox->AddString(text);
-            }
+            for (int i = m_nFirst; i < n; ++i) m_lpListBox->AddString(RowText(i));
             if (m_bExtraRow) m_lpListBox->AddString(m_ExtraRowText);
         } else if (m_nSourceKind == 0) {
             m_lpListBox->ResetContent();
@@ -272,7 +260,11 @@ public:
     {
         if (!IsDataRow(m_nCurSel)) return 0;
         if (HasWork() && m_lpBuffer) m_lpWork->At(m_nFirst + m_nCurSel) = *m_lpBuffer;
-        Refresh();
+        // Every control's change comes here, most of them leaving the row as
+        // it reads: the rows stay, only the selection is drawn again.
+        if (!HasWork() || m_lpListBox->GetCount() != RowCount() ||
+            m_lpListBox->GetText(m_nCurSel) != RowText(m_nFirst + m_nCurSel))
+            Refresh();
         Redraw();
         return 1;
     }
@@ -714,6 +706,18 @@ public:
 
 protected:
     int m_bDrawingStopped = 0;
+
+    // The row of the element with the index, numbered when the list is.
+    std::string RowText(int index)
+    {
+        std::string text;
+        if (m_lpfnItemText) m_lpfnItemText(text, index, &m_lpWork->At(index));
+        if (!m_bNumbering) return text;
+        std::string number, row;
+        IntToString(number, index - m_nFirst + 1, GetDigitCountU((unsigned)(Count() - m_nFirst)));
+        FormatString(row, "%s %s", number.c_str(), text.c_str());
+        return row;
+    }
 
     int ResumeDrawing()
     {
