@@ -18,6 +18,7 @@ public:
     int GetCount() override;
     void ResetContent() override;
     void AddString(const std::string& text) override;
+    std::string GetText(int row) override;
     void SetSel(int select, int row) override;
     int GetSel(int row) override;
     void SetCaretIndex(int row) override;
@@ -76,6 +77,7 @@ public:
     }
     void Redraw() override { Model::Redraw(); }
     void OnKillFocus() override { Model::OnKillFocus(); }
+    void OnRedrawOff() override { Model::DrawingStopped(); }
 
     // Modal dialogs get no accelerators: the keys of the list's commands are
     // sent to the dialog as the commands' ids instead.

@@ -16,6 +16,15 @@ void cListBoxW32::AddString(const std::string& text)
     SendMessageA(m_hWnd, LB_INSERTSTRING, (WPARAM)-1, (LPARAM)text.c_str());
 }
 
+std::string cListBoxW32::GetText(int row)
+{
+    const LRESULT length = SendMessageA(m_hWnd, LB_GETTEXTLEN, row, 0);
+    if (length == LB_ERR) return std::string();
+    std::string text((size_t)length + 1, '\0');
+    SendMessageA(m_hWnd, LB_GETTEXT, row, (LPARAM)&text[0]);
+    return text.c_str();
+}
+
 void cListBoxW32::SetSel(int select, int row) { SendMessageA(m_hWnd, LB_SETSEL, select ? TRUE : FALSE, row); }
 
 int cListBoxW32::GetSel(int row) { return (int)SendMessageA(m_hWnd, LB_GETSEL, row, 0); }

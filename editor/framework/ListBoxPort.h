@@ -11,6 +11,7 @@ public:
     virtual int GetCount() = 0;                       // LB_GETCOUNT
     virtual void ResetContent() = 0;                  // LB_RESETCONTENT
     virtual void AddString(const std::string& text) = 0;  // LB_ADDSTRING
+    virtual std::string GetText(int row) = 0;         // LB_GETTEXT
     virtual void SetSel(int select, int row) = 0;     // LB_SETSEL; row -1 = every row
     virtual int GetSel(int row) = 0;                  // LB_GETSEL
     virtual void SetCaretIndex(int row) = 0;          // LB_SETCARETINDEX

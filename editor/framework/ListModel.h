@@ -164,22 +164,17 @@ public:
 
     int Refresh()
     {
+        // Each row added to a list box that draws repaints it and its scroll
+        // bar: a long list is rebuilt unseen and drawn once at the end.
+        const int stopHere = !m_bDrawingStopped;
+        if (stopHere) {
+            m_lpListBox->SetRedraw(0);
+            m_bDrawingStopped = 1;
+        }
         if (HasWork()) {
             const int n = Count();
-            const int f = m_nFirst;
-            const int width = m_bNumbering ? GetDigitCountU((unsigned)(n - f)) : 0;
             m_lpListBox->ResetContent();
-            for (int i = f; i < n; ++i) {
-                std::string text;
-                if (m_lpfnItemText) m_lpfnItemText(text, i, &m_lpWork->At(i));
-                if (m_bNumbering) {
-                    std::string number, row;
-                    IntToString(number, i - f + 1, width);
-                    FormatString(row, "%s %s", number.c_str(), text.c_str());
-                    text = row;
-                }
-                m_lpListBox->AddString(text);
-            }
+            for (int i = m_nFirst; i < n; ++i) m_lpListBox->AddString(RowText(i));
             if (m_bExtraRow) m_lpListBox->AddString(m_ExtraRowText);
         } else if (m_nSourceKind == 0) {
             m_lpListBox->ResetContent();
@@ -192,8 +187,13 @@ public:
         } else {
             m_lpListBox->SetCurSel(m_nCurSel);
         }
+        if (stopHere) ResumeDrawing();
         return 1;
     }
+
+    // The owner stopped the list box's drawing for a command: it stays
+    // stopped until Redraw.
+    void DrawingStopped() { m_bDrawingStopped = 1; }
 
     int Redraw()
     {
@@ -238,7 +238,7 @@ public:
             m_lpListBox->SetTopIndex(m_nTopIndex);
         }
         m_nSavedCurSel = m_nCurSel;
-        return m_lpListBox->SetRedraw(1);
+        return ResumeDrawing();
     }
 
     // A multi-selection list box refuses this; the model stays as it is.
@@ -260,7 +260,11 @@ public:
     {
         if (!IsDataRow(m_nCurSel)) return 0;
         if (HasWork() && m_lpBuffer) m_lpWork->At(m_nFirst + m_nCurSel) = *m_lpBuffer;
-        Refresh();
+        // Every control's change comes here, most of them leaving the row as
+        // it reads: the rows stay, only the selection is drawn again.
+        if (!HasWork() || m_lpListBox->GetCount() != RowCount() ||
+            m_lpListBox->GetText(m_nCurSel) != RowText(m_nFirst + m_nCurSel))
+            Refresh();
         Redraw();
         return 1;
     }
@@ -701,6 +705,26 @@ public:
     int IsDataRow(int row) const { return row >= 0 && m_nFirst + row < Count(); }
 
 protected:
+    int m_bDrawingStopped = 0;
+
+    // The row of the element with the index, numbered when the list is.
+    std::string RowText(int index)
+    {
+        std::string text;
+        if (m_lpfnItemText) m_lpfnItemText(text, index, &m_lpWork->At(index));
+        if (!m_bNumbering) return text;
+        std::string number, row;
+        IntToString(number, index - m_nFirst + 1, GetDigitCountU((unsigned)(Count() - m_nFirst)));
+        FormatString(row, "%s %s", number.c_str(), text.c_str());
+        return row;
+    }
+
+    int ResumeDrawing()
+    {
+        m_bDrawingStopped = 0;
+        return m_lpListBox->SetRedraw(1);
+    }
+
     int HasWork() const { return m_nSourceKind == 1 && m_lpWork != nullptr; }
     int AtMaximum() const { return Count() >= m_nFirst + m_nMaxCount; }
     int AtMinimum() const { return Count() <= m_nFirst + m_nMinCount; }

@@ -49,22 +49,22 @@ public:
     {
         if (!main) return nullptr;
         PostMessageA(main, WM_COMMAND, ID_STAGE_NEW, 0);
-        Sleep(500);
-        return WaitForWindow("#32770", "Halvatorn2");
+        return WaitForWindow("#32770", "Halvatorn2", main);
     }
 
     // A shown top-level window of this process as things are now, or null.
     HWND FindWindowNow(const char* className, const char* caption)
     {
-        Search search = {m_Info.dwProcessId, className, caption, nullptr};
+        Search search = {m_Info.dwProcessId, className, caption, nullptr, nullptr};
         EnumWindows(Match, (LPARAM)&search);
         return search.found;
     }
-    // A top-level window of this process, waited for up to 20 s.
-    HWND WaitForWindow(const char* className, const char* caption)
+    // A top-level window of this process other than the one passed over,
+    // waited for up to 20 s.
+    HWND WaitForWindow(const char* className, const char* caption, HWND passOver = nullptr)
     {
         for (int i = 0; i < 400; ++i) {
-            Search search = {m_Info.dwProcessId, className, caption, nullptr};
+            Search search = {m_Info.dwProcessId, className, caption, passOver, nullptr};
             EnumWindows(Match, (LPARAM)&search);
             if (search.found) return search.found;
             if (!Running()) return nullptr;
@@ -89,6 +89,7 @@ private:
         DWORD pid;
         const char* className;
         const char* caption;
+        HWND passOver;
         HWND found;
     };
     static BOOL CALLBACK Match(HWND hWnd, LPARAM param)
@@ -99,7 +100,7 @@ private:
         char className[64] = "", caption[256] = "";
         GetClassNameA(hWnd, className, sizeof(className));
         GetWindowTextA(hWnd, caption, sizeof(caption));
-        if (pid != search->pid || !IsWindowVisible(hWnd)) return TRUE;
+        if (pid != search->pid || hWnd == search->passOver || !IsWindowVisible(hWnd)) return TRUE;
         if (std::string(className) != search->className) return TRUE;
         if (search->caption && std::string(caption) != search->caption) return TRUE;
         search->found = hWnd;

@@ -20,10 +20,14 @@ public:
     int m_nTop = 0;
     int m_nCurSel = -1;
     int m_bRedraw = 1;
+    int m_nRowsDrawnOneByOne = 0;  // rows added or removed while drawing
+    int m_nResets = 0;
 
     int GetCount() override { return (int)m_Rows.size(); }
     void ResetContent() override
     {
+        if (m_bRedraw) m_nRowsDrawnOneByOne += (int)m_Rows.size();
+        ++m_nResets;
         m_Rows.clear();
         m_Sel.clear();
         m_nCaret = 0;
@@ -33,9 +37,11 @@ public:
     }
     void AddString(const std::string& text) override
     {
+        if (m_bRedraw) ++m_nRowsDrawnOneByOne;
         m_Rows.push_back(text);
         m_Sel.push_back(0);
     }
+    std::string GetText(int row) override { return InRange(row) ? m_Rows[(size_t)row] : std::string(); }
     void SetSel(int select, int row) override
     {
         if (!m_bMulti) return;

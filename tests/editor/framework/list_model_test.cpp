@@ -326,6 +326,62 @@ TEST(ListDisplay, ClearSelectionLeavesNoRowChosen)
     EXPECT_EQ(-1, s.list.m_nCurSel);
 }
 
+// The rows are rebuilt unseen and drawn once, with the top row and the
+// selection they had: on their own (an edit stored from the buffer while the
+// list draws), and inside a command that stopped the drawing, which stays
+// stopped until the command's Redraw.
+TEST(ListDisplay, RowsAreRebuiltWithoutDrawing)
+{
+    std::vector<int> elements(30, 1);
+    LIST_FIXTURE f(1, elements, 0, 99);
+    f.Select({4, 6}, 6);
+    f.box.SetTopIndex(5);
+    f.list.OnSelChange();
+    f.box.m_nRowsDrawnOneByOne = 0;
+    f.buffer = 8;
+    ASSERT_EQ(f.list.ApplyBuffer(), 1);
+    EXPECT_EQ(f.box.m_nRowsDrawnOneByOne, 0);
+    EXPECT_EQ(f.box.m_bRedraw, 1);
+    EXPECT_EQ(f.box.m_Rows[6], "8");
+    EXPECT_EQ(f.box.GetTopIndex(), 5);
+    EXPECT_EQ(f.box.SelectedRows(), (std::vector<int>{4, 6}));
+    EXPECT_EQ(f.box.GetCaretIndex(), 6);
+
+    f.box.SetRedraw(0);
+    f.list.DrawingStopped();
+    f.list.Refresh();
+    EXPECT_EQ(f.box.m_bRedraw, 0);
+    f.list.Redraw();
+    EXPECT_EQ(f.box.m_bRedraw, 1);
+    f.list.Refresh();
+    EXPECT_EQ(f.box.m_nRowsDrawnOneByOne, 0);
+    EXPECT_EQ(f.box.m_bRedraw, 1);
+}
+
+// A control's change stores the buffer into its element: a row that reads
+// as before keeps the rows (thousands of them would be rebuilt for each
+// control a page loads), a changed one shows its new text; the selection
+// stays either way.
+TEST(ListDisplay, StoredBufferRebuildsOnlyForAChangedRow)
+{
+    for (int numbered : {0, 1}) {
+        SCOPED_TRACE(numbered);
+        LIST_FIXTURE f(1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 0, 99);
+        f.list.m_bNumbering = numbered;
+        f.Select({0, 1}, 1);
+        ASSERT_EQ(f.buffer, 2);
+        const int resets = f.box.m_nResets;
+        ASSERT_EQ(f.list.ApplyBuffer(), 1);
+        EXPECT_EQ(f.box.m_nResets, resets);
+        EXPECT_EQ(f.box.SelectedRows(), (std::vector<int>{0, 1}));
+        f.buffer = 7;
+        ASSERT_EQ(f.list.ApplyBuffer(), 1);
+        EXPECT_EQ(f.box.m_Rows[1], numbered ? "02 7" : "7");
+        EXPECT_EQ(f.box.SelectedRows(), (std::vector<int>{0, 1}));
+        EXPECT_EQ(f.box.GetCaretIndex(), 1);
+    }
+}
+
 TEST(ListDisplay, DataToCtrlOnTrailingRow)
 {
     // First shown 0: the last data row becomes current and fills the buffer.
