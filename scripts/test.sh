@@ -85,7 +85,9 @@ run_wine_lanes() {
     (export WINEPREFIX=$dir/$i/prefix DISPLAY=$(cat "$dir/$i/display")
      wineserver -p >/dev/null 2>&1 &
      sleep 1
-     timeout 120 wine cmd /c exit >/dev/null 2>&1 || true) &
+     timeout 120 wine cmd /c exit >/dev/null 2>&1 || true
+     # No window manager runs on the test screens; Wine would wait 2 s for one at every hidden window.
+     timeout 120 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true) &
     warm+=($!)
     spec+="${spec:+,}{\"id\":\"$i\",\"slots\":1}"
   done

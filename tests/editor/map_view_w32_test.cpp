@@ -265,7 +265,9 @@ struct PickerStep {
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD)
     {
         DLG_SELECTGRAPHIC* picker = static_cast<DLG_SELECTGRAPHIC*>(DLG_SELECTGRAPHIC::s_lpInstance);
-        if (!picker || !picker->m_hWnd || !picker->m_bInitialized) return;
+        // A real click reaches only a picker on the screen: the dialog is
+        // shown after its set-up, when its loop first waits.
+        if (!picker || !picker->m_hWnd || !picker->m_bInitialized || !IsWindowVisible(picker->m_hWnd)) return;
         KillTimer(nullptr, id);
         Step()(picker->m_hWnd);
     }
@@ -315,12 +317,13 @@ TEST_F(MapView, PickerReturnsTheCellClicked)
     }
     // A real click, the first the picker gets, takes: the picker ends with
     // its cell (it is closed after a while when the click went nowhere).
+    static UINT_PTR giveUp = 0;
     PickerStep::Step() = [](HWND picker) {
         POINT at = {40, 72};
         ClientToScreen(picker, &at);
         Input(at, MOUSEEVENTF_LEFTDOWN);
         Input(at, MOUSEEVENTF_LEFTUP);
-        SetTimer(nullptr, 0, 3000, [](HWND, UINT, UINT_PTR id, DWORD) {
+        giveUp = SetTimer(nullptr, 0, 3000, [](HWND, UINT, UINT_PTR id, DWORD) {
             KillTimer(nullptr, id);
             if (DLG_SELECTGRAPHIC::s_lpInstance && DLG_SELECTGRAPHIC::s_lpInstance->m_hWnd)
                 PostMessageA(DLG_SELECTGRAPHIC::s_lpInstance->m_hWnd, WM_CLOSE, 0, 0);
@@ -330,6 +333,8 @@ TEST_F(MapView, PickerReturnsTheCellClicked)
     int clicked = -5;
     EXPECT_EQ(1, SelectMapChipGraphic(&clicked, Main(), nullptr));
     EXPECT_EQ(17, clicked);
+    // Left running, it would close the next picker.
+    KillTimer(nullptr, giveUp);
 
     // A click handled after the mouse has moved on (a loaded machine, a quick
     // hand) takes the cell it was made on, not the one under the mouse now.
