@@ -6,7 +6,7 @@
 #include "common/AnimPlayer.h"
 #include "common/MainWindow.h"
 
-namespace {
+namespace t_common_AnimPlayer_test {
 
 ANIM_FRAMES Frames(std::initializer_list<cAnimFrame> frames) { return ANIM_FRAMES(frames); }
 
@@ -25,8 +25,6 @@ std::vector<int> Tick(cAnimPlayer& player, int ticks)
     for (int i = 0; i < ticks; ++i) values.push_back(player.Update());
     return values;
 }
-
-}  // namespace
 
 TEST(AnimPlayer, SequencesTickByTick)
 {
@@ -106,3 +104,5 @@ TEST(AnimPlayer, EmptyPlayerDoesNotTick)
     EXPECT_EQ(0, player.m_nCount);
     EXPECT_EQ(4, player.GetValue());
 }
+
+}  // namespace t_common_AnimPlayer_test

@@ -4,7 +4,7 @@
 #include "common/Cursor.h"
 #include "common/MainWindow.h"
 
-namespace {
+namespace t_common_Cursor_test {
 
 void Set(CURSOR_MEMORY* m, int x, int y, int px, int py)
 {
@@ -31,8 +31,6 @@ void ExpectConsistent(const CURSOR_CLASS& c)
     EXPECT_EQ(&c.m_Memory[(size_t)n - 1], c.m_lpTop);
     EXPECT_EQ(n >= 2 ? &c.m_Memory[(size_t)n - 2] : nullptr, c.m_lpPrev);
 }
-
-}  // namespace
 
 TEST(CursorStack, NeverLosesItsLastRecord)
 {
@@ -130,3 +128,5 @@ TEST(CursorStack, MemoryCountsFromTheTop)
     EXPECT_EQ(2, copy.m_lpPrev->nX);
     EXPECT_EQ(3, copy.GetMemory(0)->nX);
 }
+
+}  // namespace t_common_Cursor_test

@@ -13,7 +13,7 @@
 #include "tests/TestFiles.h"
 #include "tests/common/FileDialogTyping.h"
 
-namespace {
+namespace t_common_FileDialog_w32_test {
 
 std::string FolderWithPictures()
 {
@@ -26,8 +26,6 @@ std::string FolderWithPictures()
 }
 
 const char kFilter[] = "PNG\0*.png\0\0";
-
-}  // namespace
 
 TEST(FileDialogW32, OpenReturnsTheChosenFilesAsFullPaths)
 {
@@ -81,3 +79,5 @@ TEST(FileDialogW32, SaveAddsTheDefaultExtension)
     EXPECT_TRUE(typing.found);
     EXPECT_EQ(folder + "\\new.png", buffer);
 }
+
+}  // namespace t_common_FileDialog_w32_test

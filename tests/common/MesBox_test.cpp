@@ -12,7 +12,7 @@
 #include "common/Platform.h"
 #include "common/Report.h"
 
-namespace {
+namespace t_common_MesBox_test {
 
 std::vector<MesBoxRecord> g_boxes;
 int g_answer = kIdOk;
@@ -87,8 +87,6 @@ protected:
         return SystemShowCursor(0);
     }
 };
-
-}  // namespace
 
 TEST_F(MesBoxTest, ErrorBoxesCarryTheErrorCaptionAndTheFormattedText)
 {
@@ -202,3 +200,5 @@ TEST_F(MesBoxTest, EndSceneOnlyClosesAnOpenScene)
     g_lpDDDialogHost = nullptr;
     DDEndScene();  // no drawing layer: nothing to end
 }
+
+}  // namespace t_common_MesBox_test

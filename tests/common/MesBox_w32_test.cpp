@@ -10,7 +10,7 @@
 #include "common/MesBox.h"
 #include "common/Utility.h"
 
-namespace {
+namespace t_common_MesBox_w32_test {
 
 struct SeenBox {
     bool found = false;
@@ -98,8 +98,6 @@ protected:
     void TearDown() override { SetMesBoxSink(previousSink); }
 };
 
-}  // namespace
-
 TEST_F(MesBoxW32, ShowsTheTextAndReturnsTheUsersAnswer)
 {
     Watch watch;
@@ -172,3 +170,5 @@ TEST_F(MesBoxW32, ConfirmQuitAsksInEitherLanguage)
         EXPECT_EQ(c.text, Trimmed(watch.seen.text));
     }
 }
+
+}  // namespace t_common_MesBox_w32_test

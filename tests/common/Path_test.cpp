@@ -11,7 +11,7 @@
 #include "common/Path.h"
 #include "tests/TestFiles.h"
 
-namespace {
+namespace t_common_Path_test {
 
 std::string Apply(void (*op)(char*), const char* path)
 {
@@ -22,8 +22,6 @@ std::string Apply(void (*op)(char*), const char* path)
 }
 
 std::vector<std::string> Strings(const VECTOR_CLASS<STRING_CLASS>& v) { return std::vector<std::string>(v.begin(), v.end()); }
-
-}  // namespace
 
 TEST(Path, StripPathAndFileNameSplitOnlyAtRealSeparators)
 {
@@ -139,3 +137,5 @@ TEST(Path, EnumFilesListsTheFolderByExtension)
     EXPECT_EQ(0, EnumFiles(&none, "no_such_folder", "txt"));
     EXPECT_TRUE(none.empty());
 }
+
+}  // namespace t_common_Path_test

@@ -9,6 +9,8 @@
 #include "common/Serial.h"
 #include "common/Utility.h"
 
+namespace t_common_Utility_test {
+
 TEST(FrameTiming, FpsCounterPublishesOncePerSecond)
 {
     FPS_COUNTER counter;
@@ -196,7 +198,6 @@ TEST(MessageText, ShiftJisPairs)
     EXPECT_EQ(0, IsDbcsPair("ab"));
 }
 
-namespace {
 MesBoxRecord g_quitBox;
 int g_quitAnswer;
 int AnswerQuit(const MesBoxRecord& box)
@@ -204,7 +205,6 @@ int AnswerQuit(const MesBoxRecord& box)
     g_quitBox = box;
     return g_quitAnswer;
 }
-}  // namespace
 
 TEST(MessageText, TrimRemovesBlanksAtBothEnds)
 {
@@ -245,3 +245,5 @@ TEST(ConfirmQuit, AsksInTheChosenLanguage)
     EXPECT_EQ("End confirmation", g_quitBox.caption);
     SetMesBoxSink(previous);
 }
+
+}  // namespace t_common_Utility_test

@@ -5,7 +5,7 @@
 #include "common/Report.h"
 #include "common/SampleRecord.h"
 
-namespace {
+namespace t_common_containers_test {
 
 struct Bytes24 {
     char data[24] = {};
@@ -21,8 +21,6 @@ std::string LastReportLine()
     size_t at = text.rfind("\r\n");
     return at == std::string::npos ? text : text.substr(at + 2);
 }
-
-}  // namespace
 
 TEST(GuardedVector, BadIndexIsReportedAndTheFirstElementReturned)
 {
@@ -110,3 +108,5 @@ TEST(FormatString, CutsAt4196)
     FormatString(out, "%s", std::string(5000, 'a').c_str());
     EXPECT_EQ(4196u, out.size());
 }
+
+}  // namespace t_common_containers_test

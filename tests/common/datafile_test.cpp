@@ -7,6 +7,8 @@
 #include "common/DataFile.h"
 #include "common/SampleRecord.h"
 
+namespace t_common_datafile_test {
+
 TEST(DataFile, VersionCheckOnOpen)
 {
     struct Case {
@@ -142,8 +144,6 @@ TEST(DataFile, AbsurdCountsAndLengthsAreRefused)
     }
 }
 
-namespace {
-
 // Puts failing system calls in place for one save and the real ones back.
 struct FailingCalls {
     DATA_FILE_CALLS saved = g_DataFileCalls;
@@ -174,8 +174,6 @@ BOOL FailingClose(HANDLE* file)
     return 0;
 }
 BOOL NoReplace(const char*, const char*) { return 0; }
-
-}  // namespace
 
 TEST(DataFile, EachFailingStepOfASaveKeepsTheOldFile)
 {
@@ -302,3 +300,5 @@ TEST(DataFile, CountsThatPassTheByteBoundButCannotHoldTheirElements)
         EXPECT_EQ(0, read.Load("bound.dat")) << c.reader;
     }
 }
+
+}  // namespace t_common_datafile_test

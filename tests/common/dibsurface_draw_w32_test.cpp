@@ -8,7 +8,7 @@
 
 #include "common/DibSurface.h"
 
-namespace {
+namespace t_common_dibsurface_draw_w32_test {
 
 // Blue in the low byte, as the pixel bytes are stored.
 uint32_t At(cDibSurface& s, int x, int y)
@@ -238,4 +238,4 @@ TEST(DibSurfaceTest, TextLinesStepTwentyPixels)
     EXPECT_TRUE(std::equal(onlyA.begin(), onlyA.end(), s.m_pBits));
 }
 
-}  // namespace
+}  // namespace t_common_dibsurface_draw_w32_test

@@ -7,7 +7,7 @@
 
 #include "common/Format.h"
 
-namespace {
+namespace t_common_format_test {
 
 int FormatInto(char* buffer, size_t size, const char* format, ...)
 {
@@ -17,8 +17,6 @@ int FormatInto(char* buffer, size_t size, const char* format, ...)
     va_end(args);
     return length;
 }
-
-}  // namespace
 
 TEST(FormatBounded, KeepsWhatFitsAndAlwaysTerminates)
 {
@@ -41,3 +39,5 @@ TEST(FormatBounded, KeepsWhatFitsAndAlwaysTerminates)
     }
     EXPECT_EQ(FormatInto(nullptr, 0, "%d", 5), 0);
 }
+
+}  // namespace t_common_format_test

@@ -4,7 +4,7 @@
 #include "common/DataFile.h"
 #include "common/SampleRecord.h"
 
-namespace {
+namespace t_common_listfile_test {
 
 VECTOR_CLASS<cSampleInner> Numbered(int n, int base)
 {
@@ -23,8 +23,6 @@ void SaveList(VECTOR_CLASS<cSampleInner>& list, const char* path)
     list.Write(file);
     ASSERT_TRUE(CloseDataFile(file));
 }
-
-}  // namespace
 
 TEST(ListFile, WrittenFormAndRoundTrip)
 {
@@ -110,3 +108,5 @@ TEST(ListFile, GameFixesUpEveryElement)
     g_bFixUpOnRead = 0;
     EXPECT_EQ("t\n", list[1].m_strText);
 }
+
+}  // namespace t_common_listfile_test

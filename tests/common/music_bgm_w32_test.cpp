@@ -7,7 +7,7 @@
 #include "tests/common/MidiFixtures.h"
 #include "tests/common/MusicW32Fixtures.h"
 
-namespace {
+namespace t_common_music_bgm_w32_test {
 
 const Bytes kTune = Smf(0, 96, {Bytes{0x00, 0x90, 0x40, 0x50, 0x60, 0x80, 0x40, 0x00, 0x00, 0xFF, 0x2F, 0x00}});
 
@@ -19,8 +19,6 @@ struct Tables {
 };
 
 bool NoMidiOutput() { return midiOutGetNumDevs() == 0; }
-
-}  // namespace
 
 TEST(BgmPlay, WithoutVoxEverythingStaysSilent)
 {
@@ -152,3 +150,5 @@ TEST(SmfPlayList, RefusesWhatItCannotPlayWithoutHanging)
     list.DeleteAll();  // ends every player thread
     EXPECT_EQ(0, list.Count());
 }
+
+}  // namespace t_common_music_bgm_w32_test

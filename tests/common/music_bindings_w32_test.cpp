@@ -4,7 +4,7 @@
 #include "tests/common/MidiFixtures.h"
 #include "tests/common/MusicW32Fixtures.h"
 
-namespace {
+namespace t_common_music_bindings_w32_test {
 
 const Bytes kTune = Smf(0, 96, {Bytes{0x00, 0x90, 0x40, 0x50, 0x60, 0x80, 0x40, 0x00, 0x00, 0xFF, 0x2F, 0x00}});
 
@@ -14,8 +14,6 @@ std::vector<std::string> Take(std::vector<std::string>* log)
     out.swap(*log);
     return out;
 }
-
-}  // namespace
 
 TEST(VoxLibrary, DecodesTheFixtureToItsLength)
 {
@@ -152,3 +150,5 @@ TEST(GgsLibrary, MissingLibraryFallsBackQuietly)
     EXPECT_EQ(9, status[0]);
     UnbindGuruGuruSMF();
 }
+
+}  // namespace t_common_music_bindings_w32_test

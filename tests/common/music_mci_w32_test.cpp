@@ -8,7 +8,7 @@
 
 #include "common/MciSound.h"
 
-namespace {
+namespace t_common_music_mci_w32_test {
 
 // A stand-in sound buffer: only Release is ever called.
 struct FakeBuffer {
@@ -25,8 +25,6 @@ ULONG STDMETHODCALLTYPE FakeRelease(FakeBuffer* self)
     return 0;
 }
 void* g_fakeVtable[3] = {(void*)FakeQuery, (void*)FakeAddRef, (void*)FakeRelease};
-
-}  // namespace
 
 TEST(MciSound, DisabledTableAndRefusedExtensions)
 {
@@ -79,3 +77,5 @@ TEST(DirectSoundRelease, ReleasesDuplicatesThenTheSoundThenTheDevice)
     EXPECT_EQ(nullptr, g_lpDS);
     g_SoundTable.Release();
 }
+
+}  // namespace t_common_music_mci_w32_test

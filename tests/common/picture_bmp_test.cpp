@@ -5,9 +5,9 @@
 #include "PictureFixtures.h"
 #include "common/PictureDecode.h"
 
-using namespace picture_fixtures;
+namespace t_common_picture_bmp_test {
 
-namespace {
+using namespace picture_fixtures;
 
 class BmpTest : public PictureTest {};
 
@@ -140,4 +140,4 @@ TEST_F(BmpTest, WrongKindOrDepthHasItsOwnMessage)
     }
 }
 
-}  // namespace
+}  // namespace t_common_picture_bmp_test

@@ -6,9 +6,9 @@
 
 #include "PictureFixtures.h"
 
-using namespace picture_fixtures;
+namespace t_common_picture_load_test {
 
-namespace {
+using namespace picture_fixtures;
 
 class PictureLoadTest : public PictureTest {};
 
@@ -203,4 +203,4 @@ TEST_F(PictureLoadTest, ImageTableNamesTheEditorsPictures)
     EXPECT_EQ(64, g_ImageTable[37].nHeight);
 }
 
-}  // namespace
+}  // namespace t_common_picture_load_test

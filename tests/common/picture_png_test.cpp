@@ -5,9 +5,9 @@
 #include "PictureFixtures.h"
 #include "common/PictureDecode.h"
 
-using namespace picture_fixtures;
+namespace t_common_picture_png_test {
 
-namespace {
+using namespace picture_fixtures;
 
 class PngTest : public PictureTest {};
 
@@ -180,4 +180,4 @@ TEST_F(PngTest, SurfaceOfAnotherDepthFailsSilentlyAndIsReleased)
     EXPECT_EQ("image\\Rgba.png の作成に失敗しました！", LastMesBoxText());
 }
 
-}  // namespace
+}  // namespace t_common_picture_png_test

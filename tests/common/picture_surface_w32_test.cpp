@@ -5,9 +5,9 @@
 #include "PictureFixtures.h"
 #include "common/DibSurface.h"
 
-using namespace picture_fixtures;
+namespace t_common_picture_surface_w32_test {
 
-namespace {
+using namespace picture_fixtures;
 
 class SurfaceLoadTest : public PictureTest {};
 
@@ -77,4 +77,4 @@ TEST_F(SurfaceLoadTest, FailedLoadLeavesTheSurfaceEmpty)
     EXPECT_NE(nullptr, pic.m_hMaskDC);
 }
 
-}  // namespace
+}  // namespace t_common_picture_surface_w32_test

@@ -4,7 +4,7 @@
 #include "common/MesBox.h"
 #include "common/Report.h"
 
-namespace {
+namespace t_common_report_test {
 
 // Each test gets a report file of its own and restores the shared one.
 class ReportTest : public ::testing::Test {
@@ -21,8 +21,6 @@ protected:
     }
     std::string m_saved;
 };
-
-}  // namespace
 
 TEST_F(ReportTest, LinesEndInCrLfAndAreAppended)
 {
@@ -86,3 +84,5 @@ TEST_F(ReportTest, TraceOnReplacesThenAppends)
     ECInit(0, "EC_Test.txt");
     g_bECFileCreated = 0;
 }
+
+}  // namespace t_common_report_test

@@ -4,7 +4,7 @@
 #include "common/DataFile.h"
 #include "common/SampleRecord.h"
 
-namespace {
+namespace t_common_serial_test {
 
 std::vector<uint8_t> BytesOfSave(cSerial& record, const char* path)
 {
@@ -22,8 +22,6 @@ public:
         return w.Result();
     }
 };
-
-}  // namespace
 
 TEST(StringMember, StoredForms)
 {
@@ -116,8 +114,6 @@ TEST(RecordBase, CopyCompareReset)
     EXPECT_EQ(0.0, b.m_dRate);
 }
 
-namespace {
-
 // A nested record that counts how often a compare reaches it.
 class cCountedInner : public cSerial {
 public:
@@ -147,8 +143,6 @@ public:
         return w.Result();
     }
 };
-
-}  // namespace
 
 TEST(RecordBase, CompareStopsAtTheFirstDifference)
 {
@@ -220,3 +214,5 @@ TEST(RecordBase, StoredCountsOfZero)
     EXPECT_TRUE(read.m_Texts.empty());
     EXPECT_TRUE(read.m_Inners.empty());
 }
+
+}  // namespace t_common_serial_test

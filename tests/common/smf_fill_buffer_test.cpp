@@ -6,7 +6,7 @@
 #include "tests/TestFiles.h"
 #include "tests/common/MidiFixtures.h"
 
-namespace {
+namespace t_common_smf_fill_buffer_test {
 
 struct Filled {
     Bytes buffer;
@@ -47,8 +47,6 @@ std::vector<std::pair<uint32_t, uint32_t>> Records(const Filled& f)
     }
     return out;
 }
-
-}  // namespace
 
 TEST(SmfFillBuffer, ShortFileFitsOneBufferEndingWithEndOfTrack)
 {
@@ -155,3 +153,5 @@ TEST(SmfFillBuffer, ExclusiveLargerThanABufferIsDroppedKeepingTime)
     EXPECT_EQ(0x00403090u, records[0].second);
     EXPECT_EQ((int)image.size() - SMF_TRACK_POS, f.consumed);
 }
+
+}  // namespace t_common_smf_fill_buffer_test

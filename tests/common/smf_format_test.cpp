@@ -8,7 +8,7 @@
 #include "tests/TestFiles.h"
 #include "tests/common/MidiFixtures.h"
 
-namespace {
+namespace t_common_smf_format_test {
 
 Bytes ConvertFile(const char* name, const Bytes& file)
 {
@@ -17,8 +17,6 @@ Bytes ConvertFile(const char* name, const Bytes& file)
     if (!smf.m_pImage) return Bytes();
     return Bytes(smf.m_pImage, smf.m_pImage + smf.ImageSize());
 }
-
-}  // namespace
 
 TEST(SmfFormat, VarLenNumbers)
 {
@@ -196,3 +194,5 @@ TEST(SmfFormat, ManyTracksMergeByTimeThenTrackLikeAStableSort)
     ASSERT_LT(notes.back().time, 0x80u);  // every gap fits one byte above
     EXPECT_EQ(Format0Image(96, events), ConvertFile("smf_many.mid", file));
 }
+
+}  // namespace t_common_smf_format_test

@@ -16,7 +16,7 @@
 #include "tests/TestFiles.h"
 #include "tests/common/MidiFixtures.h"
 
-namespace {
+namespace t_common_smf_player_w32_test {
 
 // Records every call; the stream handle is a token, the callback thread is
 // kept so the test can play the device's part.
@@ -106,8 +106,6 @@ protected:
     typedef std::vector<std::string> Calls;
 };
 
-}  // namespace
-
 TEST_F(SmfPlayer, PlayPauseResumeStopAndClose)
 {
     {
@@ -160,3 +158,5 @@ TEST_F(SmfPlayer, TheEndStopsOrLoops)
         EXPECT_EQ(c.loop ? 1 : 0, player.m_nState);
     }
 }
+
+}  // namespace t_common_smf_player_w32_test

@@ -8,9 +8,9 @@
 #include "WindowFixtures.h"
 #include "common/MainWindow.h"
 
-using wndtest::RecordingView;
+namespace t_common_window_base_w32_test {
 
-namespace {
+using wndtest::RecordingView;
 
 const DWORD kStyle = WS_OVERLAPPEDWINDOW;
 
@@ -220,4 +220,4 @@ TEST(ViewMainTest, DeletesHeldDialogs)
     EXPECT_EQ(2u, deleted.size());
 }
 
-}  // namespace
+}  // namespace t_common_window_base_w32_test

@@ -3,7 +3,7 @@
 
 #include "common/Hook.h"
 
-namespace {
+namespace t_common_window_hook_test {
 
 const unsigned int kUp = 0xC0000001u;  // key-up flags
 const unsigned int kDown = 0x00000001u;
@@ -148,4 +148,4 @@ TEST(HookRuleTest, PassThroughKeys)
     for (unsigned int key : {0x24u, 0x29u, 0x2Du, 0x6Fu, 0x78u, 0x0Du}) EXPECT_EQ(0, cHook::IsPassThroughKey(key));
 }
 
-}  // namespace
+}  // namespace t_common_window_hook_test

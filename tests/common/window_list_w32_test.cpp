@@ -7,9 +7,9 @@
 
 #include <prsht.h>
 
-using wndtest::RecordingView;
+namespace t_common_window_list_w32_test {
 
-namespace {
+using wndtest::RecordingView;
 
 const WORD kCmd = 4711;
 
@@ -286,4 +286,4 @@ TEST_F(WindowListTest, ShowAllAndEnableAllReachWindowsAndSheets)
     EXPECT_EQ(0, list.RemoveSheet(nullptr));
 }
 
-}  // namespace
+}  // namespace t_common_window_list_w32_test

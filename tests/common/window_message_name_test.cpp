@@ -5,7 +5,7 @@
 
 #include "common/MessageName.h"
 
-namespace {
+namespace t_common_window_message_name_test {
 
 TEST(MessageNameTest, TableShape)
 {
@@ -41,4 +41,4 @@ TEST(MessageNameTest, FirstRowWinsAndUnlistedNumbersAreDecimal)
     EXPECT_STREQ("2024", first);
 }
 
-}  // namespace
+}  // namespace t_common_window_message_name_test

@@ -3,7 +3,7 @@
 
 #include "common/MouseState.h"
 
-namespace {
+namespace t_common_window_mouse_test {
 
 class MouseStateTest : public testing::Test {
 protected:
@@ -66,4 +66,4 @@ TEST_F(MouseStateTest, MaskBitsChooseWhatIsUpdated)
     EXPECT_EQ(1, m.lReleased);
 }
 
-}  // namespace
+}  // namespace t_common_window_mouse_test

@@ -3,7 +3,7 @@
 
 #include "common/WindowSize.h"
 
-namespace {
+namespace t_common_window_size_test {
 
 const DWORD kOverlapped = 0x00CF0000;  // caption, system menu, sizing frame, min/max boxes
 const DWORD kDialogFrame = 0x80C80000;  // popup, caption, system menu (a dialog frame)
@@ -183,4 +183,4 @@ TEST(WindowSizeTest, PlaceAtOwnerCornerOrCentre)
     EXPECT_EQ(10 + 25 - 100, y);
 }
 
-}  // namespace
+}  // namespace t_common_window_size_test

@@ -6,9 +6,9 @@
 
 #include "WindowFixtures.h"
 
-using wndtest::RecordingView;
+namespace t_common_window_size_w32_test {
 
-namespace {
+using wndtest::RecordingView;
 
 RECT WorkArea()
 {
@@ -237,4 +237,4 @@ TEST_F(ToolBarTest, MissingBitmapFileAddsNothing)
     EXPECT_EQ(0, SendMessageA(view.m_hToolBar, TB_BUTTONCOUNT, 0, 0));
 }
 
-}  // namespace
+}  // namespace t_common_window_size_w32_test

@@ -13,9 +13,9 @@
 #include "tests/common/PictureFixtures.h"
 #include "tests/model/WorkFolder.h"
 
-using namespace picture_fixtures;
+namespace t_editor_editor_images_w32_test {
 
-namespace {
+using namespace picture_fixtures;
 
 // Grey, with the rows from splitRow on red.
 void WritePicture(const char* name, int width, int height, int splitRow)
@@ -59,8 +59,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(EditorImagesLoad, OverviewShowsTheLowerHalfOfASheetBesideTheUpper)
 {
     const int boxes = MesBoxCount();
@@ -90,3 +88,5 @@ TEST_F(EditorImagesLoad, OnlyARequiredPictureStopsTheLoad)
     EXPECT_EQ(boxes + 2, MesBoxCount());
     EXPECT_EQ("image\\Symbol.* が読み込めません！", LastMesBoxText());
 }
+
+}  // namespace t_editor_editor_images_w32_test

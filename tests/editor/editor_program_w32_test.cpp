@@ -27,9 +27,9 @@
 #include "tests/editor/WindowShot.h"
 #include "tests/model/WorkFolder.h"
 
-namespace fs = std::filesystem;
+namespace t_editor_editor_program_w32_test {
 
-namespace {
+namespace fs = std::filesystem;
 
 std::string Dist() { return std::string(Q2_DIST_DIR); }
 
@@ -305,4 +305,4 @@ TEST(EditorProgram, QueuedTapsAndFastStrokesPaintTheMap)
     EXPECT_EQ("(1,1)(2,3)(3,3)(4,3)(5,3)(6,3)(7,3)(8,3)", painted);
 }
 
-}  // namespace
+}  // namespace t_editor_editor_program_w32_test

@@ -7,7 +7,7 @@
 #include "editor/ChipLayout.h"
 #include "editor/GraphicCells.h"
 
-namespace {
+namespace t_editor_graphic_cells_test {
 
 TEST(GraphicCells, PickerIndexUnderTheMouse)
 {
@@ -147,4 +147,4 @@ TEST(ChipLayout, RowsClicksFitAndWheel)
     for (const Wheel& w : wheels) EXPECT_EQ(w.rows, ChipWheelRows((unsigned short)w.delta)) << w.delta;
 }
 
-}  // namespace
+}  // namespace t_editor_graphic_cells_test

@@ -21,7 +21,7 @@
 #include "tests/editor/WindowShot.h"
 #include "tests/editor/database/ModalAnswer.h"
 
-namespace {
+namespace t_editor_main_dialog_w32_test {
 
 const unsigned short kMenuIds[] = {ID_STAGE_NEW,      ID_STAGE_OPEN,     ID_DEFAULT_STAGE,  ID_DATABASE,
                                    ID_START_EVENT,    ID_WORLDMAP,       ID_TESTPLAY,       ID_STAGE_CLOSE,
@@ -670,5 +670,4 @@ TEST_F(MainDialog, TheLoopIdlesOnlyWhileActiveAndTicksForAnimations)
     g_WindowList.m_WindowList.Remove(&counter);
 }
 
-}  // namespace
-
+}  // namespace t_editor_main_dialog_w32_test

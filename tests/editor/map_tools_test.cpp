@@ -11,7 +11,7 @@
 
 #include "editor/MapTools.h"
 
-namespace {
+namespace t_editor_map_tools_test {
 
 const int kLands = 10;
 
@@ -426,4 +426,4 @@ TEST(MapTools, EventPenTakesTheSnapshotUnlessTheEditorOpens)
     EXPECT_EQ(0, f.stage.m_Event.Count());
 }
 
-}  // namespace
+}  // namespace t_editor_map_tools_test

@@ -24,7 +24,7 @@
 #include "model/SkillList.h"
 #include "tests/editor/WindowShot.h"
 
-namespace {
+namespace t_editor_map_view_w32_test {
 
 const int kLands = 20;
 
@@ -524,4 +524,4 @@ TEST_F(MapView, SymbolNumbersAndSkillLists)
     EXPECT_EQ(0, (int)SendMessageA(combo, CB_GETCURSEL, 0, 0));
 }
 
-}  // namespace
+}  // namespace t_editor_map_view_w32_test

@@ -4,7 +4,7 @@
 #include "game/ImageTable.h"
 #include "tests/game/game_fixture.h"
 
-namespace {
+namespace t_game_chara_view_test {
 
 class CharaView : public GameProject {};
 
@@ -150,4 +150,4 @@ TEST_F(CharaView, TheEquipLineShowsInAutoBattleWithTheAttackValue)
     EXPECT_FALSE(StatusEquipLine(chara, &group, &slot, &attack)) << "the group shows no equip mark";
 }
 
-}  // namespace
+}  // namespace t_game_chara_view_test

@@ -12,7 +12,7 @@
 #include "tests/game/GameWindowFixtures.h"
 #include "tests/game/game_fixture.h"
 
-namespace {
+namespace t_game_debug_keys_w32_test {
 
 std::vector<MesBoxRecord> g_Boxes;
 int RecordBox(const MesBoxRecord& box)
@@ -46,8 +46,6 @@ protected:
     }
     void Key(UINT msg, WPARAM key) { SendMessageA(m_hWnd, msg, key, 0); }
 };
-
-}  // namespace
 
 TEST_F(GameWindowPlay, DebugKeysChangeThePartyOutsideTheTitle)
 {
@@ -152,3 +150,5 @@ TEST_F(GameWindowPlay, SceneMusicOfEachKind)
     EXPECT_EQ(2, g_BgmPlay.m_nCurSlot);
     g_BgmPlay.Uninit();
 }
+
+}  // namespace t_game_debug_keys_w32_test

@@ -18,7 +18,7 @@
 #include "tests/TestFiles.h"
 #include "tests/model/Records1Io.h"
 
-namespace {
+namespace t_game_game_utility_test {
 
 VECTOR_CLASS<cCmd> Menu(std::initializer_list<std::pair<const char*, int>> entries)
 {
@@ -259,4 +259,4 @@ TEST(MenuHelpers, NumbersWrapCompareAndCount)
     }
 }
 
-}  // namespace
+}  // namespace t_game_game_utility_test

@@ -18,7 +18,7 @@
 #include "tests/game/gfx/GameW32Fixtures.h"
 #include "tests/model/WorkFolder.h"
 
-namespace {
+namespace t_game_game_window_w32_test {
 
 int g_nAnswer = IDYES;
 std::vector<std::string> g_Asked;
@@ -49,8 +49,6 @@ protected:
         gametest::DropQuit();
     }
 };
-
-}  // namespace
 
 TEST_F(GameWindowTest, CloseAsksOnlyOutsideTestPlayInAWindowAwayFromTheTitle)
 {
@@ -147,8 +145,6 @@ TEST_F(GameWindowTest, SizeEntriesOfferEverySizeWhoseClientFitsTheWorkArea)
     EXPECT_FALSE(IsWindow(hwnd));
 }
 
-namespace {
-
 volatile LONG g_nFrames = 0;
 
 // A game loop that sends a sound request to the window every frame.
@@ -165,8 +161,6 @@ unsigned THREAD_CALL SendingLoop(void*)
         InterlockedIncrement(&g_nFrames);
     }
 }
-
-}  // namespace
 
 TEST_F(GameWindowTest, PauseAndEndOfAWorkerThatSendsToTheWindow)
 {
@@ -198,8 +192,6 @@ TEST_F(GameWindowTest, PauseAndEndOfAWorkerThatSendsToTheWindow)
     EXPECT_EQ(1u, g_Asked.size());
 }
 
-namespace {
-
 // A worker caught where no quit reaches it.
 unsigned THREAD_CALL NeverQuits(void*)
 {
@@ -224,8 +216,6 @@ DWORD WINAPI CloseOverStuckWorkers(void* arg)
     run->took = GetTickCount() - start;
     return IsWindow(hwnd) ? 1 : 0;
 }
-
-}  // namespace
 
 TEST_F(GameWindowTest, CloseEndsWorkersThatNeverQuitAfterTheirPolls)
 {
@@ -264,3 +254,5 @@ TEST_F(GameWindowTest, CloseEndsWorkersThatNeverQuitAfterTheirPolls)
     for (size_t at = text.find("terminate!!"); at != std::string::npos; at = text.find("terminate!!", at + 1)) ++ends;
     EXPECT_EQ(2u, ends) << text;
 }
+
+}  // namespace t_game_game_window_w32_test

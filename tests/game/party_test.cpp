@@ -1,7 +1,7 @@
 #include "game/SceneBgm.h"
 #include "tests/game/game_fixture.h"
 
-namespace {
+namespace t_game_party_test {
 
 class Party : public GameProject {
 protected:
@@ -261,4 +261,4 @@ TEST(SceneBgm, KindsChooseSlotTrackAndFile)
         EXPECT_EQ(SCENE_BGM_STOP, PlanSceneBgm(kind, fromWorldMap, none, loop, none).nStep) << "kind " << kind;
 }
 
-}  // namespace
+}  // namespace t_game_party_test

@@ -19,6 +19,8 @@
 #include "tests/game/play/PlayHarness.h"
 #include "tests/model/Records1Io.h"
 
+namespace t_game_program_w32_test {
+
 using gametest::EditorStandIn;
 using gametest::GameRun;
 using gametest::ShownBox;
@@ -120,8 +122,6 @@ TEST(GameProgram, TheTemplateStarts)
     EXPECT_EQ(std::string::npos, run.Report().find("err V["));
 }
 
-namespace {
-
 void RemoveFile(const GameRun& run, const char* relative) { std::filesystem::remove(run.Path(relative)); }
 
 void WriteSystemIni(const GameRun& run, const std::string& text)
@@ -129,8 +129,6 @@ void WriteSystemIni(const GameRun& run, const std::string& text)
     WriteAllBytes(run.Path("System.ini"), std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-
-}  // namespace
 
 TEST(GameProgram, StartUpFailuresShowTheirBoxAndEndTheTestPlay)
 {
@@ -206,8 +204,6 @@ TEST(GameProgram, FullScreenThatCannotStartSaysSo)
     EXPECT_NE(std::string::npos, report.find("(CreateDevice Err ")) << report;
 }
 
-namespace {
-
 // Every thread of the process stopped for a while, as a hitch of the
 // machine stops it.
 void StallProcess(DWORD pid, DWORD ms)
@@ -256,8 +252,6 @@ DWORD Hold(WORD vk, DWORD ms)
     SendInput(1, &in, sizeof(in));
     return GetTickCount() - from;
 }
-
-}  // namespace
 
 // In the preparation's main menu: a tap right after the game stood still
 // moves the arrow one row, however many frames the game then runs to catch
@@ -502,4 +496,7 @@ TEST(GameProgram, SizeEntriesResizeInsideTheWorkArea)
     // The placement is kept for the next start.
     EXPECT_EQ(24u, ReadAllBytes(run.Path("user_data\\Window.dat")).size());
 }
+
+}  // namespace t_game_program_w32_test
+
 #endif

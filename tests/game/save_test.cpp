@@ -7,7 +7,7 @@
 #include "tests/TestFiles.h"
 #include "tests/game/game_fixture.h"
 
-namespace {
+namespace t_game_save_test {
 
 class SaveSlots : public GameProject {
 protected:
@@ -423,4 +423,4 @@ TEST_F(SaveSlots, Options)
     EXPECT_EQ(7, missing.m_nSeLevel);
 }
 
-}  // namespace
+}  // namespace t_game_save_test

@@ -6,7 +6,7 @@
 
 #include "game/SceneManager.h"
 
-namespace {
+namespace t_game_scene_manager_test {
 
 struct Log {
     std::vector<int> made, deleted, ran;
@@ -49,8 +49,6 @@ protected:
         g_SceneManager.m_nPrevScene = from;
     }
 };
-
-}  // namespace
 
 TEST_F(SceneSwitch, MapSurvivesItsBattle)
 {
@@ -155,3 +153,5 @@ TEST(FrameTimeAverage, TakenEachSixteenFrames)
     EXPECT_EQ(11, ring.nAverage);
     EXPECT_EQ(0, ring.nIndex);
 }
+
+}  // namespace t_game_scene_manager_test

@@ -33,7 +33,7 @@
 #include "tests/game/gfx/GfxFixtures.h"
 #include "tests/model/Records1Io.h"
 
-namespace {
+namespace t_game_screens_w32_test {
 
 namespace fs = std::filesystem;
 
@@ -388,5 +388,6 @@ TEST_F(GameScreens, TheForecastSkillLineIsGreyedOnlyWhenTheSkillCannotBeUsed)
     }
 }
 
-}  // namespace
+}  // namespace t_game_screens_w32_test
+
 #endif

@@ -3,7 +3,7 @@
 #include "game/SkillListView.h"
 #include "tests/game/game_fixture.h"
 
-namespace {
+namespace t_game_skill_list_view_test {
 
 // Four copies of the fixture's skill group; which of them each scene kind
 // shows is set per test.
@@ -302,4 +302,4 @@ TEST_F(SkillLists, SlotRowsGreyByKindTargetOrCost)
     EXPECT_EQ(0, IsSlotRowGreyed(chara, 0, 0, GREYKIND_NEVER, nullptr, 0));
 }
 
-}  // namespace
+}  // namespace t_game_skill_list_view_test

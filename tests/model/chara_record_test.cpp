@@ -3,7 +3,7 @@
 #include "model/RandomName.h"
 #include "tests/model/chara_fixture.h"
 
-namespace {
+namespace t_model_chara_record_test {
 
 class CharaRecord : public CharaProject {};
 
@@ -196,10 +196,6 @@ TEST(CharaRandomName, EditorListsNumberedFilesUpToTheFirstGap)
     std::remove("data/random_name/RandomName002_c.txt");
 }
 
-}  // namespace
-
-namespace {
-
 // The stored form of a character record built member by member from its
 // member table (with each member's version gate), from the values the record
 // holds: a swapped, missing or mis-gated member changes the bytes.
@@ -319,8 +315,6 @@ cChara DistinctChara()
     return c;
 }
 
-}  // namespace
-
 TEST_F(CharaRecord, StoredFormFollowsTheMemberTable)
 {
     for (unsigned version : {461u, 95u, 50u}) {
@@ -331,3 +325,5 @@ TEST_F(CharaRecord, StoredFormFollowsTheMemberTable)
         EXPECT_EQ(CharaImage(c, version), stored);
     }
 }
+
+}  // namespace t_model_chara_record_test

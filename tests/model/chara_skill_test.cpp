@@ -1,6 +1,6 @@
 #include "tests/model/chara_fixture.h"
 
-namespace {
+namespace t_model_chara_skill_test {
 
 class CharaSkill : public CharaProject {
 protected:
@@ -218,4 +218,4 @@ TEST_F(CharaSkill, AutomaticBattleLearnsTheNormalAttackFirst)
     EXPECT_EQ(0, e.m_Slots[0][0].m_nSkill);
 }
 
-}  // namespace
+}  // namespace t_model_chara_skill_test

@@ -3,7 +3,7 @@
 
 #include "tests/model/chara_fixture.h"
 
-namespace {
+namespace t_model_chara_status_test {
 
 class CharaStatus : public CharaProject {};
 
@@ -323,4 +323,4 @@ TEST_F(CharaStatus, NormalizeResetsIndicesAndShapesTables)
     EXPECT_EQ(9, untouched.m_nClass);
 }
 
-}  // namespace
+}  // namespace t_model_chara_status_test

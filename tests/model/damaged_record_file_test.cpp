@@ -14,7 +14,7 @@
 #include "tests/TestFiles.h"
 #include "tests/model/WorkFolder.h"
 
-namespace {
+namespace t_model_damaged_record_file_test {
 
 // Saves a record with its defaults, damages the file in several ways and
 // loads each over a record that mark gave values of its own.
@@ -39,8 +39,6 @@ void ExpectDamagedLoadsKeepValues(const char* what, const std::function<void(R&)
         EXPECT_TRUE(cSerial::IsEqual(&before, &held)) << what << ", " << bytes.size() << " bytes";
     }
 }
-
-}  // namespace
 
 TEST(DamagedRecordFile, LoadKeepsThePreviousValues)
 {
@@ -83,3 +81,5 @@ TEST(DamagedRecordFile, LoadKeepsThePreviousValues)
         r.m_Pages.Resize(3);
     });
 }
+
+}  // namespace t_model_damaged_record_file_test

@@ -11,9 +11,9 @@
 #include "tests/TestFiles.h"
 #include "tests/model/WorkFolder.h"
 
-namespace fs = std::filesystem;
+namespace t_model_default_data_test {
 
-namespace {
+namespace fs = std::filesystem;
 
 int g_nAnswer = 0;
 int AnswerBox(const MesBoxRecord&) { return g_nAnswer; }
@@ -75,4 +75,4 @@ TEST(DefaultData, CreatesTheDataFolderOnlyFromTheTemplateAndOnYes)
     SetMesBoxSink(previous);
 }
 
-}  // namespace
+}  // namespace t_model_default_data_test

@@ -12,7 +12,7 @@
 #include "model/Stage.h"
 #include "model/WorldMap.h"
 
-namespace {
+namespace t_model_edit_state_test {
 
 unsigned g_nFreeMemory = 0xFFFFFFFFu;
 unsigned FakeFreeMemory() { return g_nFreeMemory; }
@@ -266,4 +266,4 @@ TEST_F(EditStates, TheWorldMapKeepsThreeSnapshotsAndStartsItsEventSlotFromTheMap
     }
 }
 
-}  // namespace
+}  // namespace t_model_edit_state_test

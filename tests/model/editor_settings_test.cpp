@@ -14,10 +14,10 @@
 #include "tests/TestFiles.h"
 #include "tests/model/WorkFolder.h"
 
+namespace t_model_editor_settings_test {
+
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
-
-namespace {
 
 // The settings file as a given version lays it out, built by hand from a
 // record's values; the values dropped by later versions are 999.
@@ -276,4 +276,4 @@ TEST(TestPlay, NewSettingsFileImageAndFilesBefore221)
     EXPECT_EQ(3, read.m_nTraining);
 }
 
-}  // namespace
+}  // namespace t_model_editor_settings_test

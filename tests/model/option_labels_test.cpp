@@ -7,7 +7,7 @@
 #include "model/EventLabels.h"
 #include "model/OptionLabels.h"
 
-namespace {
+namespace t_model_option_labels_test {
 
 struct TableCase {
     const char* name;
@@ -52,8 +52,6 @@ const TableCase kTables[] = {
     TABLE(g_OperatorLabels, 7),
     TABLE(g_CompareLabels, 8),
 };
-
-}  // namespace
 
 TEST(OptionLabels, EveryComboTableHoldsItsEntriesThenOneEmptyTerminator)
 {
@@ -106,3 +104,5 @@ TEST(OptionLabels, LookUpsOutsideATableReadNothingPastIt)
     EXPECT_STREQ(GetFontName(122), "System");
     EXPECT_STREQ(GetFontName(-3), "System");
 }
+
+}  // namespace t_model_option_labels_test

@@ -32,10 +32,10 @@
 #include "tests/TestFiles.h"
 #include "tests/model/WorkFolder.h"
 
+namespace t_model_project_load_test {
+
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
-
-namespace {
 
 const char* const kAllFiles[] = {
     GVALINFO_FILE_PATH, COMPATITYPE_FILE_PATH, PARTYVAL_FILE_PATH, CHARAANIM_FILE_PATH, EFFECTANIM_FILE_PATH,
@@ -277,7 +277,7 @@ TEST_F(ProjectLoad, StageFile)
     EXPECT_EQ(std::string(DEFAULT_STAGE_PATH), g_StageEditState.m_StagePath);
 }
 
-}  // namespace
-
 // The record that tells the programs apart holds the editor's value.
 TEST(ProjectGlobals, ProgramKindIsTheEditors) { EXPECT_EQ(DLGINIT_EDITOR, g_DlgInitData.m_eProgram); }
+
+}  // namespace t_model_project_load_test

@@ -5,7 +5,7 @@
 #include "model/System.h"
 #include "tests/model/Records1Io.h"
 
-namespace {
+namespace t_model_records1_class_test {
 
 // A project of three skill groups with 2, 0 and 5 categories and 3, 1 and 6
 // skills, and three elements.
@@ -243,4 +243,4 @@ TEST_F(ClassTest, NormalizeFollowsTheProject)
     EXPECT_EQ(0u, c.m_OrgSlotList.size());
 }
 
-}  // namespace
+}  // namespace t_model_records1_class_test

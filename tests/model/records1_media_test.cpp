@@ -6,7 +6,7 @@
 #include "model/Globals.h"
 #include "tests/model/Records1Io.h"
 
-namespace {
+namespace t_model_records1_media_test {
 
 TEST(Media, RoundTripOfEveryListRecord)
 {
@@ -297,4 +297,4 @@ TEST(Database, ClampSkillClasses)
     EXPECT_EQ(0, g_SkillGroupList[1].m_SkillList[1].m_nLearnClass);
 }
 
-}  // namespace
+}  // namespace t_model_records1_media_test

@@ -7,7 +7,7 @@
 #include "model/System.h"
 #include "tests/model/Records1Io.h"
 
-namespace {
+namespace t_model_records1_skill_test {
 
 class SkillTest : public ::testing::Test {
 protected:
@@ -249,4 +249,4 @@ TEST(SkillAction, IsActionSkill)
     }
 }
 
-}  // namespace
+}  // namespace t_model_records1_skill_test

@@ -4,7 +4,7 @@
 #include "model/SkillList.h"
 #include "tests/model/Records1Io.h"
 
-namespace {
+namespace t_model_records1_skilllist_test {
 
 std::vector<std::string> Names(const VECTOR_CLASS<cCmd>& cmds)
 {
@@ -210,4 +210,4 @@ TEST(SkillList, ShopEntryStaysInsideTheGroups)
     EXPECT_EQ(0, old.m_nExtra2);
 }
 
-}  // namespace
+}  // namespace t_model_records1_skilllist_test

@@ -5,7 +5,7 @@
 #include "model/StageGrid.h"
 #include "model/WorldMap.h"
 
-namespace {
+namespace t_model_stage_grid_test {
 
 // Smallest power of two above (stage) or not below (world map) the width,
 // counted independently of the halving rule.
@@ -15,8 +15,6 @@ int PowerAbove(int width)
     while (stride <= width) stride *= 2;
     return stride;
 }
-
-}  // namespace
 
 TEST(StageGrid, StageStrideIsAlwaysWiderThanTheWidth)
 {
@@ -107,3 +105,5 @@ TEST(StageGrid, WorldMapResizeKeepsTheOverlap)
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 32; ++x) EXPECT_EQ(x < 20 ? 1 + x + 100 * y : 0, map.m_MapChip.At(x + (y << 5)));
 }
+
+}  // namespace t_model_stage_grid_test

@@ -12,7 +12,7 @@
 #include "model/Stage.h"
 #include "TestFiles.h"
 
-namespace {
+namespace t_model_stage_stage_test {
 
 // Little-endian file image built field by field.
 struct Image {
@@ -75,8 +75,6 @@ protected:
     cStage m_SavedStage;
     int m_nCloses = 0;
 };
-
-}  // namespace
 
 TEST_F(StageTest, NewStageHoldsTheDefaults)
 {
@@ -462,3 +460,5 @@ TEST_F(StageTest, EventCells)
     EXPECT_EQ(0, stage.RemoveEventAt(2, 2));
     EXPECT_TRUE(stage.m_Event.empty());
 }
+
+}  // namespace t_model_stage_stage_test

@@ -13,7 +13,7 @@
 #include "model/WorldMap.h"
 #include "TestFiles.h"
 
-namespace {
+namespace t_model_stage_worldmap_test {
 
 struct Image {
     std::vector<uint8_t> bytes;
@@ -82,8 +82,6 @@ protected:
     int m_nCloses = 0;
     cDatabase m_SavedDatabase;
 };
-
-}  // namespace
 
 TEST_F(WorldMapTest, NewWorldMapHoldsTheDefaults)
 {
@@ -314,3 +312,5 @@ TEST_F(WorldMapTest, NoFreeStageNumberGivesZero)
     map.AssignStageNo(&added, nullptr);
     EXPECT_EQ(0, added.m_Pages[0].m_nStageNo);
 }
+
+}  // namespace t_model_stage_worldmap_test

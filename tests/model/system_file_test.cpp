@@ -10,7 +10,7 @@
 #include "model/System.h"
 #include "tests/model/system_image.h"
 
-namespace {
+namespace t_model_system_file_test {
 
 const char* const kSystemPath = "data\\database\\System.dat";
 
@@ -179,8 +179,6 @@ TEST(SystemRates, NewRecordHoldsTheDerivedValues)
     EXPECT_EQ(6, system.m_ParamInfo[14].m_nDigits);
 }
 
-}  // namespace
-
 // A readable file whose parameter list is shorter than its 15 entries gets
 // the missing ones from the defaults; the entries it holds stay its own.
 TEST_F(SystemFile, ShortParameterListIsFilledWithTheDefaults)
@@ -208,3 +206,5 @@ TEST_F(SystemFile, ShortParameterListIsFilledWithTheDefaults)
         }
     }
 }
+
+}  // namespace t_model_system_file_test

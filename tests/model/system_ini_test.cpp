@@ -9,7 +9,7 @@
 #include "model/SystemIni.h"
 #include "tests/TestFiles.h"
 
-namespace {
+namespace t_model_system_ini_test {
 
 // The key list of a new project, with an eighth key that maps to no field.
 VECTOR_CLASS<cIni> NewProjectKeys()
@@ -94,4 +94,4 @@ TEST(SystemIni, FileCases)
     EXPECT_EQ(0, result);
 }
 
-}  // namespace
+}  // namespace t_model_system_ini_test

@@ -9,7 +9,7 @@
 #include "model/ParamInfo.h"
 #include "model/System.h"
 
-namespace {
+namespace t_model_system_records_test {
 
 TEST(SystemRecords, DigitCountOfTheMagnitude)
 {
@@ -96,4 +96,4 @@ TEST(SystemRecords, ShiftsMakeRoomInsideTheListSize)
     EXPECT_EQ(1, cSerial::IsEqual(&params[1], &params[2]));
 }
 
-}  // namespace
+}  // namespace t_model_system_records_test

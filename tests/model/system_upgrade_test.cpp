@@ -6,7 +6,7 @@
 #include "model/System.h"
 #include "tests/model/system_image.h"
 
-namespace {
+namespace t_model_system_upgrade_test {
 
 std::vector<std::string> TextsOf(const cSystem& system)
 {
@@ -292,4 +292,4 @@ TEST_F(SystemUpgrade, DroppedValueOnlyInVersions90To123)
     }
 }
 
-}  // namespace
+}  // namespace t_model_system_upgrade_test

@@ -19,7 +19,7 @@
 #include "model/System.h"
 #include "model/WorldMap.h"
 
-namespace {
+namespace t_tools_sample_test {
 
 std::string Sample(const std::string& relative) { return std::string(Q2_SAMPLE_DIR) + "/data/" + relative; }
 
@@ -43,8 +43,6 @@ int CountActs(const cEventPage& page, EACT_KIND kind)
     for (const cEventAct& act : page.m_Acts) n += act.m_eKind == kind;
     return n;
 }
-
-}  // namespace
 
 TEST(SampleGame, ReadsBackWithTheRecordsThePlayNeeds)
 {
@@ -146,5 +144,7 @@ TEST(SampleGame, ReadsBackWithTheRecordsThePlayNeeds)
     EXPECT_EQ(1, stage.m_Event[2].m_bCharaHold);
     EXPECT_GT(stage.m_nReward, 0);
 }
+
+}  // namespace t_tools_sample_test
 
 #endif

@@ -32,9 +32,9 @@
 #include "tests/TestFiles.h"
 #include "tests/model/WorkFolder.h"
 
-namespace fs = std::filesystem;
+namespace t_tools_template_test {
 
-namespace {
+namespace fs = std::filesystem;
 
 std::string Dist(const std::string& relative) { return std::string(Q2_DIST_DIR) + "/" + relative; }
 
@@ -273,6 +273,6 @@ TEST(Assets, InterfaceSoundsArePcmWavesAndSongsAreStandardMidi)
     }
 }
 
-}  // namespace
+}  // namespace t_tools_template_test
 
 #endif

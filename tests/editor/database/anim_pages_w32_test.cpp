@@ -14,7 +14,7 @@
 #include "tests/editor/database/DbSheetFixture.h"
 #include "tests/editor/database/ModalAnswer.h"
 
-namespace {
+namespace t_editor_database_anim_pages_w32_test {
 
 const int kCharaAnimTab = 8;
 const int kEffectAnimTab = 9;
@@ -45,8 +45,6 @@ std::function<void(HWND)> FrameValues(const char* cell, const char* x, const cha
 }
 
 using AnimPagesTest = DbSheetFixture;
-
-}  // namespace
 
 TEST_F(AnimPagesTest, FramesAreEditedInTheirDialogAndNeverDropBelowOne)
 {
@@ -129,3 +127,5 @@ TEST_F(AnimPagesTest, PreviewPlaysTheAnimationOnTheIdleTick)
         HoldForScreenshot(sheet->m_hSheet, [this] { Pump(); });
     }
 }
+
+}  // namespace t_editor_database_anim_pages_w32_test

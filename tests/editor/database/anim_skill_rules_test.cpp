@@ -7,6 +7,8 @@
 #include "editor/database/AnimPreview.h"
 #include "editor/database/SkillEnable.h"
 
+namespace t_editor_database_anim_skill_rules_test {
+
 TEST(AnimPreview, FrameTextsShowOnlyTheMovesAndStartThatAreSet)
 {
     struct {
@@ -60,14 +62,10 @@ TEST(AnimPreview, PlayerShowsEachFrameForItsTimeAndLoops)
     }
 }
 
-namespace {
-
 bool Cleared(const SKILL_ENABLE& e, unsigned short id)
 {
     return std::find(e.cleared.begin(), e.cleared.end(), id) != e.cleared.end();
 }
-
-}  // namespace
 
 TEST(SkillEnable, KindsSetTargetUsageAndWeaponControls)
 {
@@ -124,3 +122,5 @@ TEST(SkillEnable, ChecksAndResourceTypeDecideTheirControls)
         EXPECT_EQ(SkillEnableRules(c.in).enabled.at(c.id), c.on) << "kind " << c.in.kind << " id " << c.id;
     }
 }
+
+}  // namespace t_editor_database_anim_skill_rules_test

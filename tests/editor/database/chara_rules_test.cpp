@@ -10,7 +10,7 @@
 #include "model/Class.h"
 #include "model/Globals.h"
 
-namespace {
+namespace t_editor_database_chara_rules_test {
 
 class CharaRulesTest : public ::testing::Test {
 protected:
@@ -57,8 +57,6 @@ cChara Chara(int cls, int level)
     chara.m_nLevel = level;
     return chara;
 }
-
-}  // namespace
 
 // A record without a class leaves the shown values as they were.
 TEST_F(CharaRulesTest, StatusValuesNeedAClass)
@@ -221,3 +219,5 @@ TEST_F(CharaRulesTest, ArenaNameIsTheEnemysCutToFourteenCharacters)
         EXPECT_EQ(name, "前の名");
     }
 }
+
+}  // namespace t_editor_database_chara_rules_test

@@ -25,7 +25,7 @@
 #include "tests/editor/database/DbSheetFixture.h"
 #include "tests/editor/database/ModalAnswer.h"
 
-namespace {
+namespace t_editor_database_class_pages_w32_test {
 
 const int kClassTab = 0;
 const int kSkillTab = 4;
@@ -105,8 +105,6 @@ protected:
         for (cOrgSlotList& own : fighter.m_OrgSlotList) own.m_SlotList[0].m_bAllCateg = 0;
     }
 };
-
-}  // namespace
 
 TEST_F(ClassPagesTest, AttackCombosFollowTheGroupAndTheChecks)
 {
@@ -376,3 +374,5 @@ TEST_F(ClassPagesTest, InsertingIntoASlotOfAGroupWithoutCategoriesIsRefused)
     EXPECT_EQ(rows, std::vector<std::string>{kTrail});
     EXPECT_EQ(ListRows(GetDlgItem(page, IDC_CLASS_SLOT_LIST))[1], "魔 -  ");
 }
+
+}  // namespace t_editor_database_class_pages_w32_test

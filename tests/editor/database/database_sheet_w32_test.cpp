@@ -29,9 +29,9 @@
 #include "tests/editor/framework/RecordDialog.h"
 #include "tests/model/WorkFolder.h"
 
-namespace fs = std::filesystem;
+namespace t_editor_database_database_sheet_w32_test {
 
-namespace {
+namespace fs = std::filesystem;
 
 const int kWorldChipTab = 15;
 
@@ -64,8 +64,6 @@ protected:
         return saved;
     }
 };
-
-}  // namespace
 
 TEST_F(DatabaseSheetTest, OpensTwentySixTabsOverTheHiddenWindowsAtOnce)
 {
@@ -340,8 +338,6 @@ TEST_F(DatabaseSheetTest, AnEditConfirmedWithOkIsThereWhenTheSheetOpensAgain)
 
 // ---- the common page pattern on a list whose element 0 is reserved ----
 
-namespace {
-
 VECTOR_CLASS<cWorldChip> g_TestRecords;
 
 class DLG_TESTDBPAGE : public DLG_DBLIST<DLG_TESTDBPAGE, cWorldChip> {
@@ -382,8 +378,6 @@ void CALLBACK AnswerPrompt(HWND, UINT, UINT_PTR id, DWORD)
     SetDlgItemTextA(prompt, IDC_INPUT_EDIT, g_szPromptAnswer);
     SendMessageA(prompt, WM_COMMAND, MAKEWPARAM(IDC_OK, BN_CLICKED), 0);
 }
-
-}  // namespace
 
 TEST(DatabasePagePattern, CountLeavesOutTheReservedElementAndApplyStoresTheRenumberedList)
 {
@@ -440,3 +434,5 @@ TEST(DatabasePagePattern, CountLeavesOutTheReservedElementAndApplyStoresTheRenum
     DeleteAndNull(&sheet);
     PumpMessages();
 }
+
+}  // namespace t_editor_database_database_sheet_w32_test

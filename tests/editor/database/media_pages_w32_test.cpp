@@ -25,9 +25,9 @@
 #include "tests/editor/database/DbSheetFixture.h"
 #include "tests/editor/database/ModalAnswer.h"
 
-namespace fs = std::filesystem;
+namespace t_editor_database_media_pages_w32_test {
 
-namespace {
+namespace fs = std::filesystem;
 
 const int kCompatiTab = 5;
 const int kPtValTab = 7;
@@ -86,8 +86,6 @@ struct cPreviewPlayers {
 };
 
 using MediaPagesTest = DbSheetFixture;
-
-}  // namespace
 
 TEST_F(MediaPagesTest, NewRecordsAndCountsOfThePictureAndSoundPages)
 {
@@ -389,3 +387,5 @@ TEST_F(MediaPagesTest, CommonVariableRenameShowsAtOnceAndSurvivesCancel)
     EXPECT_EQ(g_GValInfoList[2].m_sName, "所持金の合計額です");
     EXPECT_EQ(g_Database.m_PtValList[1].m_nGVal, 1);
 }
+
+}  // namespace t_editor_database_media_pages_w32_test

@@ -9,7 +9,7 @@
 #include "model/Skill.h"
 #include "tests/TestFiles.h"
 
-namespace {
+namespace t_editor_database_skill_csv_test {
 
 const char kType[] = "スキル01";
 
@@ -48,8 +48,6 @@ int ColumnOf(const CsvTable& table, const char* title)
         if (table[8][c] == title) return (int)c;
     return -1;
 }
-
-}  // namespace
 
 TEST(SkillCsvColumns, TableHasTheFixedRangesHintsAndLimits)
 {
@@ -326,3 +324,5 @@ TEST(SkillCsvImport, FileSavedAsUtf8IsRefusedByItsDataType)
     EXPECT_EQ(ImportSkillCsv(group, table, SkillColumns(), kType), 0);
     EXPECT_NE(LastMesBoxText().find("データタイプ"), std::string::npos);
 }
+
+}  // namespace t_editor_database_skill_csv_test

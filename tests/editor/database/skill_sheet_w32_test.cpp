@@ -19,9 +19,9 @@
 #include "tests/editor/WindowShot.h"
 #include "tests/editor/database/DbSheetFixture.h"
 
-namespace fs = std::filesystem;
+namespace t_editor_database_skill_sheet_w32_test {
 
-namespace {
+namespace fs = std::filesystem;
 
 const int kSkillTab = 4;
 
@@ -99,8 +99,6 @@ protected:
         Pump();
     }
 };
-
-}  // namespace
 
 TEST_F(SkillSheetTest, ReservedSkillGetsACompanionAndTheWindowsComeBack)
 {
@@ -224,3 +222,5 @@ TEST_F(SkillSheetTest, CsvRoundTripThroughASpreadsheetAndCancelAfterImport)
     EXPECT_EQ(groupPage()->m_Buffer.m_SkillList[1].m_nPrice, g_SkillGroupList[0].m_SkillList[1].m_nPrice);
     EXPECT_EQ(groupPage()->m_Buffer.m_SkillList[1].m_strName, "火,\"球\"");
 }
+
+}  // namespace t_editor_database_skill_sheet_w32_test

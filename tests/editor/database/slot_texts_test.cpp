@@ -10,7 +10,7 @@
 #include "model/Globals.h"
 #include "model/System.h"
 
-namespace {
+namespace t_editor_database_slot_texts_test {
 
 cSlot MakeSlot(int anyCateg, std::vector<int> categs)
 {
@@ -57,8 +57,6 @@ protected:
         g_System.m_Elem = savedElems;
     }
 };
-
-}  // namespace
 
 // A group, category or element removed since the class was loaded shows
 // its entry without a name.
@@ -137,3 +135,5 @@ TEST_F(SlotTextsTest, SlotTextsShowAndStoreOnlyCategoriesOfTheGroup)
         EXPECT_EQ(Categs(slots.m_SlotList[2]), std::vector<int>{0});
     }
 }
+
+}  // namespace t_editor_database_slot_texts_test

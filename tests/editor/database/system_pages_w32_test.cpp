@@ -17,9 +17,9 @@
 #include "model/System.h"
 #include "tests/editor/database/DbSheetFixture.h"
 
-namespace fs = std::filesystem;
+namespace t_editor_database_system_pages_w32_test {
 
-namespace {
+namespace fs = std::filesystem;
 
 const int kFirstSystemTab = 16;  // system page n is tab 15 + n
 
@@ -95,8 +95,6 @@ protected:
         return g_Answer.shown;
     }
 };
-
-}  // namespace
 
 TEST_F(SystemPagesTest, EditsStayInTheControlsUntilApplyAndCancelDropsThem)
 {
@@ -280,8 +278,6 @@ TEST_F(SystemPagesTest, AttributesAreNamedInTheirDialog)
     EXPECT_EQ(ItemText(page, 1538), "wave\\typed.wav");
 }
 
-namespace {
-
 // The editor's music manager and sound table opened as start-up opens
 // them, for one test.
 struct cPreviewPlayers {
@@ -300,8 +296,6 @@ struct cPreviewPlayers {
         g_BgmPlay.Uninit();
     }
 };
-
-}  // namespace
 
 TEST_F(SystemPagesTest, SoundAndMusicTriesReportWhatCannotPlay)
 {
@@ -363,3 +357,5 @@ TEST_F(SystemPagesTest, PreviewsFollowTheCombosAtOnce)
     page4->OnPaint();
     for (POINT p : {POINT{0, 0}, POINT{16, 16}, POINT{31, 31}}) EXPECT_EQ(GetPixel(mark, p.x, p.y), RGB(0, 0, 0));
 }
+
+}  // namespace t_editor_database_system_pages_w32_test

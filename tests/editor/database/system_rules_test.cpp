@@ -13,7 +13,7 @@
 #include "editor/database/DbSystemTables.h"
 #include "model/System.h"
 
-namespace {
+namespace t_editor_database_system_rules_test {
 
 std::map<unsigned short, int> EnableMap(const CTRL_ENABLES& enables)
 {
@@ -30,8 +30,6 @@ CHECK_STATE Checked(std::set<unsigned short> on)
 {
     return [on](unsigned short id) { return (int)on.count(id); };
 }
-
-}  // namespace
 
 TEST(SystemRules, ReferenceActionCounts)
 {
@@ -173,3 +171,5 @@ TEST(SystemTables, EveryTermAndEveryCommandHasExactlyOneControl)
         for (unsigned short id : ids) EXPECT_EQ(ids.count(id), 1u) << id;
     }
 }
+
+}  // namespace t_editor_database_system_rules_test

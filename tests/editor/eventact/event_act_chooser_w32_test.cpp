@@ -7,7 +7,7 @@
 #include "editor/events/ActionChooser.h"
 #include "tests/editor/worldmap/ScreenShot.h"
 
-namespace {
+namespace t_editor_eventact_event_act_chooser_w32_test {
 
 TEST_F(EventActDialogs, ANewActionOfEveryKindAcceptedUnchangedStoresItsDefaults)
 {
@@ -128,4 +128,4 @@ TEST_F(EventActDialogs, TheStartEventOffersOnlyItsNineKinds)
     EXPECT_EQ(0, acts.Count());
 }
 
-}  // namespace
+}  // namespace t_editor_eventact_event_act_chooser_w32_test

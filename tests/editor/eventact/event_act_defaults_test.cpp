@@ -8,7 +8,7 @@
 #include "editor/eventact/EventActDefaults.h"
 #include "model/EventActInfo.h"
 
-namespace {
+namespace t_editor_eventact_event_act_defaults_test {
 
 struct NewActCase {
     EACT_KIND kind;
@@ -44,8 +44,6 @@ const NewActCase kNewActs[] = {
 };
 
 std::vector<int> Ints(const cEventAct& act) { return std::vector<int>(act.m_Ints.begin(), act.m_Ints.end()); }
-
-}  // namespace
 
 // An inserted action has no parameters; the chooser sets the kind, the
 // dialog sizes the vectors and writes the defaults.
@@ -106,3 +104,5 @@ TEST(NewEventAct, SizingKeepsLeadingValues)
     SizeEventActParams(&act);
     EXPECT_EQ(Ints(act), std::vector<int>{7});
 }
+
+}  // namespace t_editor_eventact_event_act_defaults_test

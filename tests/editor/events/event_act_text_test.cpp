@@ -18,7 +18,7 @@
 #include "model/Skill.h"
 #include "model/SkillList.h"
 
-namespace {
+namespace t_editor_events_event_act_text_test {
 
 cEventAct Act(EACT_KIND kind, std::vector<int> ints, const char* text = nullptr)
 {
@@ -74,8 +74,6 @@ struct TextCase {
     cEventAct act;
     const char* expected;
 };
-
-}  // namespace
 
 TEST_F(ActionTexts, EveryKindShowsItsNameAndSummary)
 {
@@ -269,3 +267,5 @@ TEST(ActionPaletteMenu, ContentLineNamesTheKindsInOrder)
     ActPaletteContentText(text, acts);
     EXPECT_EQ(text, "内容： メッセージ → 所持金の操作 → ウエイト");
 }
+
+}  // namespace t_editor_events_event_act_text_test

@@ -13,7 +13,7 @@
 #include "model/GValInfo.h"
 #include "tests/editor/worldmap/ScreenShot.h"
 
-namespace {
+namespace t_editor_events_event_editor_w32_test {
 
 std::string Enabled(HWND dialog, std::initializer_list<int> ids)
 {
@@ -268,4 +268,4 @@ TEST_F(EventEditor, AStartEventThatCannotBeSavedSaysSoAndKeepsTheEdit)
     EXPECT_TRUE(std::filesystem::is_directory(START_EVENT_FILE_PATH));
 }
 
-}  // namespace
+}  // namespace t_editor_events_event_editor_w32_test

@@ -10,7 +10,7 @@
 #include "tests/editor/KeyInput.h"
 #include "tests/TestFiles.h"
 
-namespace {
+namespace t_editor_events_event_palettes_w32_test {
 
 // The stage editor with its event palette open over three template events.
 class EventPalette : public EventEditor {
@@ -258,4 +258,4 @@ TEST_F(ActionPalette, UpOnTheFirstAndDownOnTheLastChangeNothing)
     EXPECT_EQ("勝つ", std::string(saved[1].m_sName));
 }
 
-}  // namespace
+}  // namespace t_editor_events_event_palettes_w32_test

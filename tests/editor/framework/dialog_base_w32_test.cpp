@@ -11,7 +11,7 @@
 #include "common/WindowList.h"
 #include "tests/editor/framework/RecordDialog.h"
 
-namespace {
+namespace t_editor_framework_dialog_base_w32_test {
 
 // A control of a given type that logs what the framework calls on it.
 struct ROUTE_PARAM {
@@ -142,8 +142,6 @@ void CALLBACK PlayInModal(HWND, UINT, UINT_PTR id, DWORD)
     g_strModalLog = modal->m_strLog;
 }
 
-}  // namespace
-
 TEST(DialogBase, EachClassRoutesToItsOwnObjectAndModalDialogsAlsoGetKeys)
 {
     EnsureCommonControls();
@@ -174,3 +172,5 @@ TEST(DialogBase, EachClassRoutesToItsOwnObjectAndModalDialogsAlsoGetKeys)
     EXPECT_EQ(MesBoxCount(), boxes);
     PumpMessages();
 }
+
+}  // namespace t_editor_framework_dialog_base_w32_test

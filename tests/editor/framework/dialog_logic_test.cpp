@@ -8,6 +8,8 @@
 #include "editor/framework/CtrlType.h"
 #include "editor/framework/SheetScale.h"
 
+namespace t_editor_framework_dialog_logic_test {
+
 TEST(DialogLogic, CommandRouting)
 {
     struct Case {
@@ -68,8 +70,6 @@ TEST(DialogLogic, AutoScrollPace)
     EXPECT_EQ(dy, 0);
 }
 
-namespace {
-
 std::vector<unsigned char> ExTemplate(int cx, int cy)
 {
     std::vector<unsigned char> t(40, 0);
@@ -84,8 +84,6 @@ std::vector<unsigned char> ExTemplate(int cx, int cy)
 }
 
 int Word(const std::vector<unsigned char>& t, int at) { return t[(size_t)at] | (t[(size_t)at + 1] << 8); }
-
-}  // namespace
 
 TEST(DialogLogic, ScaleDlgTemplateBytes)
 {
@@ -117,3 +115,5 @@ TEST(DialogLogic, ScaleDlgTemplateBytes)
     std::vector<unsigned char> shortOne = ExTemplate(300, 200);
     EXPECT_EQ(ScaleDlgTemplateBytes(shortOne.data(), 24, 2.0, 2.0), 0);
 }
+
+}  // namespace t_editor_framework_dialog_logic_test

@@ -5,6 +5,8 @@
 
 #include "editor/framework/EditStrText.h"
 
+namespace t_editor_framework_editstr_text_test {
+
 TEST(EditStrText, LineCountAndMeasure)
 {
     EXPECT_EQ(GetLineCount(""), 0);
@@ -37,8 +39,6 @@ TEST(EditStrText, CutsNeverSplitADoubleByteCharacter)
     EXPECT_EQ(text, "あい");
 }
 
-namespace {
-
 struct Edit {
     std::string text;
     int start, end;
@@ -50,8 +50,6 @@ Edit Apply(const EDITSTR_LIMITS& limits, const std::string& last, std::string te
     ApplyEditStrLimits(limits, last, setting, backspace, text, start, end);
     return {text, start, end};
 }
-
-}  // namespace
 
 TEST(EditStrText, OverflowWrapsIntoTheNextLine)
 {
@@ -120,3 +118,5 @@ TEST(EditStrText, CaretNeverSitsBetweenCrAndLf)
     e = Apply(limits, "ab", "ab", 9, 9);
     EXPECT_EQ(e.start, 2);
 }
+
+}  // namespace t_editor_framework_editstr_text_test

@@ -14,7 +14,7 @@
 #include "tests/editor/framework/ListTestIds.h"
 #include "tests/editor/framework/RecordDialog.h"
 
-namespace {
+namespace t_editor_framework_list_dialog_w32_test {
 
 struct TEST_ITEM {
     STRING_CLASS m_strName;
@@ -190,8 +190,6 @@ LRESULT CALLBACK DestroySpyProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPara
     return result;
 }
 
-}  // namespace
-
 TEST_F(ListDialogTest, ShowsWorkingCopiesWithTrailingRows)
 {
     EXPECT_EQ(dlg->Rows(IDC_T_LIST1), (std::vector<std::string>{"a", "b", "c", kTrail}));
@@ -330,3 +328,5 @@ TEST_F(ListDialogTest, DestroyedListBoxGetsItsProcedureBack)
     EXPECT_EQ(g_SpySeenProc, original);
     EXPECT_EQ(g_SpySeenProp, nullptr);
 }
+
+}  // namespace t_editor_framework_list_dialog_w32_test

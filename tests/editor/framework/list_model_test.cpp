@@ -13,7 +13,7 @@
 #include "editor/resources/ListIds.h"
 #include "tests/editor/framework/FakeListBox.h"
 
-namespace {
+namespace t_editor_framework_list_model_test {
 
 const int kUnset = -999;
 
@@ -134,8 +134,6 @@ const COMMAND_CASE kCommandCases[] = {
 };
 
 class ListCommandTest : public ::testing::TestWithParam<COMMAND_CASE> {};
-
-}  // namespace
 
 TEST_P(ListCommandTest, Command)
 {
@@ -457,3 +455,5 @@ TEST(ListIds, ModesSetsAndKeys)
     EXPECT_EQ(ListRowAtY(14, 0), 1);
     EXPECT_EQ(ListRowAtY(13, 3), 3);
 }
+
+}  // namespace t_editor_framework_list_model_test

@@ -8,7 +8,7 @@
 #include "model/MoveAI.h"
 #include "tests/TestFiles.h"
 
-namespace {
+namespace t_editor_framework_list_names_file_test {
 
 template <class T> VECTOR_CLASS<T> Named(int count)
 {
@@ -18,8 +18,6 @@ template <class T> VECTOR_CLASS<T> Named(int count)
 }
 
 std::vector<std::string> Strings(const VECTOR_CLASS<STRING_CLASS>& out) { return {out.begin(), out.end()}; }
-
-}  // namespace
 
 TEST(NameList, FirstTextStartNumberingWidthAndOffset)
 {
@@ -68,3 +66,5 @@ TEST(SaveListToFile, WritesVersionCountAndRecords)
     // A file that cannot be created gives 0.
     EXPECT_EQ(SaveListToFile(two, "no_such_folder/x.dat"), 0);
 }
+
+}  // namespace t_editor_framework_list_names_file_test

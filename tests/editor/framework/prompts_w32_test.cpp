@@ -8,7 +8,7 @@
 #include "editor/resources/FrameworkIds.h"
 #include "tests/editor/framework/RecordDialog.h"
 
-namespace {
+namespace t_editor_framework_prompts_w32_test {
 
 // What the timer does once the prompt's window exists.
 void (*g_lpfnPlay)(HWND dialog) = nullptr;
@@ -44,8 +44,6 @@ std::string ItemText(HWND dialog, int id)
 
 int g_nValue = 0;
 std::string g_strText;
-
-}  // namespace
 
 TEST(Prompts, InputNumberClampsTypingAndStoresOnOk)
 {
@@ -114,3 +112,5 @@ TEST(Prompts, InputStringTakesWholeDoubleByteCharactersUpToTheLength)
     EXPECT_EQ(result, 0);
     EXPECT_EQ(g_strText, "keep");
 }
+
+}  // namespace t_editor_framework_prompts_w32_test

@@ -5,7 +5,7 @@
 #include "editor/framework/PropSheet.h"
 #include "tests/editor/framework/RecordDialog.h"
 
-namespace {
+namespace t_editor_framework_propsheet_w32_test {
 
 // Two page classes: each dialog class has its own instance pointer.
 template <int ID> class TEST_PAGE : public DLG_BASE<TEST_PAGE<ID>> {
@@ -30,8 +30,6 @@ public:
 };
 
 int Word(const unsigned char* t, int at) { return t[at] | (t[at + 1] << 8); }
-
-}  // namespace
 
 TEST(PropSheet, PagesAreMadeFromScaledCopiesAndTheSheetIsModeless)
 {
@@ -86,3 +84,5 @@ TEST(PropSheet, UnregisteredSheetReportsOnDestruction)
     EXPECT_EQ(MesBoxCount(), boxes + 1);
     EXPECT_EQ(LastMesBoxText(), "ウインドウの破棄に失敗！");
 }
+
+}  // namespace t_editor_framework_propsheet_w32_test

@@ -14,7 +14,7 @@
 #include "editor/framework/CtrlSpin.h"
 #include "tests/editor/framework/RecordDialog.h"
 
-namespace {
+namespace t_editor_framework_record_dialog_w32_test {
 
 class RecordDialogTest : public ::testing::Test {
 protected:
@@ -35,8 +35,6 @@ protected:
         PumpMessages();
     }
 };
-
-}  // namespace
 
 TEST_F(RecordDialogTest, ShowsTheRecord)
 {
@@ -270,8 +268,6 @@ TEST_F(RecordDialogTest, ScrollCodesMoveTheBarInsideItsRange)
     EXPECT_EQ(90, bar.MoveBy(-1));
 }
 
-namespace {
-
 template <class T> void CheckSpinRange(HWND spin, T minimum, T maximum, int wantMin, int wantMax, int negative)
 {
     CTRL_SPIN_CLASS<T> ctrl;
@@ -285,8 +281,6 @@ template <class T> void CheckSpinRange(HWND spin, T minimum, T maximum, int want
     EXPECT_EQ(minimum, ctrl.m_Min);
     EXPECT_EQ(maximum, ctrl.m_Max);
 }
-
-}  // namespace
 
 // The range of each field type as the up-down control is told it.
 TEST_F(RecordDialogTest, SpinRangeReachesTheUpDownForEveryFieldType)
@@ -485,3 +479,5 @@ TEST(RecordDialog, HideAndDisableFlagsActOnTheOtherWindowsWhileOpen)
     DestroyWindow(other.m_hWnd);
     PumpMessages();
 }
+
+}  // namespace t_editor_framework_record_dialog_w32_test

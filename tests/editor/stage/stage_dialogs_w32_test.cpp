@@ -36,7 +36,7 @@
 #include "model/ProjectPaths.h"
 #include "model/SkillList.h"
 
-namespace {
+namespace t_editor_stage_stage_dialogs_w32_test {
 
 int g_nTestPlays = 0;
 int CountTestPlay(DLG_MAIN*)
@@ -717,4 +717,4 @@ TEST_F(StageDialogs, ARenamedVariableStaysWhenTheEntryIsCancelled)
     EXPECT_EQ(0, g_Stage.m_PutEnemy[0].m_MoveAI[0].m_bCondVar);
 }
 
-}  // namespace
+}  // namespace t_editor_stage_stage_dialogs_w32_test

@@ -15,9 +15,9 @@
 #include "tests/editor/WindowShot.h"
 #include "tests/model/WorkFolder.h"
 
-namespace fs = std::filesystem;
+namespace t_editor_stage_stage_program_w32_test {
 
-namespace {
+namespace fs = std::filesystem;
 
 TEST(StageProgram, PaletteSettingsAndGroupsOpenFromTheMainWindow)
 {
@@ -63,4 +63,4 @@ TEST(StageProgram, PaletteSettingsAndGroupsOpenFromTheMainWindow)
     EXPECT_TRUE(run.Running());
 }
 
-}  // namespace
+}  // namespace t_editor_stage_stage_program_w32_test

@@ -15,7 +15,7 @@
 #include "model/SkillList.h"
 #include "model/Stage.h"
 
-namespace {
+namespace t_editor_stage_stage_texts_test {
 
 class StageTexts : public ::testing::Test {
 protected:
@@ -174,4 +174,4 @@ TEST_F(StageTexts, ConditionLinesAndTemplatesShowTheirText)
     EXPECT_EQ("突撃", text);
 }
 
-}  // namespace
+}  // namespace t_editor_stage_stage_texts_test

@@ -15,7 +15,7 @@
 #include "tests/editor/testplay/TestPlayFixture.h"
 #include "tests/model/WorkFolder.h"
 
-namespace {
+namespace t_editor_testplay_game_search_w32_test {
 
 const std::string kEditor = std::string(Q2_DIST_DIR) + "/Quorvel2.exe";
 
@@ -39,8 +39,6 @@ protected:
     void SetUp() override { m_Saved = g_TestPlay; }
     void TearDown() override { g_TestPlay = m_Saved; }
 };
-
-}  // namespace
 
 TEST_F(GameSearch, TakesTheFirstMarkedProgramInFolderOrderAndRunsNone)
 {
@@ -165,3 +163,5 @@ TEST_F(GameSearch, StringResourcesAreReadFromTheProgramsData)
         FreeLibrary(module);
     }
 }
+
+}  // namespace t_editor_testplay_game_search_w32_test

@@ -15,7 +15,7 @@
 #include "tests/common/FileDialogTyping.h"
 #include "tests/editor/testplay/TestPlayFixture.h"
 
-namespace {
+namespace t_editor_testplay_settings_dialog_w32_test {
 
 // What the user does in the dialog once it is up; the dialog's window.
 std::function<void(HWND)> g_Play;
@@ -91,8 +91,6 @@ protected:
         return saved;
     }
 };
-
-}  // namespace
 
 TEST_F(TestPlaySettings, ShowsTheSettingsAndOkWritesEveryControl)
 {
@@ -219,3 +217,5 @@ TEST_F(TestPlaySettings, AFileThatCannotBeWrittenKeepsTheDialogOpen)
     });
     EXPECT_TRUE(std::filesystem::is_directory(TESTPLAY_FILE_PATH));
 }
+
+}  // namespace t_editor_testplay_settings_dialog_w32_test

@@ -11,7 +11,7 @@
 #include "model/TestPlay.h"
 #include "tests/editor/testplay/TestPlayFixture.h"
 
-namespace {
+namespace t_editor_testplay_start_w32_test {
 
 DWORD g_nNow = 0;
 DWORD WINAPI FakeClock() { return g_nNow; }
@@ -73,8 +73,6 @@ protected:
         OpenStage();
     }
 };
-
-}  // namespace
 
 TEST_F(TestPlayStart, RefusalsStartNoGame)
 {
@@ -225,3 +223,5 @@ TEST_F(TestPlayStart, AGameThatEndedWithoutItsNoticeDoesNotBlock)
     EXPECT_EQ(1, bTestPlay);
     EXPECT_TRUE(WaitForLogLine("notice 1", 2));
 }
+
+}  // namespace t_editor_testplay_start_w32_test

@@ -6,7 +6,7 @@
 
 #include "editor/StringBlock.h"
 
-namespace {
+namespace t_editor_testplay_string_block_test {
 
 // A block from (length, text) pairs; the texts are ASCII.
 std::vector<unsigned char> Block(std::initializer_list<std::pair<unsigned, const char*>> entries)
@@ -32,8 +32,6 @@ std::vector<unsigned char> FullBlock(unsigned index, const char* text, unsigned 
     }
     return bytes;
 }
-
-}  // namespace
 
 TEST(StringBlock, ReadsTheEntryAndRefusesWhatTheBlockCannotHold)
 {
@@ -66,3 +64,5 @@ TEST(StringBlock, ReadsTheEntryAndRefusesWhatTheBlockCannotHold)
         }
     }
 }
+
+}  // namespace t_editor_testplay_string_block_test

@@ -18,9 +18,9 @@
 #include "tests/editor/worldmap/ScreenShot.h"
 #include "tests/model/WorkFolder.h"
 
-namespace fs = std::filesystem;
+namespace t_editor_worldmap_world_map_program_w32_test {
 
-namespace {
+namespace fs = std::filesystem;
 
 struct Search {
     DWORD pid;
@@ -76,8 +76,6 @@ void PrepareWorldMap()
     ASSERT_TRUE(map.Save(WORLDMAP_FILE_PATH));
 }
 
-}  // namespace
-
 TEST(WorldMapProgram, OpensWithItsPalettesAndClosesBackToTheMainDialog)
 {
     const std::string shots = fs::current_path().string();
@@ -132,3 +130,5 @@ TEST(WorldMapProgram, OpensWithItsPalettesAndClosesBackToTheMainDialog)
     CloseHandle(info.hProcess);
     CloseHandle(info.hThread);
 }
+
+}  // namespace t_editor_worldmap_world_map_program_w32_test

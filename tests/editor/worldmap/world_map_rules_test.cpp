@@ -7,7 +7,7 @@
 
 #include "editor/worldmap/WorldMapRules.h"
 
-namespace {
+namespace t_editor_worldmap_world_map_rules_test {
 
 int g_Brush[WORLD_BRUSH_ROWS][WORLD_BRUSH_COLUMNS];
 
@@ -112,4 +112,4 @@ TEST_F(WorldMapRules, TheChipPaletteFitsItsRowsAndPicksByRowAndColumn)
     EXPECT_EQ(16 + 8 + 3, ChipAtPoint(3 * 32 + 31, 32, 2));
 }
 
-}  // namespace
+}  // namespace t_editor_worldmap_world_map_rules_test

@@ -22,7 +22,7 @@
 #include "tests/TestFiles.h"
 #include "tests/editor/worldmap/ScreenShot.h"
 
-namespace {
+namespace t_editor_worldmap_world_map_w32_test {
 
 cWorldEvent StageEvent(const char* name, int stageNo)
 {
@@ -509,4 +509,4 @@ TEST_F(WorldMapEditor, ARenameThenCancelKeepsTheNewNameInTheFile)
     EXPECT_EQ(0, g_WorldMapEditState.m_UndoMap.Count());
 }
 
-}  // namespace
+}  // namespace t_editor_worldmap_world_map_w32_test

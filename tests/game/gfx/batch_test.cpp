@@ -9,7 +9,7 @@
 #include "game/gfx/DDClip.h"
 #include "game/gfx/DrawBatch.h"
 
-namespace {
+namespace t_game_gfx_batch_test {
 
 struct ClipCase {
     const char* name;
@@ -211,4 +211,4 @@ TEST(FillBatch, RunsOfOneSurface)
     EXPECT_EQ(0, fills.Rects.Count());
 }
 
-}  // namespace
+}  // namespace t_game_gfx_batch_test

@@ -11,7 +11,7 @@
 #include "common/BgmPlay.h"
 #include "tests/common/MusicW32Fixtures.h"
 
-namespace {
+namespace t_game_gfx_bgm_restart_w32_test {
 
 const int kStageSlot = 2, kBattleSlot = 3;
 
@@ -42,8 +42,6 @@ struct AfterBattle {
         log.clear();
     }
 };
-
-}  // namespace
 
 TEST(BgmRestart, CurrentSlotWithoutForceDoesNothing)
 {
@@ -179,3 +177,5 @@ TEST(VoxLibrary, PlayAfterStopGoesOnWhereItStopped)
     player->ops->Destroy(player);
     FreeLibrary(vox);
 }
+
+}  // namespace t_game_gfx_bgm_restart_w32_test

@@ -3,7 +3,7 @@
 // bitmap text and the virtual back buffer.
 #include "GfxFixtures.h"
 
-namespace {
+namespace t_game_gfx_blit_w32_test {
 
 using namespace gfxtest;
 
@@ -253,4 +253,4 @@ TEST_F(BlitTest, VirtualBackBufferTakesTheFrameUntilCopied)
     EXPECT_EQ(0u, Rgb(&g_BackBufferSD, 40, 40));
 }
 
-}  // namespace
+}  // namespace t_game_gfx_blit_w32_test

@@ -5,7 +5,7 @@
 
 #include "GfxFixtures.h"
 
-namespace {
+namespace t_game_gfx_display_info_w32_test {
 
 using namespace gfxtest;
 
@@ -93,4 +93,4 @@ TEST_F(DisplayInfoTest, DriverInterfaceVersion)
     EXPECT_NE(99999, asked);
 }
 
-}  // namespace
+}  // namespace t_game_gfx_display_info_w32_test

@@ -2,7 +2,7 @@
 // means, and a device that reports itself lost.
 #include "GfxFixtures.h"
 
-namespace {
+namespace t_game_gfx_flip_w32_test {
 
 using namespace gfxtest;
 
@@ -92,4 +92,4 @@ TEST_F(FlipTest, LostDeviceMinimisesOnlyAFullScreenGame)
     EXPECT_EQ(1, DDFlip(0, 0, nullptr));
 }
 
-}  // namespace
+}  // namespace t_game_gfx_flip_w32_test

@@ -9,7 +9,7 @@
 #include "game/gfx/Font.h"
 #include "game/gfx/TextLayout.h"
 
-namespace {
+namespace t_game_gfx_font_w32_test {
 
 using namespace gfxtest;
 
@@ -431,4 +431,4 @@ TEST_F(FontTest, FiveFontsOnAHalfFadedFrame)
     if (const char* hold = std::getenv("Q2_HOLD_FRAME_MS")) Sleep((DWORD)std::atoi(hold));
 }
 
-}  // namespace
+}  // namespace t_game_gfx_font_w32_test

@@ -7,7 +7,7 @@
 #include "GfxFixtures.h"
 #include "game/gfx/DDClip.h"
 
-namespace {
+namespace t_game_gfx_frame_w32_test {
 
 using namespace gfxtest;
 
@@ -126,4 +126,4 @@ TEST_F(FrameTest, ComposedMapFrame)
     DDReleaseSurface(&mirrored);
 }
 
-}  // namespace
+}  // namespace t_game_gfx_frame_w32_test

@@ -12,7 +12,7 @@
 #include "tests/TestFiles.h"
 #include "tests/game/gfx/ManualClock.h"
 
-namespace {
+namespace t_game_gfx_input_test {
 
 const int VK_LEFT_ = 0x25, VK_UP_ = 0x26, VK_RIGHT_ = 0x27, VK_DOWN_ = 0x28;
 
@@ -55,8 +55,6 @@ struct InputFixture {
     }
     void ReadFixed() { ASSERT_EQ(1, input.Read(0, 3, 60)); }
 };
-
-}  // namespace
 
 TEST(InputRead, KeyboardAndJoystickDirections)
 {
@@ -532,3 +530,5 @@ TEST(KeyConfig, EntriesTheReadCannotServeAreSkippedAndTheRestWork)
         EXPECT_EQ((std::vector<int>{0, 1}), f.source.polls);  // joystick 3 is never asked
     }
 }
+
+}  // namespace t_game_gfx_input_test

@@ -8,7 +8,7 @@
 #include "game/gfx/Input.h"
 #include "tests/game/gfx/GameW32Fixtures.h"
 
-namespace {
+namespace t_game_gfx_input_w32_test {
 
 void SendKey(WORD vk, bool up)
 {
@@ -42,8 +42,6 @@ public:
         return SystemInputSource()->PollJoystick(id, state);
     }
 };
-
-}  // namespace
 
 TEST(InputSystem, TypedKeysAreReadInAFocusedWindow)
 {
@@ -96,3 +94,5 @@ TEST(InputSystem, MissingJoystickIsPolledAgainAfterTheWait)
     input.Read(0, 3, 60);
     EXPECT_EQ(2, source.polls);
 }
+
+}  // namespace t_game_gfx_input_w32_test

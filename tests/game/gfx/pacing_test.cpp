@@ -6,7 +6,7 @@
 #include "game/gfx/FramePacing.h"
 #include "tests/game/gfx/ManualClock.h"
 
-namespace {
+namespace t_game_gfx_pacing_test {
 
 // The frames a loop that tests once a millisecond lets through in the
 // milliseconds [from, to): the times they went.
@@ -134,4 +134,4 @@ TEST(FrameTimer, ElapsedIsMeasuredOnlyWhenAsked)
     SetFrameClock(previous);
 }
 
-}  // namespace
+}  // namespace t_game_gfx_pacing_test

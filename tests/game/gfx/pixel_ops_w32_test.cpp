@@ -8,7 +8,7 @@
 #include "game/gfx/FadeAngle.h"
 #include "game/gfx/PixelWork.h"
 
-namespace {
+namespace t_game_gfx_pixel_ops_w32_test {
 
 using namespace gfxtest;
 
@@ -308,4 +308,4 @@ TEST_F(FadeTest, DirectDrawAtEightBitsCountsWithoutDrawing)
     }
 }
 
-}  // namespace
+}  // namespace t_game_gfx_pixel_ops_w32_test

@@ -12,7 +12,7 @@
 #include "game/gfx/FadeAngle.h"
 #include "game/gfx/PixelWork.h"
 
-namespace {
+namespace t_game_gfx_pixel_work_test {
 
 // Pixels of exactly width x height, so the sanitizer sees any write outside.
 struct Picture {
@@ -288,4 +288,4 @@ TEST(DistortionPieces, StripesOddFirstRemainderNotDrawn)
     EXPECT_TRUE(StripePieces(0, 0, 40, 10, 0, 3, 0, 0, 1).empty());
 }
 
-}  // namespace
+}  // namespace t_game_gfx_pixel_work_test

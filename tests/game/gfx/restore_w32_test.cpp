@@ -5,7 +5,7 @@
 #include "game/gfx/FadeAngle.h"
 #include "game/gfx/Font.h"
 
-namespace {
+namespace t_game_gfx_restore_w32_test {
 
 using namespace gfxtest;
 
@@ -161,4 +161,4 @@ TEST_F(RestoreTest, DirectDrawSurfacesAreRestoredAndReloaded)
     EXPECT_EQ(1, m_Font.Draw(&g_BackBufferSD, 0, 0, "WW"));
 }
 
-}  // namespace
+}  // namespace t_game_gfx_restore_w32_test

@@ -16,7 +16,7 @@
 #include "game/gfx/DDRules.h"
 #include "game/gfx/ImageHeader.h"
 
-namespace {
+namespace t_game_gfx_rules_test {
 
 TEST(TextureSizeRules, NextPow2)
 {
@@ -287,4 +287,4 @@ TEST_F(ImageHeaderTest, SizesAndMessages)
     EXPECT_EQ("image\\cut.png が読み込めません！\r\nファイルが不正、もしくは対応していない形式です。 -3\r\n", Report());
 }
 
-}  // namespace
+}  // namespace t_game_gfx_rules_test

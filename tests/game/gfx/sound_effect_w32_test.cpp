@@ -13,10 +13,10 @@
 #include "game/gfx/SoundEffect.h"
 #include "tests/game/gfx/GameW32Fixtures.h"
 
+namespace t_game_gfx_sound_effect_w32_test {
+
 using gametest::WaveShape;
 using gametest::WriteWave;
-
-namespace {
 
 const char kBadFile[] = " の読み込みに失敗しました…\n不正なファイルです。";
 const char kBadFormat[] = " の読み込みに失敗しました…\n対応していない形式か、不正なwavファイルです。\n本ソフトではPCM形式のみ再生できます。";
@@ -64,8 +64,6 @@ SE_INFO Info(const char* path, int ring, int volume)
     info.nVolume = volume;
     return info;
 }
-
-}  // namespace
 
 TEST_F(SoundEffect, InitMakesThePrimaryBufferInTheAskedFormat)
 {
@@ -340,3 +338,5 @@ TEST(SoundEffectWithoutDevice, InitFailsAndEverythingIsANoOp)
     CloseHandle(pi.hProcess);
     EXPECT_EQ(0u, code);
 }
+
+}  // namespace t_game_gfx_sound_effect_w32_test

@@ -2,7 +2,7 @@
 // yields, the report lines, the state the message boxes read, and release.
 #include "GfxFixtures.h"
 
-namespace {
+namespace t_game_gfx_startup_w32_test {
 
 using namespace gfxtest;
 
@@ -162,4 +162,4 @@ TEST_F(StartupTest, InitResultNames)
     EXPECT_EQ(expected, TraceLines());
 }
 
-}  // namespace
+}  // namespace t_game_gfx_startup_w32_test

@@ -6,7 +6,7 @@
 
 #include "GfxFixtures.h"
 
-namespace {
+namespace t_game_gfx_surface_w32_test {
 
 using namespace gfxtest;
 
@@ -263,4 +263,4 @@ TEST_F(SurfaceTest, LoadingASetStopsAtARequiredImageOnly)
     EXPECT_EQ("image\\missing.* の読み込みに失敗！", LastMesBoxText());
 }
 
-}  // namespace
+}  // namespace t_game_gfx_surface_w32_test

@@ -8,7 +8,7 @@
 
 #include "game/gfx/TextLayout.h"
 
-namespace {
+namespace t_game_gfx_text_layout_test {
 
 struct Placed {
     TEXT_PIECE_KIND kind;
@@ -192,4 +192,4 @@ TEST(GlyphSheets, Layouts)
     EXPECT_EQ(258, index);
 }
 
-}  // namespace
+}  // namespace t_game_gfx_text_layout_test

@@ -9,7 +9,7 @@
 #include "game/gfx/Thread.h"
 #include "tests/game/gfx/GameW32Fixtures.h"
 
-namespace {
+namespace t_game_gfx_thread_w32_test {
 
 volatile LONG g_quitsSeen = 0;
 
@@ -63,8 +63,6 @@ DWORD TimedTerminate(THREAD_CLASS* thread, bool* result)
     *result = thread->Terminate();
     return GetTickCount() - start;
 }
-
-}  // namespace
 
 TEST(Thread, EndsAtOnceOnQuitAndWithoutThreadAnswersZero)
 {
@@ -170,3 +168,5 @@ TEST(Thread, ThreadKilledWhilePostingLeavesTheListUsable)
     thread.PostMsg(EVREQ_SOUND, 13, 0);
     EXPECT_EQ(13, thread.m_MsgList.back().nValue);
 }
+
+}  // namespace t_game_gfx_thread_w32_test

@@ -4,7 +4,7 @@
 
 #include "GfxFixtures.h"
 
-namespace {
+namespace t_game_gfx_transmit_w32_test {
 
 using namespace gfxtest;
 
@@ -112,4 +112,4 @@ TEST_F(TransmitTest, DirectDrawLoadsTheBmpOfAStarName)
     EXPECT_EQ(std::vector<std::string>{"LoadImage Err image\\pngonly.bmp"}, ReportLines());
 }
 
-}  // namespace
+}  // namespace t_game_gfx_transmit_w32_test

@@ -11,7 +11,7 @@
 #include "game/scenes/BattleScene.h"
 #include "tests/game/map/MapStageFixture.h"
 
-namespace {
+namespace t_game_map_battle_screen_w32_test {
 
 using mapscreen::BackBufferPixels;
 using mapscreen::WriteFrame;
@@ -121,4 +121,4 @@ TEST_F(BattleScreen, AnAutomaticBattleShowsTheForecast)
     EXPECT_TRUE(mapscreen::fs::exists("battle_auto.bmp"));
 }
 
-}  // namespace
+}  // namespace t_game_map_battle_screen_w32_test

@@ -16,7 +16,7 @@
 #include "model/Skill.h"
 #include "tests/game/map/MapDriveFixture.h"
 
-namespace {
+namespace t_game_map_map_enemy_turn_w32_test {
 
 using mapscreen::BackBufferPixels;
 using mapscreen::WriteFrame;
@@ -142,4 +142,4 @@ TEST_F(EnemyTurn, AHealAndAnAttack)
     Frame(0, "enemy_turn_over.bmp");
 }
 
-}  // namespace
+}  // namespace t_game_map_map_enemy_turn_w32_test

@@ -24,7 +24,7 @@
 #include "tests/game/gfx/GameW32Fixtures.h"
 #include "tests/game/map/MapStageFixture.h"
 
-namespace {
+namespace t_game_map_map_events_w32_test {
 
 using mapscreen::BackBufferPixels;
 using mapscreen::WriteFrame;
@@ -161,8 +161,6 @@ protected:
 
 void (*MapEventThread::s_savedSendBgm)(int) = nullptr;
 
-}  // namespace
-
 TEST_F(MapEventThread, PageRunsOnTheEventThreadWhileTheLoopServesItsMusicRequestsInOrder)
 {
     cEvent& event = OnlyEvent(TRIGGER_TURN_START, {Act(EACT_WAIT, {1}), Act(EACT_PLAYSOUND, {1}),
@@ -281,8 +279,6 @@ TEST_F(MapEventThread, ClearShowsItsWordInStripsThenStillWithTheReward)
     EXPECT_EQ(1, g_Party.m_ClearFlag.At(g_Party.m_nStageNo));
 }
 
-namespace {
-
 // A game loop that runs one trigger, then waits for its quit.
 unsigned THREAD_CALL TriggerThenWait(void* arg)
 {
@@ -292,8 +288,6 @@ unsigned THREAD_CALL TriggerThenWait(void* arg)
     }
     return 0;
 }
-
-}  // namespace
 
 // Last: it closes the game window.
 TEST_F(MapEventThread, ClosingTheGameWhileAnEventRunsEndsBothThreads)
@@ -321,3 +315,5 @@ TEST_F(MapEventThread, ClosingTheGameWhileAnEventRunsEndsBothThreads)
     EXPECT_NE(std::string::npos, text.find("thEvent WM_QUIT"));
     EXPECT_EQ(std::string::npos, text.find("terminate!!")) << "neither thread had to be killed";
 }
+
+}  // namespace t_game_map_map_events_w32_test

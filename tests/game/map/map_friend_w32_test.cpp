@@ -13,7 +13,7 @@
 #include "game/scenes/MapPhases.h"
 #include "tests/game/map/MapDriveFixture.h"
 
-namespace {
+namespace t_game_map_map_friend_w32_test {
 
 class MapFriend : public MapDrive {
 protected:
@@ -82,8 +82,6 @@ protected:
         return false;
     }
 };
-
-}  // namespace
 
 TEST_F(MapFriend, AMoveCancelledGoesBackToAStartTheMoveGridNoLongerHolds)
 {
@@ -198,3 +196,5 @@ TEST_F(MapFriend, TheLastWaitEndsTheFriendTurnAfterAPause)
     EXPECT_GE(took, 990u);
     EXPECT_EQ(1u, g_Cursor.m_Memory.size());
 }
+
+}  // namespace t_game_map_map_friend_w32_test

@@ -20,7 +20,7 @@
 #include "tests/game/event_fixture.h"
 #include "tests/game/map/MapStageFixture.h"
 
-namespace {
+namespace t_game_map_map_overlays_w32_test {
 
 using Frame = std::vector<uint32_t>;
 using mapscreen::BackBufferPixels;
@@ -122,8 +122,6 @@ protected:
 };
 
 
-}  // namespace
-
 TEST_F(MapOverlays, AMessageWithItsPictureWaitsForZAndPlaysSound13Twice)
 {
     g_Party.m_CommonVal.At(1) = 7;
@@ -194,3 +192,5 @@ TEST_F(MapOverlays, APictureReplacedByIdKeepsItsPlaceAndIsErased)
     EXPECT_TRUE(g_PictureSurfaces.empty());
     EXPECT_EQ(plain, PlainMap());
 }
+
+}  // namespace t_game_map_map_overlays_w32_test

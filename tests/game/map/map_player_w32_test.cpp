@@ -17,7 +17,7 @@
 #include "model/TestPlay.h"
 #include "tests/game/map/MapDriveFixture.h"
 
-namespace {
+namespace t_game_map_map_player_w32_test {
 
 class MapPlayer : public MapDrive {
 protected:
@@ -33,8 +33,6 @@ protected:
         Press('Z');
     }
 };
-
-}  // namespace
 
 // One road through the stage's phases, in the order a player takes it.
 TEST_F(MapPlayer, FromThePreparationIntoTheSecondTurnAndOut)
@@ -364,3 +362,5 @@ TEST_F(MapPlayer, HealsFromASlotAndFromTheStockOnTheUnitBeside)
     map.m_nState = MAPPHASE_PLAYER;
     map.m_nSubState = 0;
 }
+
+}  // namespace t_game_map_map_player_w32_test

@@ -13,7 +13,7 @@
 #include "model/Stage.h"
 #include "tests/game/map/MapStageFixture.h"
 
-namespace {
+namespace t_game_map_map_screen_w32_test {
 
 using mapscreen::BackBufferPixels;
 using mapscreen::WriteFrame;
@@ -54,8 +54,6 @@ protected:
 
 };
 
-
-}  // namespace
 
 TEST_F(MapScreen, TheStageOpensWithItsEnemiesAndBackground)
 {
@@ -293,3 +291,5 @@ TEST_F(MapScreen, EachRuleIsDrawnOnItsCursorRow)
     g_Stage.m_OtherCond = others;
     PresentFrame();
 }
+
+}  // namespace t_game_map_map_screen_w32_test

@@ -22,7 +22,7 @@
 #include "model/ProjectPaths.h"
 #include "tests/game/menus/MenuDriveFixture.h"
 
-namespace {
+namespace t_game_menus_menu_road_w32_test {
 
 using mapscreen::BackBufferPixels;
 using mapscreen::WriteFrame;
@@ -31,8 +31,6 @@ class MenuRoad : public MenuDrive {
 protected:
     static void SetUpTestSuite() { OpenIn("menu_road"); }
 };
-
-}  // namespace
 
 // One road through the scenes, in the order a player takes it.
 TEST_F(MenuRoad, FromTheTitleIntoAStage)
@@ -123,3 +121,5 @@ TEST_F(MenuRoad, FromTheTitleIntoAStage)
     MapScene()->DrawMapFrame();
     WriteFrame("menu_stage.bmp", BackBufferPixels());
 }
+
+}  // namespace t_game_menus_menu_road_w32_test

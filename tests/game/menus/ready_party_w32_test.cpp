@@ -20,7 +20,7 @@
 #include "model/System.h"
 #include "tests/game/menus/MenuDriveFixture.h"
 
-namespace {
+namespace t_game_menus_ready_party_w32_test {
 
 enum { LIMITED = 2, HERB = 3, SAVE_SLOT = 4 };
 
@@ -122,8 +122,6 @@ protected:
 
     inline static bool s_bSaved = false;
 };
-
-}  // namespace
 
 // Learn a stock skill into an empty slot, forget it back into the stock,
 // sell the limited skill, then move the member to a free cell.
@@ -322,3 +320,5 @@ TEST_F(ReadyParty, TrainingTakesAnEntrantFromThePartyGrid)
     Press('X');
     EXPECT_EQ(READYPHASE_MAIN_MENU, Scene()->m_nState);
 }
+
+}  // namespace t_game_menus_ready_party_w32_test

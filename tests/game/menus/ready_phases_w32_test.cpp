@@ -28,7 +28,7 @@
 #include "model/System.h"
 #include "tests/game/menus/MenuDriveFixture.h"
 
-namespace {
+namespace t_game_menus_ready_phases_w32_test {
 
 const int SE_BOUGHT = 8;
 const int SE_SAVED = 12;
@@ -289,4 +289,4 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
     EXPECT_EQ(3, g_Party.GetStockCount(0, 2));
 }
 
-}  // namespace
+}  // namespace t_game_menus_ready_phases_w32_test

@@ -16,11 +16,11 @@
 #include "tests/game/ProgramFixtures.h"
 #include "tests/game/play/PlayHarness.h"
 
+namespace t_game_play_editor_test_play_w32_test {
+
 using gametest::PumpFor;
 using gametest::ShownBox;
 using namespace playtest;
-
-namespace {
 
 const char kDoubleStart[] =
     "二重起動はできません！\n二重起動でないのにこのエラーが出る場合はエディタープログラムとゲームプログラムのバージ"
@@ -151,8 +151,6 @@ bool WaitForActive(HWND main, DWORD ms = 10000)
     return true;
 }
 
-}  // namespace
-
 TEST(EditorTestPlay, StartsTheSampleGameRefusesASecondStartAndRecoversFromAFailedStart)
 {
     gametest::ShotsIntoTheTestFolder();
@@ -281,4 +279,7 @@ TEST(EditorTestPlay, ANewAuthorsFirstProjectPlaysToTheWorldMap)
     EXPECT_EQ(std::string::npos, ReadAllText("Report_Game.txt").find("err V["));
     CloseEditor(editor);
 }
+
+}  // namespace t_game_play_editor_test_play_w32_test
+
 #endif

@@ -33,13 +33,13 @@
 #include "tests/game/ProgramFixtures.h"
 #include "tests/game/play/PlayHarness.h"
 
+namespace t_game_play_play_through_w32_test {
+
 using gametest::GameRun;
 using gametest::PumpFor;
 using gametest::ShownBox;
 using gametest::Type;
 using namespace playtest;
-
-namespace {
 
 const int kSaveCommand = 7;
 const char kSlot1[] = "user_data\\SaveData01.dat";
@@ -395,8 +395,6 @@ bool OnTheWorldMap(const Picture& worldMap, const Picture& now)
     return false;
 }
 
-}  // namespace
-
 // The stage played by its units: a friend moves beside the attacker and
 // fights it, the other uses the special command on its cell, which ends the
 // turn; the healer mends the attacker, the attacker fights and falls; the
@@ -573,8 +571,6 @@ TEST(PlayThrough, F1BeforeANewGame)
     EXPECT_EQ(0, run.WaitForEnd());
 }
 
-namespace {
-
 // A guest an event puts on (x, y) before the stage.
 cEventAct GuestAct(int friendId, int x, int y, int joinsAfterStage)
 {
@@ -656,8 +652,6 @@ void ReadFallenAndRoster(const GameRun& run, int slot, std::vector<std::string>*
         if (member.m_nClass != 0) roster->push_back(member.m_strName);
 }
 
-}  // namespace
-
 // Both guests attack the attacker and fall to its blow. After the stage
 // only the one that was to join the party is among the fallen, to be
 // revived later; the one that leaves is gone, and neither is in the roster.
@@ -695,5 +689,7 @@ TEST(PlayThrough, OnlyAFallenGuestThatJoinsAfterTheStageIsKeptAmongTheFallen)
     EXPECT_EQ(std::vector<std::string>{"ルカ"}, fallen);
     EXPECT_EQ((std::vector<std::string>{"アルム", "セリカ"}), roster);
 }
+
+}  // namespace t_game_play_play_through_w32_test
 
 #endif

@@ -3,7 +3,7 @@
 #include "common/MesBox.h"
 #include "tests/game/scenes/battle_fixture.h"
 
-namespace {
+namespace t_game_scenes_action_time_test {
 
 class ActionTime : public BattleProject {
 protected:
@@ -198,4 +198,4 @@ TEST_F(ActionTime, TheLatchOutlivesTheBattle)
     EXPECT_EQ(2, Scene().NextActor());
 }
 
-}  // namespace
+}  // namespace t_game_scenes_action_time_test

@@ -2,7 +2,7 @@
 
 #include "tests/game/scenes/battle_fixture.h"
 
-namespace {
+namespace t_game_scenes_battle_chara_test {
 
 class BattleChara : public BattleProject {
 protected:
@@ -174,4 +174,4 @@ TEST_F(BattleChara, WeaponsLendElementAndEffect)
     EXPECT_EQ(1, First().GetSkillElement(strike));
 }
 
-}  // namespace
+}  // namespace t_game_scenes_battle_chara_test

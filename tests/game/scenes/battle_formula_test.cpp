@@ -2,7 +2,7 @@
 #include "model/Random.h"
 #include "tests/game/scenes/battle_fixture.h"
 
-namespace {
+namespace t_game_scenes_battle_formula_test {
 
 class BattleFormula : public BattleProject {
 protected:
@@ -285,4 +285,4 @@ TEST(ValueOps, OperatorsClampAndSaturate)
     EXPECT_EQ(-10, change);
 }
 
-}  // namespace
+}  // namespace t_game_scenes_battle_formula_test

@@ -30,7 +30,7 @@
 #include "tests/game/event_fixture.h"
 #include "tests/game/scenes/map_fixture.h"
 
-namespace {
+namespace t_game_scenes_map_actions_test {
 
 // An action with as many parameters as the message action reads.
 cEventAct Act(EACT_KIND kind, std::initializer_list<int> ints = {}, const char* text = "")
@@ -96,8 +96,6 @@ protected:
     KeepGlobal<VECTOR_CLASS<cSkillList>> m_keepSkills{g_SkillGroupList};
     KeepGlobal<VECTOR_CLASS<cFriend>> m_keepFriendList{g_FriendList};
 };
-
-}  // namespace
 
 TEST_F(MapActions, MessageCodesExpandCommonVariablesAndTextVariables)
 {
@@ -467,4 +465,7 @@ TEST_F(MapActions, BoardActionsKeepUnitsOffOccupiedCellsAndStayOnTheMap)
     Run(Act(EACT_CHANGEMAPCHIP, {6, 0, 0, LAND_WALL, 0}));
     EXPECT_EQ(before, g_Stage.m_MapChip);
 }
+
+}  // namespace t_game_scenes_map_actions_test
+
 #endif

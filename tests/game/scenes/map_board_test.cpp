@@ -8,7 +8,7 @@
 #include "model/Event.h"
 #include "tests/game/scenes/map_fixture.h"
 
-namespace {
+namespace t_game_scenes_map_board_test {
 
 // The free-cell search as a recursive fill: the definition the board's
 // walk must agree with.
@@ -34,8 +34,6 @@ struct RecursiveSearch {
         if (x + 1 < g_Stage.m_nWidth) Fill(x + 1, y, budget - 1);
     }
 };
-
-}  // namespace
 
 TEST_F(MapBoard, PutCharaTakesTheNearestFreeCell)
 {
@@ -286,3 +284,5 @@ TEST_F(MapBoard, CarriedEventsFollowTheirUnits)
     EXPECT_EQ(1, g_Stage.m_Event[0].m_nX);
     EXPECT_EQ(1, g_Stage.m_Event[0].m_nY);
 }
+
+}  // namespace t_game_scenes_map_board_test

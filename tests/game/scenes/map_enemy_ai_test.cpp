@@ -12,9 +12,9 @@
 #include "model/Skill.h"
 #include "tests/game/scenes/path_fixture.h"
 
-using Rows = std::vector<std::string>;
+namespace t_game_scenes_map_enemy_ai_test {
 
-namespace {
+using Rows = std::vector<std::string>;
 
 enum { HEAL_SKILL = 2 };
 
@@ -27,8 +27,6 @@ cMoveAI Entry(int target, int action, int range = 0)
     ai.m_nRange = range;
     return ai;
 }
-
-}  // namespace
 
 class EnemyAI : public PathBoard {
 protected:
@@ -445,3 +443,5 @@ TEST(EnemyStepClock, DistanceAcrossTheWrapOfTheCounter)
     };
     for (const Case& c : cases) EXPECT_EQ(c.want, ClockDistance(c.now, c.start)) << c.now << " " << c.start;
 }
+
+}  // namespace t_game_scenes_map_enemy_ai_test

@@ -27,7 +27,7 @@
 #include "tests/game/event_fixture.h"
 #include "tests/game/scenes/map_fixture.h"
 
-namespace {
+namespace t_game_scenes_map_events_test {
 
 // The page tag of every recording action that ran.
 std::vector<int> g_runs;
@@ -99,8 +99,6 @@ protected:
     KeepGlobal<cEvent> m_keepStartEvent{g_StartEvent};
     KeepGlobal<LIST_CLASS<cFriend>> m_keepAllies{g_EventAllies};
 };
-
-}  // namespace
 
 TEST_F(MapEvents, ChainedPagesRunInOnePassAndAnEventThatRanIsSkippedLater)
 {
@@ -479,4 +477,7 @@ TEST_F(MapEvents, ClearPaysTheRewardAndTakesOnlyLivingJoiningAllies)
         if (member.m_nClass != 0) joined.push_back(member.m_strName);
     EXPECT_EQ(std::vector<std::string>{"Joins"}, joined);
 }
+
+}  // namespace t_game_scenes_map_events_test
+
 #endif

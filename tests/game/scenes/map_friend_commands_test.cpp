@@ -13,7 +13,7 @@
 #include "model/Class.h"
 #include "tests/game/scenes/map_fixture.h"
 
-namespace {
+namespace t_game_scenes_map_friend_commands_test {
 
 std::vector<int> g_Played;
 
@@ -89,8 +89,6 @@ protected:
     KeepGlobal<cBattleHooks> m_keepHooks{g_BattleHooks};
     KeepGlobal<cArenaBattle> m_keepArena{g_ArenaBattle};
 };
-
-}  // namespace
 
 TEST_F(MapFriend, TheDestinationMustLieInTheMoveGridAndBeFree)
 {
@@ -427,3 +425,5 @@ TEST_F(MapFriend, UnitCommandsBeyondTheSixAreRefused)
         EXPECT_EQ(unit, Scene().GetUnitAt(2, 1)) << "where it moved";
     }
 }
+
+}  // namespace t_game_scenes_map_friend_commands_test

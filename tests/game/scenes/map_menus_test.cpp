@@ -13,7 +13,7 @@
 #include "model/TestPlay.h"
 #include "tests/game/scenes/map_fixture.h"
 
-namespace {
+namespace t_game_scenes_map_menus_test {
 
 std::vector<int> g_Played;
 
@@ -49,8 +49,6 @@ protected:
     cSystem m_system;  // as the project has it
     KeepGlobal<cBattleHooks> m_keepHooks{g_BattleHooks};
 };
-
-}  // namespace
 
 TEST_F(MapMenus, MenuRowsOpenThePhasesOfTheirCommands)
 {
@@ -351,3 +349,5 @@ TEST_F(MapMenus, CommandsBeyondTheMenuAreRefused)
         EXPECT_EQ(depth, g_Cursor.m_Memory.size()) << "no record pushed";
     }
 }
+
+}  // namespace t_game_scenes_map_menus_test

@@ -6,7 +6,7 @@
 #include "model/Globals.h"
 #include "tests/game/scenes/unit_skills_fixture.h"
 
-namespace {
+namespace t_game_scenes_map_skills_test {
 
 class MapSkills : public UnitSkills {
 protected:
@@ -16,8 +16,6 @@ protected:
         Board({"......", "......", "......"});
     }
 };
-
-}  // namespace
 
 TEST_F(MapSkills, BattleSkillChoiceOnTheMap)
 {
@@ -160,3 +158,5 @@ TEST_F(MapSkills, HealAmounts)
         EXPECT_EQ(c.spAfter, Sp(target));
     }
 }
+
+}  // namespace t_game_scenes_map_skills_test

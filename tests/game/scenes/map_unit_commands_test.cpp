@@ -14,7 +14,7 @@
 #include "tests/game/event_fixture.h"
 #include "tests/game/scenes/unit_skills_fixture.h"
 
-namespace {
+namespace t_game_scenes_map_unit_commands_test {
 
 class UnitCommands : public UnitSkills {
 protected:
@@ -91,8 +91,6 @@ std::vector<std::string> Texts(const VECTOR_CLASS<cUnitCmd>& list)
     for (const cUnitCmd& entry : list) texts.push_back(entry.m_strText.c_str());
     return texts;
 }
-
-}  // namespace
 
 TEST_F(UnitCommands, TheBattleCommandNeedsALivingEnemyOrthogonallyNext)
 {
@@ -355,3 +353,5 @@ TEST_F(UnitCommands, TheEnemyActionEndsByItsKind)
     EXPECT_EQ(party, g_ArenaBattle.m_lpAFriend);
     EXPECT_EQ(healer, g_ArenaBattle.m_lpBEnemy);
 }
+
+}  // namespace t_game_scenes_map_unit_commands_test

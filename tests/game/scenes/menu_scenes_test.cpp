@@ -18,7 +18,7 @@
 #include "model/TestPlay.h"
 #include "tests/game/game_fixture.h"
 
-namespace {
+namespace t_game_scenes_menu_scenes_test {
 
 enum { CHIP_PLAIN = 0, CHIP_MOUNTAIN = 1, STAGE_NO = 5, COND_VAR = 7 };
 
@@ -457,4 +457,4 @@ TEST_F(ReadyRoster, MenuRefusalsTrainingAndPartyValues)
     EXPECT_EQ("所持金 1200G  難度 3", PartyValuesText());
 }
 
-}  // namespace
+}  // namespace t_game_scenes_menu_scenes_test

@@ -11,7 +11,7 @@
 
 #include "tests/game/scenes/path_fixture.h"
 
-namespace {
+namespace t_game_scenes_path_reference_test {
 
 // The fills and searches written as the map's rules define them, each a
 // depth-first recursion, on grids of their own.
@@ -254,8 +254,6 @@ void OnLargeStack(F f)
     pthread_attr_destroy(&attr);
 }
 
-}  // namespace
-
 class PathReference : public PathBoard {
 protected:
     // A random board: lands of several costs and impassable ones, party
@@ -440,3 +438,5 @@ TEST_F(PathReference, ADestinationNoNearerThanTheUnitFollowsTheDepthFirstGrid)
     EXPECT_EQ(refDestY, mover->DestY());
     EXPECT_EQ(ref.goal, map.m_GoalDistGrid);
 }
+
+}  // namespace t_game_scenes_path_reference_test

@@ -4,7 +4,7 @@
 #include "model/RandomName.h"
 #include "tests/model/chara_fixture.h"
 
-namespace {
+namespace t_model_game_chara_game_test {
 
 class CharaGame : public CharaProject {
 protected:
@@ -196,4 +196,4 @@ TEST_F(CharaGame, AutomaticBattleEquipsTheFirstActionSkillAndTakesItsCompatibili
     EXPECT_EQ(6, f.m_nCompatSymbol);
 }
 
-}  // namespace
+}  // namespace t_model_game_chara_game_test

@@ -3,7 +3,7 @@
 #include "model/RandomName.h"
 #include "tests/model/game/play_fixture.h"
 
-namespace {
+namespace t_model_game_chara_play_test {
 
 class CharaPlay : public PlayProject {
 protected:
@@ -567,4 +567,4 @@ TEST_F(CharaPlay, PartyVariables)
     EXPECT_EQ(50, GetMoney());
 }
 
-}  // namespace
+}  // namespace t_model_game_chara_play_test

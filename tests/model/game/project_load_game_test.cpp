@@ -22,9 +22,9 @@
 #include "model/WorldMap.h"
 #include "tests/model/WorkFolder.h"
 
-namespace fs = std::filesystem;
+namespace t_model_game_project_load_game_test {
 
-namespace {
+namespace fs = std::filesystem;
 
 template <class T> void WriteList(const char* path, int count)
 {
@@ -60,8 +60,6 @@ void WriteGameProject()
     cEvent start;
     ASSERT_TRUE(start.Save(START_EVENT_FILE_PATH));
 }
-
-}  // namespace
 
 TEST(GameProjectLoad, ReadsItsFilesAndStopsOnlyWhereTheGameSays)
 {
@@ -141,3 +139,5 @@ TEST(GameProjectLoad, NumbersRecordsAndPreparesCharacters)
 
 // The record that tells the programs apart holds the game's value.
 TEST(ProjectGlobals, ProgramKindIsTheGames) { EXPECT_EQ(DLGINIT_GAME, g_DlgInitData.m_eProgram); }
+
+}  // namespace t_model_game_project_load_game_test

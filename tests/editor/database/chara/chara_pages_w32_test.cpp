@@ -28,7 +28,7 @@
 #include "tests/editor/database/DbSheetFixture.h"
 #include "tests/editor/database/ModalAnswer.h"
 
-namespace {
+namespace t_editor_database_chara_chara_pages_w32_test {
 
 const int kFriendTab = 1;
 const int kEnemyTab = 2;
@@ -141,8 +141,6 @@ protected:
         g_ArenaList.clear();
     }
 };
-
-}  // namespace
 
 // Cancelling a new learned skill takes its row out again; OK keeps it where
 // it was inserted. "ランダム能力値成長" greys the growth timing, which keeps its
@@ -338,3 +336,5 @@ TEST_F(CharaPagesTest, ArenaNameFollowsItsEnemy)
     EXPECT_EQ(std::string(g_ArenaList[0].m_strName.c_str()), "とてもとても長い名前の魔王さ");
     EXPECT_EQ(g_ArenaList[0].m_bEnemyName, 0);
 }
+
+}  // namespace t_editor_database_chara_chara_pages_w32_test

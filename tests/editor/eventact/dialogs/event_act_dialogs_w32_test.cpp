@@ -15,7 +15,7 @@
 #include "model/SkillList.h"
 #include "tests/editor/worldmap/ScreenShot.h"
 
-namespace {
+namespace t_editor_eventact_dialogs_event_act_dialogs_w32_test {
 
 struct Op {
     int id;
@@ -332,4 +332,4 @@ TEST_F(EventActDialogs, ADialogWithoutTheChoosersActionEndsWithZero)
                                       (int)WNDKIND_DIALOG, &g_WindowList, static_cast<CTRL_CLASS*>(nullptr), 0));
 }
 
-}  // namespace
+}  // namespace t_editor_eventact_dialogs_event_act_dialogs_w32_test

@@ -3,7 +3,7 @@
 // of their own (scripts/test.sh) and are skipped on any other.
 #include "game/gfx/GfxFixtures.h"
 
-namespace {
+namespace t_game_gfx_fullscreen_fullscreen_w32_test {
 
 using namespace gfxtest;
 
@@ -84,4 +84,4 @@ TEST_F(FullScreenTest, FadeWithoutPaletteAtSixteenBits)
     EXPECT_EQ(15u << 11, v);
 }
 
-}  // namespace
+}  // namespace t_game_gfx_fullscreen_fullscreen_w32_test
