@@ -93,33 +93,34 @@ set(Q2_UNITY_ALONE
     game/gfx/BgmRestart.cpp
     model/SkillList.cpp
     game/gfx/FadeAngle.cpp
-    game/scenes/ArenaReward.cpp
-    game/scenes/BattleScene.cpp
-    game/scenes/MapEnemyTurn.cpp
-    game/scenes/MapOverlayActions.cpp
+    game/scenes/battle/ArenaReward.cpp
+    game/scenes/battle/BattleScene.cpp
+    game/scenes/battle/BattleScreen.cpp
+    game/scenes/map/MapEnemyTurn.cpp
+    game/scenes/map/MapOverlayActions.cpp
     editor/database/DlgDbLand_w32.cpp
     editor/database/DlgDbSystem4_w32.cpp
     editor/database/DlgSense_w32.cpp
     editor/database/DlgSlot_w32.cpp
     editor/eventact/DlgEActBase_w32.cpp
-    game/scenes/MapMenus_w32.cpp
-    game/scenes/OptionScene_w32.cpp
-    game/scenes/ReadyConfig_w32.cpp
-    game/scenes/ReadyMembers_w32.cpp
-    game/scenes/ReadySave_w32.cpp
-    game/scenes/ReadyScene_w32.cpp
-    game/scenes/ReadyStatus_w32.cpp
-    game/scenes/ReadyStock_w32.cpp
-    game/scenes/ReadyTraining_w32.cpp
-    game/scenes/TitleScene_w32.cpp
-    game/scenes/WorldMapScene_w32.cpp
+    game/scenes/map/MapMenus_w32.cpp
+    game/scenes/option/OptionScene_w32.cpp
+    game/scenes/ready/ReadyConfig_w32.cpp
+    game/scenes/ready/ReadyMembers_w32.cpp
+    game/scenes/ready/ReadySave_w32.cpp
+    game/scenes/ready/ReadyScene_w32.cpp
+    game/scenes/ready/ReadyStatus_w32.cpp
+    game/scenes/ready/ReadyStock_w32.cpp
+    game/scenes/ready/ReadyTraining_w32.cpp
+    game/scenes/title/TitleScene_w32.cpp
+    game/scenes/worldmap/WorldMapScene_w32.cpp
     tests/common/music_bindings_w32_test.cpp
     tests/editor/database/class_pages_w32_test.cpp
     tests/editor/database/media_pages_w32_test.cpp
     tests/editor/database/system_pages_w32_test.cpp
     tests/game/menus/ready_phases_w32_test.cpp
-    tests/game/scenes/map_events_test.cpp
-    tests/game/scenes/map_menus_test.cpp
+    tests/game/scenes/map/map_events_test.cpp
+    tests/game/scenes/map/map_menus_test.cpp
     tests/model/stage_worldmap_test.cpp)
 function(q2_unity target count)
   get_target_property(sources ${target} SOURCES)

@@ -17,12 +17,12 @@
 #include "game/WindowInfo.h"
 #include "game/gfx/DDLayer.h"
 #include "game/gfx/FramePacing.h"
-#include "game/scenes/BattleScene.h"
-#include "game/scenes/MapScene.h"
-#include "game/scenes/OptionScene.h"
-#include "game/scenes/ReadyScene.h"
-#include "game/scenes/TitleScene.h"
-#include "game/scenes/WorldMapScene.h"
+#include "game/scenes/battle/BattleScene.h"
+#include "game/scenes/map/MapScene.h"
+#include "game/scenes/option/OptionScene.h"
+#include "game/scenes/ready/ReadyScene.h"
+#include "game/scenes/title/TitleScene.h"
+#include "game/scenes/worldmap/WorldMapScene.h"
 
 namespace {
 

@@ -12,7 +12,8 @@ echo "== native, optimised"
 native=$build_root/native-bench
 cmake -S "$here" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQ2_SANITIZE=OFF >/dev/null
 targets=()
-for source in "$here"/bench/*_bench.cpp; do
+mapfile -t sources < <(find "$here/bench" -name "*_bench.cpp" | sort)
+for source in "${sources[@]}"; do
   case $source in *_w32_bench.cpp) continue ;; esac
   targets+=("$(basename "$source" .cpp)")
 done

@@ -7,7 +7,7 @@
 #include "common/MesBox.h"
 #include "game/GameGlobals.h"
 #include "game/SceneManager.h"
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/MapScene.h"
 #include "tests/common/MusicW32Fixtures.h"
 #include "tests/game/GameWindowFixtures.h"
 #include "tests/game/game_fixture.h"

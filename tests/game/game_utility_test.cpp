@@ -9,7 +9,7 @@
 #include "common/Cursor.h"
 #include "game/GameUtility.h"
 #include "game/ScreenPos.h"
-#include "game/scenes/ValueOps.h"
+#include "game/scenes/shared/ValueOps.h"
 #include "model/EndCond.h"
 #include "model/Globals.h"
 #include "model/Land.h"
@@ -196,7 +196,7 @@ TEST(ScreenPos, ThePreparationAndShopScenesTakeTheirPlacesFromTheConstants)
     const char* root = std::getenv("Q2_SOURCE_DIR");
     const std::filesystem::path scenes =
         (root && *root ? std::filesystem::path(root) : std::filesystem::path(__FILE__).parent_path() / "../..") /
-        "game/scenes";
+        "game/scenes/ready";
     const struct {
         const char* file;
         std::vector<const char*> constants;

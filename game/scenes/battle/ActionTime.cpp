@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "common/MesBox.h"
-#include "game/scenes/BattleScene.h"
+#include "game/scenes/battle/BattleScene.h"
 #include "model/Chara.h"
 #include "model/Clamp.h"
 #include "model/Globals.h"

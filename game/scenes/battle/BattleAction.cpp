@@ -1,8 +1,8 @@
-#include "game/scenes/BattleAction.h"
+#include "game/scenes/battle/BattleAction.h"
 
-#include "game/scenes/BattleHooks.h"
-#include "game/scenes/BattleScene.h"
-#include "game/scenes/ValueOps.h"
+#include "game/scenes/battle/BattleScene.h"
+#include "game/scenes/shared/BattleHooks.h"
+#include "game/scenes/shared/ValueOps.h"
 #include "model/Clamp.h"
 #include "model/Class.h"
 #include "model/CompatiType.h"

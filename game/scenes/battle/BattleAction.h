@@ -5,7 +5,7 @@
 // estimates use the same record.
 #pragma once
 
-#include "game/scenes/BattleChara.h"
+#include "game/scenes/battle/BattleChara.h"
 
 // What a command does.
 enum {

@@ -1,11 +1,11 @@
-#include "game/scenes/BattleChara.h"
+#include "game/scenes/battle/BattleChara.h"
 
 #include <climits>
 
 #include "common/Report.h"
 #include "game/Party.h"
-#include "game/scenes/ArenaBattle.h"
-#include "game/scenes/BattleHooks.h"
+#include "game/scenes/shared/ArenaBattle.h"
+#include "game/scenes/shared/BattleHooks.h"
 #include "model/Clamp.h"
 #include "model/Class.h"
 #include "model/Enemy.h"

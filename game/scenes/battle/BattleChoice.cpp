@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/Party.h"
-#include "game/scenes/BattleScene.h"
-#include "game/scenes/ValueOps.h"
+#include "game/scenes/battle/BattleScene.h"
+#include "game/scenes/shared/ValueOps.h"
 #include "model/Clamp.h"
 #include "model/Globals.h"
 #include "model/Random.h"

@@ -1,12 +1,12 @@
-#include "game/scenes/BattleScene.h"
+#include "game/scenes/battle/BattleScene.h"
 
 #include <string>
 
 #include "common/Report.h"
 #include "game/Party.h"
 #include "game/gfx/GameHelpers.h"
-#include "game/scenes/BattleHooks.h"
-#include "game/scenes/ValueOps.h"
+#include "game/scenes/shared/BattleHooks.h"
+#include "game/scenes/shared/ValueOps.h"
 #include "model/Clamp.h"
 #include "model/Globals.h"
 #include "model/Land.h"

@@ -9,8 +9,8 @@
 
 #include "common/Cursor.h"
 #include "game/Scene.h"
-#include "game/scenes/BackScroll.h"
-#include "game/scenes/BattleAction.h"
+#include "game/scenes/battle/BattleAction.h"
+#include "game/scenes/shared/BackScroll.h"
 #include "model/HasSkill.h"
 
 struct SCREEN_POS;

@@ -1,7 +1,7 @@
 // The native build has no display: the battle's set-up is its combatants
 // alone, its fades finish at once and nothing is drawn.
 #ifndef _WIN32
-#include "game/scenes/BattleScene.h"
+#include "game/scenes/battle/BattleScene.h"
 
 void cBattleScene::Init() { PrepareBattle(); }
 void cBattleScene::FadeIn() { FinishFadeIn(); }

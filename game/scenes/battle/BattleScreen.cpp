@@ -5,7 +5,7 @@
 #include "common/Utility.h"
 #include "game/GameUtility.h"
 #include "game/ScreenPos.h"
-#include "game/scenes/BattleScene.h"
+#include "game/scenes/battle/BattleScene.h"
 #include "model/Globals.h"
 #include "model/Skill.h"
 #include "model/System.h"

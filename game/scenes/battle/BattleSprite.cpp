@@ -3,8 +3,8 @@
 
 #include "game/ImageTable.h"
 #include "game/ScreenPos.h"
-#include "game/scenes/BattleHooks.h"
-#include "game/scenes/BattleScene.h"
+#include "game/scenes/battle/BattleScene.h"
+#include "game/scenes/shared/BattleHooks.h"
 #include "model/CharaAnim.h"
 #include "model/Class.h"
 #include "model/Database.h"

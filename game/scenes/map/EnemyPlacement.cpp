@@ -2,7 +2,7 @@
 // owned by the map scene's enemy storage.
 #include <iterator>
 
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/MapScene.h"
 #include "model/Globals.h"
 #include "model/PutEnemy.h"
 #include "model/Stage.h"

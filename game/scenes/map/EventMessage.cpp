@@ -9,8 +9,8 @@
 #include "game/Party.h"
 #include "game/gfx/Font.h"
 #include "game/gfx/TextLayout.h"
-#include "game/scenes/EventOverlays.h"
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/EventOverlays.h"
+#include "game/scenes/map/MapScene.h"
 #include "model/DigitCount.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/scenes/EventOverlays.h"
+#include "game/scenes/map/EventOverlays.h"
 
 #include <iterator>
 

@@ -3,7 +3,7 @@
 #ifndef _WIN32
 #include "game/GameFonts.h"
 #include "game/gfx/TextLayout.h"
-#include "game/scenes/EventOverlays.h"
+#include "game/scenes/map/EventOverlays.h"
 
 namespace {
 

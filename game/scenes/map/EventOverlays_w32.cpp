@@ -13,7 +13,7 @@
 #include "game/Party.h"
 #include "game/gfx/DDLayer.h"
 #include "game/gfx/TextLayout.h"
-#include "game/scenes/EventOverlays.h"
+#include "game/scenes/map/EventOverlays.h"
 #include "model/Database.h"
 #include "model/EdMedia.h"
 

@@ -2,7 +2,7 @@
 // alone or beside a message.
 #include <algorithm>
 
-#include "game/scenes/EventOverlays.h"
+#include "game/scenes/map/EventOverlays.h"
 #include "model/Chara.h"
 #include "model/Clamp.h"
 

@@ -1,8 +1,8 @@
 // Whether an event page may appear, and which units an event concerns.
 #include "game/GameUtility.h"
 #include "game/Party.h"
-#include "game/scenes/MapScene.h"
-#include "game/scenes/ValueOps.h"
+#include "game/scenes/map/MapScene.h"
+#include "game/scenes/shared/ValueOps.h"
 #include "model/Event.h"
 #include "model/Globals.h"
 #include "model/Stage.h"

@@ -2,8 +2,8 @@
 // side to go to or heal, the enemy itself, or the nearest cell of a
 // destination group; and the zone of an enemy group, the cells its living
 // units could attack, which a move-AI condition reads.
-#include "game/scenes/BattleChara.h"
-#include "game/scenes/MapPhases.h"
+#include "game/scenes/battle/BattleChara.h"
+#include "game/scenes/map/MapPhases.h"
 #include "model/GroupPos.h"
 #include "model/Stage.h"
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/scenes/BattleAction.h"
-#include "game/scenes/BattleScene.h"
-#include "game/scenes/MapPhases.h"
-#include "game/scenes/ValueOps.h"
+#include "game/scenes/battle/BattleAction.h"
+#include "game/scenes/battle/BattleScene.h"
+#include "game/scenes/map/MapPhases.h"
+#include "game/scenes/shared/ValueOps.h"
 #include "game/Party.h"
 #include "model/Clamp.h"
 #include "model/Class.h"

@@ -3,7 +3,7 @@
 #ifndef _WIN32
 #include <chrono>
 
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/MapScene.h"
 
 unsigned MapClockNow()
 {

@@ -4,7 +4,7 @@
 #include "game/GameGlobals.h"
 #include "game/ImageTable.h"
 #include "game/gfx/DDLayer.h"
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/MapScene.h"
 
 unsigned MapClockNow() { return timeGetTime(); }
 

@@ -1,6 +1,6 @@
 // The event interpreter's choice of pages and its step, and the simple
 // event actions: wait, variables, event graphic, music and the stage ends.
-#include "game/scenes/MapEvents.h"
+#include "game/scenes/map/MapEvents.h"
 
 #include <cstdlib>
 
@@ -9,10 +9,10 @@
 #include "game/GameWindow.h"
 #include "game/Party.h"
 #include "game/SceneManager.h"
-#include "game/scenes/ArenaBattle.h"
-#include "game/scenes/MapScene.h"
-#include "game/scenes/PartyActions.h"
-#include "game/scenes/ValueOps.h"
+#include "game/scenes/map/MapScene.h"
+#include "game/scenes/map/PartyActions.h"
+#include "game/scenes/shared/ArenaBattle.h"
+#include "game/scenes/shared/ValueOps.h"
 #include "model/Clamp.h"
 #include "model/Event.h"
 #include "model/Globals.h"

@@ -13,8 +13,8 @@
 #include "game/GameWindow.h"
 #include "game/Party.h"
 #include "game/SceneManager.h"
-#include "game/scenes/MapEvents.h"
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/MapEvents.h"
+#include "game/scenes/map/MapScene.h"
 #include "model/Event.h"
 
 namespace {

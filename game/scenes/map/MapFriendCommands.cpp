@@ -10,9 +10,9 @@
 #include "game/SceneManager.h"
 #include "game/ScreenPos.h"
 #include "game/SkillListView.h"
-#include "game/scenes/ArenaBattle.h"
-#include "game/scenes/BattleChara.h"
-#include "game/scenes/MapPhases.h"
+#include "game/scenes/battle/BattleChara.h"
+#include "game/scenes/map/MapPhases.h"
+#include "game/scenes/shared/ArenaBattle.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The native build has no display: the player's phases draw nothing and
 // play no cursor sound.
 #ifndef _WIN32
-#include "game/scenes/MapPhases.h"
+#include "game/scenes/map/MapPhases.h"
 
 void PlayMapCursorSE(int) {}
 void cMapScene::DrawPreStageScreen(int) {}

@@ -15,9 +15,9 @@
 #include "game/ScreenPos.h"
 #include "game/SkillListView.h"
 #include "game/gfx/DDLayer.h"
-#include "game/scenes/BattleChara.h"
-#include "game/scenes/MapPhases.h"
-#include "game/scenes/ReadyScene.h"
+#include "game/scenes/battle/BattleChara.h"
+#include "game/scenes/map/MapPhases.h"
+#include "game/scenes/ready/ReadyScene.h"
 
 namespace {
 

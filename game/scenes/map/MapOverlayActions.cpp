@@ -6,7 +6,7 @@
 #include "game/SceneManager.h"
 #include "game/gfx/Input.h"
 #include "game/gfx/Thread.h"
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/MapScene.h"
 #include "model/Event.h"
 
 namespace {

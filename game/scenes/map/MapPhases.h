@@ -5,8 +5,8 @@
 #include "game/GameGlobals.h"
 #include "game/Scene.h"
 #include "game/gfx/Input.h"
-#include "game/scenes/BattleHooks.h"
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/MapScene.h"
+#include "game/scenes/shared/BattleHooks.h"
 
 // The heal sound of the map's skill and stock commands and the enemies' heals.
 const int SE_MAP_HEAL = 16;

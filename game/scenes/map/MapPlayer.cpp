@@ -3,7 +3,7 @@
 #include "game/Party.h"
 #include "game/ScreenPos.h"
 #include "game/SkillListView.h"
-#include "game/scenes/MapPhases.h"
+#include "game/scenes/map/MapPhases.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "game/SceneManager.h"
 #include "game/ScreenPos.h"
 #include "game/SkillListView.h"
-#include "game/scenes/MapPhases.h"
-#include "game/scenes/ReadyScene.h"
+#include "game/scenes/map/MapPhases.h"
+#include "game/scenes/ready/ReadyScene.h"
 #include "model/GroupPos.h"
 #include "model/Stage.h"
 

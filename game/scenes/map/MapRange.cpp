@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/GameUtility.h"
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/MapScene.h"
 #include "model/Class.h"
 #include "model/Globals.h"
 #include "model/Stage.h"

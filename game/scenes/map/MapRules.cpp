@@ -4,7 +4,7 @@
 #include "game/GameUtility.h"
 #include "game/ScreenPos.h"
 #include "game/SkillListView.h"
-#include "game/scenes/MapPhases.h"
+#include "game/scenes/map/MapPhases.h"
 #include "model/EndCond.h"
 #include "model/GroupPos.h"
 #include "model/Stage.h"

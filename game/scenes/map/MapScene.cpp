@@ -1,4 +1,4 @@
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/MapScene.h"
 
 #include "common/Platform.h"
 #include "common/Report.h"
@@ -6,7 +6,7 @@
 #include "game/GameUtility.h"
 #include "game/Party.h"
 #include "game/SceneManager.h"
-#include "game/scenes/BattleHooks.h"
+#include "game/scenes/shared/BattleHooks.h"
 #include "model/Database.h"
 #include "model/Event.h"
 #include "model/Globals.h"

@@ -8,9 +8,9 @@
 
 #include "common/Cursor.h"
 #include "game/Scene.h"
-#include "game/scenes/BackScroll.h"
-#include "game/scenes/EventOverlays.h"
-#include "game/scenes/PathSearch.h"
+#include "game/scenes/map/EventOverlays.h"
+#include "game/scenes/map/PathSearch.h"
+#include "game/scenes/shared/BackScroll.h"
 #include "model/Enemy.h"
 #include "model/EventActInfo.h"
 #include "model/Friend.h"

@@ -2,7 +2,7 @@
 // fades, its frame and the stage-end phases (words and sounds) do nothing,
 // and an event page runs to its end at once on the calling thread.
 #ifndef _WIN32
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/MapScene.h"
 
 void cMapScene::Init() { PrepareBoard(); }
 void cMapScene::FadeIn() {}

@@ -4,9 +4,9 @@
 // skill's map flags.
 #include "game/Party.h"
 #include "game/gfx/GameHelpers.h"
-#include "game/scenes/BattleAction.h"
-#include "game/scenes/BattleChara.h"
-#include "game/scenes/MapScene.h"
+#include "game/scenes/battle/BattleAction.h"
+#include "game/scenes/battle/BattleChara.h"
+#include "game/scenes/map/MapScene.h"
 #include "model/Clamp.h"
 #include "model/Class.h"
 #include "model/Globals.h"

@@ -5,7 +5,7 @@
 #include "game/Party.h"
 #include "game/SceneManager.h"
 #include "game/ScreenPos.h"
-#include "game/scenes/MapPhases.h"
+#include "game/scenes/map/MapPhases.h"
 #include "model/Chara.h"
 #include "model/PartyVariables.h"
 #include "model/TestPlay.h"

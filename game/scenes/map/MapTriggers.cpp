@@ -3,9 +3,9 @@
 // the battle and the reward of a clear.
 #include "game/Party.h"
 #include "game/SceneManager.h"
-#include "game/scenes/ArenaBattle.h"
-#include "game/scenes/MapEvents.h"
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/MapEvents.h"
+#include "game/scenes/map/MapScene.h"
+#include "game/scenes/shared/ArenaBattle.h"
 #include "model/Chara.h"
 #include "model/Clamp.h"
 #include "model/Event.h"

@@ -2,7 +2,7 @@
 // other's: the start of the stage, the turn-start triggers, the search for
 // the next party unit and the end of the friend turn.
 #include "game/GameUtility.h"
-#include "game/scenes/MapPhases.h"
+#include "game/scenes/map/MapPhases.h"
 #include "game/Party.h"
 #include "model/Globals.h"
 #include "model/Stage.h"

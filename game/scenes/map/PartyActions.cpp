@@ -1,10 +1,10 @@
-#include "game/scenes/PartyActions.h"
+#include "game/scenes/map/PartyActions.h"
 
 #include <cstdlib>
 
 #include "game/Party.h"
 #include "game/gfx/GameHelpers.h"
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/MapScene.h"
 #include "model/Clamp.h"
 #include "model/Event.h"
 #include "model/Globals.h"

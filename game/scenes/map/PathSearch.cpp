@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "game/GameUtility.h"
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/MapScene.h"
 #include "model/Class.h"
 #include "model/Globals.h"
 #include "model/Land.h"

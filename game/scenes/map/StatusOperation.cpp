@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "game/Party.h"
-#include "game/scenes/MapScene.h"
-#include "game/scenes/PartyActions.h"
-#include "game/scenes/ValueOps.h"
+#include "game/scenes/map/MapScene.h"
+#include "game/scenes/map/PartyActions.h"
+#include "game/scenes/shared/ValueOps.h"
 #include "model/Chara.h"
 #include "model/Clamp.h"
 #include "model/Event.h"

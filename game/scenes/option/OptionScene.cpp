@@ -1,4 +1,4 @@
-#include "game/scenes/OptionScene.h"
+#include "game/scenes/option/OptionScene.h"
 
 #include "game/GameGlobals.h"
 #include "game/GameUtility.h"

@@ -1,7 +1,7 @@
 // The native build has no display or sounds: the option scene's editing
 // rules run alone.
 #ifndef _WIN32
-#include "game/scenes/OptionScene.h"
+#include "game/scenes/option/OptionScene.h"
 
 cOptionScene::~cOptionScene() {}
 void cOptionScene::Init() { FillRows(); }

@@ -14,7 +14,7 @@
 #include "game/SceneBgm.h"
 #include "game/SceneManager.h"
 #include "game/gfx/DDLayer.h"
-#include "game/scenes/OptionScene.h"
+#include "game/scenes/option/OptionScene.h"
 #include "model/Globals.h"
 #include "model/ProjectPaths.h"
 #include "model/System.h"

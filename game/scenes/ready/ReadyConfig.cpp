@@ -1,4 +1,4 @@
-#include "game/scenes/ReadyConfig.h"
+#include "game/scenes/ready/ReadyConfig.h"
 
 #include "game/GameUtility.h"
 #include "game/Party.h"

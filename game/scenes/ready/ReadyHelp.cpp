@@ -1,4 +1,4 @@
-#include "game/scenes/ReadyHelp.h"
+#include "game/scenes/ready/ReadyHelp.h"
 
 #include "model/SkillList.h"
 

@@ -12,8 +12,8 @@
 #include "game/ScreenPos.h"
 #include "game/gfx/DDLayer.h"
 #include "game/gfx/SoundEffect.h"
-#include "game/scenes/ReadyHelp.h"
-#include "game/scenes/ReadyScene.h"
+#include "game/scenes/ready/ReadyHelp.h"
+#include "game/scenes/ready/ReadyScene.h"
 #include "model/Database.h"
 #include "model/Globals.h"
 

@@ -1,4 +1,4 @@
-#include "game/scenes/ReadyMarks.h"
+#include "game/scenes/ready/ReadyMarks.h"
 
 #include "common/Cursor.h"
 #include "game/GameFonts.h"

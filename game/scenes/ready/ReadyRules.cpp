@@ -1,4 +1,4 @@
-#include "game/scenes/ReadyRules.h"
+#include "game/scenes/ready/ReadyRules.h"
 
 #include <algorithm>
 #include <cstdint>

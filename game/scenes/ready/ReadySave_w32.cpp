@@ -19,7 +19,7 @@
 #include "game/ScreenPos.h"
 #include "game/gfx/DDLayer.h"
 #include "game/gfx/SoundEffect.h"
-#include "game/scenes/ReadyScene.h"
+#include "game/scenes/ready/ReadyScene.h"
 #include "model/System.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/scenes/ReadyScene.h"
+#include "game/scenes/ready/ReadyScene.h"
 
 #include "common/Cursor.h"
 #include "game/GameUtility.h"

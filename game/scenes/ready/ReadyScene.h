@@ -9,8 +9,8 @@
 
 #include "common/Serial.h"
 #include "game/Scene.h"
-#include "game/scenes/BackScroll.h"
-#include "game/scenes/SkillShop.h"
+#include "game/scenes/ready/SkillShop.h"
+#include "game/scenes/shared/BackScroll.h"
 #include "model/SkillList.h"
 
 struct SD;

@@ -13,7 +13,7 @@
 #include "game/SceneManager.h"
 #include "game/ScreenPos.h"
 #include "game/gfx/DDLayer.h"
-#include "game/scenes/ReadyScene.h"
+#include "game/scenes/ready/ReadyScene.h"
 #include "model/Database.h"
 #include "model/Globals.h"
 #include "model/System.h"

@@ -12,8 +12,8 @@
 #include "game/SkillListView.h"
 #include "game/gfx/Input.h"
 #include "game/gfx/SoundEffect.h"
-#include "game/scenes/ReadyMarks.h"
-#include "game/scenes/ReadyScene.h"
+#include "game/scenes/ready/ReadyMarks.h"
+#include "game/scenes/ready/ReadyScene.h"
 #include "model/Globals.h"
 #include "model/SkillList.h"
 

@@ -1,4 +1,4 @@
-#include "game/scenes/ReadyTraining.h"
+#include "game/scenes/ready/ReadyTraining.h"
 
 #include "game/Party.h"
 #include "model/Arena.h"

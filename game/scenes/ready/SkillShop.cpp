@@ -1,4 +1,4 @@
-#include "game/scenes/SkillShop.h"
+#include "game/scenes/ready/SkillShop.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/scenes/ArenaBattle.h"
+#include "game/scenes/shared/ArenaBattle.h"
 
 #include <cstdlib>
 

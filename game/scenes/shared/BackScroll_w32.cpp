@@ -1,4 +1,4 @@
-#include "game/scenes/BackScroll.h"
+#include "game/scenes/shared/BackScroll.h"
 
 #include <windows.h>
 

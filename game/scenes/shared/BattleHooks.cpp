@@ -1,4 +1,4 @@
-#include "game/scenes/BattleHooks.h"
+#include "game/scenes/shared/BattleHooks.h"
 
 #include "game/SceneManager.h"
 #include "model/Chara.h"

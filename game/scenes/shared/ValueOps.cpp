@@ -1,4 +1,4 @@
-#include "game/scenes/ValueOps.h"
+#include "game/scenes/shared/ValueOps.h"
 
 #include "model/Chara.h"
 #include "model/Clamp.h"

@@ -1,9 +1,9 @@
-#include "game/scenes/TitleScene.h"
+#include "game/scenes/title/TitleScene.h"
 
 #include "game/Party.h"
 #include "game/SaveFile.h"
 #include "game/SaveTime.h"
-#include "game/scenes/MapEvents.h"
+#include "game/scenes/map/MapEvents.h"
 #include "model/Database.h"
 #include "model/Enemy.h"
 #include "model/Event.h"

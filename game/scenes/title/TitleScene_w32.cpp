@@ -16,7 +16,7 @@
 #include "game/SceneManager.h"
 #include "game/ScreenPos.h"
 #include "game/gfx/DDLayer.h"
-#include "game/scenes/TitleScene.h"
+#include "game/scenes/title/TitleScene.h"
 #include "model/Globals.h"
 #include "model/System.h"
 

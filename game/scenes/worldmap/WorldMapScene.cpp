@@ -1,10 +1,10 @@
-#include "game/scenes/WorldMapScene.h"
+#include "game/scenes/worldmap/WorldMapScene.h"
 
 #include "game/GameGlobals.h"
 #include "game/Party.h"
 #include "model/Globals.h"
 #include "model/WorldMap.h"
-#include "game/scenes/ValueOps.h"
+#include "game/scenes/shared/ValueOps.h"
 
 WORLD_VIEW_MEMORY g_WorldMapDrawnView;
 

@@ -7,7 +7,7 @@
 
 #include "common/Cursor.h"
 #include "game/Scene.h"
-#include "game/scenes/BackScroll.h"
+#include "game/scenes/shared/BackScroll.h"
 
 class cWorldEvent;
 class cWorldEventPage;

@@ -1,7 +1,7 @@
 // The native build has no display: the world map's set-up is its walking
 // state alone, and its frames draw nothing.
 #ifndef _WIN32
-#include "game/scenes/WorldMapScene.h"
+#include "game/scenes/worldmap/WorldMapScene.h"
 
 cWorldMapScene::~cWorldMapScene() {}
 void cWorldMapScene::Init() { PlaceParty(); }

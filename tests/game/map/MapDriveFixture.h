@@ -2,7 +2,7 @@
 // opened on the fixture project, on the fixture's stage when a suite asks.
 #pragma once
 
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/MapScene.h"
 #include "tests/game/map/MapScreenFixture.h"
 #include "tests/game/menus/MenuDriveFixture.h"
 

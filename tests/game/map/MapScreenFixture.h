@@ -20,7 +20,7 @@
 #include "game/Party.h"
 #include "game/SceneManager.h"
 #include "game/gfx/DDLayer.h"
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/MapScene.h"
 #include "model/Database.h"
 #include "model/Globals.h"
 #include "model/PartyVariables.h"

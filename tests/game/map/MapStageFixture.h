@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/SceneManager.h"
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/MapScene.h"
 #include "tests/game/map/MapScreenFixture.h"
 
 namespace mapscreen {

@@ -7,8 +7,8 @@
 
 #include "game/GameGlobals.h"
 #include "game/ImageTable.h"
-#include "game/scenes/ArenaBattle.h"
-#include "game/scenes/BattleScene.h"
+#include "game/scenes/battle/BattleScene.h"
+#include "game/scenes/shared/ArenaBattle.h"
 #include "tests/game/map/MapStageFixture.h"
 
 namespace t_game_map_battle_screen_w32_test {

@@ -11,8 +11,8 @@
 
 #include "game/GameGlobals.h"
 #include "game/GameWindow.h"
-#include "game/scenes/BattleScene.h"
-#include "game/scenes/MapPhases.h"
+#include "game/scenes/battle/BattleScene.h"
+#include "game/scenes/map/MapPhases.h"
 #include "model/Skill.h"
 #include "tests/game/map/MapDriveFixture.h"
 

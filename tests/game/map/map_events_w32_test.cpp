@@ -17,7 +17,7 @@
 #include "common/Report.h"
 #include "game/GameGlobals.h"
 #include "game/GameWindow.h"
-#include "game/scenes/MapEvents.h"
+#include "game/scenes/map/MapEvents.h"
 #include "model/Event.h"
 #include "model/TestPlay.h"
 #include "tests/game/event_fixture.h"

@@ -9,8 +9,8 @@
 
 #include "game/GameGlobals.h"
 #include "game/GameWindow.h"
-#include "game/scenes/BattleChara.h"
-#include "game/scenes/MapPhases.h"
+#include "game/scenes/battle/BattleChara.h"
+#include "game/scenes/map/MapPhases.h"
 #include "tests/game/map/MapDriveFixture.h"
 
 namespace t_game_map_map_friend_w32_test {

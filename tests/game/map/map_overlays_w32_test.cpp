@@ -14,7 +14,7 @@
 
 #include "game/GameGlobals.h"
 #include "game/gfx/Thread.h"
-#include "game/scenes/EventOverlays.h"
+#include "game/scenes/map/EventOverlays.h"
 #include "model/EdMedia.h"
 #include "model/Event.h"
 #include "tests/game/event_fixture.h"

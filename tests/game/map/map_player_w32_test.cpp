@@ -10,9 +10,9 @@
 
 #include "game/GameGlobals.h"
 #include "game/GameWindow.h"
-#include "game/scenes/BattleChara.h"
-#include "game/scenes/MapPhases.h"
-#include "game/scenes/TitleScene.h"
+#include "game/scenes/battle/BattleChara.h"
+#include "game/scenes/map/MapPhases.h"
+#include "game/scenes/title/TitleScene.h"
 #include "model/EndCond.h"
 #include "model/TestPlay.h"
 #include "tests/game/map/MapDriveFixture.h"

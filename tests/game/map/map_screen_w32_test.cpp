@@ -8,7 +8,7 @@
 #include "game/ImageTable.h"
 #include "game/gfx/DDLayer.h"
 #include "game/ScreenPos.h"
-#include "game/scenes/MapPhases.h"
+#include "game/scenes/map/MapPhases.h"
 #include "model/EndCond.h"
 #include "model/Stage.h"
 #include "tests/game/map/MapStageFixture.h"

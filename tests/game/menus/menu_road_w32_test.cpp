@@ -16,9 +16,9 @@
 #include "game/ImageTable.h"
 #include "game/Option.h"
 #include "game/SaveFile.h"
-#include "game/scenes/ReadyScene.h"
-#include "game/scenes/TitleScene.h"
-#include "game/scenes/WorldMapScene.h"
+#include "game/scenes/ready/ReadyScene.h"
+#include "game/scenes/title/TitleScene.h"
+#include "game/scenes/worldmap/WorldMapScene.h"
 #include "model/ProjectPaths.h"
 #include "tests/game/menus/MenuDriveFixture.h"
 

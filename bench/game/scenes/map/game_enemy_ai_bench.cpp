@@ -16,8 +16,8 @@
 
 #include "game/GameGlobals.h"
 #include "game/Party.h"
-#include "game/scenes/BattleChara.h"
-#include "game/scenes/MapScene.h"
+#include "game/scenes/battle/BattleChara.h"
+#include "game/scenes/map/MapScene.h"
 #include "model/Class.h"
 #include "model/Globals.h"
 #include "model/Land.h"

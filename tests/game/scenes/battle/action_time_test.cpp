@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "common/MesBox.h"
-#include "tests/game/scenes/battle_fixture.h"
+#include "tests/game/scenes/battle/battle_fixture.h"
 
 namespace t_game_scenes_action_time_test {
 

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "tests/game/scenes/battle_fixture.h"
+#include "tests/game/scenes/battle/battle_fixture.h"
 
 namespace t_game_scenes_battle_chara_test {
 

@@ -2,7 +2,7 @@
 
 #include "game/SceneManager.h"
 #include "model/Random.h"
-#include "tests/game/scenes/battle_fixture.h"
+#include "tests/game/scenes/battle/battle_fixture.h"
 
 namespace t_game_scenes_battle_execute_test {
 

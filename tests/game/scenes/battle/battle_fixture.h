@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "game/scenes/ArenaBattle.h"
-#include "game/scenes/BattleHooks.h"
-#include "game/scenes/BattleScene.h"
+#include "game/scenes/battle/BattleScene.h"
+#include "game/scenes/shared/ArenaBattle.h"
+#include "game/scenes/shared/BattleHooks.h"
 #include "model/CompatiType.h"
 #include "model/Land.h"
 #include "tests/game/game_fixture.h"

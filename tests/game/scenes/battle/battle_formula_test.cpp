@@ -1,6 +1,6 @@
-#include "game/scenes/ValueOps.h"
+#include "game/scenes/shared/ValueOps.h"
 #include "model/Random.h"
-#include "tests/game/scenes/battle_fixture.h"
+#include "tests/game/scenes/battle/battle_fixture.h"
 
 namespace t_game_scenes_battle_formula_test {
 

@@ -4,9 +4,9 @@
 #include "game/GameGlobals.h"
 #include "game/SceneManager.h"
 #include "game/gfx/Input.h"
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/MapScene.h"
 #include "model/Arena.h"
-#include "tests/game/scenes/battle_fixture.h"
+#include "tests/game/scenes/battle/battle_fixture.h"
 
 namespace t_game_scenes_battle_phase_test {
 

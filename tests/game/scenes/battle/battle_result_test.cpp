@@ -4,7 +4,7 @@
 #include "game/SceneManager.h"
 #include "model/Arena.h"
 #include "model/Stage.h"
-#include "tests/game/scenes/battle_fixture.h"
+#include "tests/game/scenes/battle/battle_fixture.h"
 
 namespace t_game_scenes_battle_result_test {
 

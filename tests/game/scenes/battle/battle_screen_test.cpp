@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/scenes/battle_fixture.h"
+#include "tests/game/scenes/battle/battle_fixture.h"
 
 namespace t_game_scenes_battle_screen_test {
 

@@ -12,10 +12,10 @@
 #include "game/GameGlobals.h"
 #include "game/Party.h"
 #include "game/SceneManager.h"
-#include "game/scenes/EventOverlays.h"
-#include "game/scenes/MapEvents.h"
-#include "game/scenes/PartyActions.h"
-#include "game/scenes/ValueOps.h"
+#include "game/scenes/map/EventOverlays.h"
+#include "game/scenes/map/MapEvents.h"
+#include "game/scenes/map/PartyActions.h"
+#include "game/scenes/shared/ValueOps.h"
 #include "model/Enemy.h"
 #include "model/Event.h"
 #include "model/Globals.h"
@@ -28,7 +28,7 @@
 #include "model/System.h"
 #include "model/TestPlay.h"
 #include "tests/game/event_fixture.h"
-#include "tests/game/scenes/map_fixture.h"
+#include "tests/game/scenes/map/map_fixture.h"
 
 namespace t_game_scenes_map_actions_test {
 

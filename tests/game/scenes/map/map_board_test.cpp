@@ -6,7 +6,7 @@
 #include <random>
 
 #include "model/Event.h"
-#include "tests/game/scenes/map_fixture.h"
+#include "tests/game/scenes/map/map_fixture.h"
 
 namespace t_game_scenes_map_board_test {
 

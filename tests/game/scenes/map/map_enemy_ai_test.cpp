@@ -6,11 +6,11 @@
 #include <climits>
 #include <functional>
 
-#include "game/scenes/BattleAction.h"
-#include "game/scenes/MapPhases.h"
+#include "game/scenes/battle/BattleAction.h"
+#include "game/scenes/map/MapPhases.h"
 #include "model/GroupPos.h"
 #include "model/Skill.h"
-#include "tests/game/scenes/path_fixture.h"
+#include "tests/game/scenes/map/path_fixture.h"
 
 namespace t_game_scenes_map_enemy_ai_test {
 

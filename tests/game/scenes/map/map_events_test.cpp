@@ -15,9 +15,9 @@
 #include "game/GameWindow.h"
 #include "game/Party.h"
 #include "game/SceneManager.h"
-#include "game/scenes/ArenaBattle.h"
-#include "game/scenes/MapEvents.h"
-#include "game/scenes/ValueOps.h"
+#include "game/scenes/map/MapEvents.h"
+#include "game/scenes/shared/ArenaBattle.h"
+#include "game/scenes/shared/ValueOps.h"
 #include "model/Database.h"
 #include "model/Event.h"
 #include "model/Globals.h"
@@ -25,7 +25,7 @@
 #include "model/PtVal.h"
 #include "model/TestPlay.h"
 #include "tests/game/event_fixture.h"
-#include "tests/game/scenes/map_fixture.h"
+#include "tests/game/scenes/map/map_fixture.h"
 
 namespace t_game_scenes_map_events_test {
 

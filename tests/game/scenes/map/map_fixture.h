@@ -13,7 +13,7 @@
 #include "game/GameGlobals.h"
 #include "game/GameUtility.h"
 #include "game/SceneManager.h"
-#include "game/scenes/MapScene.h"
+#include "game/scenes/map/MapScene.h"
 #include "model/Land.h"
 #include "model/Stage.h"
 #include "tests/game/game_fixture.h"

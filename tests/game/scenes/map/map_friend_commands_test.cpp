@@ -7,11 +7,11 @@
 
 #include "common/MesBox.h"
 #include "common/Report.h"
-#include "game/scenes/ArenaBattle.h"
-#include "game/scenes/BattleScene.h"
-#include "game/scenes/MapPhases.h"
+#include "game/scenes/battle/BattleScene.h"
+#include "game/scenes/map/MapPhases.h"
+#include "game/scenes/shared/ArenaBattle.h"
 #include "model/Class.h"
-#include "tests/game/scenes/map_fixture.h"
+#include "tests/game/scenes/map/map_fixture.h"
 
 namespace t_game_scenes_map_friend_commands_test {
 

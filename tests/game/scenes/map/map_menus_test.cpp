@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "game/scenes/MapPhases.h"
+#include "game/scenes/map/MapPhases.h"
 #include "model/EndCond.h"
 #include "model/GValInfo.h"
 #include "model/Globals.h"
 #include "model/TestPlay.h"
-#include "tests/game/scenes/map_fixture.h"
+#include "tests/game/scenes/map/map_fixture.h"
 
 namespace t_game_scenes_map_menus_test {
 

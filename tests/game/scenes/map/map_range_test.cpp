@@ -4,7 +4,7 @@
 // turn.
 #include <gtest/gtest.h>
 
-#include "tests/game/scenes/path_fixture.h"
+#include "tests/game/scenes/map/path_fixture.h"
 
 using Rows = std::vector<std::string>;
 

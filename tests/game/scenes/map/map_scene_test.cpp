@@ -7,13 +7,13 @@
 #include <type_traits>
 
 #include "common/MesBox.h"
-#include "game/scenes/BackScroll.h"
+#include "game/scenes/shared/BackScroll.h"
 #include "model/Event.h"
 #include "model/PartyVariables.h"
 #include "model/PutEnemy.h"
 #include "model/WorldEvent.h"
 #include "tests/TestFiles.h"
-#include "tests/game/scenes/map_fixture.h"
+#include "tests/game/scenes/map/map_fixture.h"
 
 TEST_F(MapBoard, PageConditions)
 {

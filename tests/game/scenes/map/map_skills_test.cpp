@@ -4,7 +4,7 @@
 
 #include "model/Class.h"
 #include "model/Globals.h"
-#include "tests/game/scenes/unit_skills_fixture.h"
+#include "tests/game/scenes/map/unit_skills_fixture.h"
 
 namespace t_game_scenes_map_skills_test {
 

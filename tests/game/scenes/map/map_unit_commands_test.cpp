@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "game/scenes/ArenaBattle.h"
+#include "game/scenes/shared/ArenaBattle.h"
 #include "model/Event.h"
 #include "model/Globals.h"
 #include "model/Stage.h"
 #include "tests/game/event_fixture.h"
-#include "tests/game/scenes/unit_skills_fixture.h"
+#include "tests/game/scenes/map/unit_skills_fixture.h"
 
 namespace t_game_scenes_map_unit_commands_test {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/Class.h"
-#include "tests/game/scenes/map_fixture.h"
+#include "tests/game/scenes/map/map_fixture.h"
 
 class PathBoard : public MapBoard {
 protected:

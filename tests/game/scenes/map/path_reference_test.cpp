@@ -9,7 +9,7 @@
 #include <memory>
 #include <random>
 
-#include "tests/game/scenes/path_fixture.h"
+#include "tests/game/scenes/map/path_fixture.h"
 
 namespace t_game_scenes_path_reference_test {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "game/Party.h"
-#include "game/scenes/BattleChara.h"
-#include "game/scenes/MapPhases.h"
+#include "game/scenes/battle/BattleChara.h"
+#include "game/scenes/map/MapPhases.h"
 #include "model/Random.h"
 #include "model/Skill.h"
-#include "tests/game/scenes/map_fixture.h"
+#include "tests/game/scenes/map/map_fixture.h"
 
 class UnitSkills : public MapBoard {
 protected:

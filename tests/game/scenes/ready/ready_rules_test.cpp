@@ -6,7 +6,7 @@
 
 #include "game/Party.h"
 #include "game/Scene.h"
-#include "game/scenes/ReadyRules.h"
+#include "game/scenes/ready/ReadyRules.h"
 #include "model/PartyVariables.h"
 #include "model/System.h"
 #include "tests/game/game_fixture.h"

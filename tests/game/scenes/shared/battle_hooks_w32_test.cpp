@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "common/MesBox.h"
-#include "game/scenes/BattleHooks.h"
-#include "game/scenes/BattleScene.h"
+#include "game/scenes/battle/BattleScene.h"
+#include "game/scenes/shared/BattleHooks.h"
 #include "model/Chara.h"
 #include "tests/game/game_fixture.h"
 
