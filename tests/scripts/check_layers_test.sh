@@ -34,7 +34,30 @@ case_ editor/framework/A.cpp editor/worldmap/View.h refuse
 case_ editor/stage/A.cpp editor/framework/Dialog.h accept
 case_ editor/stage/A.cpp game/Party.h refuse
 case_ game/A.cpp model/Chara.h accept
-case_ game/scenes/A.cpp editor/DlgMain.h refuse
+case_ game/scenes/map/A.cpp editor/DlgMain.h refuse
+case_ game/A.cpp game/scenes/map/MapScene.h accept
+# The scene folders: each reaches the scenes it works with and shared/;
+# shared/ reaches no scene.
+case_ game/scenes/map/A.cpp game/scenes/battle/BattleScene.h accept
+case_ game/scenes/map/A.cpp game/scenes/ready/ReadyScene.h accept
+case_ game/scenes/map/A.cpp game/scenes/shared/BackScroll.h accept
+case_ game/scenes/map/A.cpp game/scenes/title/TitleScene.h refuse
+case_ game/scenes/battle/A.cpp game/scenes/map/MapScene.h accept
+case_ game/scenes/battle/A.cpp game/scenes/ready/ReadyScene.h refuse
+case_ game/scenes/title/A.cpp game/scenes/map/MapEvents.h accept
+case_ game/scenes/title/A.cpp game/scenes/battle/BattleScene.h refuse
+case_ game/scenes/worldmap/A.cpp game/scenes/ready/ReadyScene.h accept
+case_ game/scenes/worldmap/A.cpp game/scenes/map/MapScene.h refuse
+case_ game/scenes/ready/A.cpp game/scenes/shared/ArenaBattle.h accept
+case_ game/scenes/ready/A.cpp game/scenes/map/MapScene.h refuse
+case_ game/scenes/option/A.cpp game/scenes/title/TitleScene.h refuse
+case_ game/scenes/shared/A.h game/scenes/shared/ValueOps.h accept
+case_ game/scenes/shared/A.h game/scenes/map/MapScene.h refuse
+# A file at the top of game/scenes/, or a scene folder the check has no
+# rule for, fails whatever it includes.
+case_ game/scenes/map/A.cpp game/scenes/Old.h refuse
+case_ game/scenes/A.cpp model/Chara.h refuse
+case_ game/scenes/arena/A.cpp model/Chara.h refuse
 # Only real includes count, not the words in a comment.
 case_ model/A.h '"; // #include "game/Party.h' accept
 echo "$passed passed, $failed failed"

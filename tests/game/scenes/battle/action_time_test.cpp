@@ -3,7 +3,7 @@
 #include "common/MesBox.h"
 #include "tests/game/scenes/battle/battle_fixture.h"
 
-namespace t_game_scenes_action_time_test {
+namespace t_game_scenes_battle_action_time_test {
 
 class ActionTime : public BattleProject {
 protected:
@@ -198,4 +198,4 @@ TEST_F(ActionTime, TheLatchOutlivesTheBattle)
     EXPECT_EQ(2, Scene().NextActor());
 }
 
-}  // namespace t_game_scenes_action_time_test
+}  // namespace t_game_scenes_battle_action_time_test

@@ -2,7 +2,7 @@
 
 #include "tests/game/scenes/battle/battle_fixture.h"
 
-namespace t_game_scenes_battle_chara_test {
+namespace t_game_scenes_battle_battle_chara_test {
 
 class BattleChara : public BattleProject {
 protected:
@@ -174,4 +174,4 @@ TEST_F(BattleChara, WeaponsLendElementAndEffect)
     EXPECT_EQ(1, First().GetSkillElement(strike));
 }
 
-}  // namespace t_game_scenes_battle_chara_test
+}  // namespace t_game_scenes_battle_battle_chara_test

@@ -3,7 +3,7 @@
 #include "model/Random.h"
 #include "tests/game/scenes/battle/battle_fixture.h"
 
-namespace t_game_scenes_battle_choice_test {
+namespace t_game_scenes_battle_battle_choice_test {
 
 class BattleChoice : public BattleProject {
 protected:
@@ -192,4 +192,4 @@ TEST_F(BattleChoice, StockedSkillsInBattle)
     EXPECT_EQ(0, Scene().CanUseStockSkill(&First(), &stock[FindStockEntry(stock, SKILL)])) << "not for the list";
 }
 
-}  // namespace t_game_scenes_battle_choice_test
+}  // namespace t_game_scenes_battle_battle_choice_test

@@ -4,7 +4,7 @@
 #include "model/Random.h"
 #include "tests/game/scenes/battle/battle_fixture.h"
 
-namespace t_game_scenes_battle_execute_test {
+namespace t_game_scenes_battle_battle_execute_test {
 
 class BattleExecute : public BattleProject {
 protected:
@@ -299,4 +299,4 @@ TEST_F(BattleExecute, ActionsWithoutTargetOrAsEquipmentChangeNothing)
     }
 }
 
-}  // namespace t_game_scenes_battle_execute_test
+}  // namespace t_game_scenes_battle_battle_execute_test

@@ -2,7 +2,7 @@
 #include "model/Random.h"
 #include "tests/game/scenes/battle/battle_fixture.h"
 
-namespace t_game_scenes_battle_formula_test {
+namespace t_game_scenes_battle_battle_formula_test {
 
 class BattleFormula : public BattleProject {
 protected:
@@ -285,4 +285,4 @@ TEST(ValueOps, OperatorsClampAndSaturate)
     EXPECT_EQ(-10, change);
 }
 
-}  // namespace t_game_scenes_battle_formula_test
+}  // namespace t_game_scenes_battle_battle_formula_test

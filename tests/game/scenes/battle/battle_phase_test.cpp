@@ -8,7 +8,7 @@
 #include "model/Arena.h"
 #include "tests/game/scenes/battle/battle_fixture.h"
 
-namespace t_game_scenes_battle_phase_test {
+namespace t_game_scenes_battle_battle_phase_test {
 
 // Whole battles run frame by frame through the phases, as the scene manager
 // runs them, with the buttons the test presses.
@@ -161,4 +161,4 @@ TEST_F(BattlePhases, AutomaticBattlesWithoutTheForecastStandLowerEachTimeAlike)
     EXPECT_EQ(std::vector<int>({top + 50, top + 50, top + 50, top + 50}), tops);
 }
 
-}  // namespace t_game_scenes_battle_phase_test
+}  // namespace t_game_scenes_battle_battle_phase_test

@@ -6,7 +6,7 @@
 #include "model/Stage.h"
 #include "tests/game/scenes/battle/battle_fixture.h"
 
-namespace t_game_scenes_battle_result_test {
+namespace t_game_scenes_battle_battle_result_test {
 
 // The friend (first combatant) against the enemy (second) at their ends:
 // names, terms and parameter names are short texts of the test's own, the
@@ -247,4 +247,4 @@ TEST(ArenaLand, ChooseLandNeverDividesByZero)
     EXPECT_EQ(1, a.ChooseLand()) << "outside a match the choice itself";
 }
 
-}  // namespace t_game_scenes_battle_result_test
+}  // namespace t_game_scenes_battle_battle_result_test

@@ -3,7 +3,7 @@
 
 #include "tests/game/scenes/battle/battle_fixture.h"
 
-namespace t_game_scenes_battle_screen_test {
+namespace t_game_scenes_battle_battle_screen_test {
 
 std::string Str(const STRING_CLASS& s) { return std::string(s); }
 
@@ -237,4 +237,4 @@ TEST_F(BattleForecast, BattleForecastTitlesANormalAttackWithTheFirstCommand)
     EXPECT_EQ("Fire\nHit  80%\nCrit   0%\nDmg +7", Str(Scene().ForecastText()));
 }
 
-}  // namespace t_game_scenes_battle_screen_test
+}  // namespace t_game_scenes_battle_battle_screen_test

@@ -30,7 +30,7 @@
 #include "tests/game/event_fixture.h"
 #include "tests/game/scenes/map/map_fixture.h"
 
-namespace t_game_scenes_map_actions_test {
+namespace t_game_scenes_map_map_actions_test {
 
 // An action with as many parameters as the message action reads.
 cEventAct Act(EACT_KIND kind, std::initializer_list<int> ints = {}, const char* text = "")
@@ -466,6 +466,6 @@ TEST_F(MapActions, BoardActionsKeepUnitsOffOccupiedCellsAndStayOnTheMap)
     EXPECT_EQ(before, g_Stage.m_MapChip);
 }
 
-}  // namespace t_game_scenes_map_actions_test
+}  // namespace t_game_scenes_map_map_actions_test
 
 #endif

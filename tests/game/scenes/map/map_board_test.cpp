@@ -8,7 +8,7 @@
 #include "model/Event.h"
 #include "tests/game/scenes/map/map_fixture.h"
 
-namespace t_game_scenes_map_board_test {
+namespace t_game_scenes_map_map_board_test {
 
 // The free-cell search as a recursive fill: the definition the board's
 // walk must agree with.
@@ -285,4 +285,4 @@ TEST_F(MapBoard, CarriedEventsFollowTheirUnits)
     EXPECT_EQ(1, g_Stage.m_Event[0].m_nY);
 }
 
-}  // namespace t_game_scenes_map_board_test
+}  // namespace t_game_scenes_map_map_board_test

@@ -12,7 +12,7 @@
 #include "model/Skill.h"
 #include "tests/game/scenes/map/path_fixture.h"
 
-namespace t_game_scenes_map_enemy_ai_test {
+namespace t_game_scenes_map_map_enemy_ai_test {
 
 using Rows = std::vector<std::string>;
 
@@ -444,4 +444,4 @@ TEST(EnemyStepClock, DistanceAcrossTheWrapOfTheCounter)
     for (const Case& c : cases) EXPECT_EQ(c.want, ClockDistance(c.now, c.start)) << c.now << " " << c.start;
 }
 
-}  // namespace t_game_scenes_map_enemy_ai_test
+}  // namespace t_game_scenes_map_map_enemy_ai_test

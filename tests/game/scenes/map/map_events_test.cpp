@@ -27,7 +27,7 @@
 #include "tests/game/event_fixture.h"
 #include "tests/game/scenes/map/map_fixture.h"
 
-namespace t_game_scenes_map_events_test {
+namespace t_game_scenes_map_map_events_test {
 
 // The page tag of every recording action that ran.
 std::vector<int> g_runs;
@@ -478,6 +478,6 @@ TEST_F(MapEvents, ClearPaysTheRewardAndTakesOnlyLivingJoiningAllies)
     EXPECT_EQ(std::vector<std::string>{"Joins"}, joined);
 }
 
-}  // namespace t_game_scenes_map_events_test
+}  // namespace t_game_scenes_map_map_events_test
 
 #endif

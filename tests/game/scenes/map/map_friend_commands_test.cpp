@@ -13,7 +13,7 @@
 #include "model/Class.h"
 #include "tests/game/scenes/map/map_fixture.h"
 
-namespace t_game_scenes_map_friend_commands_test {
+namespace t_game_scenes_map_map_friend_commands_test {
 
 std::vector<int> g_Played;
 
@@ -426,4 +426,4 @@ TEST_F(MapFriend, UnitCommandsBeyondTheSixAreRefused)
     }
 }
 
-}  // namespace t_game_scenes_map_friend_commands_test
+}  // namespace t_game_scenes_map_map_friend_commands_test

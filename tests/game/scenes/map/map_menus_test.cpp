@@ -13,7 +13,7 @@
 #include "model/TestPlay.h"
 #include "tests/game/scenes/map/map_fixture.h"
 
-namespace t_game_scenes_map_menus_test {
+namespace t_game_scenes_map_map_menus_test {
 
 std::vector<int> g_Played;
 
@@ -350,4 +350,4 @@ TEST_F(MapMenus, CommandsBeyondTheMenuAreRefused)
     }
 }
 
-}  // namespace t_game_scenes_map_menus_test
+}  // namespace t_game_scenes_map_map_menus_test

@@ -6,7 +6,7 @@
 #include "model/Globals.h"
 #include "tests/game/scenes/map/unit_skills_fixture.h"
 
-namespace t_game_scenes_map_skills_test {
+namespace t_game_scenes_map_map_skills_test {
 
 class MapSkills : public UnitSkills {
 protected:
@@ -159,4 +159,4 @@ TEST_F(MapSkills, HealAmounts)
     }
 }
 
-}  // namespace t_game_scenes_map_skills_test
+}  // namespace t_game_scenes_map_map_skills_test

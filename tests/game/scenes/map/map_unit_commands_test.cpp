@@ -14,7 +14,7 @@
 #include "tests/game/event_fixture.h"
 #include "tests/game/scenes/map/unit_skills_fixture.h"
 
-namespace t_game_scenes_map_unit_commands_test {
+namespace t_game_scenes_map_map_unit_commands_test {
 
 class UnitCommands : public UnitSkills {
 protected:
@@ -354,4 +354,4 @@ TEST_F(UnitCommands, TheEnemyActionEndsByItsKind)
     EXPECT_EQ(healer, g_ArenaBattle.m_lpBEnemy);
 }
 
-}  // namespace t_game_scenes_map_unit_commands_test
+}  // namespace t_game_scenes_map_map_unit_commands_test

@@ -11,7 +11,7 @@
 
 #include "tests/game/scenes/map/path_fixture.h"
 
-namespace t_game_scenes_path_reference_test {
+namespace t_game_scenes_map_path_reference_test {
 
 // The fills and searches written as the map's rules define them, each a
 // depth-first recursion, on grids of their own.
@@ -439,4 +439,4 @@ TEST_F(PathReference, ADestinationNoNearerThanTheUnitFollowsTheDepthFirstGrid)
     EXPECT_EQ(ref.goal, map.m_GoalDistGrid);
 }
 
-}  // namespace t_game_scenes_path_reference_test
+}  // namespace t_game_scenes_map_path_reference_test

@@ -20,7 +20,7 @@
 #include "model/System.h"
 #include "tests/game/game_fixture.h"
 
-namespace t_game_scenes_ready_phases_test {
+namespace t_game_scenes_ready_ready_phases_test {
 
 class ReadyShop : public GameProject {
 protected:
@@ -347,4 +347,4 @@ TEST_F(ReadyTraining, MatchRulesAndLand)
     EXPECT_FALSE(CanEnterArena(nullptr, g_ArenaList[0]));
 }
 
-}  // namespace t_game_scenes_ready_phases_test
+}  // namespace t_game_scenes_ready_ready_phases_test

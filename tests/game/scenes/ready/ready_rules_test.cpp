@@ -11,7 +11,7 @@
 #include "model/System.h"
 #include "tests/game/game_fixture.h"
 
-namespace t_game_scenes_ready_rules_test {
+namespace t_game_scenes_ready_ready_rules_test {
 
 class ReadyRules : public GameProject {
 protected:
@@ -227,4 +227,4 @@ TEST_F(ReadyRules, ReleasePaysReturnsSkillsAndFreesTheEntry)
     EXPECT_EQ(125, Money());
 }
 
-}  // namespace t_game_scenes_ready_rules_test
+}  // namespace t_game_scenes_ready_ready_rules_test
