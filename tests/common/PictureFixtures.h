@@ -213,12 +213,14 @@ class PictureTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetMesBoxSink(AcceptBox);
+        m_PreviousSink = SetMesBoxSink(AcceptBox);
         m_nBoxesBefore = MesBoxCount();
         const unsigned char black[4] = {0, 0, 0, 0};
         SetTransparentColor(black);
     }
-    void TearDown() override { SetMesBoxSink(nullptr); }
+    // The sink goes back as it was: cleared, a later test's box would be a
+    // real one that nothing answers.
+    void TearDown() override { SetMesBoxSink(m_PreviousSink); }
     int Boxes() const { return MesBoxCount() - m_nBoxesBefore; }
 
     static PICTURE_INFO Info(const char* name, int mask = 0, int cellWidth = 0, int cellHeight = 0)
@@ -233,6 +235,7 @@ protected:
     }
 
     int m_nBoxesBefore = 0;
+    MesBoxSinkFn m_PreviousSink = nullptr;
 };
 
 }  // namespace picture_fixtures
