@@ -6,6 +6,10 @@
 // where they started: "main" (the program's first thread), "crt" (started
 // through the C run time, as the game starts its game loop and event
 // thread) or the module they started in.
+// Under Wine a driver's own threads (a software renderer's, say) are not
+// Windows threads and no Windows call counts them; where the host's process
+// table shows through drive Z:, the "host" lines count every thread of the
+// game process, named as the host names them.
 //   game_idle_w32_bench [SECONDS]     (default 20 in each state)
 #include <windows.h>
 #include <psapi.h>
@@ -13,7 +17,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -77,16 +83,108 @@ std::map<DWORD, ThreadTimes> SampleThreads(DWORD pid, HANDLE process)
     return threads;
 }
 
+// The host's view of the game process, where Wine shows it on drive Z:.
+const char* const kHostProc = "Z:\\proc\\";
+const double kHostTicksPerSecond = 100;  // the host's clock ticks (USER_HZ)
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The host process whose command line names the game program; 0 without one.
+std::string HostProcessOfGame()
+{
+    WIN32_FIND_DATAA found;
+    HANDLE find = FindFirstFileA((std::string(kHostProc) + "*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return "";
+    std::string game;
+    do {
+        const std::string name = found.cFileName;
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (ReadAll(kHostProc + name + "\\cmdline").find("Quorvel2_Game.exe") != std::string::npos) game = name;
+    } while (game.empty() && FindNextFileA(find, &found));
+    FindClose(find);
+    return game;
+}
+
+struct HostThread {
+    std::string name;
+    unsigned long long ticks = 0;  // user + system
+};
+
+std::map<std::string, HostThread> SampleHostThreads(const std::string& process)
+{
+    std::map<std::string, HostThread> threads;
+    if (process.empty()) return threads;
+    const std::string tasks = kHostProc + process + "\\task\\";
+    WIN32_FIND_DATAA found;
+    HANDLE find = FindFirstFileA((tasks + "*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return threads;
+    do {
+        const std::string id = found.cFileName;
+        if (id.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string stat = ReadAll(tasks + id + "\\stat");
+        const size_t open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || close < open) continue;
+        // After the name: the state and ten more fields, then user and system time.
+        std::istringstream rest(stat.substr(close + 1));
+        std::string field;
+        for (int i = 0; i < 11; ++i) rest >> field;
+        unsigned long long user = 0, system = 0;
+        if (!(rest >> user >> system)) continue;
+        threads[id] = {stat.substr(open + 1, close - open - 1), user + system};
+    } while (FindNextFileA(find, &found));
+    FindClose(find);
+    return threads;
+}
+
+// Host threads of one name (a renderer's workers share theirs but for a
+// number) are summed into one line.
+void PrintHost(const std::map<std::string, HostThread>& before, const std::map<std::string, HostThread>& after,
+               double seconds)
+{
+    if (after.empty()) return;
+    std::map<std::string, std::pair<double, int>> byName;
+    double total = 0;
+    for (const auto& t : after) {
+        const auto was = before.find(t.first);
+        const double percent =
+            (t.second.ticks - (was != before.end() ? was->second.ticks : 0)) * 100.0 / kHostTicksPerSecond / seconds;
+        total += percent;
+        std::string name = t.second.name;
+        const size_t dash = name.find_last_of('-');
+        if (dash != std::string::npos && dash + 1 < name.size() &&
+            name.find_first_not_of("0123456789", dash + 1) == std::string::npos)
+            name = name.substr(0, dash) + "-*";
+        byName[name].first += percent;
+        ++byName[name].second;
+    }
+    std::vector<std::pair<double, std::string>> rows;
+    for (const auto& n : byName)
+        rows.push_back({n.second.first, n.first + " (" + std::to_string(n.second.second) + ")"});
+    std::sort(rows.rbegin(), rows.rend());
+    std::printf("           host: process %6.1f %%, %zu threads\n", total, after.size());
+    for (const auto& row : rows)
+        if (row.first >= 0.5) std::printf("           %6.1f %%  %s\n", row.first, row.second.c_str());
+}
+
 // Each thread's share of one core over the while, busiest first; the
 // earliest thread is the program's main thread.
 void Measure(const char* state, GameRun& run, DWORD seconds)
 {
     HANDLE process = run.m_Process.hProcess;
     const DWORD pid = run.m_Process.dwProcessId;
+    const std::string host = HostProcessOfGame();
     const std::map<DWORD, ThreadTimes> before = SampleThreads(pid, process);
+    const std::map<std::string, HostThread> hostBefore = SampleHostThreads(host);
     const ULONGLONG from = GetTickCount64();
     PumpFor(seconds * 1000);
     const std::map<DWORD, ThreadTimes> after = SampleThreads(pid, process);
+    const std::map<std::string, HostThread> hostAfter = SampleHostThreads(host);
     const double wall = (double)(GetTickCount64() - from) * 10000.0;  // 100 ns units
     DWORD mainThread = 0;
     ULONGLONG earliest = ~0ull;
@@ -116,6 +214,7 @@ void Measure(const char* state, GameRun& run, DWORD seconds)
                 rows.size());
     for (const Row& row : rows)
         if (row.percent >= 0.5) std::printf("           %6.1f %%  thread %04lx %s\n", row.percent, row.id, row.name.c_str());
+    PrintHost(hostBefore, hostAfter, wall / 1e7);
     std::fflush(stdout);
 }
 

@@ -94,7 +94,8 @@ build_png x86_64 mingw64.cmake
 . "$here/scripts/wine-env.sh" "$build_root"
 mkdir -p "$HOME"
 printf 'pcm.!default { type null }\n' > "$HOME/.asoundrc"
-if [ ! -f "$WINEPREFIX/.q2-ready" ]; then
+# (The mark names the settings' version, so an older prefix takes new ones.)
+if [ ! -f "$WINEPREFIX/.q2-ready-2" ]; then
   wineboot -i >/dev/null 2>&1 || true
   wineserver -w || true
   reg=$build_root/fonts.reg
@@ -109,9 +110,14 @@ if [ ! -f "$WINEPREFIX/.q2-ready" ]; then
   # A crashing program ends with its backtrace on the console instead of
   # waiting on a crash dialog nobody answers.
   printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n"ShowCrashDialog"=dword:00000000\r\n' >> "$reg"
+  # Wine's Direct3D by default hands drawing to a thread of its own that
+  # spins between frames: next to a software renderer that spin took most
+  # of a core from every running game. Drawn on the caller's thread, an
+  # idle game costs less than half of that.
+  printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Direct3D]\r\n"csmt"=dword:00000000\r\n' >> "$reg"
   iconv -f UTF-8 -t CP932 "$reg" > "$reg.sjis"
   wine regedit "Z:$(echo "$reg.sjis" | tr / \\\\)" >/dev/null 2>&1 || true
   wineserver -w || true
-  [ -d "$WINEPREFIX/drive_c" ] && touch "$WINEPREFIX/.q2-ready"
+  [ -d "$WINEPREFIX/drive_c" ] && touch "$WINEPREFIX/.q2-ready-2"
 fi
 echo "setup: ready ($build_root)"

@@ -269,6 +269,14 @@ void DDFillRect(SD* lpSD, int x, int y, int w, int h, DWORD color)
         g_FillBatch.Rects.push_back({lpSD, x, y, w, h, color});
         return;
     }
+    // An opaque colour blended over anything is that colour: a clear gives
+    // the same pixels without shading each one, which a software renderer
+    // feels on every full-screen fill of every frame.
+    if ((color >> 24) == 0xFF) {
+        const D3DRECT rect = {x, y, x + w, y + h};
+        if (DDBeginScene()) DDClearTarget(lpSD, &rect, color);
+        return;
+    }
     FillWithQuad(lpSD, x, y, w, h, color);
 }
 

@@ -214,6 +214,33 @@ TEST_F(BlitTest, FillsBlendAndBatch)
     EXPECT_EQ(kGreen, Rgb(target, 10, 2));
 }
 
+// An opaque fill gives its colour, alpha included, over whatever the target
+// held, and only inside its rectangle, however far that reaches past an edge.
+TEST_F(BlitTest, OpaqueFillsCoverExactlyTheirRectangle)
+{
+    ASSERT_TRUE(StartD3D());
+    struct {
+        int x, y, w, h;
+        int inside[2], outside[2];
+    } const cases[] = {
+        {8, 8, 16, 16, {8, 8}, {24, 8}},
+        {-8, -8, 16, 16, {7, 7}, {8, 0}},
+        {56, 60, 20, 20, {63, 63}, {55, 63}},
+        {0, 0, 64, 64, {63, 0}, {-1, -1}},
+    };
+    for (const auto& c : cases) {
+        SD* target = Target();
+        DDFillRect(target, 0, 0, 64, 64, 0x40FF0000);  // a see-through pixel under the fill
+        DDFillRect(target, c.x, c.y, c.w, c.h, 0xFF00FF00);
+        EXPECT_EQ(0xFF00FF00u, PixelAt(target, c.inside[0], c.inside[1])) << c.x << "," << c.y;
+        if (c.outside[0] >= 0) {
+            EXPECT_NE(kGreen, Rgb(target, c.outside[0], c.outside[1])) << c.x << "," << c.y;
+        }
+    }
+    DDFillSurface(&g_BackBufferSD, 0xFF0000FF);
+    EXPECT_EQ(kBlue, Rgb(&g_BackBufferSD, 639, 479));
+}
+
 TEST_F(BlitTest, BitmapTextTakesItsGlyphCells)
 {
     ASSERT_TRUE(StartD3D());
