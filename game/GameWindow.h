@@ -65,7 +65,9 @@ extern cWindowList g_WindowList;
 // Plays the scene music of a BGM_KIND on the window thread.
 void PlaySceneBgm(int kind);
 // Tells a worker thread to quit and waits for it, answering what it sends
-// meanwhile; one that still runs after 200 polls of 1 ms is ended by force.
-// Then closes its handle.
-void EndWorkerThread(class THREAD_CLASS* thread);
+// meanwhile, then closes its handle. When it still runs after 200 polls of
+// 1 ms the whole program is ended by force, and the answer is false.
+bool EndWorkerThread(class THREAD_CLASS* thread);
+// Ends the program at once with the exit code, releasing nothing.
+extern void (*g_lpfnEndProgram)(unsigned code);
 #endif

@@ -97,19 +97,33 @@ void PauseAtFrameBoundary(int worker)
     WaitForSingleObject(g_Pause.hResume, INFINITE);
 }
 
-void EndWorkerThread(THREAD_CLASS* thread)
+namespace {
+
+void EndThisProgram(unsigned code) { TerminateProcess(GetCurrentProcess(), code); }
+
+}  // namespace
+
+void (*g_lpfnEndProgram)(unsigned code) = EndThisProgram;
+
+bool EndWorkerThread(THREAD_CLASS* thread)
 {
     // Told before anything else, so a thread waiting for this one lets go
     // and no new one starts.
     thread->TellQuit();
     // A thread cannot wait for its own end; it sees the quit at its next
     // check.
-    if (thread->m_dwThreadID == GetCurrentThreadId()) return;
+    if (thread->m_dwThreadID == GetCurrentThreadId()) return true;
     // The quit again at every poll, a worker blocked sending to this thread
-    // answered meanwhile, and one that still runs after the last poll is
-    // ended by force: a worker that never reaches its quit check cannot hold
-    // the close.
-    thread->Terminate();
+    // answered meanwhile.
+    if (thread->WaitForQuit()) return true;
+    // A worker that never reaches its quit check cannot hold the close: the
+    // program ends with it. Killing the worker alone is no way out, as
+    // whatever it held locked (the heap, the display) stays locked and the
+    // rest of the close waits on it for ever.
+    WriteReport("a worker thread did not quit; the game ends at once");
+    if (g_bTestPlayMode) NotifyEditorEnd(1);
+    g_lpfnEndProgram(0);
+    return false;
 }
 
 // ---- sounds and music ----
@@ -211,8 +225,7 @@ void VIEW_MAIN::OnClose(HWND hWnd)
         g_WindowInfo.Save(WINDOW_FILE_PATH);
     }
     g_BgmPlay.Stop();
-    EndWorkerThread(&g_EventThread);
-    EndWorkerThread(&g_GameLoopThread);
+    if (!EndWorkerThread(&g_EventThread) || !EndWorkerThread(&g_GameLoopThread)) return;
     DestroyWindow(hWnd);
 }
 

@@ -57,6 +57,9 @@ public:
     // 200 ms; messages sent to the calling thread are answered meanwhile.
     // 0 when no thread runs, else the result of closing its handle.
     bool Terminate();
+    // The same ask and wait without the kill: true once no thread runs (its
+    // handle closed), false when it still runs after the last poll.
+    bool WaitForQuit();
     // Called on the thread itself: appends a request under the lock.
     void PostMsg(int kind, int value, int value2);
     // Called by the thread that serves the requests: takes the oldest out
@@ -72,6 +75,8 @@ public:
     void CloseEnded();
 
 private:
+    // The ask and the polls, under the handle's lock; true once it ended.
+    bool WaitForQuitLocked();
     THREAD_CLASS(const THREAD_CLASS&) = delete;
     THREAD_CLASS& operator=(const THREAD_CLASS&) = delete;
 };

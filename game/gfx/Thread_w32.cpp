@@ -39,10 +39,8 @@ bool THREAD_CLASS::Suspend() { return !m_hThread || SuspendThread(m_hThread) != 
 
 bool THREAD_CLASS::Resume() { return !m_hThread || ResumeThread(m_hThread) != (DWORD)-1; }
 
-bool THREAD_CLASS::Terminate()
+bool THREAD_CLASS::WaitForQuitLocked()
 {
-    std::lock_guard<std::mutex> handleLock(m_HandleLock);
-    if (!m_hThread) return false;
     // A suspended thread could not see the quit; a failing call would be
     // failing forever.
     DWORD previous;
@@ -51,6 +49,7 @@ bool THREAD_CLASS::Terminate()
     } while (previous != (DWORD)-1 && previous > 1);
     PostThreadMessageA(m_dwThreadID, WM_QUIT, 0, 0);
     for (int polls = 0; WaitForSingleObject(m_hThread, 0) != WAIT_OBJECT_0;) {
+        if (polls++ == kQuitPolls) return false;
         // A thread blocked sending to this one is answered while it is
         // waited for, or it could never see its quit.
         if (MsgWaitForMultipleObjects(1, &m_hThread, FALSE, 1, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
@@ -58,7 +57,25 @@ bool THREAD_CLASS::Terminate()
             PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
         }
         PostThreadMessageA(m_dwThreadID, WM_QUIT, 0, 0);
-        if (++polls < kQuitPolls) continue;
+    }
+    return true;
+}
+
+bool THREAD_CLASS::WaitForQuit()
+{
+    std::lock_guard<std::mutex> handleLock(m_HandleLock);
+    if (!m_hThread) return true;
+    if (!WaitForQuitLocked()) return false;
+    CloseHandle(m_hThread);
+    m_hThread = nullptr;
+    return true;
+}
+
+bool THREAD_CLASS::Terminate()
+{
+    std::lock_guard<std::mutex> handleLock(m_HandleLock);
+    if (!m_hThread) return false;
+    while (!WaitForQuitLocked()) {
         ECSP("terminate!!");
         // Killed only while it cannot be inside PostMsg, so the request
         // list's lock is never left taken.

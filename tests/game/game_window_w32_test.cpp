@@ -7,6 +7,7 @@
 
 #include "common/MainWindow.h"
 #include "common/MesBox.h"
+#include "common/Report.h"
 #include "game/GameGlobals.h"
 #include "game/GameWindow.h"
 #include "game/SceneManager.h"
@@ -201,7 +202,11 @@ unsigned THREAD_CALL NeverQuits(void*)
 struct StuckClose {
     HANDLE workers[2] = {};
     DWORD took = 0;
+    bool windowKept = false;
 };
+
+std::vector<unsigned> g_EndCodes;
+void RecordEnd(unsigned code) { g_EndCodes.push_back(code); }
 
 // A window thread of its own: the window, both workers stuck, then the close.
 DWORD WINAPI CloseOverStuckWorkers(void* arg)
@@ -214,45 +219,47 @@ DWORD WINAPI CloseOverStuckWorkers(void* arg)
     const DWORD start = GetTickCount();
     SendMessageA(hwnd, WM_CLOSE, 0, 0);
     run->took = GetTickCount() - start;
-    return IsWindow(hwnd) ? 1 : 0;
+    run->windowKept = IsWindow(hwnd) != 0;
+    DestroyWindow(hwnd);
+    return 0;
 }
 
-TEST_F(GameWindowTest, CloseEndsWorkersThatNeverQuitAfterTheirPolls)
+// A worker that never reaches its quit check ends the whole program after
+// its polls: the close goes no further, as a worker killed alone could
+// leave a lock taken that the rest of the close would wait on for ever.
+TEST_F(GameWindowTest, CloseEndsTheProgramWhenAWorkerNeverQuits)
 {
     ScopedWorkFolder folder("close_stuck_workers");
     CreateDirectoryA("user_data", nullptr);
-    gametest::TraceOn trace("EC_close_stuck.txt");
+    ASSERT_TRUE(InitReportFile("Report_Game.txt"));
     g_SceneManager.m_nScene = SCENE_TITLE;  // closes without the question
+    g_EndCodes.clear();
+    void (*const realEnd)(unsigned) = g_lpfnEndProgram;
+    g_lpfnEndProgram = RecordEnd;
     StuckClose run;
     HANDLE closer = CreateThread(nullptr, 0, CloseOverStuckWorkers, &run, 0, nullptr);
     ASSERT_NE(nullptr, closer);
     const bool closed = WaitForSingleObject(closer, 10000) == WAIT_OBJECT_0;
-    if (!closed) {
-        // A close that waits for ever: the workers and the closing thread
-        // are ended here so the other tests can run.
-        TerminateThread(closer, 1);
-        g_EventThread.Terminate();
-        g_GameLoopThread.Terminate();
-    }
-    ASSERT_TRUE(closed) << "the close still waits after 10 s";
-    DWORD code = 1;
-    GetExitCodeThread(closer, &code);
+    if (!closed) TerminateThread(closer, 1);
     CloseHandle(closer);
-    EXPECT_EQ(0u, code);
-    // A quit first, then 200 polls of 1 ms for each worker before it is ended.
-    EXPECT_GE(run.took, 2 * 190u);
+    g_lpfnEndProgram = realEnd;
+    // The stuck workers are this test's to end.
+    g_EventThread.Terminate();
+    g_GameLoopThread.Terminate();
+    ASSERT_TRUE(closed) << "the close still waits after 10 s";
+    EXPECT_EQ(std::vector<unsigned>{0u}, g_EndCodes);
+    EXPECT_TRUE(run.windowKept) << "nothing more is done after the program's end";
+    // A quit first, then 200 polls of 1 ms for the first worker.
+    EXPECT_GE(run.took, 190u);
     EXPECT_LT(run.took, 3000u);
     for (HANDLE worker : run.workers) {
         ASSERT_NE(nullptr, worker);
-        EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(worker, 0));
+        EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(worker, 5000));
         CloseHandle(worker);
     }
-    EXPECT_EQ(nullptr, g_EventThread.m_hThread);
-    EXPECT_EQ(nullptr, g_GameLoopThread.m_hThread);
-    const std::string text = trace.Text();
-    size_t ends = 0;
-    for (size_t at = text.find("terminate!!"); at != std::string::npos; at = text.find("terminate!!", at + 1)) ++ends;
-    EXPECT_EQ(2u, ends) << text;
+    const std::string report = ReadAllText("Report_Game.txt");
+    g_szReportFileName[0] = '\0';
+    EXPECT_NE(std::string::npos, report.find("did not quit")) << report;
 }
 
 }  // namespace t_game_game_window_w32_test
