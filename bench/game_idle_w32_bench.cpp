@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -87,14 +86,6 @@ std::map<DWORD, ThreadTimes> SampleThreads(DWORD pid, HANDLE process)
 const char* const kHostProc = "Z:\\proc\\";
 const double kHostTicksPerSecond = 100;  // the host's clock ticks (USER_HZ)
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The host process whose command line names the game program; 0 without one.
 std::string HostProcessOfGame()
 {
@@ -105,7 +96,7 @@ std::string HostProcessOfGame()
     do {
         const std::string name = found.cFileName;
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        if (ReadAll(kHostProc + name + "\\cmdline").find("Quorvel2_Game.exe") != std::string::npos) game = name;
+        if (ReadAllText(kHostProc + name + "\\cmdline").find("Quorvel2_Game.exe") != std::string::npos) game = name;
     } while (game.empty() && FindNextFileA(find, &found));
     FindClose(find);
     return game;
@@ -127,7 +118,7 @@ std::map<std::string, HostThread> SampleHostThreads(const std::string& process)
     do {
         const std::string id = found.cFileName;
         if (id.find_first_not_of("0123456789") != std::string::npos) continue;
-        const std::string stat = ReadAll(tasks + id + "\\stat");
+        const std::string stat = ReadAllText(tasks + id + "\\stat");
         const size_t open = stat.find('('), close = stat.rfind(')');
         if (open == std::string::npos || close == std::string::npos || close < open) continue;
         // After the name: the state and ten more fields, then user and system time.

@@ -435,13 +435,6 @@ int GameMain(HINSTANCE instance, int nCmdShow)
 
     const int exitCode = RunMessageLoop();
     if (g_bTestPlayMode) NotifyEditorEnd(1);
-    if (g_GameLoopThread.m_bKilled || g_EventThread.m_bKilled) {
-        // A worker ended by force may have left the heap or the graphics
-        // driver locked: releasing anything could wait for ever, and the
-        // system frees it all with the process.
-        ReleaseGameMutex(&mutex);
-        TerminateProcess(GetCurrentProcess(), (UINT)exitCode);
-    }
     UnInitGame();
     ECSP("UnInitGame後");
     ReleaseGameMutex(&mutex);

@@ -75,6 +75,12 @@ void FillWithQuad(SD* lpSD, int x, int y, int w, int h, DWORD color)
     DDRestoreRenderTarget();
 }
 
+void ClearRect(SD* lpSD, int x, int y, int w, int h, D3DCOLOR color)
+{
+    const D3DRECT rect = {x, y, x + w, y + h};
+    if (DDBeginScene()) DDClearTarget(lpSD, &rect, color);
+}
+
 void FillDirectDraw(SD* lpSD, int x, int y, int w, int h, DWORD color)
 {
     if (!lpSD->lpDDPart || !lpSD->lpDDPart->lpSurface) return;
@@ -261,8 +267,7 @@ void DDFillRect(SD* lpSD, int x, int y, int w, int h, DWORD color)
     }
     if (dt->bTransparent && color == lpDTCon->dwKeyColor) {
         // The key colour on a transparent target means "nothing here".
-        const D3DRECT rect = {x, y, x + w, y + h};
-        if (DDBeginScene()) DDClearTarget(lpSD, &rect, lpDTCon->dwClearTransparent);
+        ClearRect(lpSD, x, y, w, h, lpDTCon->dwClearTransparent);
         return;
     }
     if (g_FillBatch.bCollecting) {
@@ -273,8 +278,7 @@ void DDFillRect(SD* lpSD, int x, int y, int w, int h, DWORD color)
     // the same pixels without shading each one, which a software renderer
     // feels on every full-screen fill of every frame.
     if ((color >> 24) == 0xFF) {
-        const D3DRECT rect = {x, y, x + w, y + h};
-        if (DDBeginScene()) DDClearTarget(lpSD, &rect, color);
+        ClearRect(lpSD, x, y, w, h, color);
         return;
     }
     FillWithQuad(lpSD, x, y, w, h, color);
