@@ -121,7 +121,12 @@ bool EndWorkerThread(THREAD_CLASS* thread)
     // whatever it held locked (the heap, the display) stays locked and the
     // rest of the close waits on it for ever.
     WriteReport("a worker thread did not quit; the game ends at once");
-    if (g_bTestPlayMode) NotifyEditorEnd(1);
+    // The editor hears the end as from any close: once for the window and
+    // once for the program.
+    if (g_bTestPlayMode) {
+        NotifyEditorEnd(1);
+        NotifyEditorEnd(1);
+    }
     g_lpfnEndProgram(0);
     return false;
 }
