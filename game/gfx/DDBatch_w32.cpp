@@ -46,7 +46,7 @@ bool GrowIndexBuffer(UINT quads)
     const UINT indexQuads = capacity > kMaxQuadsPerDraw ? kMaxQuadsPerDraw : capacity;
     ReleaseCom(b.lpIB);
     b.nIndexQuads = 0;
-    if (FAILED(lpDevice->CreateIndexBuffer(indexQuads * 4 * sizeof(WORD), D3DUSAGE_WRITEONLY, D3DFMT_INDEX16,
+    if (FAILED(lpDevice->CreateIndexBuffer(indexQuads * 6 * sizeof(WORD), D3DUSAGE_WRITEONLY, D3DFMT_INDEX16,
                                            D3DPOOL_MANAGED, &b.lpIB, nullptr))) {
         b.lpIB = nullptr;
         return false;
@@ -56,7 +56,12 @@ bool GrowIndexBuffer(UINT quads)
         ReleaseCom(b.lpIB);
         return false;
     }
-    for (UINT i = 0; i < indexQuads * 4; ++i) indices[i] = (WORD)i;
+    // Each quad's two triangles as its strip would make them, wound alike.
+    for (UINT q = 0; q < indexQuads; ++q) {
+        const WORD v = (WORD)(q * 4);
+        const WORD quad[6] = {v, (WORD)(v + 1), (WORD)(v + 2), (WORD)(v + 2), (WORD)(v + 1), (WORD)(v + 3)};
+        CopyMemory(indices + q * 6, quad, sizeof(quad));
+    }
     b.lpIB->Unlock();
     b.nIndexQuads = indexQuads;
     return true;
@@ -92,7 +97,8 @@ bool UploadQuads()
     return true;
 }
 
-// One draw per quad, in parts whose indices stay within 16 bits.
+// One draw for the run, in parts whose indices stay within 16 bits: each
+// draw call costs a software renderer about as much as a small quad.
 void DrawUploadedQuads(UINT first, UINT count)
 {
     QUAD_BUFFERS& b = g_QuadBuffers;
@@ -102,8 +108,7 @@ void DrawUploadedQuads(UINT first, UINT count)
     for (UINT part = 0; part < count; part += kMaxQuadsPerDraw) {
         const UINT inPart = count - part < kMaxQuadsPerDraw ? count - part : kMaxQuadsPerDraw;
         const INT base = (INT)((first + part) * 4);
-        for (UINT k = 0; k < inPart; ++k)
-            lpDevice->DrawIndexedPrimitive(D3DPT_TRIANGLESTRIP, base, 4 * k, 4, 4 * k, 2);
+        lpDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, base, 0, 4 * inPart, 0, 2 * inPart);
     }
 }
 

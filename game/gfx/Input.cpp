@@ -65,13 +65,7 @@ void RepeatAxis(INPUT_CLASS* in, unsigned short bits, unsigned short previous, i
 
 }  // namespace
 
-bool INPUT_CLASS::KeyHeld(int vk)
-{
-    // Taken whether or not the key is down, so that a press seen held now
-    // is not seen again once it is let go.
-    const bool pressed = m_lpSource->TakePress(vk);
-    return m_lpSource->KeyDown(vk) || pressed;
-}
+bool INPUT_CLASS::KeyHeld(int vk) { return m_lpSource->TakeHeldOrPressed(vk); }
 
 bool INPUT_CLASS::PollJoystick(int id, int retry, JOY_STATE* state)
 {

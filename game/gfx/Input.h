@@ -61,6 +61,13 @@ public:
     // True once for a key pressed since the last time it was asked about:
     // a tap shorter than a frame is still seen by one read.
     virtual bool TakePress(int) { return false; }
+    // Down now, or pressed since last asked; the press is taken either way,
+    // so that a press seen held now is not seen again once it is let go.
+    virtual bool TakeHeldOrPressed(int vk)
+    {
+        const bool pressed = TakePress(vk);
+        return KeyDown(vk) || pressed;
+    }
 };
 INPUT_SOURCE* SystemInputSource();
 

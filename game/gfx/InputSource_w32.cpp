@@ -10,6 +10,9 @@ public:
     bool KeyDown(int vk) override { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
     // The system keeps the press for the next caller (the low bit).
     bool TakePress(int vk) override { return (GetAsyncKeyState(vk) & 1) != 0; }
+    // One call for both bits: under Wine each call also reads the display's
+    // pending events, a dozen keys a frame.
+    bool TakeHeldOrPressed(int vk) override { return (GetAsyncKeyState(vk) & 0x8001) != 0; }
     bool PollJoystick(int id, JOY_STATE* state) override
     {
         JOYINFOEX info = {};

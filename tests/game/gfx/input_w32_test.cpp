@@ -76,6 +76,30 @@ TEST(InputSystem, TypedKeysAreReadInAFocusedWindow)
     DestroyWindow(hwnd);
 }
 
+// Down and up between two reads: the first read sees the button, the
+// next one no longer does.
+TEST(InputSystem, ATapBetweenReadsIsReadOnce)
+{
+    HWND hwnd = gametest::PlainWindow(true);
+    ASSERT_NE(nullptr, hwnd);
+    SetForegroundWindow(hwnd);
+    SetFocus(hwnd);
+    INPUT_CLASS input;
+    input.InitButtonMasks();
+    ReadFrame(&input);
+    for (WORD k : {(WORD)VK_DOWN, (WORD)'Z'}) {
+        SendKey(k, false);
+        SendKey(k, true);
+    }
+    ReadFrame(&input);
+    EXPECT_EQ(DIR_DOWN, input.m_wDir);
+    EXPECT_EQ(1, input.m_wButton);
+    ReadFrame(&input);
+    EXPECT_EQ(0, input.m_wDir);
+    EXPECT_EQ(0, input.m_wButton);
+    DestroyWindow(hwnd);
+}
+
 TEST(InputSystem, MissingJoystickIsPolledAgainAfterTheWait)
 {
     JOYINFOEX info = {};
