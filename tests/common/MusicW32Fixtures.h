@@ -84,6 +84,19 @@ private:
 // Message boxes are recorded, never shown.
 inline int AnswerBox(const MesBoxRecord&) { return IDOK; }
 
+// Boxes answered by AnswerBox for one test; whatever took them before
+// takes them again afterwards.
+class AnsweredBoxes {
+public:
+    AnsweredBoxes() : m_previous(SetMesBoxSink(AnswerBox)) {}
+    ~AnsweredBoxes() { SetMesBoxSink(m_previous); }
+    AnsweredBoxes(const AnsweredBoxes&) = delete;
+    AnsweredBoxes& operator=(const AnsweredBoxes&) = delete;
+
+private:
+    MesBoxSinkFn m_previous;
+};
+
 inline std::string SourceFile(const char* relative)
 {
     const char* root = std::getenv("Q2_SOURCE_DIR");

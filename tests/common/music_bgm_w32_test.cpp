@@ -22,7 +22,7 @@ bool NoMidiOutput() { return midiOutGetNumDevs() == 0; }
 
 TEST(BgmPlay, WithoutVoxEverythingStaysSilent)
 {
-    SetMesBoxSink(AnswerBox);
+    AnsweredBoxes answered;
     HiddenLibrary hidden(L"Vox.dll");
     ASSERT_TRUE(hidden.Moved());
     Tables t;

@@ -79,7 +79,7 @@ TEST(OggBinding, PlayDrivesThePlayerInOrder)
 
 TEST(OggBinding, MissingLibraryFailsWithItsBox)
 {
-    SetMesBoxSink(AnswerBox);
+    AnsweredBoxes answered;
     HiddenLibrary hidden(L"Vox.dll");
     ASSERT_TRUE(hidden.Moved());
     cOggPlay ogg;

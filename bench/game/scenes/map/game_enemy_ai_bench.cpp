@@ -14,19 +14,18 @@
 #include <windows.h>
 #endif
 
+#include "bench/game/scenes/map/BenchLands.h"
 #include "game/GameGlobals.h"
 #include "game/Party.h"
 #include "game/scenes/battle/BattleChara.h"
 #include "game/scenes/map/MapScene.h"
 #include "model/Class.h"
 #include "model/Globals.h"
-#include "model/Land.h"
 #include "model/Skill.h"
 #include "model/Stage.h"
 
 namespace {
 
-enum { LAND_PLAIN, LAND_WALL, LAND_HILL, LAND_FOREST };
 enum { SKILL_ATTACK = 1, SKILL_MAGIC = 2, SKILL_HEAL = 3 };
 const int kSize = 64;
 const int kParty = 50;
@@ -49,11 +48,7 @@ double CpuMilliseconds()
 void SetUpTables()
 {
     g_System.SetDefaults();
-    g_LandList.clear();
-    g_LandList.Resize(4);
-    g_LandList[LAND_WALL].m_bNoMove = 1;
-    g_LandList[LAND_HILL].m_nMoveCost = 2;
-    g_LandList[LAND_FOREST].m_nMoveCost = 3;
+    SetUpBenchLands();
     g_ClassList.clear();
     g_ClassList.Resize(3);
     for (cClass& cls : g_ClassList) {
@@ -132,10 +127,8 @@ void MakeStage(cMapScene& map, LIST_CLASS<cEnemy>& enemies, bool everyKind)
     g_Stage.m_GroupPos.Resize(2);
     g_Stage.m_GroupPos[1].m_Cells = VECTOR_CLASS<cPoint>{{60, 60}, {61, 60}, {60, 61}, {62, 62}};
     map.PrepareBoard();
-    const int lands[] = {LAND_PLAIN, LAND_PLAIN, LAND_PLAIN, LAND_PLAIN, LAND_PLAIN, LAND_PLAIN,
-                         LAND_HILL,  LAND_HILL,  LAND_FOREST, LAND_WALL};
     for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) g_Stage.m_MapChip.At(GetMapIndex(x, y)) = lands[rng() % 10];
+        for (int x = 0; x < kSize; ++x) g_Stage.m_MapChip.At(GetMapIndex(x, y)) = RandomBenchLand(rng);
     auto freeCell = [&](int* x, int* y) {
         do {
             *x = (int)(rng() % kSize);

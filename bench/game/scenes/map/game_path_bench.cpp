@@ -11,19 +11,19 @@
 #include <functional>
 #include <random>
 
+#include "bench/game/scenes/map/BenchLands.h"
 #include "game/GameGlobals.h"
 #include "game/Party.h"
 #include "game/scenes/map/MapScene.h"
 #include "model/Class.h"
 #include "model/Globals.h"
-#include "model/Land.h"
 #include "model/Stage.h"
 
 namespace {
 
 typedef std::chrono::steady_clock Clock;
 
-enum { LAND_PLAIN, LAND_WALL, LAND_HILL, LAND_FOREST, CLASS_WALKER = 1, CLASS_FLYER = 2 };
+enum { CLASS_WALKER = 1, CLASS_FLYER = 2 };
 
 // Mean microseconds of one call, over as many calls as fit in 200 ms (at
 // least 5).
@@ -42,11 +42,7 @@ double MeanMicroseconds(const std::function<void()>& call)
 
 void SetUpTables()
 {
-    g_LandList.clear();
-    g_LandList.Resize(4);
-    g_LandList[LAND_WALL].m_bNoMove = 1;
-    g_LandList[LAND_HILL].m_nMoveCost = 2;
-    g_LandList[LAND_FOREST].m_nMoveCost = 3;
+    SetUpBenchLands();
     g_ClassList.clear();
     g_ClassList.Resize(3);
     g_ClassList[CLASS_FLYER].m_bFly = 1;
@@ -61,11 +57,9 @@ void MakeStage(cMapScene& map, LIST_CLASS<cEnemy>& enemies, int size)
     g_Stage.Resize(size, size);
     map.PrepareBoard();
     enemies.clear();
-    const int lands[] = {LAND_PLAIN, LAND_PLAIN, LAND_PLAIN, LAND_PLAIN, LAND_PLAIN, LAND_PLAIN,
-                         LAND_HILL,  LAND_HILL,  LAND_FOREST, LAND_WALL};
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            g_Stage.m_MapChip.At(GetMapIndex(x, y)) = lands[rng() % 10];
+            g_Stage.m_MapChip.At(GetMapIndex(x, y)) = RandomBenchLand(rng);
             if (rng() % 20 != 0) continue;
             enemies.emplace_back();
             cEnemy& enemy = enemies.back();
