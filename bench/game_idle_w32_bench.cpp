@@ -86,20 +86,30 @@ std::map<DWORD, ThreadTimes> SampleThreads(DWORD pid, HANDLE process)
 const char* const kHostProc = "Z:\\proc\\";
 const double kHostTicksPerSecond = 100;  // the host's clock ticks (USER_HZ)
 
-// The host process whose command line names the game program; 0 without one.
-std::string HostProcessOfGame()
+// The entries of a host folder named by a number: processes in the process
+// table, threads in a process's task folder.
+std::vector<std::string> NumberedEntries(const std::string& folder)
 {
+    std::vector<std::string> entries;
     WIN32_FIND_DATAA found;
-    HANDLE find = FindFirstFileA((std::string(kHostProc) + "*").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE) return "";
-    std::string game;
+    HANDLE find = FindFirstFileA((folder + "*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return entries;
     do {
         const std::string name = found.cFileName;
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        if (ReadAllText(kHostProc + name + "\\cmdline").find("Quorvel2_Game.exe") != std::string::npos) game = name;
-    } while (game.empty() && FindNextFileA(find, &found));
+        if (name.find_first_not_of("0123456789") == std::string::npos) entries.push_back(name);
+    } while (FindNextFileA(find, &found));
     FindClose(find);
-    return game;
+    return entries;
+}
+
+// The host process whose command line names the game program; empty
+// without one.
+std::string HostProcessOfGame()
+{
+    for (const std::string& process : NumberedEntries(kHostProc))
+        if (ReadAllText(kHostProc + process + "\\cmdline").find("Quorvel2_Game.exe") != std::string::npos)
+            return process;
+    return "";
 }
 
 struct HostThread {
@@ -112,12 +122,7 @@ std::map<std::string, HostThread> SampleHostThreads(const std::string& process)
     std::map<std::string, HostThread> threads;
     if (process.empty()) return threads;
     const std::string tasks = kHostProc + process + "\\task\\";
-    WIN32_FIND_DATAA found;
-    HANDLE find = FindFirstFileA((tasks + "*").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE) return threads;
-    do {
-        const std::string id = found.cFileName;
-        if (id.find_first_not_of("0123456789") != std::string::npos) continue;
+    for (const std::string& id : NumberedEntries(tasks)) {
         const std::string stat = ReadAllText(tasks + id + "\\stat");
         const size_t open = stat.find('('), close = stat.rfind(')');
         if (open == std::string::npos || close == std::string::npos || close < open) continue;
@@ -128,8 +133,7 @@ std::map<std::string, HostThread> SampleHostThreads(const std::string& process)
         unsigned long long user = 0, system = 0;
         if (!(rest >> user >> system)) continue;
         threads[id] = {stat.substr(open + 1, close - open - 1), user + system};
-    } while (FindNextFileA(find, &found));
-    FindClose(find);
+    }
     return threads;
 }
 
