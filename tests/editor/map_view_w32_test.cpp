@@ -271,6 +271,14 @@ struct PickerStep {
         KillTimer(nullptr, id);
         Step()(picker->m_hWnd);
     }
+    // A named callback, not a lambda: a lambda's pointer has the default
+    // calling convention, which on 32-bit Windows is not the timer's.
+    static void CALLBACK GiveUp(HWND, UINT, UINT_PTR id, DWORD)
+    {
+        KillTimer(nullptr, id);
+        if (DLG_SELECTGRAPHIC::s_lpInstance && DLG_SELECTGRAPHIC::s_lpInstance->m_hWnd)
+            PostMessageA(DLG_SELECTGRAPHIC::s_lpInstance->m_hWnd, WM_CLOSE, 0, 0);
+    }
 };
 
 void ClickClient(HWND picker, int x, int y)
@@ -323,11 +331,7 @@ TEST_F(MapView, PickerReturnsTheCellClicked)
         ClientToScreen(picker, &at);
         Input(at, MOUSEEVENTF_LEFTDOWN);
         Input(at, MOUSEEVENTF_LEFTUP);
-        giveUp = SetTimer(nullptr, 0, 3000, [](HWND, UINT, UINT_PTR id, DWORD) {
-            KillTimer(nullptr, id);
-            if (DLG_SELECTGRAPHIC::s_lpInstance && DLG_SELECTGRAPHIC::s_lpInstance->m_hWnd)
-                PostMessageA(DLG_SELECTGRAPHIC::s_lpInstance->m_hWnd, WM_CLOSE, 0, 0);
-        });
+        giveUp = SetTimer(nullptr, 0, 3000, PickerStep::GiveUp);
     };
     SetTimer(nullptr, 0, 100, PickerStep::OnTimer);
     int clicked = -5;
