@@ -115,6 +115,14 @@ void cMapTools::EventPenAt(int x, int y)
         m_Stage.PutEvent(&m_State.m_PltEvent, x, y);
 }
 
+// A move with the button up means the stroke's release went to another
+// window: the stroke ends unpainted, as the preview has already gone, and a
+// release that comes later has no start cell to draw from.
+void cMapTools::EndLostStroke(unsigned msg)
+{
+    if (msg == MAPMSG_MOVE && !m_bLeftHeld) m_State.m_bToolStroke = 0;
+}
+
 void cMapTools::LineTool(unsigned msg)
 {
     if (Refused()) return;
@@ -125,6 +133,7 @@ void cMapTools::LineTool(unsigned msg)
         m_Port.PushUndo();
         return;
     }
+    EndLostStroke(msg);
     // A release whose press was elsewhere (a dialog's double-click closed
     // over the map) ends no stroke: its start cell is stale.
     if (msg != MAPMSG_LUP || !m_State.m_bToolStroke) return;
@@ -147,6 +156,7 @@ void cMapTools::RectTool(unsigned msg)
         m_State.m_bToolStroke = 1;
         m_Port.PushUndo();
     }
+    EndLostStroke(msg);
     if (!m_State.m_bToolStroke) return;
     if ((msg == MAPMSG_LDOWN || msg == MAPMSG_MOVE) && m_bLeftHeld) {
         m_State.m_nRectW = std::abs(m_nCursorX - m_State.m_nRectX) + 1;

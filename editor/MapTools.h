@@ -136,6 +136,7 @@ private:
     // The whole block with its first entry at (x, y).
     void PenBlockAt(int x, int y);
     void PlaceEnemy(int x, int y, int index);
+    void EndLostStroke(unsigned msg);
     void EventPenAt(int x, int y);
 };
 

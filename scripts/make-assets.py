@@ -35,6 +35,8 @@ GLYPHS = {
 
 # The transparent colour of a new project (its key colour is black).
 KEY = (0, 0, 0)
+# The colour of the numbers on the cells of a sheet.
+LABEL = (250, 250, 250)
 
 
 def hue(index, count, light=1.0):
@@ -145,7 +147,7 @@ def cell_sheet(width, height, cell_w, cell_h, masked, label, per_row=None, light
                 canvas.fill(x, y, cell_w, cell_h, color)
                 canvas.frame(x, y, cell_w, cell_h, darker(color))
             if cell_h >= 12:
-                canvas.centred_text(x, y, cell_w, cell_h, str(n), (250, 250, 250), scale)
+                canvas.centred_text(x, y, cell_w, cell_h, str(n), LABEL, scale)
     return canvas
 
 
@@ -172,10 +174,21 @@ def character_sheet(sheet, colour_mask):
     return canvas
 
 
+# The sides' marks on the map units. The map chips take every hue of the
+# wheel, each with one channel low, so a saturated mark would vanish on some
+# ground: a friend's mark is pale blue, bright on every channel, a foe's near
+# black (black itself is the transparent colour). The pale blue stays below
+# the white of the menus' arrow, which the play tests look for on the map.
+FRIEND_MARK = (200, 230, 255)
+FOE_MARK = (16, 16, 16)
+# How far, as a distance in RGB, a mark stays from every ground colour.
+MARK_CLEARANCE = 100
+
+
 def map_chara_sheet():
     """Map units in 32 x 32 cells: column = enemy flag + 2 x (picture / 20),
     row = picture mod 20. Both sides of a picture share its colour and
-    number; a friend wears a blue border with a flag on top, a foe a red
+    number; a friend wears a pale blue border with a flag on top, a foe a black
     border with two horns, so the sides are told apart on the map."""
     canvas = Canvas(512, 640, KEY)
     for r in range(20):
@@ -183,7 +196,7 @@ def map_chara_sheet():
             n = (c // 2) * 20 + r
             foe = c % 2 == 1
             x, y = c * 32, r * 32
-            side = (230, 50, 50) if foe else (60, 120, 250)
+            side = FOE_MARK if foe else FRIEND_MARK
             canvas.fill(x + 4, y + 4, 24, 24, hue(n, 24, 0.8))
             canvas.frame(x + 4, y + 4, 24, 24, side, 2)
             if foe:
@@ -191,8 +204,19 @@ def map_chara_sheet():
                 canvas.fill(x + 23, y + 1, 5, 3, side)
             else:
                 canvas.fill(x + 12, y + 1, 8, 3, side)
-            canvas.centred_text(x, y, 32, 32, str(n), (250, 250, 250), 2)
+            canvas.centred_text(x, y, 32, 32, str(n), LABEL, 2)
     return canvas
+
+
+def check_marks_clear_of(ground):
+    """Fails when a side's mark comes near a colour the ground chips show.
+    The chips' numbers are left out: a unit's body covers them."""
+    colours = {bytes(ground.pixels[i:i + 3]) for i in range(0, len(ground.pixels), 3)} - {bytes(LABEL)}
+    for name, mark in (("friend", FRIEND_MARK), ("foe", FOE_MARK)):
+        near = min(colours, key=lambda c: math.dist(c, mark))
+        if math.dist(near, mark) < MARK_CLEARANCE:
+            raise SystemExit("make-assets.py: the %s mark %s is too near the ground colour %s"
+                             % (name, mark, tuple(near)))
 
 
 def effect_sheet(sheet):
@@ -306,6 +330,7 @@ def pictures():
     # Map chips: 8 columns of 32 x 32 cells, chips 0 to 255.
     out["image/MapChip.png"] = cell_sheet(256, 1024, 32, 32, False, lambda c, r: r * 8 + c)
     out["image/MapChara.png"] = map_chara_sheet()
+    check_marks_clear_of(out["image/MapChip.png"])
     for k in range(8):
         out["image/Character%d.png" % (k + 1)] = character_sheet(k, False)
         out["image/Character%d_color.png" % (k + 1)] = character_sheet(k, True)

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Builds the programs and starts the editor on the bundled default project.
-#   scripts/run-editor.sh [BUILD_ROOT]     (default: ./build)
-# Only the programs and the distribution folder are built, no tests; when
-# nothing changed it starts in seconds.
+# Builds the programs and starts the editor on the bundled default project,
+# or with --game (scripts/run-game.sh) the game on the sample game.
+#   scripts/run-editor.sh [--game] [BUILD_ROOT]     (default: ./build)
+# Only the programs, the distribution folder and the sample game are built,
+# no tests; when nothing changed it starts in seconds.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+folder=dist program=Quorvel2.exe
+if [ "${1:-}" = --game ]; then
+  folder=sample program=Quorvel2_Game.exe
+  shift
+fi
 build_root=${1:-$here/build}
 "$here/scripts/setup.sh" "$build_root" >/dev/null
 build_root=$(cd "$build_root" && pwd)
@@ -34,17 +40,17 @@ else
 fi
 configure "$tree" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$here/cmake/$toolchain" \
   -DQ2_PNG_PREFIX="$build_root/deps/$png" -DQ2_HOST_MKPROJECT="$build_root/native/tools/mkproject"
-# The programs with the template project, pictures, sounds and "System.ini".
-cmake --build "$tree" -j "$jobs" --target dist
-dist=$tree/dist
-if [ ! -f "$dist/Quorvel2.exe" ]; then
-  echo "The editor is not there yet: $dist/Quorvel2.exe was not built." >&2
+# The programs with the template project, pictures, sounds and "System.ini";
+# the sample game with the game program and the same pictures and sounds.
+cmake --build "$tree" -j "$jobs" --target dist sample_game
+if [ ! -f "$tree/$folder/$program" ]; then
+  echo "The program is not there yet: $tree/$folder/$program was not built." >&2
   exit 1
 fi
 . "$here/scripts/wine-env.sh" "$build_root"
-cd "$dist"
+cd "$tree/$folder"
 if [ -n "${DISPLAY:-}" ]; then
-  exec wine Quorvel2.exe
+  exec wine "$program"
 else
-  exec xvfb-run -a -s "-screen 0 1024x768x24" wine Quorvel2.exe
+  exec xvfb-run -a -s "-screen 0 1024x768x24" wine "$program"
 fi

@@ -349,6 +349,34 @@ TEST(MapTools, LineAndRectangleActOnlyOnAStrokePressedOnTheMap)
     }
 }
 
+// The release of a stroke was lost (it came over another window): the next
+// move already has the button up. The stroke ends there, as the pen's does,
+// so a stray release later paints nothing from its old start cell.
+TEST(MapTools, LineAndRectangleEndAStrokeWhoseButtonIsUp)
+{
+    struct Message {
+        unsigned msg;
+        int x, y;
+        int held;  // the left button as the message gives it
+    };
+    const std::vector<Message> lost = {
+        {MAPMSG_LDOWN, 0, 0, 1}, {MAPMSG_MOVE, 2, 1, 1}, {MAPMSG_MOVE, 3, 2, 0}, {MAPMSG_LUP, 6, 4, 0}};
+    for (int tool : {TOOL_LINE, TOOL_RECT}) {
+        SCOPED_TRACE(tool);
+        MapFixture f;
+        f.SetTool(tool);
+        for (const Message& m : lost) {
+            f.tools.m_bLeftHeld = m.held;
+            f.Send(m.msg, m.x, m.y);
+        }
+        EXPECT_TRUE(f.Painted().empty());
+        EXPECT_FALSE(f.state->m_bToolStroke);
+        // The next stroke draws from its own press.
+        f.Drag(5, 3, 5, 4);
+        EXPECT_EQ((std::set<std::pair<int, int>>{{5, 3}, {5, 4}}), f.Painted());
+    }
+}
+
 TEST(MapTools, InvalidBlockChipsAreSkipped)
 {
     MapFixture f;
