@@ -26,9 +26,9 @@
 #include "model/PartyVariables.h"
 #include "model/SkillList.h"
 #include "model/System.h"
-#include "tests/game/menus/MenuDriveFixture.h"
+#include "tests/game/MenuDriveFixture.h"
 
-namespace t_game_menus_ready_phases_w32_test {
+namespace t_game_scenes_ready_ready_phases_w32_test {
 
 const int SE_BOUGHT = 8;
 const int SE_SAVED = 12;
@@ -289,4 +289,4 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
     EXPECT_EQ(3, g_Party.GetStockCount(0, 2));
 }
 
-}  // namespace t_game_menus_ready_phases_w32_test
+}  // namespace t_game_scenes_ready_ready_phases_w32_test

@@ -17,7 +17,7 @@
 #include "game/GameLoop.h"
 #include "game/SceneManager.h"
 #include "game/gfx/Input.h"
-#include "tests/game/map/MapStageFixture.h"
+#include "tests/game/MapStageFixture.h"
 
 // The keys held in the frame being read.
 class ScriptedKeys : public INPUT_SOURCE {

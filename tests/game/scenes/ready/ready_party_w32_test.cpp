@@ -18,9 +18,9 @@
 #include "game/scenes/ready/ReadyTraining.h"
 #include "model/PartyVariables.h"
 #include "model/System.h"
-#include "tests/game/menus/MenuDriveFixture.h"
+#include "tests/game/MenuDriveFixture.h"
 
-namespace t_game_menus_ready_party_w32_test {
+namespace t_game_scenes_ready_ready_party_w32_test {
 
 enum { LIMITED = 2, HERB = 3, SAVE_SLOT = 4 };
 
@@ -321,4 +321,4 @@ TEST_F(ReadyParty, TrainingTakesAnEntrantFromThePartyGrid)
     EXPECT_EQ(READYPHASE_MAIN_MENU, Scene()->m_nState);
 }
 
-}  // namespace t_game_menus_ready_party_w32_test
+}  // namespace t_game_scenes_ready_ready_party_w32_test
