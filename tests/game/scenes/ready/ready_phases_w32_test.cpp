@@ -242,6 +242,9 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
         member.m_strComment = "闘技場を目指す。";
         member.m_strTrainingComment = "";
         EXPECT_EQ(noteWindow(FramePixels()), training) << "the arena text, not the description";
+        // Without a note both frames above would match as well.
+        member.m_strComment = "";
+        EXPECT_NE(noteWindow(FramePixels()), training) << "the note is drawn";
         EXPECT_EQ(0, g_bTrainingStatusText) << "only while the training draws";
         member.m_strComment = comment;
         member.m_strTrainingComment = arenaText;
