@@ -17,6 +17,7 @@
 #include "game/CharaView.h"
 #include "game/Party.h"
 #include "game/SaveFile.h"
+#include "game/ScreenPos.h"
 #include "game/scenes/ready/ReadyScene.h"
 #include "game/scenes/ready/ReadyTraining.h"
 #include "game/scenes/title/TitleScene.h"
@@ -106,6 +107,7 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
     OpenCommand(2);
     Frame();
     Press('Z');  // buy
+    ExpectWindowsAt({{"shop list", g_ShopListPos}});
     Frame({}, "ready_shop_buy.bmp");
     Press('Z');  // skill 1
     Press(VK_UP);
@@ -147,6 +149,7 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
     OpenCommand(7);
     Frame();
     EXPECT_EQ(2, Row());
+    ExpectWindowsAt({{"save slots", g_ReadySavePos}, {"party values", g_ReadyValuesPos}});
     Frame({}, "ready_save_list.bmp");
     Press(VK_DOWN);
     Press('Z');
@@ -194,6 +197,7 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
     g_Database.m_HelpList[1].m_sTitle = "保存";
     OpenCommand(11);
     Frame();
+    ExpectWindowsAt({{"help groups", g_ReadyConfigCmdPos}});
     Press('Z');
     Press('Z');
     Frame({}, "ready_help_page1.bmp");
@@ -216,6 +220,9 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
     g_Party.m_Training.m_nEntryPos[1] = 0;
     OpenCommand(9);
     Frame();
+    ExpectWindowsAt({{"match menu", g_ReadyMatchMenuPos},
+                     {"arena list", g_ReadyMatchWindowPos[0]},
+                     {"match rules", g_ReadyMatchWindowPos[1]}});
     Frame({}, "ready_training.bmp");
 
     // Entry 1's kind menu shows the member's status window, where the
