@@ -17,7 +17,7 @@
 #include "game/ImageTable.h"
 #include "model/Event.h"
 #include "model/PutEnemy.h"
-#include "tests/game/map/MapScreenFixture.h"
+#include "tests/game/MapScreenFixture.h"
 
 namespace {
 

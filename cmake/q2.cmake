@@ -118,7 +118,7 @@ set(Q2_UNITY_ALONE
     tests/editor/database/class_pages_w32_test.cpp
     tests/editor/database/media_pages_w32_test.cpp
     tests/editor/database/system_pages_w32_test.cpp
-    tests/game/menus/ready_phases_w32_test.cpp
+    tests/game/scenes/ready/ready_phases_w32_test.cpp
     tests/game/scenes/map/map_events_test.cpp
     tests/game/scenes/map/map_menus_test.cpp
     tests/model/stage_worldmap_test.cpp)

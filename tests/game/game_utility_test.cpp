@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,7 +13,6 @@
 #include "model/Land.h"
 #include "model/Stage.h"
 #include "model/System.h"
-#include "tests/TestFiles.h"
 #include "tests/model/Records1Io.h"
 
 namespace t_game_game_utility_test {
@@ -186,41 +183,6 @@ TEST(ScreenPos, PlacesAreReadOnlyAndTheBattleLowersFromTheConstant)
     EXPECT_EQ(192, BattlePlace(g_BattleCharaPos[0], 0).y);
     EXPECT_EQ(192, g_BattleCharaPos[0].y);
     EXPECT_EQ(0, g_BattleCharaPos[0].w);
-}
-
-// The preparation scene and the shop take their places from the layout
-// constants: each scene file that draws at a place names its constant
-// rather than writing its numbers out again.
-TEST(ScreenPos, ThePreparationAndShopScenesTakeTheirPlacesFromTheConstants)
-{
-    const char* root = std::getenv("Q2_SOURCE_DIR");
-    const std::filesystem::path scenes =
-        (root && *root ? std::filesystem::path(root) : std::filesystem::path(__FILE__).parent_path() / "../..") /
-        "game/scenes/ready";
-    const struct {
-        const char* file;
-        std::vector<const char*> constants;
-    } files[] = {
-        {"ReadyScene_w32.cpp", {"g_ReadyMenuPos", "g_ReadyPartyPos", "g_ReadyValuesPos"}},
-        {"ReadyMarks_w32.cpp", {"g_ReadyPartyPos"}},
-        {"ReadyStatus_w32.cpp",
-         {"g_ReadyStatusPos", "g_ReadyPlainSkillPos", "g_ReadySecondSkillPos", "g_ReadyViewCmdPos",
-          "g_ReadyViewListPos"}},
-        {"ReadyMembers_w32.cpp", {"g_ReadyStatusPos", "g_ReadySkillPos", "g_ReadySecondSkillPos"}},
-        {"ReadyStock_w32.cpp", {"g_ReadyStockPos", "g_ReadySecondStockPos"}},
-        {"ReadySave_w32.cpp", {"g_ReadySavePos"}},
-        {"ReadyTraining_w32.cpp",
-         {"g_ReadyPartyPos", "g_ReadyStatusPos", "g_ReadySkillPos", "g_ReadySecondSkillPos", "g_ReadyMatchMenuPos",
-          "g_ReadyMatchWindowPos"}},
-        {"ReadyHelp_w32.cpp", {"g_ReadyConfigCmdPos"}},
-        {"SkillShop_w32.cpp", {"g_ShopListPos"}},
-    };
-    for (const auto& file : files) {
-        const std::string text = ReadAllText((scenes / file.file).string());
-        ASSERT_FALSE(text.empty()) << scenes / file.file;
-        for (const char* constant : file.constants)
-            EXPECT_NE(std::string::npos, text.find(constant)) << file.file << " places by " << constant;
-    }
 }
 
 TEST(MenuHelpers, NumbersWrapCompareAndCount)

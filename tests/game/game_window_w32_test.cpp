@@ -1,6 +1,6 @@
 // The game window in this process: the close question, the placement saved
-// at close, the pause of a worker thread that keeps sending to the window,
-// and the end of one that never quits.
+// at close and given back by the start-up, the pause of a worker thread that
+// keeps sending to the window, and the end of one that never quits.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -16,6 +16,7 @@
 #include "model/ProjectPaths.h"
 #include "tests/TestFiles.h"
 #include "tests/game/GameWindowFixtures.h"
+#include "tests/game/MapScreenFixture.h"
 #include "tests/game/gfx/GameW32Fixtures.h"
 #include "tests/model/WorkFolder.h"
 
@@ -111,6 +112,37 @@ TEST_F(GameWindowTest, ClosingWhileMinimisedKeepsThePlacement)
     EXPECT_EQ(60, read.m_nY);
     EXPECT_EQ(640, read.m_nWidth);
     EXPECT_EQ(480, read.m_nHeight);
+}
+
+// A placement saved on a larger work area: the start-up gives the window the
+// stored size only as far as this work area holds it.
+TEST(GameStart, TheRestoredClientSizeStaysWithinTheWorkArea)
+{
+    struct WorkArea {
+        RECT saved = {};
+        WorkArea() { SystemParametersInfoA(SPI_GETWORKAREA, 0, &saved, 0); }
+        ~WorkArea() { SystemParametersInfoA(SPI_SETWORKAREA, 0, &saved, 0); }
+    } restore;
+    RECT work = {0, 0, 800, 600};
+    ASSERT_TRUE(SystemParametersInfoA(SPI_SETWORKAREA, 0, &work, 0));
+    const std::string home = mapscreen::fs::current_path().string();
+    mapscreen::EnterProjectFolder("restored_size");
+    CreateDirectoryA("user_data", nullptr);
+    cWindowInfo stored;
+    stored.Set(10, 10, 1000, 500, 0);
+    ASSERT_TRUE(stored.Save(WINDOW_FILE_PATH));
+
+    const bool opened = mapscreen::OpenGame();
+    RECT client = {};
+    GetClientRect(g_hMainWnd, &client);
+    const int mode = g_SysIni.WindowMode;
+    mapscreen::CloseGame();
+    g_bWindowed = 0;
+    mapscreen::fs::current_path(home);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(2, mode) << "a window the player can size";
+    EXPECT_EQ(800, client.right) << "as wide as the work area";
+    EXPECT_EQ(500, client.bottom) << "the stored height, which fits";
 }
 
 TEST_F(GameWindowTest, SizeEntriesOfferEverySizeWhoseClientFitsTheWorkArea)

@@ -18,9 +18,9 @@
 #include "model/EdMedia.h"
 #include "model/Event.h"
 #include "tests/game/event_fixture.h"
-#include "tests/game/map/MapStageFixture.h"
+#include "tests/game/MapStageFixture.h"
 
-namespace t_game_map_map_overlays_w32_test {
+namespace t_game_scenes_map_map_overlays_w32_test {
 
 using Frame = std::vector<uint32_t>;
 using mapscreen::BackBufferPixels;
@@ -193,4 +193,4 @@ TEST_F(MapOverlays, APictureReplacedByIdKeepsItsPlaceAndIsErased)
     EXPECT_EQ(plain, PlainMap());
 }
 
-}  // namespace t_game_map_map_overlays_w32_test
+}  // namespace t_game_scenes_map_map_overlays_w32_test

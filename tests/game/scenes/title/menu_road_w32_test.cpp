@@ -20,9 +20,9 @@
 #include "game/scenes/title/TitleScene.h"
 #include "game/scenes/worldmap/WorldMapScene.h"
 #include "model/ProjectPaths.h"
-#include "tests/game/menus/MenuDriveFixture.h"
+#include "tests/game/MenuDriveFixture.h"
 
-namespace t_game_menus_menu_road_w32_test {
+namespace t_game_scenes_title_menu_road_w32_test {
 
 using mapscreen::BackBufferPixels;
 using mapscreen::WriteFrame;
@@ -122,4 +122,4 @@ TEST_F(MenuRoad, FromTheTitleIntoAStage)
     WriteFrame("menu_stage.bmp", BackBufferPixels());
 }
 
-}  // namespace t_game_menus_menu_road_w32_test
+}  // namespace t_game_scenes_title_menu_road_w32_test

@@ -11,9 +11,9 @@
 #include "game/scenes/map/MapPhases.h"
 #include "model/EndCond.h"
 #include "model/Stage.h"
-#include "tests/game/map/MapStageFixture.h"
+#include "tests/game/MapStageFixture.h"
 
-namespace t_game_map_map_screen_w32_test {
+namespace t_game_scenes_map_map_screen_w32_test {
 
 using mapscreen::BackBufferPixels;
 using mapscreen::WriteFrame;
@@ -292,4 +292,4 @@ TEST_F(MapScreen, EachRuleIsDrawnOnItsCursorRow)
     PresentFrame();
 }
 
-}  // namespace t_game_map_map_screen_w32_test
+}  // namespace t_game_scenes_map_map_screen_w32_test

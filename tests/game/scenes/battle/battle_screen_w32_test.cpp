@@ -9,9 +9,9 @@
 #include "game/ImageTable.h"
 #include "game/scenes/battle/BattleScene.h"
 #include "game/scenes/shared/ArenaBattle.h"
-#include "tests/game/map/MapStageFixture.h"
+#include "tests/game/MapStageFixture.h"
 
-namespace t_game_map_battle_screen_w32_test {
+namespace t_game_scenes_battle_battle_screen_w32_test {
 
 using mapscreen::BackBufferPixels;
 using mapscreen::WriteFrame;
@@ -121,4 +121,4 @@ TEST_F(BattleScreen, AnAutomaticBattleShowsTheForecast)
     EXPECT_TRUE(mapscreen::fs::exists("battle_auto.bmp"));
 }
 
-}  // namespace t_game_map_battle_screen_w32_test
+}  // namespace t_game_scenes_battle_battle_screen_w32_test

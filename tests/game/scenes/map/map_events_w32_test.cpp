@@ -22,9 +22,9 @@
 #include "model/TestPlay.h"
 #include "tests/game/event_fixture.h"
 #include "tests/game/gfx/GameW32Fixtures.h"
-#include "tests/game/map/MapStageFixture.h"
+#include "tests/game/MapStageFixture.h"
 
-namespace t_game_map_map_events_w32_test {
+namespace t_game_scenes_map_map_events_w32_test {
 
 using mapscreen::BackBufferPixels;
 using mapscreen::WriteFrame;
@@ -316,4 +316,4 @@ TEST_F(MapEventThread, ClosingTheGameWhileAnEventRunsEndsBothThreads)
     EXPECT_EQ(std::string::npos, text.find("terminate!!")) << "neither thread had to be killed";
 }
 
-}  // namespace t_game_map_map_events_w32_test
+}  // namespace t_game_scenes_map_map_events_w32_test

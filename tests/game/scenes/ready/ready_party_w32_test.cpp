@@ -14,13 +14,14 @@
 #include "game/GameWindow.h"
 #include "game/Party.h"
 #include "game/SaveFile.h"
+#include "game/ScreenPos.h"
 #include "game/scenes/ready/ReadyScene.h"
 #include "game/scenes/ready/ReadyTraining.h"
 #include "model/PartyVariables.h"
 #include "model/System.h"
-#include "tests/game/menus/MenuDriveFixture.h"
+#include "tests/game/MenuDriveFixture.h"
 
-namespace t_game_menus_ready_party_w32_test {
+namespace t_game_scenes_ready_ready_party_w32_test {
 
 enum { LIMITED = 2, HERB = 3, SAVE_SLOT = 4 };
 
@@ -137,12 +138,14 @@ TEST_F(ReadyParty, StatusLearnsForgetsSellsAndMovesMembers)
     Press(VK_DOWN);
     Press('Z');
     ASSERT_EQ(7, Step());
+    ExpectWindowsAt({{"status", g_ReadyStatusPos}, {"skills", g_ReadyPlainSkillPos}, {"slot commands", g_ReadyViewCmdPos}});
     Frame({}, "ready_slot_commands.bmp");
     Press('Z');  // learn
     ASSERT_EQ(8, Step());
     const int herbRow = FindStockEntry(g_Party.m_StockList.At(0), HERB);
     ASSERT_GE(herbRow, 0);
     Press(VK_DOWN, herbRow);
+    ExpectWindowsAt({{"stock beside the skills", g_ReadyViewListPos}});
     Frame({}, "ready_learn_stock.bmp");
     g_Sounds.clear();
     Press('Z');
@@ -187,6 +190,9 @@ TEST_F(ReadyParty, StatusLearnsForgetsSellsAndMovesMembers)
     EXPECT_NE(0, g_Roster[0].m_nClass);
     Press('F');
     Press(VK_RIGHT, 3);
+    ExpectWindowsAt({{"main menu", g_ReadyMenuPos}, {"party grid", g_ReadyPartyPos}, {"party values", g_ReadyValuesPos}});
+    EXPECT_EQ(g_ReadyPartyPos.x + 3 * 32, g_Cursor.m_lpTop->nPixelX) << "the cursor on the grid's fourth cell";
+    EXPECT_EQ(g_ReadyPartyPos.y, g_Cursor.m_lpTop->nPixelY);
     Frame({}, "ready_grid_exchange.bmp");
     Press('Z');
     EXPECT_EQ(1, Step());
@@ -200,6 +206,7 @@ TEST_F(ReadyParty, StatusLearnsForgetsSellsAndMovesMembers)
 TEST_F(ReadyParty, StockExchangesTwoEntries)
 {
     Open(1);
+    ExpectWindowsAt({{"stock", g_ReadyStockPos}});
     Frame({}, "ready_stock.bmp");
     const VECTOR_CLASS<cHasSkill> before = g_Party.m_StockList.At(0);
     const auto skills = [] {
@@ -307,6 +314,7 @@ TEST_F(ReadyParty, TrainingTakesAnEntrantFromThePartyGrid)
     Press(VK_DOWN, to / 8 - from / 8);
     EXPECT_EQ(to, GridIndex(*g_Cursor.m_lpTop));
     EXPECT_EQ(&g_Roster[to], g_TrainingState.Candidate.lpFriend);
+    ExpectWindowsAt({{"party grid", g_ReadyPartyPos}, {"status", g_ReadyStatusPos}});
     Frame({}, "ready_training_members.bmp");
 
     Press('Z');
@@ -321,4 +329,4 @@ TEST_F(ReadyParty, TrainingTakesAnEntrantFromThePartyGrid)
     EXPECT_EQ(READYPHASE_MAIN_MENU, Scene()->m_nState);
 }
 
-}  // namespace t_game_menus_ready_party_w32_test
+}  // namespace t_game_scenes_ready_ready_party_w32_test

@@ -17,6 +17,7 @@
 #include "game/CharaView.h"
 #include "game/Party.h"
 #include "game/SaveFile.h"
+#include "game/ScreenPos.h"
 #include "game/scenes/ready/ReadyScene.h"
 #include "game/scenes/ready/ReadyTraining.h"
 #include "game/scenes/title/TitleScene.h"
@@ -26,9 +27,9 @@
 #include "model/PartyVariables.h"
 #include "model/SkillList.h"
 #include "model/System.h"
-#include "tests/game/menus/MenuDriveFixture.h"
+#include "tests/game/MenuDriveFixture.h"
 
-namespace t_game_menus_ready_phases_w32_test {
+namespace t_game_scenes_ready_ready_phases_w32_test {
 
 const int SE_BOUGHT = 8;
 const int SE_SAVED = 12;
@@ -106,6 +107,7 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
     OpenCommand(2);
     Frame();
     Press('Z');  // buy
+    ExpectWindowsAt({{"shop list", g_ShopListPos}});
     Frame({}, "ready_shop_buy.bmp");
     Press('Z');  // skill 1
     Press(VK_UP);
@@ -147,6 +149,7 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
     OpenCommand(7);
     Frame();
     EXPECT_EQ(2, Row());
+    ExpectWindowsAt({{"save slots", g_ReadySavePos}, {"party values", g_ReadyValuesPos}});
     Frame({}, "ready_save_list.bmp");
     Press(VK_DOWN);
     Press('Z');
@@ -194,6 +197,7 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
     g_Database.m_HelpList[1].m_sTitle = "保存";
     OpenCommand(11);
     Frame();
+    ExpectWindowsAt({{"help groups", g_ReadyConfigCmdPos}});
     Press('Z');
     Press('Z');
     Frame({}, "ready_help_page1.bmp");
@@ -216,6 +220,9 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
     g_Party.m_Training.m_nEntryPos[1] = 0;
     OpenCommand(9);
     Frame();
+    ExpectWindowsAt({{"match menu", g_ReadyMatchMenuPos},
+                     {"arena list", g_ReadyMatchWindowPos[0]},
+                     {"match rules", g_ReadyMatchWindowPos[1]}});
     Frame({}, "ready_training.bmp");
 
     // Entry 1's kind menu shows the member's status window, where the
@@ -242,6 +249,9 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
         member.m_strComment = "闘技場を目指す。";
         member.m_strTrainingComment = "";
         EXPECT_EQ(noteWindow(FramePixels()), training) << "the arena text, not the description";
+        // Without a note both frames above would match as well.
+        member.m_strComment = "";
+        EXPECT_NE(noteWindow(FramePixels()), training) << "the note is drawn";
         EXPECT_EQ(0, g_bTrainingStatusText) << "only while the training draws";
         member.m_strComment = comment;
         member.m_strTrainingComment = arenaText;
@@ -289,4 +299,4 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
     EXPECT_EQ(3, g_Party.GetStockCount(0, 2));
 }
 
-}  // namespace t_game_menus_ready_phases_w32_test
+}  // namespace t_game_scenes_ready_ready_phases_w32_test

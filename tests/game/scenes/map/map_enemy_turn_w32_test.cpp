@@ -14,9 +14,9 @@
 #include "game/scenes/battle/BattleScene.h"
 #include "game/scenes/map/MapPhases.h"
 #include "model/Skill.h"
-#include "tests/game/map/MapDriveFixture.h"
+#include "tests/game/scenes/map/MapDriveFixture.h"
 
-namespace t_game_map_map_enemy_turn_w32_test {
+namespace t_game_scenes_map_map_enemy_turn_w32_test {
 
 using mapscreen::BackBufferPixels;
 using mapscreen::WriteFrame;
@@ -142,4 +142,4 @@ TEST_F(EnemyTurn, AHealAndAnAttack)
     Frame(0, "enemy_turn_over.bmp");
 }
 
-}  // namespace t_game_map_map_enemy_turn_w32_test
+}  // namespace t_game_scenes_map_map_enemy_turn_w32_test

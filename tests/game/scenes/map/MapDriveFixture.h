@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/scenes/map/MapScene.h"
-#include "tests/game/map/MapScreenFixture.h"
-#include "tests/game/menus/MenuDriveFixture.h"
+#include "tests/game/MapScreenFixture.h"
+#include "tests/game/MenuDriveFixture.h"
 
 class MapDrive : public MenuDrive {
 protected:

@@ -15,9 +15,9 @@
 #include "game/scenes/title/TitleScene.h"
 #include "model/EndCond.h"
 #include "model/TestPlay.h"
-#include "tests/game/map/MapDriveFixture.h"
+#include "tests/game/scenes/map/MapDriveFixture.h"
 
-namespace t_game_map_map_player_w32_test {
+namespace t_game_scenes_map_map_player_w32_test {
 
 class MapPlayer : public MapDrive {
 protected:
@@ -363,4 +363,4 @@ TEST_F(MapPlayer, HealsFromASlotAndFromTheStockOnTheUnitBeside)
     map.m_nSubState = 0;
 }
 
-}  // namespace t_game_map_map_player_w32_test
+}  // namespace t_game_scenes_map_map_player_w32_test

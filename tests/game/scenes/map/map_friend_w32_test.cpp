@@ -11,11 +11,11 @@
 #include "game/GameWindow.h"
 #include "game/scenes/battle/BattleChara.h"
 #include "game/scenes/map/MapPhases.h"
-#include "tests/game/map/MapDriveFixture.h"
+#include "tests/game/scenes/map/MapDriveFixture.h"
 
-namespace t_game_map_map_friend_w32_test {
+namespace t_game_scenes_map_map_friend_w32_test {
 
-class MapFriend : public MapDrive {
+class FriendTurn : public MapDrive {
 protected:
     static void SetUpTestSuite() { OpenOnStage("map_friend"); }
     // Every test starts in the player phase of a friend turn, nobody acted.
@@ -83,7 +83,7 @@ protected:
     }
 };
 
-TEST_F(MapFriend, AMoveCancelledGoesBackToAStartTheMoveGridNoLongerHolds)
+TEST_F(FriendTurn, AMoveCancelledGoesBackToAStartTheMoveGridNoLongerHolds)
 {
     cChara* unit = *Map()->m_FriendUnits.begin();
     const int startX = unit->m_nX;
@@ -107,7 +107,7 @@ TEST_F(MapFriend, AMoveCancelledGoesBackToAStartTheMoveGridNoLongerHolds)
     EXPECT_EQ(0, unit->Acted());
 }
 
-TEST_F(MapFriend, AnAttackFightsTheBattleAndComesBackToTheMap)
+TEST_F(FriendTurn, AnAttackFightsTheBattleAndComesBackToTheMap)
 {
     cChara* unit = *Map()->m_FriendUnits.begin();
     unit->m_Param[PARAM_ATK].m_nValue = unit->m_Param[PARAM_ATK].m_nNow = 900;  // one blow is enough
@@ -127,7 +127,7 @@ TEST_F(MapFriend, AnAttackFightsTheBattleAndComesBackToTheMap)
     Frame({}, "friend_after_battle.bmp");
 }
 
-TEST_F(MapFriend, AfterAWonBattleTheUnitActsAgainOnce)
+TEST_F(FriendTurn, AfterAWonBattleTheUnitActsAgainOnce)
 {
     g_System.m_nBattleMode = BATTLEMODE_AUTO;
     g_System.m_bActAgainOnKill = 1;
@@ -175,7 +175,7 @@ TEST_F(MapFriend, AfterAWonBattleTheUnitActsAgainOnce)
     EXPECT_EQ(1, unit->Acted());
 }
 
-TEST_F(MapFriend, TheLastWaitEndsTheFriendTurnAfterAPause)
+TEST_F(FriendTurn, TheLastWaitEndsTheFriendTurnAfterAPause)
 {
     g_System.m_bAutoTurnEnd = 1;
     cChara* first = *Map()->m_FriendUnits.begin();
@@ -197,4 +197,4 @@ TEST_F(MapFriend, TheLastWaitEndsTheFriendTurnAfterAPause)
     EXPECT_EQ(1u, g_Cursor.m_Memory.size());
 }
 
-}  // namespace t_game_map_map_friend_w32_test
+}  // namespace t_game_scenes_map_map_friend_w32_test

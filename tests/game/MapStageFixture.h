@@ -8,7 +8,7 @@
 
 #include "game/SceneManager.h"
 #include "game/scenes/map/MapScene.h"
-#include "tests/game/map/MapScreenFixture.h"
+#include "tests/game/MapScreenFixture.h"
 
 namespace mapscreen {
 

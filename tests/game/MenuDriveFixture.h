@@ -1,6 +1,7 @@
 // The menu scenes driven in this process on the game display, frame by
 // frame with scripted keys on the fixture project, the sound effects they
-// ask for recorded. A suite opens the game in a project folder of its own.
+// ask for and the places of the windows they draw recorded. A suite opens
+// the game in a project folder of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,14 +11,19 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/GameGlobals.h"
 #include "game/GameWindow.h"
 #include "game/GameLoop.h"
+#include "game/ImageTable.h"
 #include "game/SceneManager.h"
+#include "game/ScreenPos.h"
+#include "game/gfx/DDLayer.h"
+#include "game/gfx/DrawBatch.h"
 #include "game/gfx/Input.h"
-#include "tests/game/map/MapStageFixture.h"
+#include "tests/game/MapStageFixture.h"
 
 // The keys held in the frame being read.
 class ScriptedKeys : public INPUT_SOURCE {
@@ -74,6 +80,35 @@ protected:
         g_SceneManager.SwitchAndRun();
         if (picture) mapscreen::WriteFrame(picture, mapscreen::BackBufferPixels());
         PresentFrame();
+    }
+    // The top-left corners of the window boxes one frame draws: a batch
+    // opened around the frame keeps the blits of the window skin until the
+    // frame is drawn, except those of a batch the scene opens itself.
+    static std::set<std::pair<int, int>> WindowCorners()
+    {
+        s_keys.held = {};
+        g_Input.At(0).Read(0, 3, 60);
+        DDBatchBegin(0);
+        g_SceneManager.SwitchAndRun();
+        std::set<std::pair<int, int>> corners;
+        if (g_lpCurrentBatch)
+            for (const BATCH_QUAD& quad : g_lpCurrentBatch->Quads)
+                if (quad.lpSrc == &g_Surfaces[IMG_WINDOW]) corners.insert({quad.x, quad.y});
+        DDBatchEnd();
+        PresentFrame();
+        return corners;
+    }
+    struct WindowPlace {
+        const char* name;
+        SCREEN_POS pos;
+    };
+    // The next frame draws a window box with its corner at each place.
+    static void ExpectWindowsAt(std::initializer_list<WindowPlace> places)
+    {
+        const std::set<std::pair<int, int>> corners = WindowCorners();
+        for (const WindowPlace& place : places)
+            EXPECT_EQ(1u, corners.count({place.pos.x, place.pos.y}))
+                << place.name << " at " << place.pos.x << ", " << place.pos.y;
     }
     // A key pressed for one frame and let go for the next, times over.
     static void Press(int vk, int times = 1)
