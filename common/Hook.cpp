@@ -31,10 +31,11 @@ cHookAction DecideHookKey(const cHookEvent& ev)
 {
     cHookAction action;
     if (ev.nCode < 0 || ev.nCode == kHcNoRemove) return action;
-    if (ev.bMenuOpen || ev.nKey == kVkMenu || (ev.nFlags & kAltDownFlag)) {
-        if (ev.nKey == kVkControl && (ev.nFlags & kKeyUpFlag)) g_bCtrlDown = 0;
-        return action;
-    }
+    // Ctrl is let go wherever it is let go: over a property sheet or another
+    // unbound window too, or the bound dialogs' keys would stay held back
+    // until Ctrl was pressed in one of them again.
+    if (ev.nKey == kVkControl && (ev.nFlags & kKeyUpFlag)) g_bCtrlDown = 0;
+    if (ev.bMenuOpen || ev.nKey == kVkMenu || (ev.nFlags & kAltDownFlag)) return action;
     const cHook* binding = ev.lpBinding;
     if (!binding || binding->m_bEatEscape == 1) {
         if (ev.bHasImeContext && !ev.bComposing && ev.nKey == kVkEscape) {
@@ -44,7 +45,6 @@ cHookAction DecideHookKey(const cHookEvent& ev)
     }
     if (!binding || !ev.bBoundWindow) return action;
     if (ev.nFlags & kKeyUpFlag) {
-        if (ev.nKey == kVkControl) g_bCtrlDown = 0;
         Repost(binding, HOOKPOST_KEYUP, &action);
         return action;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <mutex>
 
 #include "common/DisplayState.h"
 #include "common/Format.h"
@@ -10,6 +11,11 @@
 
 namespace {
 
+// The game shows boxes from its window, game-loop and event threads at
+// once: the record, the count and the sink are read and written under this
+// lock, and never while a box is up (a box is modal, and another thread may
+// have to show one meanwhile).
+std::mutex g_boxLock;
 MesBoxRecord g_last = {"", "", 0};
 int g_boxCount = 0;
 
@@ -39,6 +45,7 @@ void HideCursorCompletely()
 
 MesBoxSinkFn SetMesBoxSink(MesBoxSinkFn sink)
 {
+    std::lock_guard<std::mutex> hold(g_boxLock);
     MesBoxSinkFn previous = g_sink;
 #ifdef _WIN32
     g_sink = sink;
@@ -48,15 +55,35 @@ MesBoxSinkFn SetMesBoxSink(MesBoxSinkFn sink)
     return previous;
 }
 
-const std::string& LastMesBoxText() { return g_last.text; }
-const MesBoxRecord& LastMesBox() { return g_last; }
-int MesBoxCount() { return g_boxCount; }
+std::string LastMesBoxText()
+{
+    std::lock_guard<std::mutex> hold(g_boxLock);
+    return g_last.text;
+}
+
+MesBoxRecord LastMesBox()
+{
+    std::lock_guard<std::mutex> hold(g_boxLock);
+    return g_last;
+}
+
+int MesBoxCount()
+{
+    std::lock_guard<std::mutex> hold(g_boxLock);
+    return g_boxCount;
+}
 
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type)
 {
-    g_last = {text ? text : "", caption ? caption : "", type};
-    ++g_boxCount;
-    if (g_sink) return g_sink(g_last);
+    const MesBoxRecord box = {text ? text : "", caption ? caption : "", type};
+    MesBoxSinkFn sink;
+    {
+        std::lock_guard<std::mutex> hold(g_boxLock);
+        g_last = box;
+        ++g_boxCount;
+        sink = g_sink;
+    }
+    if (sink) return sink(box);
     return SystemMessageBox(owner, text, caption, type);
 }
 

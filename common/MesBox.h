@@ -46,7 +46,8 @@ struct MesBoxRecord {
 typedef int (*MesBoxSinkFn)(const MesBoxRecord& box);
 // Returns the sink it replaces, so a test can put it back.
 MesBoxSinkFn SetMesBoxSink(MesBoxSinkFn sink);
-// Every box is recorded, whether shown, sunk or both.
-const std::string& LastMesBoxText();
-const MesBoxRecord& LastMesBox();
+// Every box is recorded, whether shown, sunk or both. Copies, as another
+// thread may record a box at any time.
+std::string LastMesBoxText();
+MesBoxRecord LastMesBox();
 int MesBoxCount();

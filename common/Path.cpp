@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "common/Utility.h"
 
@@ -120,13 +121,21 @@ void CollectChosenFiles(const char* buffer, int length, VECTOR_CLASS<STRING_CLAS
     }
 }
 
-void MakeExplorerArgs(const char* path, STRING_CLASS* parameters, STRING_CLASS* folder)
+void MakeExplorerArgs(const char* path, const char* currentFolder, STRING_CLASS* parameters, STRING_CLASS* folder)
 {
+    // Explorer resolves neither a bare name nor a relative working folder
+    // against the caller's folder: it shows its own default place instead.
+    std::string full = path;
+    const bool absolute = path[0] == '\\' || (path[0] && path[1] == ':');
+    if (!absolute) {
+        const int length = (int)std::strlen(currentFolder);
+        const bool endsInSeparator = length > 0 && IsSeparatorAt(currentFolder, length - 1);
+        full = std::string(currentFolder) + (endsInSeparator ? "" : "\\") + path;
+    }
     char work[kPathSize];
-    CopyPath(work, path);
+    CopyPath(work, full.c_str());
     StripFileName(work);
     *folder = work;
-    CopyPath(work, path);
-    StripPath(work);
-    *parameters = std::string("/select,") + work;
+    // Quoted: a comma or a space would end the path for Explorer.
+    *parameters = "/select,\"" + full + "\"";
 }

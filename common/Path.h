@@ -42,5 +42,6 @@ int ShowInExplorer(const char* path, HWND owner);
 // followed by file names; each string zero-terminated, the list ended by an
 // empty one, all within length bytes.
 void CollectChosenFiles(const char* buffer, int length, VECTOR_CLASS<STRING_CLASS>* files);
-// The parameters and working folder ShowInExplorer passes.
-void MakeExplorerArgs(const char* path, STRING_CLASS* parameters, STRING_CLASS* folder);
+// The parameters and working folder ShowInExplorer passes: the file's full
+// path (a relative one taken from the current folder) and its folder.
+void MakeExplorerArgs(const char* path, const char* currentFolder, STRING_CLASS* parameters, STRING_CLASS* folder);

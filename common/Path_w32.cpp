@@ -108,8 +108,11 @@ int ShowInExplorer(const char* path, HWND owner)
     if (n == 0 || n >= MAX_PATH) windows[0] = '\0';
     char program[MAX_PATH + 16];
     std::snprintf(program, sizeof(program), "%s\\EXPLORER.EXE", windows);
+    char current[MAX_PATH];
+    n = GetCurrentDirectoryA(MAX_PATH, current);
+    if (n == 0 || n >= MAX_PATH) current[0] = '\0';
     STRING_CLASS parameters, folder;
-    MakeExplorerArgs(path, &parameters, &folder);
+    MakeExplorerArgs(path, current, &parameters, &folder);
 
     SHELLEXECUTEINFOA info;
     std::memset(&info, 0, sizeof(info));

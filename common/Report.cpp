@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 #include "common/Format.h"
@@ -16,6 +17,14 @@ char g_szReportFileName[260] = "";
 namespace {
 
 const int kECBufferSize = 4196;
+
+// Several threads write lines at once. A line is appended by opening the
+// file, seeking to its end and writing: two threads between the seek and
+// the write would both write at the same end, one line over the other. So
+// each file's open to close is taken under its own lock (the report's
+// first, when a line goes to both).
+std::mutex g_reportLock;
+std::mutex g_traceLock;
 
 // Copies a path into one of the fixed name buffers; a path that does not fit
 // is refused rather than cut, so no other file is ever named by accident.
@@ -69,13 +78,16 @@ void PutTextLine(FILE* fp, const std::string& text)
 
 void ECInit(int sw, const char* path)
 {
+    std::lock_guard<std::mutex> hold(g_traceLock);
     g_ECSwitch = sw;
     if (!CopyPath(g_szECFileName, path)) g_szECFileName[0] = '\0';
 }
 
 void ECWriteLine(const char* text)
 {
-    if (!g_ECSwitch || !g_szECFileName[0]) return;
+    if (!g_ECSwitch) return;
+    std::lock_guard<std::mutex> hold(g_traceLock);
+    if (!g_szECFileName[0]) return;
     HANDLE file = INVALID_HANDLE_VALUE;
     int length = (int)std::strlen(text);
     if (g_bECFileCreated) {
@@ -110,6 +122,7 @@ int InitReportFile(const char* path)
 {
     char name[260];
     if (!CopyPath(name, path)) return 0;
+    std::lock_guard<std::mutex> hold(g_reportLock);
     FILE* fp = std::fopen(HostPath(name).c_str(), "wb");
     if (!fp) return 0;
     std::fclose(fp);
@@ -119,12 +132,13 @@ int InitReportFile(const char* path)
 
 int WriteReport(const char* format, ...)
 {
-    FILE* fp = OpenReportForAppend();
-    if (!fp) return 0;
     va_list args;
     va_start(args, format);
     std::string text = FormatV(format, args);
     va_end(args);
+    std::lock_guard<std::mutex> hold(g_reportLock);
+    FILE* fp = OpenReportForAppend();
+    if (!fp) return 0;
     PutTextLine(fp, text);
     std::fclose(fp);
     return 1;
@@ -132,6 +146,7 @@ int WriteReport(const char* format, ...)
 
 int WriteReportLineEC(const char* text)
 {
+    std::lock_guard<std::mutex> hold(g_reportLock);
     FILE* fp = OpenReportForAppend();
     if (!fp) return 0;
     PutTextLine(fp, text);

@@ -91,6 +91,8 @@ double ClockFromCounters(int64_t a, int64_t b, int64_t c, uint64_t tsc0, uint64_
 
 int ClampDiskFree(uint64_t bytes) { return bytes > 2147483647u ? 2147483647 : (int)bytes; }
 
+unsigned ClampFreeMemory(uint64_t bytes) { return bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : (unsigned)bytes; }
+
 double MemoryMB(uint64_t bytes) { return (double)(unsigned)(bytes / 1024 / 1024); }
 
 std::string FormatSystemInfo(const SYSTEM_INFO_VALUES& v)

@@ -51,6 +51,9 @@ int VersionAtLeast(int haveMajor, int haveMinor, int major, int minor);
 double ClockFromCounters(int64_t a, int64_t b, int64_t c, uint64_t tsc0, uint64_t tsc1, int64_t frequency);
 // Free bytes as reported: at most 2147483647.
 int ClampDiskFree(uint64_t bytes);
+// Free memory as GetFreePhysMemory reports it: at most 0xFFFFFFFF, as a
+// machine with more free than that still has at least that much.
+unsigned ClampFreeMemory(uint64_t bytes);
 
 // The values of the report block, already in the units it shows.
 struct SYSTEM_INFO_VALUES {

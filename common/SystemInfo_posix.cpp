@@ -12,8 +12,6 @@ unsigned GetFreePhysMemory()
     const long pages = sysconf(_SC_AVPHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGESIZE);
     if (pages <= 0 || pageSize <= 0) return 0;
-    const uint64_t bytes = (uint64_t)pages * (uint64_t)pageSize;
-    // The Win32 figure of a 32-bit program saturates the same way.
-    return bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : (unsigned)bytes;
+    return ClampFreeMemory((uint64_t)pages * (uint64_t)pageSize);
 }
 #endif

@@ -38,7 +38,7 @@ unsigned GetFreePhysMemory()
 {
     MEMORYSTATUS status;
     GetMemoryStatus(&status);
-    return (unsigned)status.dwAvailPhys;
+    return ClampFreeMemory(status.dwAvailPhys);
 }
 
 double MeasureCpuClock()

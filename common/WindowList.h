@@ -51,5 +51,10 @@ public:
     int DestroyClosedSheet();
     void ShowAll(int show);
     void EnableAll(int enable);
+
+private:
+    // The sheets' own navigation (PSM_ISDIALOGMESSAGE); 1 when one took the
+    // message.
+    int OfferToSheets(MSG* msg);
 };
 #endif

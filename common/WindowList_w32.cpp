@@ -32,6 +32,14 @@ int TranslateAccelerators(LIST_CLASS<WND_CLASS*>& windows, MSG* msg)
     return 0;
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab switch a sheet's pages. A page's own dialog
+// navigation would take them for a plain Tab and walk its fields instead, so
+// they go to the sheets first.
+bool IsPageSwitchKey(const MSG* msg)
+{
+    return msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && GetKeyState(VK_CONTROL) < 0;
+}
+
 }  // namespace
 
 int cWindowList::RemoveSheet(cModelessSheet* sheet)
@@ -65,8 +73,14 @@ int cWindowList::DispatchMessage(MSG* msg)
 {
     if (TranslateAccelerators(m_WindowList, msg)) return 1;
     if (DestroyClosedSheet()) return 1;
+    if (IsPageSwitchKey(msg) && OfferToSheets(msg)) return 1;
     for (WND_CLASS* wnd : m_WindowList)
         if (wnd->m_hWnd && IsDialogMessageA(wnd->m_hWnd, msg)) return 1;
+    return OfferToSheets(msg);
+}
+
+int cWindowList::OfferToSheets(MSG* msg)
+{
     for (const cSheetEntry& entry : m_SheetList) {
         const HWND sheetWnd = entry.lpSheet->GetSheetWnd();
         if (sheetWnd && SendMessageA(sheetWnd, PSM_ISDIALOGMESSAGE, 0, (LPARAM)msg)) {

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/DisplayState.h"
@@ -199,6 +203,77 @@ TEST_F(MesBoxTest, EndSceneOnlyClosesAnOpenScene)
     EXPECT_TRUE(g_events == std::vector<std::string>({"EndScene"}));
     g_lpDDDialogHost = nullptr;
     DDEndScene();  // no drawing layer: nothing to end
+}
+
+// The game shows boxes from its window, game-loop and event threads. Each
+// thread's boxes carry its number in text and caption alike, long enough to
+// live on the heap, so a record put together from two boxes shows.
+std::string ThreadBoxText(int thread) { return std::string(64, (char)('a' + thread)) + " text"; }
+std::string ThreadBoxCaption(int thread) { return std::string(48, (char)('a' + thread)) + " caption"; }
+
+bool IsWholeRecord(const MesBoxRecord& box)
+{
+    if (box.text.empty()) return box.caption.empty() && box.type == 0;  // no box yet
+    const int thread = box.text[0] - 'a';
+    return box.text == ThreadBoxText(thread) && box.caption == ThreadBoxCaption(thread) && box.type == (UINT)thread;
+}
+
+std::atomic<int> g_sunkBoxes{0};
+std::atomic<int> g_brokenBoxes{0};
+
+int CountWholeBox(const MesBoxRecord& box)
+{
+    ++g_sunkBoxes;
+    if (!IsWholeRecord(box)) ++g_brokenBoxes;
+    return kIdOk;
+}
+
+TEST(MesBoxThreads, BoxesFromSeveralThreadsAreEachRecordedWhole)
+{
+    const int kThreads = 8, kBoxesEach = 2000;
+    g_sunkBoxes = 0;
+    g_brokenBoxes = 0;
+    const MesBoxSinkFn previous = SetMesBoxSink(CountWholeBox);
+    ShowMessageBox(nullptr, ThreadBoxText(0).c_str(), ThreadBoxCaption(0).c_str(), 0);  // replaces an earlier test's box
+    const int before = MesBoxCount();
+    std::atomic<bool> done{false};
+    int brokenReads = 0;
+    std::thread reader([&] {
+        while (!done)
+            if (!IsWholeRecord(LastMesBox())) ++brokenReads;
+    });
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t] {
+            const std::string text = ThreadBoxText(t), caption = ThreadBoxCaption(t);
+            for (int i = 0; i < kBoxesEach; ++i) ShowMessageBox(nullptr, text.c_str(), caption.c_str(), (UINT)t);
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    done = true;
+    reader.join();
+    SetMesBoxSink(previous);
+    EXPECT_EQ(before + kThreads * kBoxesEach, MesBoxCount());
+    EXPECT_EQ(1 + kThreads * kBoxesEach, g_sunkBoxes.load());
+    EXPECT_EQ(0, g_brokenBoxes.load());
+    EXPECT_EQ(0, brokenReads);
+    EXPECT_TRUE(IsWholeRecord(LastMesBox()));
+}
+
+// A box is modal: while one is up, another thread must still be able to
+// show one, or to read the record.
+int AskFromAnotherThread(const MesBoxRecord&)
+{
+    std::future<int> count = std::async(std::launch::async, [] { return MesBoxCount(); });
+    EXPECT_EQ(std::future_status::ready, count.wait_for(std::chrono::seconds(5))) << "the record is locked while a box is up";
+    return kIdOk;
+}
+
+TEST(MesBoxThreads, TheRecordIsNotHeldWhileABoxIsUp)
+{
+    const MesBoxSinkFn previous = SetMesBoxSink(AskFromAnotherThread);
+    EXPECT_EQ(kIdOk, ShowMessageBox(nullptr, "up", "box", kMbOk));
+    SetMesBoxSink(previous);
 }
 
 }  // namespace t_common_MesBox_test

@@ -110,12 +110,32 @@ TEST(Path, ChosenFilesOfTheOpenDialog)
     }
 }
 
-TEST(Path, ExplorerSelectsTheFileInItsFolder)
+// Explorer is given the file's full path, quoted, and its folder: a bare
+// name or a relative folder makes it show a place of its own choosing.
+TEST(Path, ExplorerSelectsTheFileByItsFullPath)
 {
-    STRING_CLASS parameters, folder;
-    MakeExplorerArgs("C:\\game\\data\\表\\a b.png", &parameters, &folder);
-    EXPECT_EQ("/select,a b.png", std::string(parameters));
-    EXPECT_EQ("C:\\game\\data\\表\\", std::string(folder));
+    const struct {
+        const char* path;
+        const char* current;
+        const char* parameters;
+        const char* folder;
+    } cases[] = {
+        {"csv\\Skill01.csv", "C:\\game", "/select,\"C:\\game\\csv\\Skill01.csv\"", "C:\\game\\csv\\"},
+        {"csv\\Skill01.csv", "C:\\", "/select,\"C:\\csv\\Skill01.csv\"", "C:\\csv\\"},
+        {"a.csv", "C:\\My Game", "/select,\"C:\\My Game\\a.csv\"", "C:\\My Game\\"},
+        // the last byte of 表 is a backslash, not a separator
+        {"csv\\a.csv", "C:\\表", "/select,\"C:\\表\\csv\\a.csv\"", "C:\\表\\csv\\"},
+        {"C:\\game\\data\\表\\a b.png", "D:\\other", "/select,\"C:\\game\\data\\表\\a b.png\"",
+         "C:\\game\\data\\表\\"},
+        {"C:\\a,b\\x.csv", "D:\\", "/select,\"C:\\a,b\\x.csv\"", "C:\\a,b\\"},
+        {"\\\\server\\share\\x.csv", "C:\\game", "/select,\"\\\\server\\share\\x.csv\"", "\\\\server\\share\\"},
+    };
+    for (const auto& c : cases) {
+        STRING_CLASS parameters, folder;
+        MakeExplorerArgs(c.path, c.current, &parameters, &folder);
+        EXPECT_EQ(c.parameters, std::string(parameters)) << c.path << " in " << c.current;
+        EXPECT_EQ(c.folder, std::string(folder)) << c.path << " in " << c.current;
+    }
 }
 
 TEST(Path, EnumFilesListsTheFolderByExtension)

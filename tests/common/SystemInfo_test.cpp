@@ -97,3 +97,22 @@ TEST(SystemInfo, BlockLines)
     EXPECT_EQ(2147483647, ClampDiskFree(2147483648ull));
     EXPECT_EQ(1000, ClampDiskFree(1000));
 }
+
+// More than 4 GiB free must not read as little: the undo history is cleared
+// when a snapshot is larger than the free memory.
+TEST(SystemInfo, FreeMemorySaturatesInsteadOfWrapping)
+{
+    const struct {
+        uint64_t bytes;
+        unsigned figure;
+    } cases[] = {
+        {0, 0},
+        {123456789, 123456789},
+        {0xFFFFFFFFull, 0xFFFFFFFFu},
+        {0x100000000ull, 0xFFFFFFFFu},
+        {0x100000000ull + 1000, 0xFFFFFFFFu},
+        {48ull << 30, 0xFFFFFFFFu},
+        {~0ull, 0xFFFFFFFFu},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.figure, ClampFreeMemory(c.bytes)) << c.bytes;
+}

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <set>
+#include <thread>
+#include <vector>
+
 #include "TestFiles.h"
 #include "common/MesBox.h"
 #include "common/Report.h"
@@ -83,6 +88,65 @@ TEST_F(ReportTest, TraceOnReplacesThenAppends)
     EXPECT_EQ(expected_tail, text.substr(text.size() - expected_tail.size()));
     ECInit(0, "EC_Test.txt");
     g_bECFileCreated = 0;
+}
+
+// The lines of a text file written in CR LF, and whatever is not such a line.
+std::vector<std::string> CrLfLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size()) lines.push_back("unended: " + text.substr(start));
+    return lines;
+}
+
+// Long enough that a line written over another shows.
+std::string ThreadLine(int thread, int i)
+{
+    char head[32];
+    std::snprintf(head, sizeof(head), "thread %d line %03d ", thread, i);
+    return head + std::string(40, (char)('a' + thread));
+}
+
+// The game writes report lines from its window, game-loop and event
+// threads; each line lands whole and none is written over another, in the
+// report and in the trace file alike.
+TEST_F(ReportTest, LinesFromSeveralThreadsAreAllKeptWhole)
+{
+    FileDelete("trace_threads.txt");
+    ECInit(1, "trace_threads.txt");
+    g_bECFileCreated = 0;
+    const int kThreads = 8, kLinesEach = 300;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t] {
+            // A line to the report, one to the trace file, one to both.
+            for (int i = 0; i < kLinesEach; ++i) {
+                const std::string line = ThreadLine(t, i);
+                if (i % 3 == 0) WriteReport("%s", line.c_str());
+                if (i % 3 == 1) ECWriteLine(line.c_str());
+                if (i % 3 == 2) WriteReportEC("%s", line.c_str());
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    ECInit(0, "EC_Test.txt");
+    g_bECFileCreated = 0;
+
+    std::set<std::string> wanted, wantedTrace;
+    for (int t = 0; t < kThreads; ++t) {
+        for (int i = 0; i < kLinesEach; ++i) {
+            if (i % 3 != 1) wanted.insert(ThreadLine(t, i));
+            if (i % 3 != 0) wantedTrace.insert(ThreadLine(t, i));
+        }
+    }
+    const std::vector<std::string> lines = CrLfLines(ReadAllText("report_under_test.txt"));
+    EXPECT_EQ(wanted.size(), lines.size());
+    EXPECT_TRUE(wanted == std::set<std::string>(lines.begin(), lines.end()));
+    const std::vector<std::string> traced = CrLfLines(ReadAllText("trace_threads.txt"));
+    EXPECT_EQ(wantedTrace.size(), traced.size());
+    EXPECT_TRUE(wantedTrace == std::set<std::string>(traced.begin(), traced.end()));
 }
 
 }  // namespace t_common_report_test

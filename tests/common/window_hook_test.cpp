@@ -56,7 +56,11 @@ TEST(HookRuleTest, Table)
         {"S with ctrl unfiltered", 1, 0, 0, 1, 1, 0, 1, 'S', kDown, 0, HOOKPOST_KEYDOWN, 1},
         {"S up with ctrl filtered", 1, 0, 1, 1, 1, 0, 1, 'S', kUp, 0, HOOKPOST_NONE, 1},
         {"ctrl up filtered", 1, 0, 1, 1, 1, 0, 1, 0x11, kUp, 0, HOOKPOST_KEYUP, 0},
-        {"ctrl up elsewhere keeps state", 1, 0, 0, 0, 1, 0, 1, 0x11, kUp, 0, HOOKPOST_NONE, 1},
+        // Ctrl let go over any other window (a property sheet) is let go
+        {"ctrl up over another window", 1, 0, 1, 0, 1, 0, 1, 0x11, kUp, 0, HOOKPOST_NONE, 0},
+        {"ctrl up over an unbound window", 0, 0, 0, 0, 1, 0, 1, 0x11, kUp, 0, HOOKPOST_NONE, 0},
+        {"ctrl up over an unbound window without context", 0, 0, 0, 0, 0, 0, 1, 0x11, kUp, 0, HOOKPOST_NONE, 0},
+        {"ctrl down over an unbound window", 0, 0, 0, 0, 1, 0, 0, 0x11, kDown, 0, HOOKPOST_NONE, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -10,6 +10,14 @@ using wndtest::RecordingView;
 
 namespace {
 
+void PumpAWhile()
+{
+    for (int i = 0; i < 20; ++i) {
+        Sleep(10);
+        wndtest::Pump();
+    }
+}
+
 void Press(WORD vk)
 {
     INPUT in[2] = {};
@@ -17,10 +25,26 @@ void Press(WORD vk)
     in[0].ki.wVk = in[1].ki.wVk = vk;
     in[1].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(2, in, sizeof(INPUT));
-    for (int i = 0; i < 20; ++i) {
-        Sleep(10);
-        wndtest::Pump();
-    }
+    PumpAWhile();
+}
+
+// One key-down or key-up alone, for keys held across other steps.
+void SendKey(WORD vk, bool up)
+{
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof(INPUT));
+    PumpAWhile();
+}
+
+void Activate(HWND hWnd)
+{
+    SetForegroundWindow(hWnd);
+    SetActiveWindow(hWnd);
+    SetFocus(hWnd);
+    wndtest::Pump();
 }
 
 int CountOf(const std::vector<std::string>& log, const std::string& entry)
@@ -103,6 +127,32 @@ TEST_F(HookTest, EscapeIsDiscardedForUnboundWindows)
     Press('S');  // other keys pass untouched, not reposted
     EXPECT_EQ(1, CountOf(view.m_Log, "keydown 0 83"));
     DestroyWindow(other.m_hWnd);
+}
+
+// Ctrl pressed in a dialog that holds keys back while Ctrl is down, and let
+// go over an unbound window (as a property sheet is): the dialog gets its
+// keys again.
+TEST_F(HookTest, CtrlLetGoOverAnUnboundWindowIsLetGo)
+{
+    RecordingView sheet;
+    sheet.SetSizeInfo(200, 100, 0, 0, 2000, 2000, WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, 0);
+    ASSERT_NE(nullptr, wndtest::CreateFor(&sheet, 300, 10));
+    ShowWindow(sheet.m_hWnd, SW_SHOWNOACTIVATE);
+    ASSERT_EQ(1, hook.Install(view.m_hWnd, 1, 0));
+    ASSERT_EQ(view.m_hWnd, GetActiveWindow());
+    SendKey(VK_CONTROL, false);
+    EXPECT_EQ(1, g_bCtrlDown);
+    Activate(sheet.m_hWnd);
+    ASSERT_EQ(sheet.m_hWnd, GetActiveWindow());
+    SendKey(VK_CONTROL, true);
+    EXPECT_EQ(0, g_bCtrlDown);
+
+    Activate(view.m_hWnd);
+    ASSERT_EQ(view.m_hWnd, GetActiveWindow());
+    view.m_Log.clear();
+    Press('S');
+    EXPECT_EQ(2, CountOf(view.m_Log, "keydown 0 83")) << testing::PrintToString(view.m_Log);
+    DestroyWindow(sheet.m_hWnd);
 }
 
 }  // namespace

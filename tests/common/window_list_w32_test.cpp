@@ -5,6 +5,7 @@
 #include "WindowFixtures.h"
 #include "common/WindowList.h"
 
+#include <commctrl.h>
 #include <prsht.h>
 
 namespace t_common_window_list_w32_test {
@@ -284,6 +285,154 @@ TEST_F(WindowListTest, ShowAllAndEnableAllReachWindowsAndSheets)
     delete windowless;
     EXPECT_EQ((std::vector<std::string>{"deleted 1", "deleted 1"}), log);
     EXPECT_EQ(0, list.RemoveSheet(nullptr));
+}
+
+// A real modeless property sheet of three pages, each with two edit fields,
+// registered as the editor registers its sheets and their pages.
+const WORD kFirstEdit = 100, kSecondEdit = 101;
+
+INT_PTR CALLBACK PageProc(HWND, UINT msg, WPARAM, LPARAM) { return msg == WM_INITDIALOG; }
+
+// A page template with its two fields, in memory.
+std::vector<WORD> PageTemplate()
+{
+    std::vector<WORD> t;
+    auto dword = [&t](DWORD v) {
+        t.push_back(LOWORD(v));
+        t.push_back(HIWORD(v));
+    };
+    dword(WS_CHILD | DS_CONTROL | DS_3DLOOK);
+    dword(0);
+    t.insert(t.end(), {2, 0, 0, 160, 80, 0, 0, 0});  // 2 items, x, y, cx, cy, no menu, class or title
+    for (WORD id : {kFirstEdit, kSecondEdit}) {
+        if (t.size() % 2) t.push_back(0);  // items start on a DWORD
+        dword(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL);
+        dword(0);
+        t.insert(t.end(), {10, (WORD)(10 + 30 * (id - kFirstEdit)), 100, 14, id, 0xFFFF, 0x0081, 0, 0});
+    }
+    return t;
+}
+
+class SheetOfPages : public cModelessSheet {
+public:
+    HWND m_hSheet = nullptr;
+    HWND GetSheetWnd() override { return m_hSheet; }
+    int Destroy(int) override { return DestroyWindow(m_hSheet); }
+    void AddStyle(DWORD) override {}
+    void RemoveStyle(DWORD) override {}
+};
+
+// The editor's message loop: the registry first, then the window.
+void RunQueuedMessages(cWindowList& list)
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (list.DispatchMessage(&msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+class SheetKeysTest : public testing::Test {
+protected:
+    cWindowList list;
+    SheetOfPages sheet;
+    std::vector<WORD> tmpl = PageTemplate();
+    RecordingView pages[3];  // window records of the pages, windows made by the sheet
+    BYTE keys[256] = {};
+
+    void SetUp() override
+    {
+        INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_TAB_CLASSES};
+        InitCommonControlsEx(&icc);
+        static const char* titles[] = {"one", "two", "three"};
+        PROPSHEETPAGEA psp[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            psp[i].dwSize = sizeof(psp[i]);
+            psp[i].dwFlags = PSP_DLGINDIRECT | PSP_USETITLE;
+            psp[i].pResource = (LPCDLGTEMPLATEA)tmpl.data();
+            psp[i].pszTitle = titles[i];
+            psp[i].pfnDlgProc = PageProc;
+        }
+        PROPSHEETHEADERA psh = {};
+        psh.dwSize = sizeof(psh);
+        psh.dwFlags = PSH_MODELESS | PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW;
+        psh.pszCaption = "sheet";
+        psh.nPages = 3;
+        psh.ppsp = psp;
+        sheet.m_hSheet = (HWND)PropertySheetA(&psh);
+        ASSERT_NE(nullptr, sheet.m_hSheet);
+        // Each page's window is made when it is first shown, and registers.
+        for (int i = 2; i >= 0; --i) {
+            SendMessageA(sheet.m_hSheet, PSM_SETCURSEL, (WPARAM)i, 0);
+            pages[i].m_hWnd = (HWND)SendMessageA(sheet.m_hSheet, PSM_INDEXTOHWND, (WPARAM)i, 0);
+            ASSERT_NE(nullptr, pages[i].m_hWnd);
+            pages[i].m_nKind = WNDKIND_PAGE;
+            pages[i].m_hSheetWnd = sheet.m_hSheet;
+            list.m_WindowList.push_back(&pages[i]);
+        }
+        list.m_SheetList.push_back({&sheet, nullptr, nullptr});
+        Activate(sheet.m_hSheet);
+        GetKeyboardState(keys);
+    }
+    void TearDown() override
+    {
+        SetKeys(false, false);
+        for (RecordingView& page : pages) page.m_hWnd = nullptr;
+        DestroyWindow(sheet.m_hSheet);
+    }
+
+    void SetKeys(bool ctrl, bool shift)
+    {
+        keys[VK_CONTROL] = keys[VK_LCONTROL] = ctrl ? 0x80 : 0;
+        keys[VK_SHIFT] = keys[VK_LSHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+    }
+    // Tab typed into the window with the focus, with Ctrl and Shift as given.
+    void TypeTab(bool ctrl, bool shift)
+    {
+        SetKeys(ctrl, shift);
+        PostMessageA(GetFocus(), WM_KEYDOWN, VK_TAB, 0x000F0001);
+        PostMessageA(GetFocus(), WM_KEYUP, VK_TAB, 0xC00F0001);
+        RunQueuedMessages(list);
+        SetKeys(false, false);
+    }
+    int CurrentPage()
+    {
+        const HWND current = (HWND)SendMessageA(sheet.m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0);
+        for (int i = 0; i < 3; ++i)
+            if (pages[i].m_hWnd == current) return i;
+        return -1;
+    }
+    HWND Field(int page, WORD id) { return GetDlgItem(pages[page].m_hWnd, id); }
+};
+
+// Ctrl+Tab and Ctrl+Shift+Tab switch pages even while a field of the page
+// has the focus; a plain Tab walks the page's fields.
+TEST_F(SheetKeysTest, CtrlTabSwitchesPagesFromAFieldAndTabWalksTheFields)
+{
+    ASSERT_EQ(0, CurrentPage());
+    SetFocus(Field(0, kFirstEdit));
+    ASSERT_EQ(Field(0, kFirstEdit), GetFocus());
+
+    TypeTab(true, false);
+    EXPECT_EQ(1, CurrentPage());
+    SetFocus(Field(1, kFirstEdit));
+    TypeTab(true, false);
+    EXPECT_EQ(2, CurrentPage());
+    SetFocus(Field(2, kSecondEdit));
+    TypeTab(true, true);
+    EXPECT_EQ(1, CurrentPage());
+    SetFocus(Field(1, kFirstEdit));
+    TypeTab(true, true);
+    EXPECT_EQ(0, CurrentPage());
+
+    SetFocus(Field(0, kFirstEdit));
+    TypeTab(false, false);
+    EXPECT_EQ(0, CurrentPage());
+    EXPECT_EQ(Field(0, kSecondEdit), GetFocus());
+    TypeTab(false, true);
+    EXPECT_EQ(Field(0, kFirstEdit), GetFocus());
 }
 
 }  // namespace t_common_window_list_w32_test
