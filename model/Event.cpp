@@ -7,7 +7,6 @@
 #include "model/Globals.h"
 #include "model/Land.h"
 #include "model/SkillList.h"
-#include "model/Stage.h"
 
 // ---- actions ----
 
@@ -63,7 +62,7 @@ int cEventAct::Write(HANDLE file)
     return cSerial::Write(file);
 }
 
-void cEventAct::Normalize()
+void cEventAct::Normalize(const STAGE_BOUNDS* stage)
 {
     // A kind from a damaged file names no row of the tables; the action
     // becomes one that does nothing.
@@ -71,7 +70,7 @@ void cEventAct::Normalize()
     const cEventActInfo& info = g_EventActInfo[m_eKind];
     m_Ints.Resize(info.m_nInts);
     m_Texts.Resize(info.m_nTexts);
-    if (g_EventActClamp[m_eKind]) g_EventActClamp[m_eKind](this);
+    if (g_EventActClamp[m_eKind]) g_EventActClamp[m_eKind](this, stage);
 }
 
 // Writes a parameter only where the list has one: an old step may address a
@@ -146,7 +145,6 @@ void ShiftIntsUp(VECTOR_CLASS<int>& v, int i)
 
 namespace {
 
-int StageGroupCount() { return g_Stage.m_GroupPos.Count(); }
 int FriendCount() { return g_FriendList.Count(); }
 
 unsigned SkillCountOf(int group)
@@ -157,49 +155,59 @@ unsigned SkillCountOf(int group)
 
 void ClampInt(cEventAct* act, int index, int low, int high) { Clamp(&act->m_Ints.At(index), low, high); }
 
-void ClampColumn(cEventAct* act, int index) { ClampInt(act, index, 0, g_Stage.m_nWidth - 1); }
-void ClampRow(cEventAct* act, int index) { ClampInt(act, index, 0, g_Stage.m_nHeight - 1); }
+// The cells and position groups of the stage, where the action has one.
+void ClampCell(cEventAct* act, int column, const STAGE_BOUNDS* stage)
+{
+    if (!stage) return;
+    ClampInt(act, column, 0, stage->nWidth - 1);
+    ClampInt(act, column + 1, 0, stage->nHeight - 1);
+}
+
+void ClampGroup(cEventAct* act, int index, const STAGE_BOUNDS* stage)
+{
+    if (stage) ClampInt(act, index, 1, stage->nGroups - 1);
+}
 
 }  // namespace
 
-void DoNothing(cEventAct*) {}
+void DoNothing(cEventAct*, const STAGE_BOUNDS*) {}
 
-void ClampEactPicture(cEventAct* act) { ClampInt(act, 0, 0, g_Database.m_PictureList.Count() - 1); }
-
-void ClampEactSetMapCursor(cEventAct* act)
+void ClampEactPicture(cEventAct* act, const STAGE_BOUNDS*)
 {
-    ClampInt(act, 1, 1, StageGroupCount() - 1);
-    ClampColumn(act, 2);
-    ClampRow(act, 3);
+    ClampInt(act, 0, 0, g_Database.m_PictureList.Count() - 1);
 }
 
-void ClampEactWarp(cEventAct* act)
+void ClampEactSetMapCursor(cEventAct* act, const STAGE_BOUNDS* stage)
 {
-    ClampColumn(act, 1);
-    ClampRow(act, 2);
+    ClampGroup(act, 1, stage);
+    ClampCell(act, 2, stage);
 }
 
-void ClampEactPutFriend(cEventAct* act)
+void ClampEactWarp(cEventAct* act, const STAGE_BOUNDS* stage) { ClampCell(act, 1, stage); }
+
+void ClampEactPutFriend(cEventAct* act, const STAGE_BOUNDS* stage)
 {
     ClampInt(act, 0, 1, FriendCount() - 1);
-    ClampColumn(act, 3);
-    ClampRow(act, 4);
+    ClampCell(act, 3, stage);
 }
 
-void ClampEactStartPos(cEventAct* act) { ClampInt(act, 0, 1, StageGroupCount() - 1); }
+void ClampEactStartPos(cEventAct* act, const STAGE_BOUNDS* stage) { ClampGroup(act, 0, stage); }
 
-void ClampEactMapChip(cEventAct* act)
+void ClampEactMapChip(cEventAct* act, const STAGE_BOUNDS* stage)
 {
     ClampInt(act, 2, 0, g_LandList.Count() - 1);
     ClampInt(act, 3, 0, g_LandList.Count() - 1);
-    ClampInt(act, 4, 1, StageGroupCount() - 1);
+    ClampGroup(act, 4, stage);
 }
 
-void ClampEactSound(cEventAct* act) { ClampInt(act, 0, 1, g_Database.m_SoundList.Count() - 1); }
+void ClampEactSound(cEventAct* act, const STAGE_BOUNDS*)
+{
+    ClampInt(act, 0, 1, g_Database.m_SoundList.Count() - 1);
+}
 
-void ClampEactBgm(cEventAct* act) { ClampInt(act, 1, 0, g_Database.m_BgmList.Count() - 1); }
+void ClampEactBgm(cEventAct* act, const STAGE_BOUNDS*) { ClampInt(act, 1, 0, g_Database.m_BgmList.Count() - 1); }
 
-void ClampEactSkill(cEventAct* act)
+void ClampEactSkill(cEventAct* act, const STAGE_BOUNDS*)
 {
     int& group = act->m_Ints.At(0);
     int& skill = act->m_Ints.At(1);
@@ -212,13 +220,13 @@ void ClampEactSkill(cEventAct* act)
     if ((unsigned)skill >= SkillCountOf(group)) skill = 1;
 }
 
-void ClampEactSkillGroup(cEventAct* act)
+void ClampEactSkillGroup(cEventAct* act, const STAGE_BOUNDS*)
 {
     int& group = act->m_Ints.At(0);
     if ((unsigned)group >= g_SkillGroupList.size()) group = 0;
 }
 
-void ClampEactFriend(cEventAct* act) { ClampInt(act, 0, 1, FriendCount() - 1); }
+void ClampEactFriend(cEventAct* act, const STAGE_BOUNDS*) { ClampInt(act, 0, 1, FriendCount() - 1); }
 
 const EVENTACT_CLAMP g_EventActClamp[EACT_KIND_COUNT] = {
     nullptr,                // EACT_NONE
@@ -307,10 +315,14 @@ int cEventPage::Write(HANDLE file)
     return cSerial::Write(file);
 }
 
-void cEventPage::Normalize()
+void cEventPage::Normalize(const STAGE_BOUNDS* stage)
 {
-    if ((unsigned)m_nGroupPosNum >= g_Stage.m_GroupPos.size()) m_nGroupPosNum = 0;
+    if (stage && (unsigned)m_nGroupPosNum >= (unsigned)stage->nGroups) m_nGroupPosNum = 0;
     if ((unsigned)m_nFriend >= g_FriendList.size()) m_nFriend = 0;
+    // Read or written on their own, the actions were tidied by their own
+    // read or write: only the stage's pass reaches into them.
+    if (stage)
+        for (cEventAct& act : m_Acts) act.Normalize(stage);
 }
 
 // ---- events ----
@@ -335,6 +347,12 @@ int cEvent::Init()
     m_Pages.Resize(1);
     Normalize();
     return result;
+}
+
+void cEvent::Normalize(const STAGE_BOUNDS* stage)
+{
+    if (stage)
+        for (cEventPage& page : m_Pages) page.Normalize(stage);
 }
 
 int cEvent::IsOffMap(int width, int height) const

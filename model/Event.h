@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/EventActInfo.h"
+#include "model/StageGrid.h"
 #include "common/Serial.h"
 
 class cShopSkill;
@@ -24,7 +25,12 @@ public:
     int Write(HANDLE file) override;
 
     int Init();
-    void Normalize();
+    // Fits the action to the database, and to the cells and position groups
+    // of stage when it is given: the stage that holds the action tidies it
+    // with its own measures. Without a stage (the start event, the palettes,
+    // or an action read as part of a stage not yet tidied) cells and groups
+    // stay as they are.
+    void Normalize(const STAGE_BOUNDS* stage = nullptr);
 
     EACT_KIND m_eKind = EACT_NONE;
     VECTOR_CLASS<int> m_Ints;
@@ -55,7 +61,8 @@ public:
     int Write(HANDLE file) override;
 
     int Init();
-    void Normalize();
+    // As for an action: the position group only against the given stage.
+    void Normalize(const STAGE_BOUNDS* stage = nullptr);
 
     int m_nGraphic = 0;
     int m_bTurnCondA = 0;
@@ -97,7 +104,8 @@ public:
     int ReadAside(HANDLE file) override { return ReadAsideCopy(this, file); }
 
     int Init();
-    void Normalize() {}
+    // Its pages and their actions against the stage that holds the event.
+    void Normalize(const STAGE_BOUNDS* stage = nullptr);
     // Whether the event's cell lies off a map of that size; a negative cell
     // is as far off as one past the edge.
     int IsOffMap(int width, int height) const;
@@ -126,22 +134,23 @@ public:
     VECTOR_CLASS<cEventAct> m_Acts;
 };
 
-// One parameter clamp per action kind; null where a kind has none.
-typedef void (*EVENTACT_CLAMP)(cEventAct* act);
+// One parameter clamp per action kind; null where a kind has none. Cells and
+// position groups are clamped only when stage is given.
+typedef void (*EVENTACT_CLAMP)(cEventAct* act, const STAGE_BOUNDS* stage);
 extern const EVENTACT_CLAMP g_EventActClamp[EACT_KIND_COUNT];
 
-void ClampEactPicture(cEventAct* act);
-void ClampEactSetMapCursor(cEventAct* act);
-void ClampEactWarp(cEventAct* act);
-void ClampEactPutFriend(cEventAct* act);
-void ClampEactStartPos(cEventAct* act);
-void ClampEactMapChip(cEventAct* act);
-void ClampEactSound(cEventAct* act);
-void ClampEactBgm(cEventAct* act);
-void ClampEactSkill(cEventAct* act);
-void ClampEactSkillGroup(cEventAct* act);
-void ClampEactFriend(cEventAct* act);
-void DoNothing(cEventAct* act);
+void ClampEactPicture(cEventAct* act, const STAGE_BOUNDS* stage);
+void ClampEactSetMapCursor(cEventAct* act, const STAGE_BOUNDS* stage);
+void ClampEactWarp(cEventAct* act, const STAGE_BOUNDS* stage);
+void ClampEactPutFriend(cEventAct* act, const STAGE_BOUNDS* stage);
+void ClampEactStartPos(cEventAct* act, const STAGE_BOUNDS* stage);
+void ClampEactMapChip(cEventAct* act, const STAGE_BOUNDS* stage);
+void ClampEactSound(cEventAct* act, const STAGE_BOUNDS* stage);
+void ClampEactBgm(cEventAct* act, const STAGE_BOUNDS* stage);
+void ClampEactSkill(cEventAct* act, const STAGE_BOUNDS* stage);
+void ClampEactSkillGroup(cEventAct* act, const STAGE_BOUNDS* stage);
+void ClampEactFriend(cEventAct* act, const STAGE_BOUNDS* stage);
+void DoNothing(cEventAct* act, const STAGE_BOUNDS* stage);
 
 // Moves every element from index i up one place; the last is lost and
 // element i keeps its value.

@@ -49,8 +49,6 @@ void cFriend::Normalize()
 #endif
     ApplySkillBonuses();
     if (!g_ArenaList.empty() && m_nClass != 0) m_ArenaList.Resize(g_ArenaList.Count());
-    // "全ての敵と闘えてアリーナレベルも最大になる"
-    if (g_TestPlay.m_nTraining == 3) m_nArenaLevel = g_System.m_ParamInfo.At(12).m_nMax;
 }
 
 int cFriend::Read(HANDLE file)
@@ -63,6 +61,10 @@ int cFriend::Read(HANDLE file)
     }
     Normalize();
 #ifdef QV_GAME
+    // A rule of the running test play, applied as the game reads its
+    // characters (the database and the saved party): the editor never
+    // applies it, so no project file takes it.
+    if (TestPlayMaxArenaLevel()) m_nArenaLevel = g_System.m_ParamInfo.At(12).m_nMax;
     if (g_nFileVersion < 425) CacheRandomSums();
     if (g_bFriendsLoaded && (unsigned)m_nId >= (unsigned)g_FriendList.size()) {
         // A party member the project no longer has cannot be rebuilt from

@@ -2,7 +2,6 @@
 
 #include "model/Globals.h"
 #include "model/SkillList.h"
-#include "model/Stage.h"
 
 namespace {
 
@@ -68,7 +67,7 @@ int cMoveAI::Write(HANDLE file)
     return cSerial::Write(file);
 }
 
-void cMoveAI::Normalize()
+void cMoveAI::Normalize(const STAGE_BOUNDS* stage)
 {
     if ((unsigned)m_nSkillGroup >= g_SkillGroupList.size()) m_nSkillGroup = 0;
     unsigned skills = (unsigned)m_nSkillGroup < g_SkillGroupList.size()
@@ -77,7 +76,7 @@ void cMoveAI::Normalize()
     if ((unsigned)m_nSkill >= skills) m_nSkill = 0;
     if (m_nDest == -1)
         m_nDest = 0;
-    else if ((unsigned)m_nDest >= g_Stage.m_GroupPos.size())
+    else if (stage && (unsigned)m_nDest >= (unsigned)stage->nGroups)
         m_nDest = 0;
 }
 

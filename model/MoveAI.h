@@ -2,6 +2,7 @@
 // named sets of such entries that the editor keeps as templates.
 #pragma once
 
+#include "model/StageGrid.h"
 #include "common/Serial.h"
 
 class cGroupPos;
@@ -22,7 +23,10 @@ public:
     int Write(HANDLE file) override;
 
     int Init();
-    void Normalize();
+    // The destination is a position group of the stage that holds the
+    // entry: it is fitted only when that stage is given (a template or an
+    // enemy record belongs to no stage).
+    void Normalize(const STAGE_BOUNDS* stage = nullptr);
     int HasCondition() const;
 
     int m_nRange = 0;            // 0 whole map, 1 movement range, 2 self and the four neighbours

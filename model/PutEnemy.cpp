@@ -33,13 +33,13 @@ int cPutEnemy::Write(HANDLE file)
     return cSerial::Write(file);
 }
 
-void cPutEnemy::Normalize()
+void cPutEnemy::Normalize(const STAGE_BOUNDS* stage)
 {
 #ifndef QV_GAME
     // The game keeps the stored enemy index as it is.
     if ((unsigned)m_nEnemy >= g_EnemyList.size()) m_nEnemy = 0;
 #endif
-    for (cMoveAI& ai : m_MoveAI) ai.Normalize();
+    for (cMoveAI& ai : m_MoveAI) ai.Normalize(stage);
 }
 
 int cPutEnemy::IsOffMap(int width, int height) const

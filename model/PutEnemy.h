@@ -14,7 +14,8 @@ public:
     int Read(HANDLE file) override;
     int Write(HANDLE file) override;
 
-    void Normalize();
+    // The movement AI against the stage that holds the enemy, when given.
+    void Normalize(const STAGE_BOUNDS* stage = nullptr);
     // Whether the enemy's cell lies off a map of that size; a negative cell
     // (the "not placed" cell included) is as far off as one past the edge.
     int IsOffMap(int width, int height) const;

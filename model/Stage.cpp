@@ -119,26 +119,28 @@ void cStage::Normalize()
             if ((unsigned)chip >= lands) chip = 0;
         }
 
+    // Against this stage itself: it may be a file read aside while another
+    // stage is still the current one.
+    const STAGE_BOUNDS bounds = Bounds();
     for (cPutEnemy& enemy : m_PutEnemy) {
-        enemy.Normalize();
+        enemy.Normalize(&bounds);
         if (enemy.IsOffMap(m_nWidth, m_nHeight)) {
             enemy.m_nX = -1;
             enemy.m_nY = -1;
         }
     }
 
-    NormalizeEventsOnMap(m_Event, m_nWidth, m_nHeight);
+    NormalizeEventsOnMap(m_Event, m_nWidth, m_nHeight, &bounds);
 
-    // Against this stage itself: it may be a file read aside while another
-    // stage is still the current one.
-    const unsigned groups = (unsigned)m_GroupPos.size();
     for (cGroupPos& group : m_GroupPos) group.Normalize(m_nWidth, m_nHeight);
     for (VECTOR_CLASS<cEndCond>* lines : {&m_WinCond, &m_LoseCond, &m_OtherCond})
-        for (cEndCond& line : *lines) line.Normalize(m_nWidth, m_nHeight, groups);
+        for (cEndCond& line : *lines) line.Normalize(m_nWidth, m_nHeight, (unsigned)bounds.nGroups);
 
     if ((unsigned)m_nBack >= g_Database.m_BackList.size()) m_nBack = 1;
     if ((unsigned)m_nBgm >= g_Database.m_BgmList.size()) m_nBgm = 0;
 }
+
+STAGE_BOUNDS cStage::Bounds() const { return STAGE_BOUNDS{m_nWidth, m_nHeight, m_GroupPos.Count()}; }
 
 void cStage::Resize(int width, int height)
 {

@@ -8,6 +8,7 @@
 #include "model/GroupPos.h"
 #include "model/ProjectPaths.h"
 #include "model/PutEnemy.h"
+#include "model/StageGrid.h"
 #include "common/Serial.h"
 
 
@@ -53,6 +54,9 @@ public:
     // The default stage: 20 x 15 cells of land 0, two position groups.
     void Init();
     void Normalize();
+    // Its width, height and number of position groups, which the records it
+    // holds are tidied against.
+    STAGE_BOUNDS Bounds() const;
     // Re-lays the map, keeping the cells inside both the old and new size.
     void Resize(int width, int height);
     void ClearMapChips();

@@ -24,6 +24,15 @@ void CopyGridOverlap(VECTOR_CLASS<int>* chips, const VECTOR_CLASS<int>& old, int
 void RelayGrid(VECTOR_CLASS<int>* chips, int oldWidth, int oldHeight, int oldStride, int width, int height,
                int shift);
 
+// The measures of the stage that holds a record, for the part of its tidying
+// that depends on them. A stage file is read aside while another stage is
+// the current one, so nested records are fitted to the stage they belong to.
+struct STAGE_BOUNDS {
+    int nWidth;
+    int nHeight;
+    int nGroups;  // position groups, entry 0 included
+};
+
 // Whether a cell lies outside a map of width x height; a negative
 // coordinate counts as past the edge.
 inline bool IsCellOffMap(int x, int y, int width, int height)
@@ -66,15 +75,15 @@ int RemoveEventsAt(VECTOR_CLASS<E>& events, int x, int y)
     return removed;
 }
 
-// Normalises every event and drops those standing off a map of width x
-// height. Kept events move down in one pass: erasing each dropped one on its
+// Normalises every event (with the arguments given) and drops those standing
+// off a map of width x height. Kept events move down in one pass: erasing each dropped one on its
 // own would copy the rest of the list every time.
-template <class E>
-void NormalizeEventsOnMap(VECTOR_CLASS<E>& events, int width, int height)
+template <class E, class... Args>
+void NormalizeEventsOnMap(VECTOR_CLASS<E>& events, int width, int height, const Args&... normalizeArgs)
 {
     size_t kept = 0;
     for (size_t i = 0; i < events.size(); ++i) {
-        events[i].Normalize();
+        events[i].Normalize(normalizeArgs...);
         if (IsCellOffMap(events[i].m_nX, events[i].m_nY, width, height)) continue;
         if (kept != i) events[kept] = events[i];
         ++kept;

@@ -66,6 +66,18 @@ inline int TestPlayRandomSkill()
 #endif
 }
 
+// "トレーニング" 3, "全ての敵と闘えてアリーナレベルも最大になる": the test play's
+// characters reach the maximum arena level.
+inline int TestPlayMaxArenaLevel()
+{
+#ifdef QV_GAME
+    extern cTestPlay g_TestPlay;
+    return g_bTestPlayMode && g_TestPlay.m_nTraining == 3;
+#else
+    return 0;
+#endif
+}
+
 // "ランダムスキル習得におけるスキルの習得レベル": 0 drawn, 1 middle, 2 minimum, 3 maximum.
 inline int TestPlaySkillLevel()
 {

@@ -121,6 +121,66 @@ TEST_F(MainDialog, MenuAndToolbarFollowTheStageAndTheHistory)
     EXPECT_EQ(12, (int)SendMessageA(Main()->m_hToolBar, TB_BUTTONCOUNT, 0, 0));
 }
 
+// A stage past the current one's size and groups, whose event and enemy point
+// at its far cells and groups: opened over the default stage, it keeps them
+// all and is written back as it was read.
+TEST_F(MainDialog, OpenedStageKeepsItsEventsAndMovementAIPastTheCurrentStage)
+{
+    g_Stage.Init();
+    g_Stage.Resize(40, 40);
+    g_Stage.m_Name = "遠征";
+    g_Stage.m_GroupPos.Resize(6);
+    g_Stage.m_GroupPos[4].m_nCenterX = 33;
+    g_Stage.m_GroupPos[4].m_nCenterY = 34;
+    g_Stage.m_GroupPos[5].m_nCenterX = 30;
+    g_Stage.m_GroupPos[5].m_nCenterY = 31;
+    cEvent event;
+    event.m_sName = "扉";
+    cEventPage& page = event.m_Pages[0];
+    page.m_eArea = 3;
+    page.m_nGroupPosNum = 5;
+    page.m_Acts.Resize(2);
+    page.m_Acts[0].m_eKind = EACT_WARP;
+    page.m_Acts[0].m_Ints.assign({0, 35, 36, 0});
+    page.m_Acts[1].m_eKind = EACT_SETMAPCURSOR;
+    page.m_Acts[1].m_Ints.assign({2, 4, 33, 34});
+    g_Stage.PutEvent(&event, 3, 4);
+    g_Stage.m_PutEnemy.Resize(1);
+    g_Stage.m_PutEnemy[0].m_nX = 5;
+    g_Stage.m_PutEnemy[0].m_nY = 4;
+    g_Stage.m_PutEnemy[0].m_MoveAI.Resize(1);
+    g_Stage.m_PutEnemy[0].m_MoveAI[0].m_nTarget = 10;
+    g_Stage.m_PutEnemy[0].m_MoveAI[0].m_nDest = 5;
+    ASSERT_TRUE(g_Stage.Save("data\\stg\\Far.stg2"));
+    const std::vector<uint8_t> original = ReadAllBytes("data\\stg\\Far.stg2");
+    g_Stage.Init();
+
+    Typing typing;
+    StartTyping(&typing, kOpenTitle, FullPath("data\\stg\\Far.stg2"));
+    Command(ID_STAGE_OPEN);
+    EndTyping(&typing);
+    ASSERT_TRUE(typing.found);
+    ASSERT_EQ(40, g_Stage.m_nWidth);
+    ASSERT_EQ(1, g_Stage.m_Event.Count());
+    const cEventPage& opened = g_Stage.m_Event[0].m_Pages[0];
+    EXPECT_EQ(5, opened.m_nGroupPosNum);
+    ASSERT_EQ(2, opened.m_Acts.Count());
+    EXPECT_EQ(35, opened.m_Acts[0].m_Ints[1]);
+    EXPECT_EQ(36, opened.m_Acts[0].m_Ints[2]);
+    EXPECT_EQ(4, opened.m_Acts[1].m_Ints[1]);
+    EXPECT_EQ(33, opened.m_Acts[1].m_Ints[2]);
+    EXPECT_EQ(34, opened.m_Acts[1].m_Ints[3]);
+    ASSERT_EQ(1, g_Stage.m_PutEnemy.Count());
+    EXPECT_EQ(5, g_Stage.m_PutEnemy[0].m_MoveAI[0].m_nDest);
+    RedrawWindow(Main()->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SaveWindowShot(Main()->m_hWnd, "main_far_stage");
+
+    std::remove("data\\stg\\Far.stg2");
+    g_StageEditState.m_bStageChanged = 1;
+    Command(ID_STAGE_SAVE);
+    EXPECT_EQ(original, ReadAllBytes("data\\stg\\Far.stg2"));
+}
+
 TEST_F(MainDialog, OpenAndSaveWriteTheStageBackUnchanged)
 {
     MakeDistinctStage();

@@ -141,9 +141,12 @@ TEST_F(CharaRecord, FriendArenaValuesFollowArenasAndTraining)
     g_ArenaList.Resize(5);
     f.Normalize();
     EXPECT_EQ(3, f.m_ArenaList.Count());
+    // The test-play option "全ての敵と闘えてアリーナレベルも最大になる" is the
+    // game's alone: the record keeps its arena level.
+    f.m_nArenaLevel = 4;
     g_TestPlay.m_nTraining = 3;
     f.Normalize();
-    EXPECT_EQ(50, f.m_nArenaLevel);
+    EXPECT_EQ(4, f.m_nArenaLevel);
 }
 
 TEST(CharaTestPlay, NewRecordAndOldFile)

@@ -252,6 +252,26 @@ TEST_F(ProjectLoad, MissingTestPlayFileTakesTheOldSettingsOnlyBelow221)
     }
 }
 
+// The test-play option that raises the arena level is the game's alone: the
+// editor's load and its next database save leave the characters as stored.
+TEST_F(ProjectLoad, TestPlayTrainingOptionLeavesTheCharactersFileAlone)
+{
+    // The characters file as the editor writes it for this project.
+    ASSERT_EQ(1, LoadDatabase());
+    ASSERT_TRUE(SaveListFile(&g_FriendList, FRIEND_FILE_PATH));
+    const Bytes before = ReadAllBytes(FRIEND_FILE_PATH);
+
+    g_TestPlay.m_nTraining = 3;
+    ASSERT_TRUE(g_TestPlay.Save(TESTPLAY_FILE_PATH));
+    ResetGlobals();
+    ASSERT_EQ(1, LoadDatabase());
+    ASSERT_EQ(3, g_TestPlay.m_nTraining);
+    ASSERT_EQ(2, g_FriendList.Count());
+    EXPECT_EQ(0, g_FriendList[1].m_nArenaLevel);
+    ASSERT_TRUE(SaveListFile(&g_FriendList, FRIEND_FILE_PATH));
+    EXPECT_EQ(before, ReadAllBytes(FRIEND_FILE_PATH));
+}
+
 TEST_F(ProjectLoad, SaveThatCannotWriteIsReportedAndKeepsTheOldFile)
 {
     Bytes before = ReadAllBytes(CLASS_FILE_PATH);

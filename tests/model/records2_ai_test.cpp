@@ -106,24 +106,28 @@ TEST_F(Records2AI, MoveAIFromBeforeConditionsKeepsConditionDefaults)
     EXPECT_EQ(0, back.m_bCondHeld);
 }
 
+// The destination is a group of the stage that holds the entry: read or
+// written on its own (a template, an enemy record, or an entry of a stage
+// file not yet tidied by its stage) it keeps any group but -1.
 TEST_F(Records2AI, MoveAIKeepsIndicesInsideTheDatabaseAndStage)
 {
     struct Case {
         int group, skill, dest;
-        int expectedGroup, expectedSkill, expectedDest;
+        int expectedGroup, expectedSkill, expectedDestAlone, expectedDestOnStage;
     } cases[] = {
-        {1, 2, 2, 1, 2, 2},
-        {2, 1, 3, 0, 1, 0},
-        {-1, 3, -1, 0, 0, 0},
-        {0, -5, -2, 0, 0, 0},
+        {1, 2, 2, 1, 2, 2, 2},
+        {2, 1, 3, 0, 1, 3, 0},
+        {-1, 3, -1, 0, 0, 0, 0},
+        {0, -5, -2, 0, 0, -2, 0},
     };
+    const STAGE_BOUNDS stage = g_Stage.Bounds();  // three groups
     for (const Case& c : cases) {
         cMoveAI ai;
         ai.m_nSkillGroup = c.group;
         ai.m_nSkill = c.skill;
         ai.m_nDest = c.dest;
         Bytes stored = StoredBytes(ai);
-        EXPECT_EQ((uint32_t)c.expectedDest, U32At(stored, 20)) << "written destination from " << c.dest;
+        EXPECT_EQ((uint32_t)c.expectedDestAlone, U32At(stored, 20)) << "written destination from " << c.dest;
         // The same values straight from a file.
         stored = U32s({0, 0, 0, (uint32_t)c.group, (uint32_t)c.skill, (uint32_t)c.dest});
         Append(stored, Bytes(15 * 4, 0));
@@ -131,7 +135,9 @@ TEST_F(Records2AI, MoveAIKeepsIndicesInsideTheDatabaseAndStage)
         ReadStored(back, DATA_VERSION, stored);
         EXPECT_EQ(c.expectedGroup, back.m_nSkillGroup);
         EXPECT_EQ(c.expectedSkill, back.m_nSkill);
-        EXPECT_EQ(c.expectedDest, back.m_nDest);
+        EXPECT_EQ(c.expectedDestAlone, back.m_nDest);
+        back.Normalize(&stage);
+        EXPECT_EQ(c.expectedDestOnStage, back.m_nDest) << "destination " << c.dest << " on a stage of three groups";
     }
     // No skill group at all: nothing to look into, both become 0.
     g_SkillGroupList.clear();

@@ -75,7 +75,8 @@ TEST_F(Records2Event, EventActUpgradesKindsAndParametersOfOldFiles)
         {"map chip of 125 gets a parameter at 1", 125, 12, {7, 1, 2, 1, 9}, 12, {7, 0, 1, 2, 1}},
         {"kind 21 of 102 becomes the friend shop", 102, 21, {5, 0, 0, 0, 0}, 22, {2, 0}},
         {"sound of 280 has one parameter only", 280, 14, {2}, 14, {2}},
-        {"map chip of 60 from kind 10", 60, 10, {3, 4}, 12, {3, 0, 0, 0, 1}},
+        // Its group (0) is fitted by the stage that holds the action.
+        {"map chip of 60 from kind 10", 60, 10, {3, 4}, 12, {3, 0, 0, 0, 0}},
         {"current file is not upgraded", 461, 2, Counting(18), 2, Counting(18)},
     };
     for (const Case& c : cases) {
@@ -129,20 +130,24 @@ TEST_F(Records2Event, EventActOfVersion54DropsItsShopEntriesAtTheNextWrite)
     EXPECT_EQ(StoredAction(DATA_VERSION, EACT_WAIT, {30}), StoredBytes(act));
 }
 
+// Cells and position groups are clamped against the stage that holds the
+// action (here 20 x 15 with three groups); an action outside any stage (the
+// start event, a palette) keeps them, whatever stage is current.
 TEST_F(Records2Event, EventActClampsItsParametersAgainstTheProject)
 {
     struct Case {
         int kind;
         std::vector<int> ints;
         std::vector<int> expected;
+        std::vector<int> expectedAlone;  // empty: as on the stage
     } cases[] = {
         {EACT_PICTURE, Picture({9}), Picture({4})},
-        {EACT_SETMAPCURSOR, {0, 0, 99, -1}, {0, 1, 19, 0}},
-        {EACT_WARP, {0, 40, 14, 1}, {0, 19, 14, 1}},
-        {EACT_PUTFRIEND, {0, 0, 0, -5, 15, 0}, {1, 0, 0, 0, 14, 0}},
+        {EACT_SETMAPCURSOR, {0, 0, 99, -1}, {0, 1, 19, 0}, {0, 0, 99, -1}},
+        {EACT_WARP, {0, 40, 14, 1}, {0, 19, 14, 1}, {0, 40, 14, 1}},
+        {EACT_PUTFRIEND, {0, 0, 0, -5, 15, 0}, {1, 0, 0, 0, 14, 0}, {1, 0, 0, -5, 15, 0}},
         {EACT_PUTFRIEND, {7, 0, 0, 3, 4, 0}, {2, 0, 0, 3, 4, 0}},
-        {EACT_CHANGESTARTPOS, {7}, {2}},
-        {EACT_CHANGEMAPCHIP, {9, 9, 9, -1, 0}, {9, 9, 3, 0, 1}},
+        {EACT_CHANGESTARTPOS, {7}, {2}, {7}},
+        {EACT_CHANGEMAPCHIP, {9, 9, 9, -1, 0}, {9, 9, 3, 0, 1}, {9, 9, 3, 0, 0}},
         {EACT_CHANGEEVENTPIC, {-9}, {-9}},
         {EACT_PLAYSOUND, {0}, {1}},
         {EACT_CHANGEBGM, {9, 9, 9}, {9, 3, 9}},
@@ -154,12 +159,16 @@ TEST_F(Records2Event, EventActClampsItsParametersAgainstTheProject)
         {EACT_CHANGEFRIENDSHOP, {9, 1}, {2, 1}},
         {EACT_CHANGEPARTY, {0, 1}, {1, 1}},
     };
+    const STAGE_BOUNDS stage = g_Stage.Bounds();
     for (const Case& c : cases) {
         cEventAct act;
         act.m_eKind = (EACT_KIND)c.kind;
         act.m_Ints.assign(c.ints.begin(), c.ints.end());
-        act.Normalize();
+        cEventAct alone(act);
+        act.Normalize(&stage);
         EXPECT_EQ(c.expected, IntsOf(act)) << "kind " << c.kind;
+        alone.Normalize();
+        EXPECT_EQ(c.expectedAlone.empty() ? c.expected : c.expectedAlone, IntsOf(alone)) << "kind " << c.kind;
     }
 }
 
@@ -245,9 +254,18 @@ TEST_F(Records2Event, PageStoresItsMembersInOrderAndKeepsDefaultsOfOldFiles)
 
 TEST_F(Records2Event, PageKeepsGroupAndFriendInsideTheirLists)
 {
+    // The group against the stage that holds the page, whatever is current.
+    struct Case {
+        int groups;
+        int expected;
+    } cases[] = {{1, 0}, {2, 1}};
+    for (const Case& c : cases) {
+        const STAGE_BOUNDS stage{20, 15, c.groups};
+        cEventPage held;
+        held.Normalize(&stage);
+        EXPECT_EQ(c.expected, held.m_nGroupPosNum) << c.groups << " groups";
+    }
     g_Stage.m_GroupPos.Resize(1);
-    EXPECT_EQ(0, cEventPage().m_nGroupPosNum);
-    g_Stage.m_GroupPos.Resize(2);
     EXPECT_EQ(1, cEventPage().m_nGroupPosNum);
 
     cEventPage page;

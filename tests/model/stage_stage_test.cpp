@@ -2,6 +2,7 @@
 // normalisation against its own size and the database, and the event cells.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -247,78 +248,234 @@ TEST_F(StageTest, TurnCutFrom118AndPercentFlagFrom127)
     }
 }
 
-// A stage is tidied against its own size and groups, whatever stage was held
-// while it was read: a stage loaded over another one equals the same file
-// loaded over itself.
-TEST_F(StageTest, LoadedStageIsTidiedAgainstItself)
+// A stage of 30 x 20 cells and three groups; the lines point at group 2
+// and the far corner, all inside this stage but outside the held ones.
+Image GroupsAndLinesStage(int version)
 {
-    // 30 x 20 cells, three groups; the lines point at group 2 and the far
-    // corner, all inside this stage but outside the held ones.
     auto groups = [](Image& image) {
         image.I(3).Group(0, 0, "").Group(25, 18, "A", {{26, 19}, {2, 2}}).Group(3, 3, "B", {{29, 0}});
     };
-    auto lines = [](Image& image) {
-        image.I(1).Line(4, 2, 28, 19, 2);
-        image.I(1).Line(3, 2, 0, 0, 2);
+    Image image;
+    image.I(version).I(30).I(20).I(32).I(5).I(0);
+    if (version < 87) {
+        image.I(0).I(50).I(100).I(50).S("Old").I(0);
+    } else {
+        image.I(1).I(0);
+        if (version >= 118) image.I(0);
+        if (version >= 127) image.I(1);
+        image.I(50).I(100).I(50).I(100).I(50).S("Old").I(1).I(0).I(1).I(1).I(1);
+    }
+    image.Cells(32 * 20, 1);
+    if (version < 68) {
+        image.I(0).I(0).I(0);  // enemies, events, second event list
+        groups(image);
+    } else {
+        groups(image);
+        image.I(0);                     // enemies
+        if (version < 108) image.I(0);  // second event list
         image.I(0);
+    }
+    image.I(1).Line(4, 2, 28, 19, 2);
+    image.I(1).Line(3, 2, 0, 0, 2);
+    image.I(0);
+    return image;
+}
+
+void CheckGroupsAndLines(const cStage& stage)
+{
+    ASSERT_EQ(3, stage.m_GroupPos.Count());
+    EXPECT_EQ(25, stage.m_GroupPos[1].m_nCenterX);
+    EXPECT_EQ(18, stage.m_GroupPos[1].m_nCenterY);
+    EXPECT_EQ(2u, stage.m_GroupPos[1].m_Cells.size());
+    ASSERT_EQ(1u, stage.m_GroupPos[2].m_Cells.size());
+    EXPECT_EQ(29, stage.m_GroupPos[2].m_Cells[0].x);
+    ASSERT_EQ(1, stage.m_WinCond.Count());
+    EXPECT_EQ(2, stage.m_WinCond[0].m_nGroupPosNum);
+    EXPECT_EQ(28, stage.m_WinCond[0].m_nX);
+    EXPECT_EQ(19, stage.m_WinCond[0].m_nY);
+    EXPECT_EQ(2, stage.m_WinCond[0].m_nShowGroupPosNum);
+    ASSERT_EQ(1, stage.m_LoseCond.Count());
+    EXPECT_EQ(2, stage.m_LoseCond[0].m_nGroupPosNum);
+}
+
+// What the events and the enemy of a 40 x 40 stage of six groups point at.
+struct EventTargets {
+    int warpX, warpY;
+    int cursorGroup, cursorX, cursorY;
+    int pageGroup;
+    int aiDest;
+};
+
+// Inside the stage, but past the default stage's size and groups.
+const EventTargets kInside{35, 36, 4, 33, 34, 5, 5};
+// Past the stage's own size and groups, as a damaged file may hold them.
+const EventTargets kPastItsEdge{45, 50, 7, 41, 2, 6, 6};
+const EventTargets kPastItsEdgeTidied{39, 39, 5, 39, 2, 0, 0};
+
+// An event at (38, 37) with one page on a position group, holding a warp
+// and a map-cursor action, and an enemy at (37, 35) whose movement AI heads
+// for a position group; the file as the current version writes it.
+Image EventsAndAIStage(const EventTargets& t)
+{
+    Image image;
+    image.I(DATA_VERSION).I(40).I(40).I(64).I(6).I(0);
+    image.I(1).I(0).I(0).I(1).I(50).I(100).I(50).I(100).I(50);
+    image.S("遠征").I(1).I(0).I(1).I(1).I(1);
+    image.Cells(64 * 40, 1);
+    image.I(6).Group(0, 0, "");
+    for (int k = 1; k <= 3; ++k) image.Group(k * 6, k * 6 + 1, "G");
+    image.Group(33, 34, "砦", {{33, 34}, {34, 34}}).Group(30, 31, "出口", {{38, 39}});
+    // The enemy: index, cell, group flag and number, id flag and id.
+    image.I(1).I(0).I(37).I(35).I(0).I(0).I(0).I(0);
+    image.I(1).I(0).I(10).I(0).I(0).I(0).I(t.aiDest);  // one movement AI: to a group
+    for (int k = 0; k < 15; ++k) image.I(k == 9 ? 1 : 0);
+    image.I(1).I(38).I(37).I(0).I(0).I(0).I(0).S("扉").I(1);
+    for (int k = 0; k < 24; ++k) image.I(k == 14 ? 3 : k == 18 ? t.pageGroup : 0);  // area 3: a group
+    image.S("").I(0);
+    image.I(2);
+    image.I(EACT_WARP).I(4).I(0).I(t.warpX).I(t.warpY).I(0).I(0);
+    image.I(EACT_SETMAPCURSOR).I(4).I(2).I(t.cursorGroup).I(t.cursorX).I(t.cursorY).I(0);
+    image.I(0).I(0).I(0);
+    return image;
+}
+
+void CheckTargets(const cStage& stage, const EventTargets& t)
+{
+    ASSERT_EQ(6, stage.m_GroupPos.Count());
+    ASSERT_EQ(1, stage.m_Event.Count());
+    ASSERT_EQ(1, stage.m_Event[0].m_Pages.Count());
+    const cEventPage& page = stage.m_Event[0].m_Pages[0];
+    EXPECT_EQ(t.pageGroup, page.m_nGroupPosNum);
+    ASSERT_EQ(2, page.m_Acts.Count());
+    EXPECT_EQ((std::vector<int>{0, t.warpX, t.warpY, 0}),
+              std::vector<int>(page.m_Acts[0].m_Ints.begin(), page.m_Acts[0].m_Ints.end()));
+    EXPECT_EQ((std::vector<int>{2, t.cursorGroup, t.cursorX, t.cursorY}),
+              std::vector<int>(page.m_Acts[1].m_Ints.begin(), page.m_Acts[1].m_Ints.end()));
+    ASSERT_EQ(1, stage.m_PutEnemy.Count());
+    EXPECT_EQ(37, stage.m_PutEnemy[0].m_nX);
+    ASSERT_EQ(1, stage.m_PutEnemy[0].m_MoveAI.Count());
+    EXPECT_EQ(t.aiDest, stage.m_PutEnemy[0].m_MoveAI[0].m_nDest);
+}
+
+// A stage is tidied against its own size and groups, whatever stage was held
+// while it was read: a stage loaded over another one equals the same file
+// loaded over itself, and a file the stage already fits is written back as
+// it was read.
+TEST_F(StageTest, LoadedStageIsTidiedAgainstItself)
+{
+    const auto groupsAndLines = [](int version) {
+        return [version] { return GroupsAndLinesStage(version); };
     };
-    auto stageFile = [&](int version) {
-        Image image;
-        image.I(version).I(30).I(20).I(32).I(5).I(0);
-        if (version < 87) {
-            image.I(0).I(50).I(100).I(50).S("Old").I(0);
-        } else {
-            image.I(1).I(0);
-            if (version >= 118) image.I(0);
-            if (version >= 127) image.I(1);
-            image.I(50).I(100).I(50).I(100).I(50).S("Old").I(1).I(0).I(1).I(1).I(1);
-        }
-        image.Cells(32 * 20, 1);
-        if (version < 68) {
-            image.I(0).I(0).I(0);  // enemies, events, second event list
-            groups(image);
-        } else {
-            groups(image);
-            image.I(0);               // enemies
-            if (version < 108) image.I(0);  // second event list
-            image.I(0);
-        }
-        lines(image);
-        return image;
-    };
-    const struct { int version; int heldWidth, heldHeight, heldGroups; } cases[] = {
-        {46, 20, 15, 2}, {46, 10, 8, 1}, {100, 20, 15, 2}, {100, 10, 8, 1}, {461, 20, 15, 2}, {461, 12, 25, 1},
+    const struct {
+        std::function<Image()> file;
+        int heldWidth, heldHeight, heldGroups;
+        std::function<void(const cStage&)> check;
+        bool savedAsRead;
+    } cases[] = {
+        {groupsAndLines(46), 20, 15, 2, CheckGroupsAndLines, false},
+        {groupsAndLines(46), 10, 8, 1, CheckGroupsAndLines, false},
+        {groupsAndLines(100), 20, 15, 2, CheckGroupsAndLines, false},
+        {groupsAndLines(100), 10, 8, 1, CheckGroupsAndLines, false},
+        {groupsAndLines(461), 20, 15, 2, CheckGroupsAndLines, true},
+        {groupsAndLines(461), 12, 25, 1, CheckGroupsAndLines, true},
+        // Events, their pages and actions, and the enemies' movement AI.
+        {[] { return EventsAndAIStage(kInside); }, 20, 15, 2, [](const cStage& s) { CheckTargets(s, kInside); }, true},
+        {[] { return EventsAndAIStage(kInside); }, 64, 50, 8, [](const cStage& s) { CheckTargets(s, kInside); }, true},
+        {[] { return EventsAndAIStage(kPastItsEdge); }, 64, 50, 8,
+         [](const cStage& s) { CheckTargets(s, kPastItsEdgeTidied); }, false},
+        {[] { return EventsAndAIStage(kPastItsEdge); }, 20, 15, 2,
+         [](const cStage& s) { CheckTargets(s, kPastItsEdgeTidied); }, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "version " << c.version << " over " << c.heldWidth << "x"
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases) << " over " << c.heldWidth << "x"
                                         << c.heldHeight);
+        const Image file = c.file();
         g_Stage.Init();
         g_Stage.Resize(c.heldWidth, c.heldHeight);
         g_Stage.m_GroupPos.Resize(c.heldGroups);
-        ASSERT_EQ(1, LoadImage(&g_Stage, stageFile(c.version), "old.stg2"));
+        ASSERT_EQ(1, LoadImage(&g_Stage, file, "old.stg2"));
         cStage overAnother(g_Stage);
         ASSERT_EQ(1, g_Stage.Load("old.stg2"));
         EXPECT_TRUE(cSerial::IsEqual(&overAnother, &g_Stage));
+        c.check(overAnother);
 
-        const cStage& stage = overAnother;
-        ASSERT_EQ(3, stage.m_GroupPos.Count());
-        EXPECT_EQ(25, stage.m_GroupPos[1].m_nCenterX);
-        EXPECT_EQ(18, stage.m_GroupPos[1].m_nCenterY);
-        EXPECT_EQ(2u, stage.m_GroupPos[1].m_Cells.size());
-        ASSERT_EQ(1u, stage.m_GroupPos[2].m_Cells.size());
-        EXPECT_EQ(29, stage.m_GroupPos[2].m_Cells[0].x);
-        ASSERT_EQ(1, stage.m_WinCond.Count());
-        EXPECT_EQ(2, stage.m_WinCond[0].m_nGroupPosNum);
-        EXPECT_EQ(28, stage.m_WinCond[0].m_nX);
-        EXPECT_EQ(19, stage.m_WinCond[0].m_nY);
-        EXPECT_EQ(2, stage.m_WinCond[0].m_nShowGroupPosNum);
-        ASSERT_EQ(1, stage.m_LoseCond.Count());
-        EXPECT_EQ(2, stage.m_LoseCond[0].m_nGroupPosNum);
-
-        // Written back, both give the same file.
+        // Written back, both give the same file; the held stage is a third
+        // one, as in the editor's save of a stage read aside.
+        g_Stage.Init();
+        g_Stage.Resize(c.heldWidth, c.heldHeight);
+        g_Stage.m_GroupPos.Resize(c.heldGroups);
         ASSERT_EQ(1, overAnother.Save("another.stg2"));
+        g_Stage.Load("old.stg2");
         ASSERT_EQ(1, g_Stage.Save("itself.stg2"));
         EXPECT_EQ(ReadAllBytes("itself.stg2"), ReadAllBytes("another.stg2"));
+        if (c.savedAsRead) EXPECT_EQ(file.bytes, ReadAllBytes("another.stg2"));
+    }
+}
+
+// The start event and the two palettes hold actions and pages that belong to
+// no stage: whatever stage is current when they are read or written, their
+// cells and groups stay as they were.
+TEST_F(StageTest, ActionsOutsideAnyStageKeepTheirCellsAndGroups)
+{
+    cEvent event;
+    event.m_Pages[0].m_nGroupPosNum = 5;
+    cEventAct warp;
+    warp.m_eKind = EACT_WARP;
+    warp.Normalize();
+    warp.m_Ints[1] = 35;
+    warp.m_Ints[2] = 36;
+    cEventAct cursor;
+    cursor.m_eKind = EACT_SETMAPCURSOR;
+    cursor.Normalize();
+    cursor.m_Ints[0] = 2;
+    cursor.m_Ints[1] = 4;
+    cursor.m_Ints[2] = 33;
+    cursor.m_Ints[3] = 34;
+    event.m_Pages[0].m_Acts.push_back(warp);
+    event.m_Pages[0].m_Acts.push_back(cursor);
+    cEventActPlt entry;
+    entry.m_sName = "移動";
+    entry.m_Acts = event.m_Pages[0].m_Acts;
+
+    auto checkActs = [](const VECTOR_CLASS<cEventAct>& acts) {
+        ASSERT_EQ(2, acts.Count());
+        EXPECT_EQ(35, acts[0].m_Ints[1]);
+        EXPECT_EQ(36, acts[0].m_Ints[2]);
+        EXPECT_EQ(4, acts[1].m_Ints[1]);
+        EXPECT_EQ(33, acts[1].m_Ints[2]);
+        EXPECT_EQ(34, acts[1].m_Ints[3]);
+    };
+    const struct { int width, height, groups; } current[] = {{20, 15, 2}, {10, 8, 1}, {64, 50, 8}};
+    for (const auto& c : current) {
+        SCOPED_TRACE(testing::Message() << "current stage " << c.width << "x" << c.height);
+        g_Stage.Init();
+        g_Stage.Resize(c.width, c.height);
+        g_Stage.m_GroupPos.Resize(c.groups);
+
+        ASSERT_EQ(1, event.Save("start.dat"));
+        cEvent start;
+        ASSERT_EQ(1, start.Load("start.dat"));
+        EXPECT_EQ(5, start.m_Pages[0].m_nGroupPosNum);
+        checkActs(start.m_Pages[0].m_Acts);
+        ASSERT_EQ(1, start.Save("start_again.dat"));
+        EXPECT_EQ(ReadAllBytes("start.dat"), ReadAllBytes("start_again.dat"));
+
+        VECTOR_CLASS<cEvent> events;
+        events.push_back(event);
+        ASSERT_EQ(1, SaveListToFile(events, "events.dat"));
+        VECTOR_CLASS<cEvent> eventsBack;
+        ASSERT_EQ(1, VECTOR_CLASS<cEvent>::LoadFile(&eventsBack, "events.dat"));
+        ASSERT_EQ(1, eventsBack.Count());
+        EXPECT_EQ(5, eventsBack[0].m_Pages[0].m_nGroupPosNum);
+        checkActs(eventsBack[0].m_Pages[0].m_Acts);
+
+        VECTOR_CLASS<cEventActPlt> palette;
+        palette.push_back(entry);
+        ASSERT_EQ(1, SaveListToFile(palette, "acts.dat"));
+        VECTOR_CLASS<cEventActPlt> paletteBack;
+        ASSERT_EQ(1, VECTOR_CLASS<cEventActPlt>::LoadFile(&paletteBack, "acts.dat"));
+        ASSERT_EQ(1, paletteBack.Count());
+        checkActs(paletteBack[0].m_Acts);
     }
 }
 

@@ -19,6 +19,8 @@
 #include "model/ProjectLoad.h"
 #include "model/ProjectPaths.h"
 #include "model/SkillList.h"
+#include "model/System.h"
+#include "model/TestPlay.h"
 #include "model/WorldMap.h"
 #include "tests/model/WorkFolder.h"
 
@@ -135,6 +137,40 @@ TEST(GameProjectLoad, NumbersRecordsAndPreparesCharacters)
     EXPECT_EQ(1, g_LandList[1].m_nNo);
     EXPECT_EQ(1, g_ClassList[1].m_nId);
     EXPECT_EQ(1, g_ArenaList[1].m_nNo);
+}
+
+// "全ての敵と闘えてアリーナレベルも最大になる" raises the arena level of the
+// characters a test play reads; a normal game reads them as stored.
+TEST(GameProjectLoad, TestPlayTrainingOptionRaisesTheArenaLevelOnlyInATestPlay)
+{
+    ASSERT_GT(g_System.m_ParamInfo.Count(), 12);
+    const int maximum = g_System.m_ParamInfo[12].m_nMax;
+    ASSERT_NE(2, maximum);
+    const struct {
+        int testPlay, training, expected;
+    } cases[] = {{1, 3, maximum}, {0, 3, 2}, {1, 2, 2}};
+    const cTestPlay savedTestPlay = g_TestPlay;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "test play " << c.testPlay << ", training " << c.training);
+        ScopedWorkFolder folder("game_project_arena_" + std::to_string(&c - cases));
+        WriteGameProject();
+        VECTOR_CLASS<cFriend> friends;
+        friends.Resize(2);
+        friends[1].m_nArenaLevel = 2;
+        HANDLE file = INVALID_HANDLE_VALUE;
+        ASSERT_TRUE(CreateDataFile(&file, FRIEND_FILE_PATH));
+        friends.Write(file);
+        ASSERT_TRUE(CloseDataFile(file));
+        g_bTestPlayMode = c.testPlay;
+        g_TestPlay.m_nTraining = c.training;
+        g_bFriendsLoaded = 0;
+        const int loaded = LoadGameDatabaseFiles();
+        g_bTestPlayMode = 0;
+        g_TestPlay = savedTestPlay;
+        ASSERT_EQ(1, loaded);
+        ASSERT_EQ(2, g_FriendList.Count());
+        EXPECT_EQ(c.expected, g_FriendList[1].m_nArenaLevel);
+    }
 }
 
 // The record that tells the programs apart holds the game's value.

@@ -392,6 +392,48 @@ TEST(ArenaReward, PaysPerWinWhileTheSwitchIsOn)
     EXPECT_EQ(0, cEnemy::GetArenaExpReward(100, 0, 2));
 }
 
+// A stage entered while a smaller one is held keeps its events' cells and
+// groups: its warp lands on the cell it names, and its enemy's movement AI
+// heads for the group it names.
+TEST_F(MapActions, AWarpOfAStageEnteredOverASmallerOneLandsOnItsCell)
+{
+    MakeStage(40, 40);
+    g_Stage.m_GroupPos.Resize(6);
+    cEvent event;
+    cEventPage& page = event.m_Pages[0];
+    page.m_nGroupPosNum = 5;
+    page.m_Acts.push_back(MakeEventAct(EACT_WARP, {0, 35, 36, 0}));
+    page.m_Acts.push_back(MakeEventAct(EACT_SETMAPCURSOR, {2, 4, 33, 34}));
+    g_Stage.PutEvent(&event, 2, 2);
+    g_Stage.m_PutEnemy.Resize(1);
+    g_Stage.m_PutEnemy[0].m_nX = 5;
+    g_Stage.m_PutEnemy[0].m_nY = 5;
+    g_Stage.m_PutEnemy[0].m_MoveAI.Resize(1);
+    g_Stage.m_PutEnemy[0].m_MoveAI[0].m_nTarget = 10;
+    g_Stage.m_PutEnemy[0].m_MoveAI[0].m_nDest = 5;
+    ASSERT_EQ(1, g_Stage.Save("far.stg2"));
+
+    MakeStage(8, 6);
+    ASSERT_EQ(1, LoadStageFile("far.stg2"));
+    ASSERT_EQ(40, g_Stage.m_nWidth);
+    ASSERT_EQ(1, g_Stage.m_Event.Count());
+    const cEventPage& entered = g_Stage.m_Event[0].m_Pages[0];
+    EXPECT_EQ(5, entered.m_nGroupPosNum);
+    EXPECT_EQ(4, entered.m_Acts[1].m_Ints[1]);
+    EXPECT_EQ(33, entered.m_Acts[1].m_Ints[2]);
+    EXPECT_EQ(5, g_Stage.m_PutEnemy[0].m_MoveAI[0].m_nDest);
+
+    Scene().PrepareBoard();
+    cChara* unit = Put(Friend(), 1, 1);
+    Scene().m_SelectedUnits.clear();
+    Scene().m_SelectedUnits.push_back(unit);
+    Scene().m_lpEvent = &g_Stage.m_Event[0];
+    Run(entered.m_Acts[0]);
+    EXPECT_EQ(35, unit->m_nX);
+    EXPECT_EQ(36, unit->m_nY);
+    EXPECT_EQ(unit, Scene().GetUnitAt(35, 36));
+}
+
 TEST_F(MapActions, BoardActionsKeepUnitsOffOccupiedCellsAndStayOnTheMap)
 {
     Board({"E...", "E...", "....", "...."});
