@@ -5,10 +5,12 @@
 // sheets are the real ones over the template project; the dialogs are all
 // the editor's templates, each opened hidden at an owner in the work area's
 // bottom right corner, where a placement that forgets the taskbar shows.
+// And in every template each label's text fits its control.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -191,6 +193,93 @@ TEST_F(WorkAreaTest, EverySheetAndDialogLiesInsideTheWorkAreaAtItsFirstOpening)
             ExpectControlsInside(dialog.m_hWnd, ClientOnScreen(dialog.m_hWnd), what);
         }
     }
+}
+
+// What a label's text needs beside it: the box of a check box or radio
+// button, the frame's corners around a group caption, a push button's edges.
+int LabelMargin(const char* kind, LONG style)
+{
+    if (!strcmp(kind, "Button")) {
+        switch (style & BS_TYPEMASK) {
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_3STATE:
+        case BS_AUTO3STATE:
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON: return GetSystemMetrics(SM_CXMENUCHECK) + 3;
+        case BS_GROUPBOX: return 16;
+        case BS_PUSHBUTTON:
+        case BS_DEFPUSHBUTTON: return 4;
+        default: return -1;
+        }
+    }
+    if (!strcmp(kind, "Static")) {
+        switch (style & SS_TYPEMASK) {
+        case SS_LEFT:
+        case SS_CENTER:
+        case SS_RIGHT:
+        case SS_LEFTNOWORDWRAP:
+        case SS_SIMPLE: return 0;
+        default: return -1;
+        }
+    }
+    return -1;
+}
+
+// A label's text laid out as its control lays it out, in the control's
+// font; the room it needs beyond the control (0 when it fits).
+SIZE LabelOverflow(HWND label, int margin)
+{
+    char text[512] = "";
+    GetWindowTextA(label, text, sizeof(text));
+    RECT client = {};
+    GetClientRect(label, &client);
+    const LONG style = (LONG)GetWindowLongPtrA(label, GWL_STYLE);
+    char kind[32] = "";
+    GetClassNameA(label, kind, sizeof(kind));
+    const int room = client.right - margin;
+    const bool wraps = !strcmp(kind, "Static") ? (style & SS_TYPEMASK) <= SS_RIGHT
+                                                : (style & BS_MULTILINE) || strchr(text, '\n');
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageA(label, WM_GETFONT, 0, 0));
+    RECT need = {0, 0, room, 0};
+    DrawTextA(dc, text, -1, &need, DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    SIZE over = {need.right > room ? need.right - room : 0, 0};
+    // A group caption sits on the frame; the others must show every line.
+    if (wraps && need.bottom > client.bottom) over.cy = need.bottom - client.bottom;
+    return over;
+}
+
+INT_PTR CALLBACK BareDialogProc(HWND, UINT msg, WPARAM, LPARAM) { return msg == WM_INITDIALOG; }
+
+TEST(Labels, EveryLabelOfEveryTemplateShowsItsWholeText)
+{
+    EnsureCommonControls();
+    const std::vector<int> templates = EditorTemplates();
+    ASSERT_GT(templates.size(), 80u);
+    HWND host = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    int labels = 0;
+    for (int id : templates) {
+        HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), host, BareDialogProc, 0);
+        ASSERT_NE(dialog, nullptr) << id;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            char kind[32] = "", text[512] = "";
+            GetClassNameA(child, kind, sizeof(kind));
+            GetWindowTextA(child, text, sizeof(text));
+            const int margin = LabelMargin(kind, (LONG)GetWindowLongPtrA(child, GWL_STYLE));
+            if (margin < 0 || !text[0] || !(GetWindowLongPtrA(child, GWL_STYLE) & WS_VISIBLE)) continue;
+            ++labels;
+            const SIZE over = LabelOverflow(child, margin);
+            EXPECT_TRUE(over.cx == 0 && over.cy == 0)
+                << "dialog " << id << " control " << GetDlgCtrlID(child) << " \"" << text << "\" needs " << over.cx
+                << " more pixels across and " << over.cy << " down";
+        }
+        DestroyWindow(dialog);
+    }
+    DestroyWindow(host);
+    EXPECT_GT(labels, 500);
 }
 
 }  // namespace t_editor_database_layout_w32_test
