@@ -20,7 +20,7 @@
 #include "tests/editor/WindowShot.h"
 #include "tests/editor/database/DbSheetFixture.h"
 
-namespace t_editor_database_layout_w32_test {
+namespace t_editor_layout_layout_w32_test {
 
 const int kSkillTab = 4;
 
@@ -30,22 +30,24 @@ public:
     DLG_ANY(int id, DLG_CLASS* parent, cWindowList* windows) : DLG_BASE(id, parent, WNDKIND_DIALOG, windows) {}
 };
 
+// The window the dialogs are opened at.
+class DLG_OWNER : public DLG_BASE<DLG_OWNER> {
+public:
+    explicit DLG_OWNER(cWindowList* windows) : DLG_BASE(IDD_INPUT, nullptr, WNDKIND_DIALOG, windows) {}
+};
+
 BOOL CALLBACK CollectDialog(HMODULE, LPCSTR, LPSTR name, LONG_PTR ids)
 {
     if (IS_INTRESOURCE(name)) reinterpret_cast<std::vector<int>*>(ids)->push_back((int)(UINT_PTR)name);
     return TRUE;
 }
 
-// The editor's dialog templates (those of these tests left out), and
-// whether each is a page (a child window) or a dialog of its own.
+// The editor's dialog templates: this program has none of its own.
 std::vector<int> EditorTemplates()
 {
     std::vector<int> ids;
     EnumResourceNamesA(nullptr, (LPCSTR)RT_DIALOG, CollectDialog, (LONG_PTR)&ids);
-    std::vector<int> editor;
-    for (int id : ids)
-        if (id != IDD_TEST_DBPAGE && id != IDD_TEST_DBOTHER) editor.push_back(id);
-    return editor;
+    return ids;
 }
 
 bool IsPageTemplate(int id)
@@ -178,7 +180,7 @@ TEST_F(WorkAreaTest, EverySheetAndDialogLiesInsideTheWorkAreaAtItsFirstOpening)
         g_dSheetRateX = g_dSheetRateY = 1.0;
         if (c.stored != 1.0) continue;
 
-        DLG_TEST_OTHER owner(&windows);
+        DLG_OWNER owner(&windows);
         owner.Create(0, 0);
         RECT box = ScreenRect(owner.m_hWnd);
         SetWindowPos(owner.m_hWnd, nullptr, work.right - (box.right - box.left), work.bottom - (box.bottom - box.top),
@@ -282,4 +284,4 @@ TEST(Labels, EveryLabelOfEveryTemplateShowsItsWholeText)
     EXPECT_GT(labels, 500);
 }
 
-}  // namespace t_editor_database_layout_w32_test
+}  // namespace t_editor_layout_layout_w32_test
