@@ -159,8 +159,8 @@ TEST_F(WorkAreaTest, EverySheetAndDialogLiesInsideTheWorkAreaAtItsFirstOpening)
 
         Open();
         CheckSheet(sheet, work, size + "database sheet", &pages);
-        if (c.stored == 1.0) SaveWindowShot(sheet->m_hSheet, ("work_database_" + shot).c_str());
         HWND groups = ShowTab(kSkillTab);
+        if (c.stored == 1.0) SaveWindowShot(sheet->m_hSheet, ("work_database_" + shot).c_str());
         SelectRow(groups, IDC_SKL_LIST, 0);
         Click(groups, IDC_SKL_EDIT_SKILLS);
         Pump();
