@@ -97,10 +97,6 @@ public:
 private:
     template <class F> int ForEachPage(F f);
     int MakePages();
-    void FitPages();
-    RECT PageArea(HWND tab);
-    void GrowBy(HWND tab, int dx, int dy);
-    void KeepInWorkArea();
 };
 
 // The main dialog's database command: hides and disables the registered

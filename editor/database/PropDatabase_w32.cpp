@@ -7,7 +7,6 @@
 
 #include "common/MesBox.h"
 #include "common/Report.h"
-#include "editor/framework/SheetScale.h"
 #include "model/Arena.h"
 #include "model/Class.h"
 #include "model/Database.h"
@@ -101,114 +100,12 @@ int PROP_DATABASE::Create()
     PROP_CLASS::Create();
     if (!m_hSheet) return 1;
     SetWindowTextA(m_hSheet, "データベースの設定");
-    FitPages();
 
     RECT client = {};
     GetClientRect(m_hSheet, &client);
     WriteReport("DB Sheet Rate = (%lf,%lf)", client.right / (double)DB_SHEET_WIDTH,
                 client.bottom / (double)DB_SHEET_HEIGHT);
     return 1;
-}
-
-// The sheet sizes its page area from the templates in its own dialog
-// units, while the pages lay their controls out in theirs: with other fonts
-// the two differ and the pages' right and bottom are cut. The area the
-// pages need is measured in the pages' own units, and the sheet is made to
-// fit it before it is first seen, then kept inside the work area.
-void PROP_DATABASE::FitPages()
-{
-    HWND tab = (HWND)SendMessageA(m_hSheet, PSM_GETTABCONTROL, 0, 0);
-    HWND first = m_lpClass ? m_lpClass->m_hWnd : nullptr;
-    if (!tab || !first) return;
-    // The templates as the resources hold them: their controls lie inside
-    // them, whatever scale the copies were given.
-    HINSTANCE instance =
-        m_hOwnerWnd ? (HINSTANCE)GetWindowLongPtrA(m_hOwnerWnd, GWLP_HINSTANCE) : GetModuleHandleA(nullptr);
-    int width = 0, height = 0;
-    for (DLG_CLASS* page : m_Pages) {
-        HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(page->m_nCreateId), (LPCSTR)RT_DIALOG);
-        HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
-        const unsigned char* bytes = loaded ? (const unsigned char*)LockResource(loaded) : nullptr;
-        int cx = 0, cy = 0;
-        if (bytes && SizeofResource(instance, found) >= 26 && DlgTemplateSize(bytes, &cx, &cy)) {
-            if (cx > width) width = cx;
-            if (cy > height) height = cy;
-        }
-    }
-    RECT need = {0, 0, width, height};
-    MapDialogRect(first, &need);
-    RECT work = {};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    for (int round = 0; round < 2; ++round) {
-        // The rows of tabs change with the width: a second pass settles
-        // what the first changed.
-        for (int pass = 0; pass < 3; ++pass) {
-            RECT area = PageArea(tab);
-            const int dx = need.right - (area.right - area.left);
-            const int dy = need.bottom - (area.bottom - area.top);
-            if (!dx && !dy) break;
-            GrowBy(tab, dx, dy);
-        }
-        RECT outer = {};
-        GetWindowRect(m_hSheet, &outer);
-        if (outer.bottom - outer.top <= work.bottom - work.top) break;
-        // Too tall for the screen: the tabs go into one row that scrolls.
-        SetWindowLongPtrA(tab, GWL_STYLE, GetWindowLongPtrA(tab, GWL_STYLE) & ~(LONG_PTR)TCS_MULTILINE);
-        SetWindowPos(tab, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-    }
-    KeepInWorkArea();
-}
-
-// The area a page takes, in the sheet's client coordinates.
-RECT PROP_DATABASE::PageArea(HWND tab)
-{
-    RECT area = {};
-    GetClientRect(tab, &area);
-    SendMessageA(tab, TCM_ADJUSTRECT, FALSE, (LPARAM)&area);
-    MapWindowPoints(tab, m_hSheet, (POINT*)&area, 2);
-    return area;
-}
-
-// The sheet, its tabs and its pages grow by (dx, dy) (or shrink); the
-// buttons below keep their place at the bottom right.
-void PROP_DATABASE::GrowBy(HWND tab, int dx, int dy)
-{
-    const auto resize = [](HWND wnd, int dx, int dy) {
-        RECT rc = {};
-        GetWindowRect(wnd, &rc);
-        SetWindowPos(wnd, nullptr, 0, 0, rc.right - rc.left + dx, rc.bottom - rc.top + dy,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    };
-    resize(m_hSheet, dx, dy);
-    resize(tab, dx, dy);
-    for (int id : {IDOK, IDCANCEL, IDHELP, 0x3021}) {
-        HWND button = GetDlgItem(m_hSheet, id);
-        if (!button) continue;
-        RECT rc = {};
-        GetWindowRect(button, &rc);
-        MapWindowPoints(nullptr, m_hSheet, (POINT*)&rc, 2);
-        SetWindowPos(button, nullptr, rc.left + dx, rc.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    const RECT area = PageArea(tab);
-    for (DLG_CLASS* page : m_Pages)
-        if (page->m_hWnd)
-            SetWindowPos(page->m_hWnd, nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void PROP_DATABASE::KeepInWorkArea()
-{
-    RECT work = {};
-    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) return;
-    RECT rc = {};
-    GetWindowRect(m_hSheet, &rc);
-    int x = rc.left, y = rc.top;
-    if (x + (rc.right - rc.left) > work.right) x = work.right - (rc.right - rc.left);
-    if (y + (rc.bottom - rc.top) > work.bottom) y = work.bottom - (rc.bottom - rc.top);
-    if (x < work.left) x = work.left;
-    if (y < work.top) y = work.top;
-    if (x != rc.left || y != rc.top)
-        SetWindowPos(m_hSheet, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int PROP_DATABASE::Save()

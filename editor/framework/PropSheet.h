@@ -2,11 +2,14 @@
 // templates are copied from the resources and scaled by the sheet rates
 // before the pages are made, so a sheet can be enlarged as a whole. The
 // derived sheet fills m_Pages, registers itself in the window list (which
-// destroys it once the user closed it) and calls Create.
+// destroys it once the user closed it) and calls Create, which shows the
+// sheet sized to what its pages need and inside the work area.
 #pragma once
 
 #include <windows.h>
 #include <prsht.h>
+
+#include <vector>
 
 #include "common/WindowList.h"
 #include "editor/framework/Dialog.h"
@@ -22,6 +25,7 @@ public:
     VECTOR_CLASS<DLG_CLASS*> m_Pages;  // in tab order; not owned
     HPROPSHEETPAGE* m_phPages;
     VECTOR_CLASS<unsigned char*> m_Templates;  // one scaled copy per page
+    std::vector<size_t> m_TemplateSizes;       // their sizes in bytes
     HWND m_hSheet;
 
     PROP_CLASS(int modeless, DLG_CLASS* owner, cWindowList* windowList);
@@ -38,6 +42,12 @@ public:
 private:
     void FreeTemplates();
     void CreateFailed();
+    int CopyTemplates(HINSTANCE instance);
+    int ShrinkFonts();
+    HWND OpenSheet(HINSTANCE instance, int probe);
+    int FitPages(HWND sheet);
+    RECT PageArea(HWND sheet, HWND tab);
+    void GrowBy(HWND sheet, HWND tab, int dx, int dy);
 };
 
 int CALLBACK PropSheetCallback(HWND hWnd, UINT msg, LPARAM lParam);

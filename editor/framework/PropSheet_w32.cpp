@@ -56,6 +56,27 @@ void PROP_CLASS::CreateFailed()
     if (m_hOwnerWnd) PostMessageA(m_hOwnerWnd, WM_CLOSE, 0, 0);
 }
 
+namespace {
+
+// The probe sheet's pages: the templates alone.
+INT_PTR CALLBACK ProbePageProc(HWND, UINT msg, WPARAM, LPARAM) { return msg == WM_INITDIALOG; }
+
+// The probe sheet is never seen.
+int CALLBACK ProbeSheetCallback(HWND hWnd, UINT msg, LPARAM lParam)
+{
+    if (msg == PSCB_PRECREATE && lParam) {
+        unsigned char* tmpl = reinterpret_cast<unsigned char*>(lParam);
+        DWORD* style = reinterpret_cast<DWORD*>(tmpl[2] == 0xFF && tmpl[3] == 0xFF ? tmpl + 12 : tmpl);
+        *style &= ~(DWORD)WS_VISIBLE;
+    }
+    return PropSheetCallback(hWnd, msg, lParam);
+}
+
+// The smallest point size to which a page's font is taken down to fit.
+const int kSmallestPoints = 7;
+
+}  // namespace
+
 void PROP_CLASS::Create()
 {
     m_bModeless = 1;
@@ -72,10 +93,33 @@ void PROP_CLASS::Create()
         OutOfMemoryClose();
         return;
     }
+    if (!CopyTemplates(instance)) return;
+    // Pages that would leave the work area get a smaller font: a sheet of
+    // the templates alone shows what the real one will need.
+    for (;;) {
+        HWND probe = OpenSheet(instance, 1);
+        if (!probe) break;
+        const int fits = FitPages(probe);
+        DestroyWindow(probe);
+        if (fits || !ShrinkFonts()) break;
+    }
+    m_hSheet = OpenSheet(instance, 0);
+    if (!m_hSheet) {
+        CreateFailed();
+        return;
+    }
+    for (DLG_CLASS* page : m_Pages) page->m_hSheetWnd = m_hSheet;
+    FitPages(m_hSheet);
+}
+
+// One scaled copy of each page's template; 0 when there was no memory (the
+// editor is then told and closes).
+int PROP_CLASS::CopyTemplates(HINSTANCE instance)
+{
     FreeTemplates();
-    m_Templates.Resize(count);
-    for (int i = 0; i < count; ++i) {
-        m_phPages[i] = nullptr;
+    m_Templates.Resize(m_Pages.Count());
+    m_TemplateSizes.assign((size_t)m_Pages.Count(), 0);
+    for (int i = 0; i < m_Pages.Count(); ++i) {
         DLG_CLASS* page = m_Pages[(size_t)i];
         HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(page->m_nCreateId), (LPCSTR)RT_DIALOG);
         HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
@@ -85,27 +129,52 @@ void PROP_CLASS::Create()
         unsigned char* copy = new (std::nothrow) unsigned char[size];
         if (!copy) {
             OutOfMemoryClose();
-            return;
+            return 0;
         }
         std::memcpy(copy, bytes, size);
         m_Templates[(size_t)i] = copy;
+        m_TemplateSizes[(size_t)i] = size;
         ScaleDlgTemplate(instance, page->m_nCreateId, copy);
+    }
+    return 1;
+}
 
+// Every page's font one point smaller; 0 when one is at the smallest
+// already (nothing is changed then).
+int PROP_CLASS::ShrinkFonts()
+{
+    for (size_t i = 0; i < m_Templates.size(); ++i)
+        if (m_Templates[i] && DlgTemplateFontSize(m_Templates[i], m_TemplateSizes[i]) <= kSmallestPoints) return 0;
+    for (size_t i = 0; i < m_Templates.size(); ++i)
+        if (m_Templates[i])
+            SetDlgTemplateFontSize(m_Templates[i], m_TemplateSizes[i],
+                                   DlgTemplateFontSize(m_Templates[i], m_TemplateSizes[i]) - 1);
+    return 1;
+}
+
+// The sheet over the template copies: with the pages' own procedures, or,
+// for a probe, hidden and with pages that do nothing. Null when it could
+// not be made; a page without a template or page handle would take the
+// sheet down with it, so then no sheet is made.
+HWND PROP_CLASS::OpenSheet(HINSTANCE instance, int probe)
+{
+    const int count = m_Pages.Count();
+    for (int i = 0; i < count; ++i) {
+        m_phPages[i] = nullptr;
+        if (!m_Templates[(size_t)i]) continue;
         PROPSHEETPAGEA psp = {};
         psp.dwSize = sizeof(psp);
         psp.dwFlags = PSP_DLGINDIRECT;
         psp.hInstance = instance;
-        psp.pResource = reinterpret_cast<LPCDLGTEMPLATE>(copy);
-        psp.pfnDlgProc = reinterpret_cast<DLGPROC>(page->m_lpfnWndProc);
+        psp.pResource = reinterpret_cast<LPCDLGTEMPLATE>(m_Templates[(size_t)i]);
+        psp.pfnDlgProc = probe ? ProbePageProc : reinterpret_cast<DLGPROC>(m_Pages[(size_t)i]->m_lpfnWndProc);
         m_phPages[i] = CreatePropertySheetPageA(&psp);
     }
-    // A page without a template or page handle would take the sheet down
-    // with it: the sheet is not made.
     for (int i = 0; i < count; ++i) {
-        if (!m_phPages[i]) {
-            CreateFailed();
-            return;
-        }
+        if (m_phPages[i]) continue;
+        for (int j = 0; j < count; ++j)
+            if (m_phPages[j]) DestroyPropertySheetPage(m_phPages[j]);
+        return nullptr;
     }
 
     PROPSHEETHEADERA psh = {};
@@ -116,13 +185,96 @@ void PROP_CLASS::Create()
     psh.nPages = (UINT)count;
     psh.nStartPage = 0;
     psh.phpage = m_phPages;
-    psh.pfnCallback = PropSheetCallback;
-    m_hSheet = (HWND)PropertySheetA(&psh);
-    if (!m_hSheet) {
-        CreateFailed();
-        return;
+    psh.pfnCallback = probe ? ProbeSheetCallback : PropSheetCallback;
+    return (HWND)PropertySheetA(&psh);
+}
+
+// The sheet sizes its page area from the templates in its own dialog
+// units, while the pages lay their controls out in theirs: with other fonts
+// the two differ and the pages' right and bottom are cut. The area the
+// pages need is measured in the pages' own units, and the sheet is made to
+// fit it before it is first seen, then kept inside the work area. 1 when
+// it fits the work area's height.
+int PROP_CLASS::FitPages(HWND sheet)
+{
+    HWND tab = (HWND)SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0);
+    HWND first = (HWND)SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0);
+    if (!tab || !first) return 1;
+    // The sizes as the resources hold them: their controls lie inside them,
+    // whatever scale the copies were given.
+    const HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(first, GWLP_HINSTANCE);
+    int width = 0, height = 0;
+    for (DLG_CLASS* page : m_Pages) {
+        HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(page->m_nCreateId), (LPCSTR)RT_DIALOG);
+        HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
+        const unsigned char* bytes = loaded ? (const unsigned char*)LockResource(loaded) : nullptr;
+        int cx = 0, cy = 0;
+        if (bytes && SizeofResource(instance, found) >= 26 && DlgTemplateSize(bytes, &cx, &cy)) {
+            if (cx > width) width = cx;
+            if (cy > height) height = cy;
+        }
     }
-    for (DLG_CLASS* page : m_Pages) page->m_hSheetWnd = m_hSheet;
+    RECT need = {0, 0, width, height};
+    MapDialogRect(first, &need);
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    RECT outer = {};
+    for (int round = 0; round < 2; ++round) {
+        // The rows of tabs change with the width: a second pass settles
+        // what the first changed.
+        for (int pass = 0; pass < 3; ++pass) {
+            RECT area = PageArea(sheet, tab);
+            const int dx = need.right - (area.right - area.left);
+            const int dy = need.bottom - (area.bottom - area.top);
+            if (!dx && !dy) break;
+            GrowBy(sheet, tab, dx, dy);
+        }
+        GetWindowRect(sheet, &outer);
+        if (outer.bottom - outer.top <= work.bottom - work.top) break;
+        // Too tall for the work area: the tabs go into one row that scrolls.
+        SetWindowLongPtrA(tab, GWL_STYLE, GetWindowLongPtrA(tab, GWL_STYLE) & ~(LONG_PTR)TCS_MULTILINE);
+        SetWindowPos(tab, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    }
+    KeepInWorkArea(sheet);
+    return outer.bottom - outer.top <= work.bottom - work.top;
+}
+
+// The area a page takes, in the sheet's client coordinates.
+RECT PROP_CLASS::PageArea(HWND sheet, HWND tab)
+{
+    RECT area = {};
+    GetClientRect(tab, &area);
+    SendMessageA(tab, TCM_ADJUSTRECT, FALSE, (LPARAM)&area);
+    MapWindowPoints(tab, sheet, (POINT*)&area, 2);
+    return area;
+}
+
+// The sheet, its tabs and its pages grow by (dx, dy) (or shrink); the
+// buttons below keep their place at the bottom right.
+void PROP_CLASS::GrowBy(HWND sheet, HWND tab, int dx, int dy)
+{
+    const auto resize = [](HWND wnd, int dx, int dy) {
+        RECT rc = {};
+        GetWindowRect(wnd, &rc);
+        SetWindowPos(wnd, nullptr, 0, 0, rc.right - rc.left + dx, rc.bottom - rc.top + dy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    resize(sheet, dx, dy);
+    resize(tab, dx, dy);
+    for (int id : {IDOK, IDCANCEL, IDHELP, 0x3021}) {
+        HWND button = GetDlgItem(sheet, id);
+        if (!button) continue;
+        RECT rc = {};
+        GetWindowRect(button, &rc);
+        MapWindowPoints(nullptr, sheet, (POINT*)&rc, 2);
+        SetWindowPos(button, nullptr, rc.left + dx, rc.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    const RECT area = PageArea(sheet, tab);
+    if (sheet != m_hSheet) return;
+    for (DLG_CLASS* page : m_Pages)
+        if (page->m_hWnd)
+            SetWindowPos(page->m_hWnd, nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int PROP_CLASS::Destroy(int)

@@ -17,3 +17,9 @@ double UsableSheetRate(double rate);
 // The width and height of an extended dialog template, in its dialog units;
 // 0 when the bytes are no extended template.
 int DlgTemplateSize(const unsigned char* tmpl, int* cx, int* cy);
+
+// The point size of an extended dialog template's font, where it is
+// stored, or 0 when the bytes hold no extended template with a font.
+int DlgTemplateFontSize(const unsigned char* tmpl, size_t size);
+// Sets that point size in place; 0 when there is none to set.
+int SetDlgTemplateFontSize(unsigned char* tmpl, size_t size, int points);

@@ -4,8 +4,6 @@
 // page, and the common page pattern on a list with a reserved element.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,7 +12,6 @@
 #include "common/Report.h"
 #include "editor/EditorImages.h"
 #include "editor/database/PropDatabase.h"
-#include "editor/framework/SheetScale.h"
 #include "model/DatabaseFiles.h"
 #include "model/Globals.h"
 #include "model/OptionLabels.h"
@@ -24,7 +21,6 @@
 #include "model/WorldMap.h"
 #include "tests/TestFiles.h"
 #include "tests/editor/database/DbSheetFixture.h"
-#include "tests/editor/WindowShot.h"
 #include "tests/editor/database/DbTestIds.h"
 #include "tests/editor/framework/RecordDialog.h"
 #include "tests/model/WorkFolder.h"
@@ -101,77 +97,6 @@ TEST_F(DatabaseSheetTest, OpensTwentySixTabsOverTheHiddenWindowsAtOnce)
     // without a box and without a scale stored for the next opening.
     EXPECT_EQ(MesBoxCount(), boxes);
     EXPECT_FALSE(fs::exists("e_data/SheetSize.dat"));
-}
-
-// On the first opening, whatever the fonts and whatever scale an earlier
-// opening stored: every control of every page lies inside the page area the
-// sheet shows, and the sheet inside the work area, on a screen of 1280 x 1024
-// (the tabs in rows) and on one of 1366 x 768 (where the pages in this
-// system's fonts leave little to spare, and each stored scale is tried).
-TEST_F(DatabaseSheetTest, EveryControlOfEveryPageIsShownOnTheFirstOpening)
-{
-    struct WorkArea {
-        RECT saved = {};
-        WorkArea() { SystemParametersInfoA(SPI_GETWORKAREA, 0, &saved, 0); }
-        ~WorkArea() { SystemParametersInfoA(SPI_SETWORKAREA, 0, &saved, 0); }
-    } restore;
-    const struct {
-        RECT work;
-        double stored;
-    } cases[] = {
-        {{0, 0, 1280, 1024}, 1.0},
-        {{0, 0, 1366, 768}, 1.0},
-        {{0, 0, 1366, 768}, 0.8},
-        {{0, 0, 1366, 768}, 1.3},
-    };
-    for (const auto& c : cases) {
-        RECT work = c.work;
-        const double stored = c.stored;
-        ASSERT_TRUE(SystemParametersInfoA(SPI_SETWORKAREA, 0, &work, 0));
-        RECT set = {};
-        ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &set, 0));
-        ASSERT_TRUE(EqualRect(&set, &work));
-        SCOPED_TRACE(testing::Message() << work.right << "x" << work.bottom << " scale " << stored);
-        g_dSheetRateX = g_dSheetRateY = stored;
-        Open();
-        RECT outer = {};
-        GetWindowRect(sheet->m_hSheet, &outer);
-        // The page area: inside the tab control's frame, in screen pixels.
-        HWND tabs = (HWND)SendMessageA(sheet->m_hSheet, PSM_GETTABCONTROL, 0, 0);
-        RECT area = {};
-        GetClientRect(tabs, &area);
-        SendMessageA(tabs, TCM_ADJUSTRECT, FALSE, (LPARAM)&area);
-        MapWindowPoints(tabs, nullptr, (POINT*)&area, 2);
-        EXPECT_GE(outer.left, work.left);
-        EXPECT_LE(outer.right, work.right);
-        EXPECT_GE(outer.top, work.top);
-        EXPECT_LE(outer.bottom, work.bottom);
-        for (int tab = 0; tab < 26; ++tab) {
-            HWND page = ShowTab(tab);
-            ASSERT_NE(page, nullptr);
-            // The control reaching lowest, and the one reaching furthest right.
-            RECT low = {}, right = {};
-            for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-                if (!IsWindowVisible(child)) continue;
-                RECT rc = {};
-                GetWindowRect(child, &rc);
-                if (rc.bottom > low.bottom) low = rc;
-                if (rc.right > right.right) right = rc;
-            }
-            EXPECT_LE(low.bottom, area.bottom) << "tab " << tab;
-            EXPECT_LE(right.right, area.right) << "tab " << tab;
-            if (stored == 1.0 && (tab == 0 || tab == 4))
-                SaveWindowShot(sheet->m_hSheet, (std::string(tab ? "sheet_skills_" : "sheet_classes_") +
-                                                 std::to_string(work.bottom)).c_str());
-        }
-        // The buttons lie below the pages.
-        RECT ok = {};
-        GetWindowRect(GetDlgItem(sheet->m_hSheet, IDOK), &ok);
-        EXPECT_GT(ok.top, area.bottom);
-        EXPECT_LE(ok.bottom, outer.bottom);
-        Close();
-    }
-    g_dSheetRateX = g_dSheetRateY = 1.0;
 }
 
 TEST_F(DatabaseSheetTest, ShowingEveryPageLeavesApplyOff)

@@ -116,4 +116,48 @@ TEST(DialogLogic, ScaleDlgTemplateBytes)
     EXPECT_EQ(ScaleDlgTemplateBytes(shortOne.data(), 24, 2.0, 2.0), 0);
 }
 
+// An extended template with a font: the menu, class and title fields in
+// each of their forms before the point size, which the helpers must find.
+std::vector<unsigned char> FontTemplate(std::vector<unsigned char> fields, bool setFont)
+{
+    std::vector<unsigned char> t = ExTemplate(300, 200);
+    t.resize(26);
+    t[12] = setFont ? 0x40 : 0;  // DS_SETFONT
+    t.insert(t.end(), fields.begin(), fields.end());
+    const unsigned char font[] = {9, 0, 0x90, 1, 0, 0x80, 'A', 0, 0, 0};
+    t.insert(t.end(), font, font + sizeof(font));
+    return t;
+}
+
+TEST(DialogLogic, DlgTemplateFontSize)
+{
+    const struct {
+        const char* what;
+        std::vector<unsigned char> fields;
+        bool setFont;
+        int points;  // 0: none to read or set
+    } cases[] = {
+        {"no menu, class or title", {0, 0, 0, 0, 0, 0}, true, 9},
+        {"a menu ordinal, a class name, a title", {0xFF, 0xFF, 5, 0, 'B', 0, 0, 0, 'T', 0, 'i', 0, 0, 0}, true, 9},
+        {"no font", {0, 0, 0, 0, 0, 0}, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<unsigned char> t = FontTemplate(c.fields, c.setFont);
+        const std::vector<unsigned char> before = t;
+        EXPECT_EQ(DlgTemplateFontSize(t.data(), t.size()), c.points);
+        EXPECT_EQ(SetDlgTemplateFontSize(t.data(), t.size(), 7), c.points ? 1 : 0);
+        EXPECT_EQ(DlgTemplateFontSize(t.data(), t.size()), c.points ? 7 : 0);
+        size_t changed = 0;
+        for (size_t i = 0; i < t.size(); ++i) changed += t[i] != before[i];
+        EXPECT_EQ(changed, c.points ? 1u : 0u);
+    }
+    // A title that runs to the end holds no font; nor does a plain template.
+    std::vector<unsigned char> cut = FontTemplate({0, 0, 0, 0, 'T', 0}, true);
+    cut.resize(32);
+    EXPECT_EQ(DlgTemplateFontSize(cut.data(), cut.size()), 0);
+    std::vector<unsigned char> plain(40, 0x11);
+    EXPECT_EQ(SetDlgTemplateFontSize(plain.data(), plain.size(), 7), 0);
+}
+
 }  // namespace t_editor_framework_dialog_logic_test

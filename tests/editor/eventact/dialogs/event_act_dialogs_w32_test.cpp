@@ -13,6 +13,7 @@
 #include "editor/eventact/DlgEActWait.h"
 #include "model/GValInfo.h"
 #include "model/SkillList.h"
+#include "tests/editor/WindowShot.h"
 #include "tests/editor/worldmap/ScreenShot.h"
 
 namespace t_editor_eventact_dialogs_event_act_dialogs_w32_test {
@@ -96,6 +97,7 @@ TEST_F(EventActDialogs, EnableRulesFollowTheControls)
             if (c.kind == EACT_MESSAGE) {
                 RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
                 SaveScreenShot("..\\eventact_message.bmp");
+                SaveWindowShot(d, "eventact_message");
             }
             std::string& flags = seen[k];
             flags = Enabled(d, c.ids);
