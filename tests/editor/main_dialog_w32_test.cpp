@@ -20,6 +20,7 @@
 #include "tests/common/FileDialogTyping.h"
 #include "tests/editor/WindowShot.h"
 #include "tests/editor/database/ModalAnswer.h"
+#include "tests/model/FarStageFixture.h"
 
 namespace t_editor_main_dialog_w32_test {
 
@@ -127,30 +128,8 @@ TEST_F(MainDialog, MenuAndToolbarFollowTheStageAndTheHistory)
 TEST_F(MainDialog, OpenedStageKeepsItsEventsAndMovementAIPastTheCurrentStage)
 {
     g_Stage.Init();
-    g_Stage.Resize(40, 40);
     g_Stage.m_Name = "遠征";
-    g_Stage.m_GroupPos.Resize(6);
-    g_Stage.m_GroupPos[4].m_nCenterX = 33;
-    g_Stage.m_GroupPos[4].m_nCenterY = 34;
-    g_Stage.m_GroupPos[5].m_nCenterX = 30;
-    g_Stage.m_GroupPos[5].m_nCenterY = 31;
-    cEvent event;
-    event.m_sName = "扉";
-    cEventPage& page = event.m_Pages[0];
-    page.m_eArea = 3;
-    page.m_nGroupPosNum = 5;
-    page.m_Acts.Resize(2);
-    page.m_Acts[0].m_eKind = EACT_WARP;
-    page.m_Acts[0].m_Ints.assign({0, 35, 36, 0});
-    page.m_Acts[1].m_eKind = EACT_SETMAPCURSOR;
-    page.m_Acts[1].m_Ints.assign({2, 4, 33, 34});
-    g_Stage.PutEvent(&event, 3, 4);
-    g_Stage.m_PutEnemy.Resize(1);
-    g_Stage.m_PutEnemy[0].m_nX = 5;
-    g_Stage.m_PutEnemy[0].m_nY = 4;
-    g_Stage.m_PutEnemy[0].m_MoveAI.Resize(1);
-    g_Stage.m_PutEnemy[0].m_MoveAI[0].m_nTarget = 10;
-    g_Stage.m_PutEnemy[0].m_MoveAI[0].m_nDest = 5;
+    FillFarStage(&g_Stage);
     ASSERT_TRUE(g_Stage.Save("data\\stg\\Far.stg2"));
     const std::vector<uint8_t> original = ReadAllBytes("data\\stg\\Far.stg2");
     g_Stage.Init();

@@ -29,6 +29,7 @@
 #include "model/TestPlay.h"
 #include "tests/game/event_fixture.h"
 #include "tests/game/scenes/map/map_fixture.h"
+#include "tests/model/FarStageFixture.h"
 
 namespace t_game_scenes_map_map_actions_test {
 
@@ -398,19 +399,7 @@ TEST(ArenaReward, PaysPerWinWhileTheSwitchIsOn)
 TEST_F(MapActions, AWarpOfAStageEnteredOverASmallerOneLandsOnItsCell)
 {
     MakeStage(40, 40);
-    g_Stage.m_GroupPos.Resize(6);
-    cEvent event;
-    cEventPage& page = event.m_Pages[0];
-    page.m_nGroupPosNum = 5;
-    page.m_Acts.push_back(MakeEventAct(EACT_WARP, {0, 35, 36, 0}));
-    page.m_Acts.push_back(MakeEventAct(EACT_SETMAPCURSOR, {2, 4, 33, 34}));
-    g_Stage.PutEvent(&event, 2, 2);
-    g_Stage.m_PutEnemy.Resize(1);
-    g_Stage.m_PutEnemy[0].m_nX = 5;
-    g_Stage.m_PutEnemy[0].m_nY = 5;
-    g_Stage.m_PutEnemy[0].m_MoveAI.Resize(1);
-    g_Stage.m_PutEnemy[0].m_MoveAI[0].m_nTarget = 10;
-    g_Stage.m_PutEnemy[0].m_MoveAI[0].m_nDest = 5;
+    FillFarStage(&g_Stage);
     ASSERT_EQ(1, g_Stage.Save("far.stg2"));
 
     MakeStage(8, 6);
