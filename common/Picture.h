@@ -25,8 +25,8 @@ struct PICTURE_INFO {
 extern PICTURE_INFO g_ImageTable[IMAGE_TABLE_COUNT];
 #endif
 
-// What a picture is loaded into. The surface must hold nothing when a load
-// starts; a load that fails after creating the image releases it again.
+// What a picture is loaded into. Creating the image gives up what the target
+// held before; a load that fails after creating the image releases it again.
 class cPictureTarget {
 public:
     virtual ~cPictureTarget() {}
