@@ -40,7 +40,8 @@ public:
     virtual int Alpha() const = 0;
 };
 
-// 1 on success (also for a missing optional picture), 0 after a message.
+// 1 on success (also for a missing optional picture, which leaves the
+// target empty), 0 after a message.
 int LoadPictureInto(cPictureTarget& target, const PICTURE_INFO* info);
 // One file of a known format. reportMissing decides only whether a file
 // that cannot be opened is reported; every other failure always is.

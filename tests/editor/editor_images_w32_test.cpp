@@ -95,7 +95,10 @@ TEST_F(EditorImagesLoad, OnlyARequiredPictureStopsTheLoad)
 // space runs out within some twenty loads.
 TEST_F(EditorImagesLoad, ALoadAgainFreesThePicturesOfTheFormer)
 {
+    WritePicture("Character2", 48, 960, 480);
     ASSERT_EQ(1, LoadEditorImages());
+    // An optional sheet gone since is no picture any more.
+    RemoveImage("image\\Character2.png");
     std::vector<HGDIOBJ> former;
     for (const cDibSurface& surface : g_ImageSurfaces)
         for (HGDIOBJ object : {(HGDIOBJ)surface.m_hDC, (HGDIOBJ)surface.m_hBitmap, (HGDIOBJ)surface.m_hMaskDC,
@@ -107,6 +110,7 @@ TEST_F(EditorImagesLoad, ALoadAgainFreesThePicturesOfTheFormer)
     int kept = 0;
     for (HGDIOBJ object : former) kept += GetObjectType(object) != 0;
     EXPECT_EQ(0, kept) << "of " << former.size() << " GDI objects of the former load";
+    EXPECT_EQ(nullptr, g_ImageSurfaces[CHARACTER_IMAGE + 1].m_hDC);
 }
 
 }  // namespace t_editor_editor_images_w32_test
