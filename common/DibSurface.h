@@ -36,6 +36,7 @@ public:
     cDibSurface();
     ~cDibSurface();
 
+    // Frees what the surface held before, so a surface can be loaded again.
     int Create(int width, int height, int bitCount, int withMask);
     void Release();
 

@@ -103,6 +103,9 @@ cDibSurface::~cDibSurface()
 
 int cDibSurface::Create(int width, int height, int bitCount, int withMask)
 {
+    // The editor loads every picture again into the same surfaces; sections
+    // left behind would fill the address space within some twenty loads.
+    Release();
     DibHeader header;
     const BITMAPINFO* info = MakeHeader(&header, width, height, bitCount);
     if (!CreateDib(info, &m_hDC, &m_hBitmap, &m_hOldBitmap, &m_pBits)) return 0;

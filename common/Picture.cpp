@@ -124,6 +124,8 @@ int LoadBmpInto(cPictureTarget& target, const char* path, const PICTURE_INFO* in
 
 int LoadPictureInto(cPictureTarget& target, const PICTURE_INFO* info)
 {
+    // A picture missing now must not leave the one of an earlier load shown.
+    target.ReleaseImage();
     // The record's name is used as a C string; a name that fills the buffer
     // is cut at its last byte rather than read past it.
     const std::string name(info->szFileName, strnlen(info->szFileName, sizeof(info->szFileName)));

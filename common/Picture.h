@@ -25,8 +25,8 @@ struct PICTURE_INFO {
 extern PICTURE_INFO g_ImageTable[IMAGE_TABLE_COUNT];
 #endif
 
-// What a picture is loaded into. The surface must hold nothing when a load
-// starts; a load that fails after creating the image releases it again.
+// What a picture is loaded into. Creating the image gives up what the target
+// held before; a load that fails after creating the image releases it again.
 class cPictureTarget {
 public:
     virtual ~cPictureTarget() {}
@@ -40,7 +40,8 @@ public:
     virtual int Alpha() const = 0;
 };
 
-// 1 on success (also for a missing optional picture), 0 after a message.
+// 1 on success (also for a missing optional picture, which leaves the
+// target empty), 0 after a message.
 int LoadPictureInto(cPictureTarget& target, const PICTURE_INFO* info);
 // One file of a known format. reportMissing decides only whether a file
 // that cannot be opened is reported; every other failure always is.

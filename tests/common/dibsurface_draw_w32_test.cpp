@@ -37,6 +37,19 @@ TEST(DibSurfaceTest, NewSurfaceIsEmptyAndSafeToRelease)
     s.Release();
 }
 
+// A surface created again (a picture loaded again) holds only the new image.
+TEST(DibSurfaceTest, CreateAgainFreesTheFormerImageAndMask)
+{
+    cDibSurface s;
+    ASSERT_EQ(1, s.Create(8, 4, 24, 1));
+    const HGDIOBJ former[] = {s.m_hDC, s.m_hBitmap, s.m_hMaskDC, s.m_hMaskBitmap};
+    ASSERT_EQ(1, s.Create(2, 2, 32, 0));
+    for (HGDIOBJ object : former) EXPECT_EQ(0u, GetObjectType(object)) << object;
+    EXPECT_EQ(nullptr, s.m_hMaskDC);
+    EXPECT_EQ(2, s.m_nWidth);
+    EXPECT_EQ(kWhite, At(s, 1, 1));
+}
+
 // 24 and 8 bits are top-down, 32 bottom-up; all start white, with a mask of
 // the same format when asked for.
 TEST(DibSurfaceTest, CreateGivesEachDepthItsLayout)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/DibSurface.h"
 #include "common/MesBox.h"
@@ -87,6 +88,29 @@ TEST_F(EditorImagesLoad, OnlyARequiredPictureStopsTheLoad)
     EXPECT_EQ(0, LoadEditorImages());
     EXPECT_EQ(boxes + 2, MesBoxCount());
     EXPECT_EQ("image\\Symbol.* が読み込めません！", LastMesBoxText());
+}
+
+// The project is loaded again into the same surfaces (the database tests do
+// it once a test): the pictures of the former load must go, or the address
+// space runs out within some twenty loads.
+TEST_F(EditorImagesLoad, ALoadAgainFreesThePicturesOfTheFormer)
+{
+    WritePicture("Character2", 48, 960, 480);
+    ASSERT_EQ(1, LoadEditorImages());
+    // An optional sheet gone since is no picture any more.
+    RemoveImage("image\\Character2.png");
+    std::vector<HGDIOBJ> former;
+    for (const cDibSurface& surface : g_ImageSurfaces)
+        for (HGDIOBJ object : {(HGDIOBJ)surface.m_hDC, (HGDIOBJ)surface.m_hBitmap, (HGDIOBJ)surface.m_hMaskDC,
+                               (HGDIOBJ)surface.m_hMaskBitmap})
+            if (object) former.push_back(object);
+    ASSERT_FALSE(former.empty());
+
+    ASSERT_EQ(1, LoadEditorImages());
+    int kept = 0;
+    for (HGDIOBJ object : former) kept += GetObjectType(object) != 0;
+    EXPECT_EQ(0, kept) << "of " << former.size() << " GDI objects of the former load";
+    EXPECT_EQ(nullptr, g_ImageSurfaces[CHARACTER_IMAGE + 1].m_hDC);
 }
 
 }  // namespace t_editor_editor_images_w32_test
