@@ -75,6 +75,17 @@ int CALLBACK ProbeSheetCallback(HWND hWnd, UINT msg, LPARAM lParam)
 // The smallest point size to which a page's font is taken down to fit.
 const int kSmallestPoints = 7;
 
+// A page's template as the resources hold it, with its size in bytes; null
+// (and size 0) when there is none.
+const unsigned char* PageTemplate(HINSTANCE instance, int id, DWORD* size)
+{
+    HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(id), (LPCSTR)RT_DIALOG);
+    HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
+    const unsigned char* bytes = loaded ? (const unsigned char*)LockResource(loaded) : nullptr;
+    *size = bytes ? SizeofResource(instance, found) : 0;
+    return *size ? bytes : nullptr;
+}
+
 }  // namespace
 
 void PROP_CLASS::Create()
@@ -121,11 +132,9 @@ int PROP_CLASS::CopyTemplates(HINSTANCE instance)
     m_TemplateSizes.assign((size_t)m_Pages.Count(), 0);
     for (int i = 0; i < m_Pages.Count(); ++i) {
         DLG_CLASS* page = m_Pages[(size_t)i];
-        HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(page->m_nCreateId), (LPCSTR)RT_DIALOG);
-        HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
-        const void* bytes = loaded ? LockResource(loaded) : nullptr;
-        const DWORD size = found ? SizeofResource(instance, found) : 0;
-        if (!bytes || !size) continue;
+        DWORD size = 0;
+        const unsigned char* bytes = PageTemplate(instance, page->m_nCreateId, &size);
+        if (!bytes) continue;
         unsigned char* copy = new (std::nothrow) unsigned char[size];
         if (!copy) {
             OutOfMemoryClose();
@@ -205,11 +214,10 @@ int PROP_CLASS::FitPages(HWND sheet)
     const HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(first, GWLP_HINSTANCE);
     int width = 0, height = 0;
     for (DLG_CLASS* page : m_Pages) {
-        HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(page->m_nCreateId), (LPCSTR)RT_DIALOG);
-        HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
-        const unsigned char* bytes = loaded ? (const unsigned char*)LockResource(loaded) : nullptr;
+        DWORD size = 0;
+        const unsigned char* bytes = PageTemplate(instance, page->m_nCreateId, &size);
         int cx = 0, cy = 0;
-        if (bytes && SizeofResource(instance, found) >= 26 && DlgTemplateSize(bytes, &cx, &cy)) {
+        if (bytes && size >= 26 && DlgTemplateSize(bytes, &cx, &cy)) {
             if (cx > width) width = cx;
             if (cy > height) height = cy;
         }
