@@ -238,18 +238,4 @@ public:
     std::string Report() const { return ReadAllText(Path("Report_Game.txt")); }
 };
 
-// The game window in front, its title faded in; SW_SHOW starts it as the
-// editor's test play does.
-inline HWND StartInFront(GameRun& run, WORD show = SW_SHOW)
-{
-    if (!run.Start(show)) return nullptr;
-    HWND game = run.WaitForWindow();
-    if (!game) return nullptr;
-    SetForegroundWindow(game);
-    PumpFor(1500);
-    // A key the title does not use, until the game reads the keyboard.
-    Type('C', 500);
-    return game;
-}
-
 }  // namespace gametest

@@ -24,9 +24,9 @@ namespace t_game_program_w32_test {
 using gametest::EditorStandIn;
 using gametest::GameRun;
 using gametest::ShownBox;
-using gametest::StartInFront;
 using gametest::ShotsIntoTheTestFolder;
 using gametest::Type;
+using playtest::StartInFront;
 
 TEST(GameProgram, TestPlayReportsStartBeforeLoadingAndEndTwice)
 {

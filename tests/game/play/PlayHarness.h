@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/PictureDecode.h"
 #include "tests/editor/WindowShot.h"
 #include "tests/game/ProgramFixtures.h"
 
@@ -35,11 +36,13 @@ inline void PutSampleProject(const GameRun& run)
 }
 #endif
 
-// What the screen shows of the window's client area, one word a pixel.
+// What the screen shows of the window's client area, one word a pixel;
+// nothing before the window shows (the screen there shows other windows).
 typedef std::vector<uint32_t> Picture;
 
 inline Picture ClientPicture(HWND window)
 {
+    if (!IsWindowVisible(window)) return Picture();
     RECT rc = {};
     GetClientRect(window, &rc);
     POINT origin = {0, 0};
@@ -68,15 +71,6 @@ inline Picture ClientPicture(HWND window)
     return pixels;
 }
 
-// A black screen: one scene has faded out and the next is still being
-// made (a loaded machine can hold it for a second).
-inline bool Black(const Picture& p)
-{
-    size_t black = 0;
-    for (uint32_t c : p) black += (c & 0xF0F0F0) == 0;
-    return black * 100 >= p.size() * 98;
-}
-
 // The picture without the frame-rate counter in its top left corner
 // (System.ini's ShowFps, on in the shipped settings): the count changes
 // every few frames, and a screen that holds still is seen still only
@@ -93,26 +87,81 @@ inline Picture PictureButCounter(HWND window)
     return pixels;
 }
 
-// Waits until the picture is no longer the one before and then holds still
-// for most of a second (a fade or a scroll has ended, and the scene reads
-// keys again); false when nothing changed. A black screen between two
-// scenes is not the new picture. A picture that never holds still
-// (blinking marks) ends the wait at its time.
-inline bool WaitForNewPicture(HWND window, const Picture& before, DWORD ms = 10000)
+// The white of the kit's pictures, windows and texts (250 in each channel)
+// shown whole. A fade dims every pixel of the scene; its last dimmed frame
+// shows that white at 246, and the frame after it is the scene's own.
+inline bool FullWhite(uint32_t c)
+{
+    return (c & 0xFF) >= 249 && ((c >> 8) & 0xFF) >= 249 && ((c >> 16) & 0xFF) >= 249;
+}
+
+// A picture (without the counter, which is drawn over the fades) that no
+// fade dims: some of it shows the white whole.
+inline bool Undimmed(const Picture& p)
+{
+    size_t white = 0;
+    for (uint32_t c : p) white += FullWhite(c);
+    return white >= 40;
+}
+
+// A picture file of the distribution's "image" folder (which every game
+// folder of the tests copies), one word a pixel as the game shows it.
+struct FilePicture {
+    int width = 0;
+    int height = 0;
+    Picture pixels;
+};
+
+inline FilePicture ReadImage(const char* name)
+{
+    FilePicture picture;
+    const std::string path = (fs::path(Q2_DIST_DIR) / "image" / name).string();
+    DecodedPicture decoded;
+    if (!fs::exists(path) || !ReadPngFile(path.c_str(), 0, &decoded)) return picture;
+    const int step = decoded.bitsPerPixel / 8;
+    if (step < 3) return picture;
+    picture.width = decoded.width;
+    picture.height = decoded.height;
+    for (int y = 0; y < decoded.height; ++y)
+        for (int x = 0; x < decoded.width; ++x) {
+            const unsigned char* bgr = decoded.Row(y) + (size_t)x * step;
+            picture.pixels.push_back((uint32_t)bgr[2] << 16 | (uint32_t)bgr[1] << 8 | bgr[0]);
+        }
+    return picture;
+}
+
+// Whether the 640-wide screen shows the file's part from (sx, sy), w x h,
+// with its corner on (x, y): nine tenths of the part's drawn pixels (the
+// colour key, black, lets the screen through) are there.
+inline bool Shows(const Picture& screen, const FilePicture& file, int sx, int sy, int w, int h, int x, int y)
+{
+    if (screen.size() < 640u * 480u || file.pixels.empty() || x + w > 640 || y + h > 480) return false;
+    size_t drawn = 0, there = 0;
+    for (int dy = 0; dy < h; ++dy)
+        for (int dx = 0; dx < w; ++dx) {
+            const uint32_t c = file.pixels[(size_t)(sy + dy) * file.width + sx + dx];
+            if (c == 0) continue;
+            ++drawn;
+            there += (screen[(size_t)(y + dy) * 640 + x + dx] & 0xFFFFFF) == c;
+        }
+    return drawn > 0 && there * 10 >= drawn * 9;
+}
+
+// The picture a scene shows while it is being made (a loaded machine can
+// hold it for seconds): it holds still, undimmed, and takes no keys.
+inline bool LoadingScreen(const Picture& p)
+{
+    static const FilePicture loading = ReadImage("Loading.png");
+    return Shows(p, loading, 0, 0, 640, 480, 0, 0);
+}
+
+// Waits until the loading picture shows.
+inline bool WaitForLoadingScreen(HWND window, DWORD ms = 60000)
 {
     const DWORD end = GetTickCount() + ms;
-    Picture now = ClientPicture(window);
-    while (now == before) {
+    while (!LoadingScreen(PictureButCounter(window))) {
         if ((int)(end - GetTickCount()) <= 0) return false;
-        gametest::PumpFor(50);
-        now = ClientPicture(window);
-    }
-    now = PictureButCounter(window);
-    for (int still = 0; still < 4 && (int)(end - GetTickCount()) > 0;) {
-        gametest::PumpFor(200);
-        Picture next = PictureButCounter(window);
-        still = next == now && !Black(next) ? still + 1 : 0;
-        now.swap(next);
+        gametest::PumpFor(20);
     }
     return true;
 }
@@ -146,31 +195,106 @@ inline bool MostlyAlike(const Picture& a, const Picture& b)
     return same * 10 >= a.size() * 9;
 }
 
-// A key that changes what the game shows: typed, and the new picture waited
-// for.
-inline bool TypeAndSee(HWND window, WORD vk)
+// A key typed once, as a player taps it.
+inline void Tap(WORD vk) { gametest::Type(vk, 50, kKeyHold); }
+
+// How long the game took to answer the last keys seen answered, from their
+// press: a loaded machine stretches them, and holds the game still for
+// longer at times.
+struct AnswerTimes {
+    DWORD ms[8] = {300, 300, 300, 300, 300, 300, 300, 300};
+    int next = 0;
+    void Add(DWORD t)
+    {
+        ms[next] = t;
+        next = (next + 1) % 8;
+    }
+    DWORD Longest() const
+    {
+        DWORD longest = 300;
+        for (DWORD t : ms) longest = t > longest ? t : longest;
+        return longest;
+    }
+};
+
+inline AnswerTimes& Answers()
 {
-    const Picture before = ClientPicture(window);
-    gametest::Type(vk, 50, kKeyHold);
-    return WaitForNewPicture(window, before);
+    static AnswerTimes times;
+    return times;
 }
 
-// A key that moves a cursor or opens a window: typed once (a second press
-// could act twice), and the game's answer waited for; false when the
-// picture did not change.
-inline bool Step(HWND window, WORD vk)
+// After a key's answer, time for the frame after the one that took it:
+// two keys read by one frame act as one, and a button pressed before a
+// frame has seen the last one let go is taken for held. That frame comes
+// about as late as the answers do.
+inline void LetAFramePass() { gametest::PumpFor(Answers().Longest()); }
+
+// A key whose answer shows nothing (a refusal, an entry put back in its
+// place): typed, and time for a frame to take it and for the next.
+inline void TapUnseen(WORD vk)
 {
-    const Picture before = ClientPicture(window);
-    gametest::Type(vk, 50, kKeyHold);
-    const DWORD end = GetTickCount() + 5000;
-    while ((int)(end - GetTickCount()) > 0) {
-        if (ClientPicture(window) != before) {
-            gametest::PumpFor(300);
-            return true;
-        }
+    Tap(vk);
+    LetAFramePass();
+    LetAFramePass();
+}
+
+// Waits until the picture (without the counter) is no longer the one
+// before, for at most ms; then the key typed at typedAt was answered.
+inline bool WaitForAnswer(HWND window, const Picture& before, DWORD typedAt, DWORD ms = 10000)
+{
+    while (PictureButCounter(window) == before) {
+        if ((int)(typedAt + ms - GetTickCount()) <= 0) return false;
         gametest::PumpFor(50);
     }
-    return false;
+    Answers().Add(GetTickCount() - typedAt);
+    LetAFramePass();
+    return true;
+}
+
+// A key that moves a cursor or opens a window within a scene that reads
+// keys: typed once (a second press could act twice), and the game's answer
+// waited for; false when the picture did not change. The frame-rate
+// counter's changes are no answer.
+inline bool Step(HWND window, WORD vk)
+{
+    const Picture before = PictureButCounter(window);
+    const DWORD typed = GetTickCount();
+    Tap(vk);
+    return WaitForAnswer(window, before, typed);
+}
+
+// Waits for the scene a key leads to until it reads keys (before: the
+// picture the key was typed on, without the counter). A fade-in ends with
+// an undimmed frame, and the frames after it read keys; a fade-out starts
+// with one of the scene left, as it was but for its cursor. So the wait
+// ends on the first picture that no fade dims, that is not the loading
+// picture a scene shows while it is made, and that is unlike the one
+// before; once a fade has been seen, one merely other than it will do (the
+// next scene may look much like the last). A game catching up on its
+// frames after a stall runs a whole fade between two looks: the fade is
+// not waited for.
+inline bool WaitForScene(HWND window, const Picture& before, DWORD ms = 60000)
+{
+    const DWORD end = GetTickCount() + ms;
+    bool faded = false;
+    for (;;) {
+        const Picture now = PictureButCounter(window);
+        if (!Undimmed(now))
+            faded = true;
+        else if (!LoadingScreen(now) && (!MostlyAlike(now, before) || (faded && now != before)))
+            return true;
+        if ((int)(end - GetTickCount()) <= 0) return false;
+        gametest::PumpFor(10);
+    }
+}
+
+// A key that leads to another scene: typed once, and the scene waited for
+// until it reads keys.
+inline bool TypeAndSee(HWND window, WORD vk)
+{
+    const Picture before = PictureButCounter(window);
+    Tap(vk);
+    return WaitForScene(window, before);
 }
 
 // A menu of rows 16 pixels apart whose arrow stands somewhere in the
@@ -184,8 +308,9 @@ struct MenuPlace {
 };
 
 // The row the menu's arrow stands on: the one row with a 16 x 16 block that
-// holds the arrow's white square (the windows' own pixels are never that
-// bright). -1 when no single row holds it.
+// holds the arrow's white square whole (the windows' own pixels are never
+// that bright). A menu whose arrow shows dimmed is still fading in and
+// takes no keys yet. -1 when no single row holds it.
 inline int ArrowRow(HWND window, const MenuPlace& menu)
 {
     RECT rc = {};
@@ -193,17 +318,13 @@ inline int ArrowRow(HWND window, const MenuPlace& menu)
     const Picture p = ClientPicture(window);
     const int width = rc.right;
     if (p.empty() || menu.xTo + 16 > width || menu.y + 16 * menu.rows > rc.bottom) return -1;
-    auto bright = [&](int x, int y) {
-        const uint32_t c = p[(size_t)y * width + x];
-        return (c & 0xFF) >= 240 && ((c >> 8) & 0xFF) >= 240 && ((c >> 16) & 0xFF) >= 240;
-    };
     int found = -1;
     for (int r = 0; r < menu.rows; ++r) {
         bool holds = false;
         for (int x = menu.x; x <= menu.xTo && !holds; x += 4) {
             int white = 0;
             for (int dy = 0; dy < 16; ++dy)
-                for (int dx = 0; dx < 16; ++dx) white += bright(x + dx, menu.y + 16 * r + dy);
+                for (int dx = 0; dx < 16; ++dx) white += FullWhite(p[(size_t)(menu.y + 16 * r + dy) * width + x + dx]);
             holds = white >= 40;
         }
         if (!holds) continue;
@@ -224,33 +345,139 @@ inline int WaitForArrow(HWND window, const MenuPlace& menu, int looks = 10)
     return row;
 }
 
-// The title menu's arrow on its first row: white once the title has faded
-// in and reads keys. Then the picture holds still a moment.
-const MenuPlace kTitleArrow = {196, 200, 328, 1};
-
-inline bool WaitForTitle(HWND window, DWORD ms = 30000)
+// The row of a menu that opens after a fade, a load or a scene's set-up
+// (a loaded machine has taken many seconds), once its arrow shows; else -1.
+inline int WaitForMenu(HWND window, const MenuPlace& menu, DWORD ms = 60000)
 {
     const DWORD end = GetTickCount() + ms;
-    while (ArrowRow(window, kTitleArrow) != 0) {
-        if ((int)(end - GetTickCount()) <= 0) return false;
-        gametest::PumpFor(100);
+    int row = ArrowRow(window, menu);
+    while (row < 0 && (int)(end - GetTickCount()) > 0) {
+        gametest::PumpFor(50);
+        row = ArrowRow(window, menu);
     }
-    WaitForStill(window, 500, 5000);
+    return row;
+}
+
+// A key that opens a menu (after a load or a scene's set-up): typed, the
+// menu's row once its arrow shows (else -1), and a frame let pass.
+inline int TypeAndWaitForMenu(HWND window, WORD vk, const MenuPlace& menu)
+{
+    Tap(vk);
+    const int row = WaitForMenu(window, menu);
+    LetAFramePass();
+    return row;
+}
+
+// Waits until the world map reads keys: its walker steps in place (every
+// forty frames) while the map around it holds still, which no fade and no
+// other scene shows. The walker's cell has its corner on client 288, 224.
+inline bool WaitForWorldMap(HWND window, DWORD ms = 60000)
+{
+    const DWORD end = GetTickCount() + ms;
+    Picture last = PictureButCounter(window);
+    while ((int)(end - GetTickCount()) > 0) {
+        gametest::PumpFor(50);
+        Picture now = PictureButCounter(window);
+        bool walkerOnly = now.size() == 640u * 480u && now.size() == last.size() && now != last;
+        for (size_t i = 0; walkerOnly && i < now.size(); ++i) {
+            const size_t x = i % 640, y = i / 640;
+            walkerOnly = now[i] == last[i] || (x >= 288 && x < 320 && y >= 224 && y < 256);
+        }
+        if (walkerOnly) return true;
+        last.swap(now);
+    }
+    return false;
+}
+
+// A key that leads to the world map: typed once, and the world map waited
+// for until it reads keys.
+inline bool TypeAndSeeTheWorldMap(HWND window, WORD vk)
+{
+    Tap(vk);
+    return WaitForWorldMap(window);
+}
+
+// The title menu, a command every 32 pixels: its arrow (drawn only once
+// the title has faded in and reads keys) fills the 16-pixel row 2 x the
+// command's.
+const MenuPlace kTitleMenu = {196, 200, 328, 8};
+
+// Waits until the title reads keys, its arrow on the first command (as a
+// game starts).
+inline bool WaitForTitle(HWND window, DWORD ms = 60000) { return WaitForMenu(window, kTitleMenu, ms) == 0; }
+
+// The save slots' list, of the title's loading and of the preparation's
+// saving alike.
+const MenuPlace kSlotList = {8, 8, 48, 20};
+
+// The world map's question before a stage (its x depends on the stage's
+// name): "yes" on the first row.
+const MenuPlace kStageQuestion = {160, 320, 288, 2};
+
+// The map cursor's frame (the kit's gold, 250, 220, 80) undimmed on the
+// cell in the middle of the screen (its corner on client 288, 224): the map
+// reads the cursor's keys.
+inline bool MapCursorShown(const Picture& p)
+{
+    if (p.size() < 640u * 480u) return false;
+    int gold = 0;
+    for (unsigned x = 288; x < 320; ++x) {
+        const uint32_t c = p[224u * 640u + x];
+        const uint32_t red = (c >> 16) & 0xFF, green = (c >> 8) & 0xFF, blue = c & 0xFF;
+        gold += red >= 249 && green >= 210 && green <= 230 && blue <= 110;
+    }
+    return gold >= 24;
+}
+
+inline bool WaitForMapCursor(HWND window, DWORD ms = 60000)
+{
+    const DWORD end = GetTickCount() + ms;
+    while (!MapCursorShown(ClientPicture(window))) {
+        if ((int)(end - GetTickCount()) <= 0) return false;
+        gametest::PumpFor(50);
+    }
+    return true;
+}
+
+// Waits until the stage's clear word stands whole (its strips have come
+// together): the clear takes Z from its first frame on, and holds the word
+// and the reward until Z comes.
+inline bool WaitForClearWord(HWND window, DWORD ms = 60000)
+{
+    static const FilePicture words = ReadImage("Word.png");
+    const DWORD end = GetTickCount() + ms;
+    while (!Shows(ClientPicture(window), words, 0, 0, 320, 128, 160, 176)) {
+        if ((int)(end - GetTickCount()) <= 0) return false;
+        gametest::PumpFor(50);
+    }
     return true;
 }
 
 // Moves a menu's arrow onto the row by single short presses, looking where
 // it went after each; false when it cannot be found or does not get there.
+// The menu may still be opening (after a fade or a load) at the first look.
 inline bool MoveArrowTo(HWND window, const MenuPlace& menu, int target)
 {
     for (int i = 0; i < 40; ++i) {
-        const int row = WaitForArrow(window, menu);
+        const int row = i == 0 ? WaitForMenu(window, menu) : WaitForArrow(window, menu);
         if (row < 0) {
             SaveWindowShot(window, "play_no_arrow");
             return false;
         }
         if (row == target) return true;
-        gametest::Type(row < target ? VK_DOWN : VK_UP, 400, 100);
+        // A step unseen for ten seconds was dropped and is typed again;
+        // typed again sooner, it could follow a late first one past the
+        // row, with Z still to come.
+        const DWORD typed = GetTickCount();
+        gametest::Type(row < target ? VK_DOWN : VK_UP, 50, 100);
+        for (const DWORD end = typed + 10000; (int)(end - GetTickCount()) > 0;) {
+            if (ArrowRow(window, menu) != row) {
+                Answers().Add(GetTickCount() - typed);
+                LetAFramePass();
+                break;
+            }
+            gametest::PumpFor(50);
+        }
     }
     return false;
 }
@@ -259,6 +486,20 @@ inline bool MoveArrowTo(HWND window, const MenuPlace& menu, int target)
 inline bool Choose(HWND window, const MenuPlace& menu, int row)
 {
     return MoveArrowTo(window, menu, row) && Step(window, 'Z');
+}
+
+// The game window in front once its title reads keys (null when it does
+// not come); SW_SHOW starts the game as the editor's test play does.
+inline HWND StartInFront(gametest::GameRun& run, WORD show = SW_SHOW)
+{
+    if (!run.Start(show)) return nullptr;
+    HWND game = run.WaitForWindow();
+    if (!game) return nullptr;
+    SetForegroundWindow(game);
+    if (!WaitForTitle(game)) return nullptr;
+    // A key the title does not use, before the keys that play.
+    gametest::Type('C', 500);
+    return game;
 }
 
 inline bool WaitForFile(const std::string& path, DWORD ms = 10000)

@@ -255,17 +255,19 @@ TEST(EditorTestPlay, ANewAuthorsFirstProjectPlaysToTheWorldMap)
     GetWindowThreadProcessId(game.window, &game.pid);
     game.process = OpenProcess(kGameAccess, FALSE, game.pid);
     SetForegroundWindow(game.window);
-    // The loading screen holds still for a while, then the title fades in
-    // and holds still.
-    WaitForStill(game.window, 1500);
-    WaitForNewPicture(game.window, ClientPicture(game.window));
+    // The window is found as the game makes it: the screen there shows
+    // other windows until the game's first picture, the loading screen.
+    // That holds still for a while (on a loaded machine for seconds) before
+    // the title fades in; each key waits until its scene reads keys.
+    ASSERT_TRUE(WaitForLoadingScreen(game.window));
+    ASSERT_TRUE(WaitForTitle(game.window));
     SaveWindowShot(game.window, "editor_new_author_title");
     gametest::Type('C', 500);
     const Picture title = ClientPicture(game.window);
     ASSERT_TRUE(TypeAndSee(game.window, 'Z'));
     SaveWindowShot(game.window, "editor_new_author_ready");
     const Picture ready = ClientPicture(game.window);
-    ASSERT_TRUE(TypeAndSee(game.window, 'X'));
+    ASSERT_TRUE(TypeAndSeeTheWorldMap(game.window, 'X'));
     SaveWindowShot(game.window, "editor_new_author_worldmap");
     const Picture world = ClientPicture(game.window);
     EXPECT_FALSE(MostlyAlike(title, ready)) << "the preparation follows the title";

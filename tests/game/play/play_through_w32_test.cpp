@@ -56,18 +56,15 @@ void Keys(HWND game, std::initializer_list<WORD> keys)
 const MenuPlace kPreStageMenu = {32, 32, 192, 7};
 const MenuPlace kSystemMenu = {264, 264, 192, 5};
 const MenuPlace kMapTwoChoice = {160, 320, 224, 2};
-const MenuPlace kSaveList = {8, 8, 48, 20};
 const MenuPlace kSaveQuestion = {272, 272, 400, 2};
 const int kStartCommand = 5;
 const int kClearCommand = 1;
 
-// In the save list: the slot and "yes". Z is typed again while the
-// question has not opened or not closed (a press the game missed); a Z that
-// came through only moves on, so the steps converge.
+// In the save list: the slot and "yes", each once its menu takes keys.
 void ChooseSlotAndYes(HWND game, int slot)
 {
-    for (int i = 0; i < 3 && WaitForArrow(game, kSaveQuestion) < 0; ++i) ASSERT_TRUE(Choose(game, kSaveList, slot));
-    for (int i = 0; i < 3 && WaitForArrow(game, kSaveQuestion, 3) >= 0; ++i) ASSERT_TRUE(Choose(game, kSaveQuestion, 0));
+    ASSERT_TRUE(Choose(game, kSlotList, slot));
+    ASSERT_TRUE(Choose(game, kSaveQuestion, 0));
     EXPECT_LT(WaitForArrow(game, kSaveQuestion, 3), 0) << "the question stays open";
 }
 
@@ -122,6 +119,13 @@ void ExpectNoGuardedAccess(const GameRun& run)
     EXPECT_EQ(std::string::npos, report.find("err L[")) << report;
 }
 
+// X until the pre-stage menu is back from placing the members (the menu
+// itself takes no X).
+void BackToThePreStageMenu(HWND game)
+{
+    for (int i = 0; i < 3 && WaitForArrow(game, kPreStageMenu) < 0; ++i) EXPECT_TRUE(Step(game, 'X'));
+}
+
 // From the title through a new game (the start event fills the party), the
 // preparation, the world map and the stage's message to its first player
 // phase, both members placed. The world map's picture on the way.
@@ -131,27 +135,26 @@ Picture PlayToThePlayerPhase(HWND game)
     // A new game: the start event fills the party, then the preparation.
     EXPECT_TRUE(TypeAndSee(game, 'Z'));
     SaveWindowShot(game, "play_ready");
-    EXPECT_TRUE(TypeAndSee(game, 'X'));
+    EXPECT_TRUE(TypeAndSeeTheWorldMap(game, 'X'));
     SaveWindowShot(game, "play_worldmap");
     const Picture worldMap = ClientPicture(game);
     // The stage below the start cell, entered with "yes".
-    Keys(game, {VK_DOWN, VK_UP});
+    Keys(game, {VK_DOWN});
+    EXPECT_TRUE(MoveArrowTo(game, kStageQuestion, 0));
     EXPECT_TRUE(TypeAndSee(game, 'Z'));
-    PumpFor(1500);
     SaveWindowShot(game, "play_stage_message");
     // The message before the stage waits for Z; then the pre-stage menu.
-    EXPECT_TRUE(TypeAndSee(game, 'Z'));
+    EXPECT_LE(0, TypeAndWaitForMenu(game, 'Z', kPreStageMenu));
     SaveWindowShot(game, "play_prestage");
     // The first member on the start cell in the view's centre (4, 8),
-    // the second beside it on (3, 8); X until the menu is back (the menu
-    // itself takes no X).
+    // the second beside it on (3, 8).
     EXPECT_TRUE(Choose(game, kPreStageMenu, 0));
     Keys(game, {'Z', 'Z', 'X', VK_RIGHT, 'Z', VK_LEFT, 'Z'});
-    for (int i = 0; i < 3; ++i) Type('X', 400, kKeyHold);
+    BackToThePreStageMenu(game);
     // The start command, and "yes".
     EXPECT_TRUE(Choose(game, kPreStageMenu, kStartCommand));
     EXPECT_TRUE(Choose(game, kMapTwoChoice, 0));
-    PumpFor(1500);
+    EXPECT_TRUE(WaitForMapCursor(game));
     SaveWindowShot(game, "play_map_units");
     return worldMap;
 }
@@ -165,9 +168,8 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
     {
         GameRun run("play");
         PutSampleProject(run);
-        HWND game = gametest::StartInFront(run);
+        HWND game = StartInFront(run);
         ASSERT_NE(nullptr, game);
-        ASSERT_TRUE(WaitForTitle(game));
         PlayToThePlayerPhase(game);
         // The system menu's clear and "yes": the clear word and the reward.
         Keys(game, {'F'});
@@ -175,9 +177,9 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
         ASSERT_TRUE(Choose(game, kSystemMenu, kClearCommand));
         ASSERT_TRUE(Choose(game, kMapTwoChoice, 0));
         // The clear word's strips, then the word with the reward, still.
-        WaitForStill(game, 1500, 6000);
+        EXPECT_TRUE(WaitForClearWord(game));
         SaveWindowShot(game, "play_clear");
-        ASSERT_TRUE(TypeAndSee(game, 'Z'));
+        ASSERT_TRUE(TypeAndSeeTheWorldMap(game, 'Z'));
         SaveWindowShot(game, "play_worldmap_after_clear");
         ASSERT_TRUE(TypeAndSee(game, 'X'));
         SaveToSlot(game, run, 0);
@@ -192,11 +194,10 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
     // "続きから": the list opens on the newest slot; then slot 2.
     {
         GameRun run("play", GameRun::EARLIER_RUN);
-        HWND game = gametest::StartInFront(run, SW_SHOWNORMAL);
+        HWND game = StartInFront(run, SW_SHOWNORMAL);
         ASSERT_NE(nullptr, game);
-        ASSERT_TRUE(WaitForTitle(game));
         Keys(game, {VK_DOWN});
-        ASSERT_TRUE(TypeAndSee(game, 'Z'));
+        ASSERT_LE(0, TypeAndWaitForMenu(game, 'Z', kSlotList));
         SaveWindowShot(game, "play_load_list");
         ASSERT_TRUE(TypeAndSee(game, 'Z'));
         SaveWindowShot(game, "play_ready_loaded");
@@ -226,12 +227,11 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
     }
     // The read-only slot still loads.
     GameRun run("play", GameRun::EARLIER_RUN);
-    HWND game = gametest::StartInFront(run, SW_SHOWNORMAL);
+    HWND game = StartInFront(run, SW_SHOWNORMAL);
     ASSERT_NE(nullptr, game);
-    ASSERT_TRUE(WaitForTitle(game));
     Keys(game, {VK_DOWN});
-    ASSERT_TRUE(TypeAndSee(game, 'Z'));
-    Keys(game, {VK_UP});
+    ASSERT_LE(0, TypeAndWaitForMenu(game, 'Z', kSlotList));
+    ASSERT_TRUE(MoveArrowTo(game, kSlotList, 0));
     ASSERT_TRUE(TypeAndSee(game, 'Z'));
     SaveWindowShot(game, "play_ready_reloaded");
     EXPECT_EQ(nullptr, run.WaitForBox(300).hWnd);
@@ -279,14 +279,15 @@ int CursorRow(const Picture& p, int column)
     return -1;
 }
 
-// The cursor's cell once two looks a moment apart agree (the map is not
-// scrolling); false when it cannot be seen within a few seconds.
+// The cursor's cell once its frame shows (the map reads the cursor's keys)
+// and two looks a moment apart agree (the map is not scrolling); false when
+// it cannot be seen within half a minute.
 bool SeeCursor(HWND game, bool withRow, int* x, int* y)
 {
     int lastX = -1, lastY = -1;
-    for (int look = 0; look < 30; ++look) {
+    for (const DWORD end = GetTickCount() + 30000; (int)(end - GetTickCount()) > 0;) {
         const Picture p = ClientPicture(game);
-        const int nowX = CursorColumn(p);
+        const int nowX = MapCursorShown(p) ? CursorColumn(p) : -1;
         const int nowY = withRow ? CursorRow(p, nowX) : 0;
         if (nowX >= 0 && nowY >= 0 && nowX == lastX && nowY == lastY) {
             *x = nowX;
@@ -301,23 +302,27 @@ bool SeeCursor(HWND game, bool withRow, int* x, int* y)
 }
 
 // The map cursor moved onto the cell one key at a time, each step seen
-// taken before the next; then Z. row -1 leaves the row alone (a unit's
-// move starts on its own cell, whose row is known).
+// taken before the next (one unseen for ten seconds is typed again: typed
+// again sooner, it could follow a late first one past the cell); then Z.
+// row -1 leaves the row alone (a unit's move starts on its own cell, whose
+// row is known).
 bool CursorToAndChoose(HWND game, int column, int row = -1)
 {
     int x = 0, y = 0;
     bool seen = SeeCursor(game, row >= 0, &x, &y);
     for (int i = 0; seen && i < 20; ++i) {
-        if (x == column && (row < 0 || y == row)) {
-            Type('Z', 50, kKeyHold);
-            PumpFor(300);
-            return true;
-        }
+        if (x == column && (row < 0 || y == row)) return Step(game, 'Z');
         const WORD key = x != column ? (x < column ? VK_RIGHT : VK_LEFT) : (y < row ? VK_DOWN : VK_UP);
+        const DWORD typed = GetTickCount();
         Type(key, 50, kKeyHold);
         const int beforeX = x, beforeY = y;
-        for (int wait = 0; wait < 10 && (seen = SeeCursor(game, row >= 0, &x, &y)) && x == beforeX && y == beforeY;)
-            ++wait;
+        for (const DWORD until = typed + 10000; (int)(until - GetTickCount()) > 0;) {
+            if (!(seen = SeeCursor(game, row >= 0, &x, &y))) break;
+            if (x == beforeX && y == beforeY) continue;
+            Answers().Add(GetTickCount() - typed);
+            LetAFramePass();
+            break;
+        }
     }
     SaveWindowShot(game, "play_units_cursor_lost");
     return false;
@@ -365,11 +370,16 @@ bool FightThrough(HWND game, const char* shot)
     return false;
 }
 
+// The unit command menu's arrow on its first row, once the unit has walked
+// to its cell.
+const MenuPlace kUnitMenuTop = {208, 208, 224, 1};
+
 // The member on (column, row) moves along its row to toColumn and fights
 // the unit beside it that way; the shots are NAME_commands and NAME_battle.
 bool MoveAndFight(HWND game, int column, int row, int toColumn, WORD toward, const std::string& name)
 {
     if (!CursorToAndChoose(game, column, row) || !CursorToAndChoose(game, toColumn)) return false;
+    if (WaitForMenu(game, kUnitMenuTop) != 0) return false;
     SaveWindowShot(game, (name + "_commands").c_str());
     Keys(game, {'Z', toward});
     Type('Z', 50, kKeyHold);
@@ -405,9 +415,8 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     gametest::ShotsIntoTheTestFolder();
     GameRun run("play_units");
     PutSampleProject(run);
-    HWND game = gametest::StartInFront(run, SW_SHOWNORMAL);
+    HWND game = StartInFront(run, SW_SHOWNORMAL);
     ASSERT_NE(nullptr, game);
-    ASSERT_TRUE(WaitForTitle(game));
     const Picture worldMap = PlayToThePlayerPhase(game);
     // The first member from (4, 8) to (7, 8), beside the attacker on (8, 8),
     // and the fight.
@@ -417,6 +426,7 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     // command.
     ASSERT_TRUE(CursorToAndChoose(game, 3, 8));
     ASSERT_TRUE(CursorToAndChoose(game, 5));
+    ASSERT_EQ(0, WaitForMenu(game, kUnitMenuTop));
     SaveWindowShot(game, "play_units_special");
     Type('Z', 50, kKeyHold);
     // The enemies' turn: the heal, then the attacker's fight.
@@ -425,21 +435,17 @@ TEST(PlayThrough, TheUnitsClearTheStage)
         SaveWindowShot(game, ("play_units_enemies_" + std::to_string(i)).c_str());
     }
     ASSERT_TRUE(FightThrough(game, "play_units_enemy_battle"));
-    WaitForStill(game, 1000);
+    EXPECT_TRUE(WaitForMapCursor(game));
     SaveWindowShot(game, "play_units_second_turn");
     // The healer went to (8, 9), below the attacker's cell. The first
     // member from (7, 8) onto that cell, above the healer, and the fight
     // that fells it.
     ASSERT_TRUE(MoveAndFight(game, 7, 8, 8, VK_DOWN, "play_units_last"));
-    WaitForStill(game, 1500, 6000);
+    ASSERT_TRUE(WaitForClearWord(game));
     SaveWindowShot(game, "play_units_clear");
-    // Z through the clear word and the reward to the world map.
-    bool back = false;
-    for (int i = 0; i < 20 && !back; ++i) {
-        Type('Z', 50, kKeyHold);
-        WaitForStill(game, 500, 3000);
-        back = OnTheWorldMap(worldMap, ClientPicture(game));
-    }
+    // Z on the clear word and the reward: the world map.
+    EXPECT_TRUE(TypeAndSeeTheWorldMap(game, 'Z'));
+    const bool back = OnTheWorldMap(worldMap, ClientPicture(game));
     if (!back) SaveWindowShot(game, "play_units_not_back");
     ASSERT_TRUE(back);
     SaveWindowShot(game, "play_units_worldmap");
@@ -456,11 +462,11 @@ TEST(PlayThrough, TheUnitsClearTheStage)
 void PlayToThePreStageMenu(HWND game)
 {
     EXPECT_TRUE(TypeAndSee(game, 'Z'));
-    EXPECT_TRUE(TypeAndSee(game, 'X'));
-    Keys(game, {VK_DOWN, VK_UP});
+    EXPECT_TRUE(TypeAndSeeTheWorldMap(game, 'X'));
+    Keys(game, {VK_DOWN});
+    EXPECT_TRUE(MoveArrowTo(game, kStageQuestion, 0));
     EXPECT_TRUE(TypeAndSee(game, 'Z'));
-    PumpFor(1500);
-    EXPECT_TRUE(TypeAndSee(game, 'Z'));
+    EXPECT_LE(0, TypeAndWaitForMenu(game, 'Z', kPreStageMenu));
 }
 
 // The first member on the start cell in the view's centre (4, 8), the start
@@ -469,10 +475,9 @@ bool PlaceTheFirstMemberAndStart(HWND game)
 {
     if (!Choose(game, kPreStageMenu, 0)) return false;
     Keys(game, {'Z', 'Z'});
-    for (int i = 0; i < 3; ++i) Type('X', 400, kKeyHold);
+    BackToThePreStageMenu(game);
     if (!Choose(game, kPreStageMenu, kStartCommand) || !Choose(game, kMapTwoChoice, 0)) return false;
-    PumpFor(1500);
-    return true;
+    return WaitForMapCursor(game);
 }
 
 // The start command while nobody stands on the map is refused: no question
@@ -483,13 +488,11 @@ TEST(PlayThrough, TheStageStartsOnlyWithSomebodyPlaced)
     gametest::ShotsIntoTheTestFolder();
     GameRun run("play_nobody");
     PutSampleProject(run);
-    HWND game = gametest::StartInFront(run);
+    HWND game = StartInFront(run);
     ASSERT_NE(nullptr, game);
-    ASSERT_TRUE(WaitForTitle(game));
     PlayToThePreStageMenu(game);
     ASSERT_TRUE(MoveArrowTo(game, kPreStageMenu, kStartCommand));
-    Type('Z', 50, kKeyHold);
-    PumpFor(1000);
+    TapUnseen('Z');
     SaveWindowShot(game, "play_nobody_refused");
     EXPECT_LT(WaitForArrow(game, kMapTwoChoice, 3), 0) << "no question to start";
     EXPECT_EQ(kStartCommand, WaitForArrow(game, kPreStageMenu));
@@ -524,17 +527,15 @@ TEST(PlayThrough, UnitCommandsPastTheSixAreRefused)
     for (int i = 2; i < 30; ++i) rows += system.m_ActCmd[(size_t)i].m_bEnable != 0;
     const MenuPlace unitMenu = {208, 208, 224, rows};
 
-    HWND game = gametest::StartInFront(run);
+    HWND game = StartInFront(run);
     ASSERT_NE(nullptr, game);
-    ASSERT_TRUE(WaitForTitle(game));
     PlayToThePlayerPhase(game);
     ASSERT_TRUE(CursorToAndChoose(game, 4, 8));
     ASSERT_TRUE(CursorToAndChoose(game, 4));
     SaveWindowShot(game, "play_commands_menu");
     for (int row : {rows - 2, rows - 1}) {
         ASSERT_TRUE(MoveArrowTo(game, unitMenu, row));
-        Type('Z', 50, kKeyHold);
-        PumpFor(800);
+        TapUnseen('Z');
         EXPECT_EQ(row, WaitForArrow(game, unitMenu)) << "still in the unit command menu";
     }
     SaveWindowShot(game, "play_commands_refused");
@@ -555,9 +556,8 @@ TEST(PlayThrough, F1BeforeANewGame)
     gametest::ShotsIntoTheTestFolder();
     GameRun run("play_f1");
     PutSampleProject(run);
-    HWND game = gametest::StartInFront(run);
+    HWND game = StartInFront(run);
     ASSERT_NE(nullptr, game);
-    ASSERT_TRUE(WaitForTitle(game));
     Keys(game, {VK_DOWN, VK_DOWN});
     EXPECT_TRUE(TypeAndSee(game, 'Z'));
     SaveWindowShot(game, "play_f1_options");
@@ -663,9 +663,8 @@ TEST(PlayThrough, OnlyAFallenGuestThatJoinsAfterTheStageIsKeptAmongTheFallen)
     AddGuestsBesideTheAttacker(run);
     HideTheFrameRate(run);
     // Test play: its system menu clears the stage.
-    HWND game = gametest::StartInFront(run);
+    HWND game = StartInFront(run);
     ASSERT_NE(nullptr, game);
-    WaitForStill(game, 1000);
     PlayToThePreStageMenu(game);
     ASSERT_TRUE(PlaceTheFirstMemberAndStart(game));
     SaveWindowShot(game, "play_guests_placed");
@@ -675,8 +674,8 @@ TEST(PlayThrough, OnlyAFallenGuestThatJoinsAfterTheStageIsKeptAmongTheFallen)
     Keys(game, {'F'});
     ASSERT_TRUE(Choose(game, kSystemMenu, kClearCommand));
     ASSERT_TRUE(Choose(game, kMapTwoChoice, 0));
-    WaitForStill(game, 1500, 6000);
-    ASSERT_TRUE(TypeAndSee(game, 'Z'));
+    ASSERT_TRUE(WaitForClearWord(game));
+    ASSERT_TRUE(TypeAndSeeTheWorldMap(game, 'Z'));
     ASSERT_TRUE(TypeAndSee(game, 'X'));
     SaveToSlot(game, run, 0);
     ASSERT_TRUE(WaitForFile(run.Path(kSlot1)));
