@@ -26,7 +26,13 @@ using gametest::GameRun;
 using gametest::ShownBox;
 using gametest::ShotsIntoTheTestFolder;
 using gametest::Type;
+using playtest::MoveArrowTo;
 using playtest::StartInFront;
+using playtest::Step;
+using playtest::TapUnseen;
+using playtest::TypeAndSee;
+using playtest::TypeAndSeeTheWorldMap;
+using playtest::TypeAndWaitForMenu;
 
 TEST(GameProgram, TestPlayReportsStartBeforeLoadingAndEndTwice)
 {
@@ -266,13 +272,7 @@ TEST(GameProgram, OneTapOneStepAfterAStallAndForTheShortestTap)
     ASSERT_TRUE(system.Load(run.Path("data\\database\\System.dat").c_str()));
     const playtest::MenuPlace menu = {64, 64, 192, cCmd::GetCmdCount(system.m_FormCmd)};
     ASSERT_GE(menu.rows, 4);
-    // A loaded machine may still fade the title in: Z again until the
-    // preparation's menu shows.
-    int row = -1;
-    for (int i = 0; i < 5 && row < 0; ++i) {
-        Type('Z', 1500);
-        row = playtest::WaitForArrow(game, menu, 20);
-    }
+    int row = TypeAndWaitForMenu(game, 'Z', menu);
     SaveWindowShot(game, "program_ready_menu");
     ASSERT_GE(row, 0);
     // A stall that ends inside the pacing's second lets the frames it
@@ -293,8 +293,14 @@ TEST(GameProgram, OneTapOneStepAfterAStallAndForTheShortestTap)
         } else {
             Flick(VK_DOWN);
         }
+        // The step seen, then time for a second one that must not come.
+        int now = row;
+        for (const DWORD until = GetTickCount() + 10000; now == row && (int)(until - GetTickCount()) > 0;) {
+            gametest::PumpFor(50);
+            now = playtest::ArrowRow(game, menu);
+        }
         gametest::PumpFor(600);
-        const int now = playtest::WaitForArrow(game, menu);
+        now = playtest::WaitForArrow(game, menu);
         if (judged) {
             EXPECT_EQ((row + 1) % menu.rows, now) << tap.name;
         }
@@ -347,14 +353,14 @@ TEST(GameProgram, KeysLeadFromTheTitleIntoAStageAndThroughTheOptions)
         HWND game = StartInFront(run);
         ASSERT_NE(nullptr, game);
         SaveWindowShot(game, "program_title");
-        Type('Z', 1500);
+        ASSERT_TRUE(TypeAndSee(game, 'Z'));
         SaveWindowShot(game, "program_ready");
-        Type('X', 1500);
+        ASSERT_TRUE(TypeAndSeeTheWorldMap(game, 'X'));
         SaveWindowShot(game, "program_worldmap");
-        Type(VK_DOWN, 800);
+        ASSERT_LE(0, TypeAndWaitForMenu(game, VK_DOWN, playtest::kStageQuestion));
         SaveWindowShot(game, "program_stage_question");
-        Type(VK_UP, 200);
-        Type('Z', 3000);
+        ASSERT_TRUE(MoveArrowTo(game, playtest::kStageQuestion, 0));
+        ASSERT_TRUE(TypeAndSee(game, 'Z'));
         SaveWindowShot(game, "program_stage");
         EXPECT_EQ(nullptr, run.WaitForBox(500).hWnd) << run.WaitForBox(0).text;
         ASSERT_FALSE(run.Ended());
@@ -364,14 +370,14 @@ TEST(GameProgram, KeysLeadFromTheTitleIntoAStageAndThroughTheOptions)
     GameRun run("run_road", GameRun::EARLIER_RUN);
     HWND game = StartInFront(run);
     ASSERT_NE(nullptr, game);
-    Type(VK_DOWN, 200);
-    Type(VK_DOWN, 200);
-    Type('Z', 1500);
-    Type('Z', 200);
-    Type(VK_UP, 200);
+    ASSERT_TRUE(MoveArrowTo(game, playtest::kTitleMenu, 2 * 2));
+    ASSERT_TRUE(TypeAndSee(game, 'Z'));
+    // The music's row: its value edited, off, and taken.
+    ASSERT_TRUE(Step(game, 'Z'));
+    ASSERT_TRUE(Step(game, VK_UP));
     SaveWindowShot(game, "program_options");
-    Type('Z', 200);
-    Type('X', 1500);
+    ASSERT_TRUE(Step(game, 'Z'));
+    ASSERT_TRUE(TypeAndSee(game, 'X'));
     SaveWindowShot(game, "program_title_after_options");
     cOption option;
     ASSERT_TRUE(option.Load(run.Path("user_data\\Option.dat").c_str()));
@@ -390,18 +396,19 @@ TEST(GameProgram, ThePreparationStockAndStatusPhasesAnswerKeys)
     GameRun run("run_ready");
     HWND game = StartInFront(run);
     ASSERT_NE(nullptr, game);
-    Type('Z', 1500);
-    Type(VK_DOWN, 200);
-    Type('Z', 500);
+    ASSERT_TRUE(TypeAndSee(game, 'Z'));
+    ASSERT_TRUE(Step(game, VK_DOWN));
+    ASSERT_TRUE(Step(game, 'Z'));
     SaveWindowShot(game, "program_ready_stock");
-    Type('F', 200);
-    Type('Z', 200);
-    Type('X', 500);
-    Type(VK_UP, 200);
-    Type('Z', 500);
-    Type('Z', 200);  // a free cell: refused
+    // The first entry held and put back on itself, which shows nothing.
+    TapUnseen('F');
+    TapUnseen('Z');
+    ASSERT_TRUE(Step(game, 'X'));
+    ASSERT_TRUE(Step(game, VK_UP));
+    ASSERT_TRUE(Step(game, 'Z'));
+    TapUnseen('Z');  // a free cell: refused
     SaveWindowShot(game, "program_ready_status");
-    Type('X', 500);
+    ASSERT_TRUE(Step(game, 'X'));
     SaveWindowShot(game, "program_ready_back");
     EXPECT_EQ(nullptr, run.WaitForBox(500).hWnd) << run.WaitForBox(0).text;
     ASSERT_FALSE(run.Ended());
@@ -443,12 +450,12 @@ TEST(GameProgram, ASlotWithAShortMusicListLoadsAndPlaysOn)
     }
     HWND game = StartInFront(run);
     ASSERT_NE(nullptr, game);
-    // A tap, kept by the game whatever its frames do; held as long as the
-    // repeat delay it could step twice, past LOAD.
-    Type(VK_DOWN, 500);
-    Type('Z', 2000, 300);
+    // Short taps: a key held as long as the repeat delay could step twice,
+    // past LOAD.
+    ASSERT_TRUE(Step(game, VK_DOWN));
+    ASSERT_LE(0, TypeAndWaitForMenu(game, 'Z', playtest::kSlotList));
     SaveWindowShot(game, "program_load_list");
-    Type('Z', 3000, 300);
+    ASSERT_TRUE(TypeAndSee(game, 'Z'));
     SaveWindowShot(game, "program_loaded_short_music");
     EXPECT_EQ(nullptr, run.WaitForBox(500).hWnd) << run.WaitForBox(0).text;
     ASSERT_FALSE(run.Ended()) << run.Report();
