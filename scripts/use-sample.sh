@@ -28,11 +28,15 @@ fi
 dist=$(cd "$dist" && pwd)
 
 # An editor working on the project would write its open files back over the
-# copy. Under Wine its process names the program, and runs in its folder.
+# copy. Under Wine its process names the program, and runs in its folder or
+# names it by its path (as Wine gives it, or as it was started).
+windows_dist="Z:${dist//\//\\}"
 for proc in /proc/[0-9]*; do
-  cmdline=$(tr '\0' ' ' <"$proc/cmdline" 2>/dev/null) || continue
+  # A process may end while this looks.
+  cmdline=$({ tr '\0' ' ' <"$proc/cmdline"; } 2>/dev/null) || continue
   case $cmdline in *Quorvel2.exe*) ;; *) continue ;; esac
-  if [ "$(readlink "$proc/cwd" 2>/dev/null)" = "$dist" ] || [[ $cmdline == *"$dist"/Quorvel2.exe* ]]; then
+  if [ "$(readlink "$proc/cwd" 2>/dev/null)" = "$dist" ] || [[ $cmdline == *"$dist/Quorvel2.exe"* ]] ||
+    [[ ${cmdline,,} == *"${windows_dist,,}\quorvel2.exe"* ]]; then
     refuse "the editor runs in $dist (process ${proc#/proc/}); close it first."
   fi
 done

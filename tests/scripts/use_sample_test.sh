@@ -80,18 +80,22 @@ refused "the sample is not built" "$root" win32
 check "the way to build it is named" "grep -q run-editor.sh $work/out"
 refused "the tree of the other kind only" "$root" win64
 
-# An editor running in the distribution folder (a process of that name
-# there) would write its open project back over the copy.
+# An editor running on the distribution folder (a process of that name run
+# there, or started elsewhere by its path as Wine shows it) would write its
+# open project back over the copy.
 root=$work/running
 tree "$root" win64
-(cd "$root/win64/dist" && exec -a Quorvel2.exe sleep 60) &
-sleeper=$!
-sleep 0.2
-refused "the editor runs there" "$root" win64
-check "the editor is named" "grep -q 'the editor runs' $work/out"
-kill "$sleeper" 2>/dev/null
-wait "$sleeper" 2>/dev/null
-sleeper=
+windows_path="Z:$(echo "$root/win64/dist" | tr / '\\')\\Quorvel2.exe"
+for how in "cd $root/win64/dist && exec -a Quorvel2.exe sleep 60" "cd / && exec -a '$windows_path' sleep 60"; do
+  bash -c "$how" &
+  sleeper=$!
+  sleep 0.2
+  refused "the editor runs there ($how)" "$root" win64
+  check "the editor is named ($how)" "grep -q 'the editor runs' $work/out"
+  kill "$sleeper" 2>/dev/null
+  wait "$sleeper" 2>/dev/null
+  sleeper=
+done
 check "the editor closed: the script succeeds" "use $root win64"
 
 echo "$passed passed, $failed failed"
