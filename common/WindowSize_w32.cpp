@@ -146,6 +146,8 @@ void WND_CLASS::PlaceWindow()
     int x, y;
     RECT client = {};
     ::GetClientRect(m_hWnd, &client);
+    // The window whose monitor the place is kept on.
+    HWND on = m_hWnd;
     if (m_lpOwnerWnd || m_lpOwnerCtrl) {
         const HWND owner = m_lpOwnerWnd ? m_lpOwnerWnd->m_hWnd : g_lpfnCtrlWindow(m_lpOwnerCtrl);
         RECT ownerRect = {};
@@ -153,6 +155,7 @@ void WND_CLASS::PlaceWindow()
         if (owner) {
             ::GetWindowRect(owner, &ownerRect);
             ::GetClientRect(owner, &ownerClient);
+            on = owner;
         }
         PlaceAtOwner(&x, &y, ownerRect.left, ownerRect.top, ownerClient.right, ownerClient.bottom, client.right,
                      client.bottom, m_bCenterOnOwner);
@@ -160,8 +163,11 @@ void WND_CLASS::PlaceWindow()
         if (m_nSavePosX == -1000 || m_nSavePosY == -1000) return;
         x = m_nSavePosX;
         y = m_nSavePosY;
+        // Moved there first: without an owner, a window is kept on the
+        // monitor it was left on.
+        MoveWindow(x, y);
     }
-    ClampToWorkArea(&x, &y, m_rcWindow.right, m_rcWindow.bottom, ReadWorkArea());
+    ClampToWorkArea(&x, &y, m_rcWindow.right, m_rcWindow.bottom, ReadWorkArea(on));
     if (!m_lpOwnerWnd && !m_lpOwnerCtrl) {
         m_nSavePosX = x;
         m_nSavePosY = y;
@@ -239,11 +245,22 @@ void WND_CLASS::AddToolTip(cToolButton* button, int index)
     SendMessageA(tip, TTM_ADDTOOLA, 0, (LPARAM)&info);
 }
 
-cRect ReadWorkArea()
+cRect (*g_lpfnWorkAreaOverride)(HWND wnd) = nullptr;
+
+cRect ReadWorkArea(HWND wnd)
 {
-    RECT work = {};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const HWND owner = wnd ? GetWindow(wnd, GW_OWNER) : nullptr;
+    if (owner) wnd = owner;
+    if (g_lpfnWorkAreaOverride) return g_lpfnWorkAreaOverride(wnd);
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    const HMONITOR monitor = wnd ? MonitorFromWindow(wnd, MONITOR_DEFAULTTONEAREST) : nullptr;
+    // The primary monitor's as the system settings hold it: the same area on
+    // Windows, while under Wine one set there (SPI_SETWORKAREA, as the
+    // layout tests do) never reaches the monitor's own record.
+    if (!monitor || !GetMonitorInfoA(monitor, &info) || (info.dwFlags & MONITORINFOF_PRIMARY))
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &info.rcWork, 0);
     cRect area;
-    area.Set(work.left, work.top, work.right, work.bottom);
+    area.Set(info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom);
     return area;
 }

@@ -82,8 +82,9 @@ extern CTRL_CLASS* (*g_lpfnModalOwnerCtrl)();
 
 class DLG_CLASS;
 
-// Moves a top-level window so that it lies inside the desktop's work area
-// (its left and top edges win when it is larger).
+// Moves a top-level window so that it lies inside the work area of the
+// monitor its owner is on, or its own without an owner (ReadWorkArea; the
+// area's left and top edges win when the window is larger).
 void KeepInWorkArea(HWND wnd);
 
 // The attach step of each kind of item: most controls attach with their

@@ -57,8 +57,8 @@ void DLG_CLASS::Init(int resourceId, DLG_CLASS* parent, cWindowList* windowList)
 
 void KeepInWorkArea(HWND wnd)
 {
-    RECT work = {};
-    if (!wnd || !SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) return;
+    if (!wnd) return;
+    const cRect work = ReadWorkArea(wnd);
     RECT rc = {};
     GetWindowRect(wnd, &rc);
     int x = rc.left, y = rc.top;
