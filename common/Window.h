@@ -172,4 +172,8 @@ cRect ReadWorkArea(HWND wnd);
 // when it has one), for the tests' monitors; null, as it must be left: the
 // system's monitors.
 extern cRect (*g_lpfnWorkAreaOverride)(HWND wnd);
+// Moves a top-level window so that it lies inside the work area of the
+// monitor its owner is on, or its own without an owner (ReadWorkArea; the
+// area's left and top edges win when the window is larger).
+void KeepInWorkArea(HWND wnd);
 #endif

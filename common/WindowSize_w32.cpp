@@ -65,6 +65,9 @@ void WND_CLASS::SizeOnce()
     CalcFrameMetrics();
     MoveWindow(m_nPosX, m_nPosY);
     if (m_rcInitClient.right) SetClientSize(m_rcInitClient.right, m_rcInitClient.bottom);
+    // The bars made the window taller after it was placed: it is placed
+    // inside the work area again.
+    if (!(GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_CHILD)) KeepInWorkArea(m_hWnd);
 }
 
 void WND_CLASS::OnSize(WPARAM wParam, LPARAM lParam)
@@ -263,4 +266,18 @@ cRect ReadWorkArea(HWND wnd)
     cRect area;
     area.Set(info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom);
     return area;
+}
+
+void KeepInWorkArea(HWND wnd)
+{
+    if (!wnd) return;
+    const cRect work = ReadWorkArea(wnd);
+    RECT rc = {};
+    GetWindowRect(wnd, &rc);
+    int x = rc.left, y = rc.top;
+    if (x + (rc.right - rc.left) > work.right) x = work.right - (rc.right - rc.left);
+    if (y + (rc.bottom - rc.top) > work.bottom) y = work.bottom - (rc.bottom - rc.top);
+    if (x < work.left) x = work.left;
+    if (y < work.top) y = work.top;
+    if (x != rc.left || y != rc.top) SetWindowPos(wnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -405,6 +405,9 @@ TEST_F(WorkAreaTest, EverySheetAndDialogFitsTheWorkAreaAndShowsEachFieldWhole)
             const std::string what = size + "dialog " + std::to_string(dialog->m_nCreateId) + " as it opens";
             dialog->Create(0, 0);
             ASSERT_NE(dialog->m_hWnd, nullptr) << what;
+            // Its status bar makes the cells dialog taller as it opens.
+            Pump();
+            ExpectInside(ScreenRect(dialog->m_hWnd), work, what);
             ExpectControlsInside(dialog->m_hWnd, ClientOnScreen(dialog->m_hWnd), what);
             const int labels = ExpectFieldsWhole(dialog->m_hWnd, what);
             // Every kind's button, measured with its caption.
