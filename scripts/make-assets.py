@@ -85,6 +85,20 @@ class Canvas:
                     self.fill(x + (i % 3) * scale, y + (i // 3) * scale, scale, scale, color)
             x += 4 * scale
 
+    def outlined_text(self, x, y, text, color, outline, scale=1):
+        """The text over a one-pixel rim of the outline colour."""
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                if dx or dy:
+                    self.text(x + dx, y + dy, text, outline, scale)
+        self.text(x, y, text, color, scale)
+
+    def octagon(self, x, y, size, cut, color):
+        """A square of the size with its corners cut off by `cut` pixels."""
+        for dy in range(size):
+            inset = max(0, cut - dy, cut - (size - 1 - dy))
+            self.fill(x + inset, y + dy, size - 2 * inset, 1, color)
+
     def text_width(self, text, scale):
         return len(text) * 4 * scale - scale
 
@@ -152,23 +166,46 @@ def cell_sheet(width, height, cell_w, cell_h, masked, label, per_row=None, light
 
 
 def character_sheet(sheet, colour_mask):
-    # 20 characters a sheet, one 48-pixel row each, 20 frames a row.
+    """20 characters a sheet, one 48-pixel row each, 20 frames a row; the
+    colour sheet (colour_mask) holds the parts a class's colour turns. The
+    sheets of odd number (pictures 20 to 39, 60 to 79, ...) hold foes: a
+    horned dark helmet over red eyes, a dark cloak over the body and an axe,
+    so a foe's class picture shows as one in battle and on the status
+    screen; the others hold plain people."""
     canvas = Canvas(960, 960, KEY)
+    foes = sheet % 2 == 1
     for r in range(20):
         number = sheet * 20 + r
         base = hue(number, 20)
         for f in range(20):
             x, y = f * 48, r * 48
-            if colour_mask:
-                canvas.fill(x + 14, y + 18, 20, 22, (250, 250, 250))
-                continue
             bob = (f % 4 == 1) - (f % 4 == 3)
+            if colour_mask:
+                # The body in its own colour, which the class's colour
+                # shift turns; the number stays white under any shift.
+                canvas.fill(x + 12, y + 20 + bob, 24, 18, base)
+                if f == 0:
+                    canvas.text(x + 14, y + 23, str(number % 100).rjust(2), (250, 250, 250), 2)
+                continue
+            if foes:
+                cloak = (40, 36, 44)
+                canvas.fill(x + 9, y + 18 + bob, 30, 22, cloak)                # cloak
+                canvas.fill(x + 38, y + 8 + bob, 2, 30, (120, 90, 60))        # axe: haft
+                canvas.fill(x + 40, y + 8 + bob, 6, 9, (190, 190, 200))       # and blade
             canvas.fill(x + 16, y + 6 + bob, 16, 14, (240, 200, 160))   # head
             canvas.fill(x + 12, y + 20 + bob, 24, 18, base)             # body
             canvas.fill(x + 14, y + 38, 8, 8, darker(base))             # legs
             canvas.fill(x + 26, y + 38, 8, 8, darker(base))
-            canvas.fill(x + 19, y + 11 + bob, 2, 2, (20, 20, 20))      # eyes
-            canvas.fill(x + 27, y + 11 + bob, 2, 2, (20, 20, 20))
+            eyes = (20, 20, 20)
+            if foes:
+                helmet = (60, 58, 70)
+                canvas.fill(x + 14, y + 3 + bob, 20, 8, helmet)
+                canvas.fill(x + 11, y + 0 + bob, 3, 6, helmet)          # horns
+                canvas.fill(x + 34, y + 0 + bob, 3, 6, helmet)
+                canvas.fill(x + 19, y + 14 + bob, 10, 2, helmet)        # a frown
+                eyes = (230, 30, 30)
+            canvas.fill(x + 19, y + 11 + bob, 2, 2, eyes)               # eyes
+            canvas.fill(x + 27, y + 11 + bob, 2, 2, eyes)
             if f == 0:
                 canvas.text(x + 14, y + 23, str(number % 100).rjust(2), (250, 250, 250), 2)
     return canvas
@@ -183,40 +220,172 @@ FRIEND_MARK = (200, 230, 255)
 FOE_MARK = (16, 16, 16)
 # How far, as a distance in RGB, a mark stays from every ground colour.
 MARK_CLEARANCE = 100
+# The marks drawn over the ground: a pale line beside a near-black one, so
+# one of the two stands out on every ground, the chips' white numbers too.
+# The pale tints stay below the white of the menus' arrow as well.
+MARK_DARK = (16, 16, 16)
+MOVE_MARKS = ((170, 210, 255), (200, 228, 255))    # two frames, blinking
+ATTACK_MARKS = ((255, 175, 205), (255, 205, 225))
+CURSOR_MARK = (250, 220, 80)
+CHOSEN_MARK = (170, 170, 170)
+TARGET_MARK = (255, 120, 120)
+# Damage digits in battle, drawn over the land's chips: each style's colour
+# inside a near-black rim.
+DIGIT_RIM = (16, 16, 16)
+DIGIT_STYLES = (("miss", (200, 200, 200)), ("hit", (255, 150, 90)), ("critical", (255, 225, 60)),
+                ("recovery", (110, 250, 130)))
 
 
 def map_chara_sheet():
     """Map units in 32 x 32 cells: column = enemy flag + 2 x (picture / 20),
     row = picture mod 20. Both sides of a picture share its colour and
-    number; a friend wears a pale blue border with a flag on top, a foe a black
-    border with two horns, so the sides are told apart on the map."""
+    number; their shape and fill differ, so the sides are told apart on the
+    map: a friend is a square of the colour in a pale blue border with a
+    flag on top, a foe a near-black octagon ringed in the colour, with two
+    horns."""
     canvas = Canvas(512, 640, KEY)
     for r in range(20):
         for c in range(16):
             n = (c // 2) * 20 + r
-            foe = c % 2 == 1
             x, y = c * 32, r * 32
-            side = FOE_MARK if foe else FRIEND_MARK
-            canvas.fill(x + 4, y + 4, 24, 24, hue(n, 24, 0.8))
-            canvas.frame(x + 4, y + 4, 24, 24, side, 2)
-            if foe:
-                canvas.fill(x + 4, y + 1, 5, 3, side)
-                canvas.fill(x + 23, y + 1, 5, 3, side)
+            color = hue(n, 24, 0.8)
+            if c % 2 == 1:
+                canvas.octagon(x + 3, y + 4, 26, 7, FOE_MARK)
+                canvas.octagon(x + 5, y + 6, 22, 6, color)
+                canvas.octagon(x + 7, y + 8, 18, 5, FOE_MARK)
+                for step in range(4):
+                    canvas.fill(x + 5 + step // 2, y + step, 3, 1, FOE_MARK)
+                    canvas.fill(x + 24 - step // 2, y + step, 3, 1, FOE_MARK)
             else:
-                canvas.fill(x + 12, y + 1, 8, 3, side)
+                canvas.fill(x + 4, y + 4, 24, 24, color)
+                canvas.frame(x + 4, y + 4, 24, 24, FRIEND_MARK, 2)
+                canvas.fill(x + 12, y + 1, 8, 3, FRIEND_MARK)
             canvas.centred_text(x, y, 32, 32, str(n), LABEL, 2)
     return canvas
 
 
+def ground_colours(ground, labels):
+    colours = {bytes(ground.pixels[i:i + 3]) for i in range(0, len(ground.pixels), 3)}
+    return colours if labels else colours - {bytes(LABEL)}
+
+
+def check_clear_of(colours, name, parts):
+    """Fails when on some ground colour no colour of the mark stands out."""
+    for ground in colours:
+        if max(math.dist(ground, part) for part in parts) < MARK_CLEARANCE:
+            raise SystemExit("make-assets.py: no colour of the %s %s stands out on the ground colour %s"
+                             % (name, " ".join(str(p) for p in parts), tuple(ground)))
+
+
 def check_marks_clear_of(ground):
-    """Fails when a side's mark comes near a colour the ground chips show.
-    The chips' numbers are left out: a unit's body covers them."""
-    colours = {bytes(ground.pixels[i:i + 3]) for i in range(0, len(ground.pixels), 3)} - {bytes(LABEL)}
-    for name, mark in (("friend", FRIEND_MARK), ("foe", FOE_MARK)):
-        near = min(colours, key=lambda c: math.dist(c, mark))
-        if math.dist(near, mark) < MARK_CLEARANCE:
-            raise SystemExit("make-assets.py: the %s mark %s is too near the ground colour %s"
-                             % (name, mark, tuple(near)))
+    """Fails when a mark drawn over the ground chips comes near a colour they
+    show. The side marks leave out the chips' numbers, which a unit's body
+    covers; the marks over the ground and the battle's damage digits, drawn
+    over the land's chips, stand out on the numbers too."""
+    for name, mark in (("friend mark", FRIEND_MARK), ("foe mark", FOE_MARK)):
+        check_clear_of(ground_colours(ground, False), name, (mark,))
+    everything = ground_colours(ground, True)
+    marks = [("move mark", (tint, MARK_DARK)) for tint in MOVE_MARKS]
+    marks += [("attack mark", (tint, MARK_DARK)) for tint in ATTACK_MARKS]
+    marks += [("cursor", (CURSOR_MARK, MARK_DARK)), ("chosen cell mark", (CHOSEN_MARK, MARK_DARK)),
+              ("target cursor", (TARGET_MARK, MARK_DARK))]
+    marks += [("%s digits" % style, (color, DIGIT_RIM)) for style, color in DIGIT_STYLES]
+    for name, parts in marks:
+        check_clear_of(everything, name, parts)
+
+
+def glint(canvas, cx, cy, size, color):
+    """A four-pointed glint around (cx, cy) inside a dark line."""
+    for grow, colour in ((1, MARK_DARK), (0, color)):
+        canvas.fill(cx - 1 - grow, cy - size - grow, 3 + 2 * grow, 2 * (size + grow) + 1, colour)
+        canvas.fill(cx - size - grow, cy - 1 - grow, 2 * (size + grow) + 1, 3 + 2 * grow, colour)
+        canvas.fill(cx - 3 - grow, cy - 3 - grow, 7 + 2 * grow, 7 + 2 * grow, colour)
+
+
+def event_sheet():
+    """Event graphics: columns 64 wide (two 32-pixel frames), rows 32 high,
+    graphic n in the column pair n / 32 and row n mod 32. Graphic 0 is no
+    picture, as the editor shows it: its cells stay transparent, so events
+    that only keep the stage's books show nothing. Graphic 1 is a glint
+    that blinks, for a place the player is meant to search; the others
+    carry their numbers."""
+    canvas = cell_sheet(1024, 1024, 32, 32, True, lambda c, r: (c // 2) * 32 + r)
+    canvas.fill(0, 0, 64, 64, KEY)
+    for frame, size in ((0, 10), (1, 6)):
+        glint(canvas, frame * 32 + 16, 32 + 16, size, (255, 235, 130))
+    return canvas
+
+
+def terrain_cell(canvas, x, y, kind):
+    """A world chip drawn as the land it stands for."""
+    grass, dark_grass = (80, 150, 70), (55, 115, 50)
+    water, foam = (50, 100, 200), (130, 180, 245)
+    base = {"water": water, "bridge": water, "road": (200, 170, 115), "sand": (225, 205, 140)}.get(kind, grass)
+    canvas.fill(x, y, 32, 32, base)
+    if kind in ("grass", "mountain", "forest", "village"):
+        for tx, ty in ((5, 6), (20, 4), (12, 15), (26, 19), (4, 25), (17, 27)):
+            canvas.fill(x + tx, y + ty, 1, 3, dark_grass)
+            canvas.fill(x + tx + 2, y + ty, 1, 3, dark_grass)
+    if kind == "road":
+        for tx, ty in ((6, 7), (22, 10), (13, 21), (25, 26), (4, 17)):
+            canvas.fill(x + tx, y + ty, 2, 2, (160, 130, 85))
+    if kind in ("water", "bridge"):
+        for tx, ty in ((3, 6), (17, 12), (6, 20), (20, 26)):
+            canvas.fill(x + tx, y + ty, 8, 1, foam)
+            canvas.fill(x + tx + 2, y + ty - 1, 4, 1, foam)
+    if kind == "bridge":
+        canvas.fill(x, y + 8, 32, 16, (160, 115, 65))
+        for tx in range(3, 32, 5):
+            canvas.fill(x + tx, y + 8, 1, 16, (110, 75, 40))
+        canvas.fill(x, y + 7, 32, 2, (90, 60, 30))
+        canvas.fill(x, y + 23, 32, 2, (90, 60, 30))
+    if kind == "mountain":
+        for row in range(22):
+            half = row * 14 // 21
+            canvas.fill(x + 16 - half, y + 5 + row, 2 * half + 1, 1, (125, 105, 85) if row > 6 else (240, 240, 245))
+    if kind == "forest":
+        for tx, ty in ((4, 4), (17, 2), (10, 16), (22, 17)):
+            for row in range(10):
+                half = row * 5 // 9
+                canvas.fill(x + tx + 5 - half, y + ty + row, 2 * half + 1, 1, (30, 95, 45))
+            canvas.fill(x + tx + 4, y + ty + 10, 3, 3, (100, 70, 40))
+    if kind == "village":
+        for tx, ty in ((3, 5), (17, 15)):
+            canvas.fill(x + tx, y + ty + 6, 12, 8, (225, 205, 165))
+            for row in range(6):
+                canvas.fill(x + tx + 5 - row, y + ty + row, 2 + 2 * row, 1, (185, 60, 50))
+            canvas.fill(x + tx + 5, y + ty + 10, 3, 4, (90, 60, 40))
+
+
+# The world chips drawn as land, in this order from chip 0; the others
+# carry their numbers.
+WORLD_TERRAIN = ("grass", "road", "water", "mountain", "forest", "bridge", "village", "sand")
+
+
+def world_chip_sheet():
+    canvas = cell_sheet(256, 256, 32, 32, False, lambda c, r: r * 8 + c)
+    for n, kind in enumerate(WORLD_TERRAIN):
+        terrain_cell(canvas, (n % 8) * 32, (n // 8) * 32, kind)
+    return canvas
+
+
+def world_event_sheet():
+    """World events: row = graphic, column 0 open, column 1 cleared. Graphic
+    0 is a fort, its flag red while the stage is open and blue once it is
+    cleared; the others carry their numbers."""
+    canvas = cell_sheet(64, 1024, 32, 32, True, lambda c, r: r, light=0.9)
+    canvas.fill(0, 0, 64, 32, KEY)
+    for column, flag in ((0, (220, 40, 40)), (1, (60, 110, 230))):
+        x = column * 32
+        stone, shade = (165, 160, 170), (95, 90, 105)
+        canvas.fill(x + 4, 14, 24, 16, stone)
+        for bx in range(4, 28, 6):
+            canvas.fill(x + bx, 11, 4, 3, stone)
+        canvas.frame(x + 4, 14, 24, 16, shade)
+        canvas.fill(x + 13, 21, 6, 9, (50, 40, 40))
+        canvas.fill(x + 15, 2, 1, 9, shade)
+        canvas.fill(x + 16, 2, 8, 5, flag)
+    return canvas
 
 
 def effect_sheet(sheet):
@@ -264,16 +433,20 @@ def accessory():
     white, grey, gold = (250, 250, 250), (160, 160, 160), (250, 220, 80)
     canvas.fill(66, 3, 10, 10, white)                      # menu arrow (64, 0)
     canvas.fill(82, 3, 10, 10, grey)                       # arrow of the menu waiting below (80, 0)
-    canvas.frame(0, 32, 32, 32, gold, 2)                   # map and grid cursor (0, 32)
-    canvas.frame(32, 32, 32, 32, grey, 2)                  # cell already chosen (32, 32)
+    # Marks over the ground, each a tinted frame inside a near-black line.
+    for (x, y), color in (((0, 32), CURSOR_MARK),         # map and grid cursor (0, 32)
+                          ((32, 32), CHOSEN_MARK),        # cell already chosen (32, 32)
+                          ((0, 96), TARGET_MARK)):        # target cursor (0, 96)
+        canvas.frame(x, y, 32, 32, MARK_DARK)
+        canvas.frame(x + 1, y + 1, 30, 30, color, 2)
     # Move and attack marks, two frames each (y 64), drawn over the units:
     # a border and a lattice of dots, so that the unit shows between them.
-    for i, color in enumerate([(80, 140, 250), (110, 170, 250), (250, 90, 80), (250, 130, 110)]):
+    for i, color in enumerate(MOVE_MARKS + ATTACK_MARKS):
+        canvas.frame(32 * i + 1, 65, 30, 30, MARK_DARK)
         canvas.frame(32 * i + 2, 66, 28, 28, color, 2)
         for dy in range(4, 29, 4):
             for dx in range(4, 29, 4):
                 canvas.fill(32 * i + dx, 64 + dy, 1, 1, color)
-    canvas.frame(0, 96, 32, 32, (250, 80, 80), 3)          # target cursor (0, 96)
     canvas.fill(64, 16, 16, 16, gold)                      # leader mark (64, 16)
     canvas.text(68, 21, "L", (120, 60, 0))
     canvas.fill(82, 18, 12, 12, (120, 200, 250))           # class flag mark (80, 16)
@@ -316,12 +489,12 @@ def time_gauge():
 
 def number_sheet():
     """Damage digits in 16 x 32 cells: the miss mark in row 0, then a row of
-    0-9 per style (hit, critical, recovery)."""
+    0-9 per style (hit, critical, recovery), each inside a dark rim."""
     canvas = Canvas(160, 128, KEY)
-    canvas.text(1, 10, "MISS", (200, 200, 200), 3)
-    for style, color in ((1, (250, 250, 250)), (2, (250, 200, 60)), (3, (100, 250, 120))):
+    canvas.outlined_text(2, 10, "MISS", DIGIT_STYLES[0][1], DIGIT_RIM, 3)
+    for style, (_, color) in enumerate(DIGIT_STYLES[1:], 1):
         for d in range(10):
-            canvas.centred_text(d * 16, style * 32, 16, 32, str(d), color, 3)
+            canvas.outlined_text(d * 16 + 3, style * 32 + 8, str(d), color, DIGIT_RIM, 3)
     return canvas
 
 
@@ -334,12 +507,10 @@ def pictures():
     for k in range(8):
         out["image/Character%d.png" % (k + 1)] = character_sheet(k, False)
         out["image/Character%d_color.png" % (k + 1)] = character_sheet(k, True)
-    # Event graphics: columns 64 wide (two 32-pixel frames), rows 32 high.
-    out["image/Event.png"] = cell_sheet(1024, 1024, 32, 32, True, lambda c, r: (c // 2) * 32 + r)
+    out["image/Event.png"] = event_sheet()
     out["image/WorldBack.png"] = screen("WORLD", (40, 90, 60))
-    out["image/WorldMapChip.png"] = cell_sheet(256, 256, 32, 32, False, lambda c, r: r * 8 + c)
-    # World events: row = graphic, column 0 open, column 1 cleared.
-    out["image/WorldEvent.png"] = cell_sheet(64, 1024, 32, 32, True, lambda c, r: r, light=0.9)
+    out["image/WorldMapChip.png"] = world_chip_sheet()
+    out["image/WorldEvent.png"] = world_event_sheet()
     out["image/Symbol.png"] = cell_sheet(512, 256, 16, 16, True, lambda c, r: r * 32 + c)
     for k in range(8):
         out["image/Effect%d.png" % (k + 1)] = effect_sheet(k)

@@ -122,6 +122,16 @@ void ExpectNoGuardedAccess(const GameRun& run)
     EXPECT_EQ(std::string::npos, report.find("err L[")) << report;
 }
 
+// The world map's road from the start cell to the stage, this many cells to
+// its right: stepping onto the stage asks, "yes" on the row above.
+const int kRoadSteps = 7;
+
+void WalkToTheStage(HWND game)
+{
+    for (int i = 0; i < kRoadSteps; ++i) Keys(game, {VK_RIGHT});
+    Keys(game, {VK_UP});
+}
+
 // From the title through a new game (the start event fills the party), the
 // preparation, the world map and the stage's message to its first player
 // phase, both members placed. The world map's picture on the way.
@@ -134,8 +144,9 @@ Picture PlayToThePlayerPhase(HWND game)
     EXPECT_TRUE(TypeAndSee(game, 'X'));
     SaveWindowShot(game, "play_worldmap");
     const Picture worldMap = ClientPicture(game);
-    // The stage below the start cell, entered with "yes".
-    Keys(game, {VK_DOWN, VK_UP});
+    // Along the road to the stage, entered with "yes".
+    WalkToTheStage(game);
+    SaveWindowShot(game, "play_worldmap_stage");
     EXPECT_TRUE(TypeAndSee(game, 'Z'));
     PumpFor(1500);
     SaveWindowShot(game, "play_stage_message");
@@ -372,34 +383,38 @@ bool MoveAndFight(HWND game, int column, int row, int toColumn, WORD toward, con
     if (!CursorToAndChoose(game, column, row) || !CursorToAndChoose(game, toColumn)) return false;
     SaveWindowShot(game, (name + "_commands").c_str());
     Keys(game, {'Z', toward});
+    SaveWindowShot(game, (name + "_target").c_str());
     Type('Z', 50, kKeyHold);
     return FightThrough(game, (name + "_battle").c_str());
 }
 
 // The world map as it showed first, around the walker (who steps in place,
 // so its own cell is left out): the cells above it, left and right of it,
-// with the walker back on the start cell or on the stage's cell below it
-// (the map one cell higher on the screen).
+// with the walker back on the start cell or on the stage's cell at the end
+// of the road (the map that many cells further left on the screen).
 bool OnTheWorldMap(const Picture& worldMap, const Picture& now)
 {
     if (worldMap.size() != now.size() || now.size() < 640u * 480u) return false;
     const unsigned corners[3][2] = {{288, 192}, {256, 224}, {320, 224}};
-    for (unsigned shift : {0u, 32u}) {
+    for (unsigned shift : {0u, 32u * kRoadSteps}) {
         size_t same = 0, all = 0;
         for (const auto& corner : corners)
             for (unsigned y = corner[1]; y < corner[1] + 32; ++y)
                 for (unsigned x = corner[0]; x < corner[0] + 32; ++x, ++all)
-                    same += worldMap[y * 640 + x] == now[(y - shift) * 640 + x];
+                    same += worldMap[y * 640 + x] == now[y * 640 + x - shift];
         if (same * 100 >= all * 97) return true;
     }
     return false;
 }
 
+void ReadMemberLevel(const GameRun& run, int slot, const char* name, int* level, int* exp);
+
 // The stage played by its units: a friend moves beside the attacker and
 // fights it, the other uses the special command on its cell, which ends the
 // turn; the healer mends the attacker, the attacker fights and falls; the
 // next turn a friend fells the healer, the last enemy: the clear word and
-// the reward, the world map and the preparation.
+// the reward, the world map and the preparation. The friend that fought
+// rose a level, as the save keeps it.
 TEST(PlayThrough, TheUnitsClearTheStage)
 {
     gametest::ShotsIntoTheTestFolder();
@@ -445,10 +460,18 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     SaveWindowShot(game, "play_units_worldmap");
     EXPECT_TRUE(TypeAndSee(game, 'X'));
     SaveWindowShot(game, "play_units_ready");
+    SaveToSlot(game, run, 0);
+    ASSERT_TRUE(WaitForFile(run.Path(kSlot1)));
     Type(VK_ESCAPE, 50);
     GameRun::Answer(run.WaitForBox(), IDYES);
     EXPECT_EQ(0, run.WaitForEnd());
     ExpectNoGuardedAccess(run);
+    // 30 experience for its first fight, 60 for each foe it felled; 100
+    // make a level.
+    int level = 0, exp = 0;
+    ReadMemberLevel(run, 0, "アルム", &level, &exp);
+    EXPECT_EQ(2, level);
+    EXPECT_EQ(50, exp);
 }
 
 // From the title through a new game and the world map to the stage's
@@ -457,7 +480,7 @@ void PlayToThePreStageMenu(HWND game)
 {
     EXPECT_TRUE(TypeAndSee(game, 'Z'));
     EXPECT_TRUE(TypeAndSee(game, 'X'));
-    Keys(game, {VK_DOWN, VK_UP});
+    WalkToTheStage(game);
     EXPECT_TRUE(TypeAndSee(game, 'Z'));
     PumpFor(1500);
     EXPECT_TRUE(TypeAndSee(game, 'Z'));
@@ -650,6 +673,22 @@ void ReadFallenAndRoster(const GameRun& run, int slot, std::vector<std::string>*
     for (const cFriend& member : g_Party.m_FallenList) fallen->push_back(member.m_strName);
     for (const cFriend& member : g_Roster)
         if (member.m_nClass != 0) roster->push_back(member.m_strName);
+}
+
+// A member's level and experience in the slot, as the game reads it back;
+// 0 and 0 where the roster has no member of that name.
+void ReadMemberLevel(const GameRun& run, int slot, const char* name, int* level, int* exp)
+{
+    InTheGameFolder folder(run);
+    ASSERT_EQ(1, g_Database.LoadFiles());
+    ASSERT_EQ(1, g_System.Load(SYSTEM_FILE_PATH));
+    ASSERT_EQ(1, LoadGameDatabaseFiles());
+    ASSERT_EQ(1, LoadGame(slot));
+    for (const cFriend& member : g_Roster)
+        if (member.m_nClass != 0 && member.m_strName == name) {
+            *level = member.m_nLevel;
+            *exp = member.m_nExp;
+        }
 }
 
 // Both guests attack the attacker and fall to its blow. After the stage
