@@ -273,6 +273,20 @@ int UpgradeDatabaseFiles()
     return ok;
 }
 
+int SaveDatabaseFiles()
+{
+    int ok = g_Database.SaveFiles(0);
+    ok &= SaveListFile(&g_ClassList, CLASS_FILE_PATH);
+    ok &= SaveListFile(&g_FriendList, FRIEND_FILE_PATH);
+    ok &= SaveListFile(&g_EnemyList, ENEMY_FILE_PATH);
+    ok &= SaveListFile(&g_ArenaList, ARENA_FILE_PATH);
+    ok &= SaveListFile(&g_LandList, LAND_FILE_PATH);
+    ok &= SaveListFile(&g_SkillGroupList, SKILL_FILE_PATH);
+    ok &= g_System.SaveFile(0);
+    ok &= SaveRecordFile(&g_WorldMap, WORLDMAP_FILE_PATH);
+    return ok;
+}
+
 int LoadStageFile(const char* path)
 {
     if (!path || !*path) {

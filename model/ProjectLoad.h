@@ -15,6 +15,10 @@ int LoadDatabase(int (*loadImages)() = nullptr);
 // Rewrites the database files an older release wrote. 0 when a file could
 // not be written (the author was told; the old file stays).
 int UpgradeDatabaseFiles();
+// Every database file from memory, as the database sheet saves them. A file
+// that cannot be written is reported and keeps its old contents; the others
+// are written all the same. 1 when every file was written.
+int SaveDatabaseFiles();
 // g_Stage from a stage file; 1 on success, and the stage editor's state
 // names it as the open stage. An empty path leaves the stage alone, a file
 // that cannot be read puts the default stage in place; no stage is open
