@@ -64,6 +64,7 @@ int SaveList(VECTOR_CLASS<T>* list, const char* path, int bUpgrade)
 int cDatabase::LoadFiles()
 {
     if (!LoadListFile(&m_CompatiTypeList, COMPATITYPE_FILE_PATH)) return 0;
+    NormalizeCompatiTypes(&m_CompatiTypeList);
     if (!LoadListFile(&m_PtValList, PARTYVAL_FILE_PATH)) return 0;
     if (!LoadListFile(&m_CharaAnimList, CHARAANIM_FILE_PATH)) return 0;
     if (!LoadListFile(&m_EffectAnimList, EFFECTANIM_FILE_PATH)) return 0;
@@ -81,6 +82,7 @@ int cDatabase::LoadFiles()
 int cDatabase::SaveFiles(int bUpgrade)
 {
     ClampSkillClasses();
+    NormalizeCompatiTypes(&m_CompatiTypeList);
     int ok = 1;
     ok &= SaveList(&m_CompatiTypeList, COMPATITYPE_FILE_PATH, bUpgrade);
     ok &= SaveList(&m_PtValList, PARTYVAL_FILE_PATH, bUpgrade);
