@@ -74,7 +74,6 @@ int cDatabase::LoadFiles()
     if (!LoadListFile(&m_BgmList, BGM_FILE_PATH)) return 0;
     // Help entries came with 212; an older project keeps what the list holds.
     if (g_nFileVersion >= 212 && !LoadListFile(&m_HelpList, HELP_FILE_PATH)) return 0;
-    ClampSkillClasses();
     return 1;
 }
 

@@ -303,6 +303,23 @@ TEST_F(ProjectLoad, InfluencesFitTheTypeListTheyAreReadOrSavedWith)
     EXPECT_EQ((std::vector<int>{0}), targets(types[1]));
 }
 
+// A friend's arena bytes follow the arenas read with it, not the arenas held
+// when the friends were read; a free entry has none.
+TEST_F(ProjectLoad, FriendsTakeTheirArenaBytesFromTheArenasReadWithThem)
+{
+    VECTOR_CLASS<cFriend> friends;
+    friends.Resize(3);
+    friends[1].m_ArenaList.assign(2, 1);
+    friends[2].m_nClass = 0;
+    ASSERT_TRUE(SaveListToFile(friends, FRIEND_FILE_PATH));
+    g_ArenaList.Resize(3);
+    ASSERT_EQ(1, LoadDatabase());
+    ASSERT_EQ(2, g_ArenaList.Count());
+    ASSERT_EQ(3, g_FriendList.Count());
+    EXPECT_EQ((VECTOR_CLASS<char>{1, 1}), g_FriendList[1].m_ArenaList);
+    EXPECT_EQ(0, g_FriendList[2].m_ArenaList.Count());
+}
+
 TEST_F(ProjectLoad, SaveThatCannotWriteIsReportedAndKeepsTheOldFile)
 {
     Bytes before = ReadAllBytes(CLASS_FILE_PATH);
