@@ -1,16 +1,17 @@
 // The layout of the editor's sheets and dialogs as an author sees it.
 // Every property sheet and every dialog on the screens an author has, a
 // taskbar taking the bottom 40 lines: at its first opening it lies inside
-// the work area, and each of its controls inside its page or dialog, with
-// each field whole: no control lies over another (but a frame around it),
-// every label's text fits its control and every combo box its widest item.
-// The sheets are the real ones over the template project, their pages
-// filled as the editor fills them; the dialogs are all the editor's
-// templates, each opened hidden at an owner in the work area's bottom right
-// corner, where a placement that forgets the taskbar shows, and those that
-// caption or lay out their controls as they open (the action chooser, a
-// position group's cells) also as the editor opens them. And in every
-// template each label's text fits its control.
+// the work area, and each of its controls inside its page or dialog. The
+// sheets are the real ones over the template project, each page showing
+// each field whole as the editor fills it: no control lies over another
+// (but a frame around it), every label's text fits its control and every
+// combo box its widest item. The dialogs are all the editor's templates,
+// each opened hidden at an owner in the work area's bottom right corner,
+// where a placement that forgets the taskbar shows, and those that caption
+// or lay out their controls as they open (the action chooser, a position
+// group's cells) also as the editor opens them; their fields are measured
+// as the editor fills them by the dialogs' own program beside this one.
+// And in every template each label's text fits its control.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -108,7 +109,7 @@ protected:
     }
 };
 
-TEST_P(WorkAreaTest, EverySheetAndDialogFitsTheWorkAreaAndShowsEachFieldWhole)
+TEST_P(WorkAreaTest, EverySheetAndDialogFitsTheWorkAreaAndEveryPageShowsEachFieldWhole)
 {
     const WorkCase& c = GetParam();
     const std::vector<int> templates = EditorTemplates();
@@ -163,7 +164,6 @@ TEST_P(WorkAreaTest, EverySheetAndDialogFitsTheWorkAreaAndShowsEachFieldWhole)
         ASSERT_NE(dialog.m_hWnd, nullptr) << what;
         ExpectInside(ScreenRect(dialog.m_hWnd), work, what);
         ExpectControlsInside(dialog.m_hWnd, ClientOnScreen(dialog.m_hWnd), what);
-        if (id != IDD_EVENTACT && id != kGroupPosSet) ExpectFieldsWhole(dialog.m_hWnd, what);
     }
     // The dialogs that caption or lay out their controls as they open,
     // opened as the editor opens them.
