@@ -165,33 +165,50 @@ def cell_sheet(width, height, cell_w, cell_h, masked, label, per_row=None, light
     return canvas
 
 
+def held_thing(canvas, x, y, blade, foes):
+    """What a figure holds in its right hand: a blade (a friend's sword, a
+    foe's axe) or a staff with an orb."""
+    if not blade:
+        canvas.fill(x + 38, y + 6, 2, 40, (120, 90, 60))
+        canvas.fill(x + 36, y + 2, 6, 6, (120, 200, 250))
+    elif foes:
+        canvas.fill(x + 38, y + 8, 2, 30, (120, 90, 60))               # axe: haft
+        canvas.fill(x + 40, y + 8, 6, 9, (190, 190, 200))              # and blade
+    else:
+        canvas.fill(x + 38, y + 10, 3, 20, (205, 210, 220))            # sword: blade
+        canvas.fill(x + 35, y + 30, 9, 2, (220, 180, 60))              # guard
+        canvas.fill(x + 38, y + 32, 3, 5, (120, 80, 50))               # grip
+
+
 def character_sheet(sheet, colour_mask):
     """20 characters a sheet, one 48-pixel row each, 20 frames a row; the
     colour sheet (colour_mask) holds the parts a class's colour turns. The
     sheets of odd number (pictures 20 to 39, 60 to 79, ...) hold foes: a
-    horned dark helmet over red eyes, a dark cloak over the body and an axe,
-    so a foe's class picture shows as one in battle and on the status
-    screen; the others hold plain people."""
+    horned dark helmet over red eyes and a dark cloak over the body, so a
+    foe's class picture shows as one in battle and on the status screen;
+    the others hold plain people. Odd rows hold a blade, even rows a staff,
+    and neighbouring pictures differ in colour, so two pictures of a side
+    are told apart by shape and colour. The figures carry no number: the
+    battle shows the left side's picture mirrored, where a number would
+    read backwards."""
     canvas = Canvas(960, 960, KEY)
     foes = sheet % 2 == 1
     for r in range(20):
         number = sheet * 20 + r
-        base = hue(number, 20)
+        # A step of 7 in 20 sets neighbours far apart on the wheel, and the
+        # foes' half a turn from the friends' of the same row.
+        base = hue(number * 7 + 10 * foes, 20)
         for f in range(20):
             x, y = f * 48, r * 48
             bob = (f % 4 == 1) - (f % 4 == 3)
             if colour_mask:
                 # The body in its own colour, which the class's colour
-                # shift turns; the number stays white under any shift.
+                # shift turns.
                 canvas.fill(x + 12, y + 20 + bob, 24, 18, base)
-                if f == 0:
-                    canvas.text(x + 14, y + 23, str(number % 100).rjust(2), (250, 250, 250), 2)
                 continue
             if foes:
-                cloak = (40, 36, 44)
-                canvas.fill(x + 9, y + 18 + bob, 30, 22, cloak)                # cloak
-                canvas.fill(x + 38, y + 8 + bob, 2, 30, (120, 90, 60))        # axe: haft
-                canvas.fill(x + 40, y + 8 + bob, 6, 9, (190, 190, 200))       # and blade
+                canvas.fill(x + 9, y + 18 + bob, 30, 22, (40, 36, 44))        # cloak
+            held_thing(canvas, x, y + bob, r % 2 == 1, foes)
             canvas.fill(x + 16, y + 6 + bob, 16, 14, (240, 200, 160))   # head
             canvas.fill(x + 12, y + 20 + bob, 24, 18, base)             # body
             canvas.fill(x + 14, y + 38, 8, 8, darker(base))             # legs
@@ -206,8 +223,6 @@ def character_sheet(sheet, colour_mask):
                 eyes = (230, 30, 30)
             canvas.fill(x + 19, y + 11 + bob, 2, 2, eyes)               # eyes
             canvas.fill(x + 27, y + 11 + bob, 2, 2, eyes)
-            if f == 0:
-                canvas.text(x + 14, y + 23, str(number % 100).rjust(2), (250, 250, 250), 2)
     return canvas
 
 
@@ -234,6 +249,7 @@ TARGET_MARK = (255, 120, 120)
 DIGIT_RIM = (16, 16, 16)
 DIGIT_STYLES = (("miss", (200, 200, 200)), ("hit", (255, 150, 90)), ("critical", (255, 225, 60)),
                 ("recovery", (110, 250, 130)))
+DIGIT_MARKS = [("%s digits" % style, (color, DIGIT_RIM)) for style, color in DIGIT_STYLES]
 
 
 def map_chara_sheet():
@@ -289,9 +305,16 @@ def check_marks_clear_of(ground):
     marks += [("attack mark", (tint, MARK_DARK)) for tint in ATTACK_MARKS]
     marks += [("cursor", (CURSOR_MARK, MARK_DARK)), ("chosen cell mark", (CHOSEN_MARK, MARK_DARK)),
               ("target cursor", (TARGET_MARK, MARK_DARK))]
-    marks += [("%s digits" % style, (color, DIGIT_RIM)) for style, color in DIGIT_STYLES]
+    marks += DIGIT_MARKS
     for name, parts in marks:
         check_clear_of(everything, name, parts)
+
+
+def check_digits_clear_of(back):
+    """Fails when a battle background shows a colour next to which no
+    colour of a damage digit stands out."""
+    for name, parts in DIGIT_MARKS:
+        check_clear_of(ground_colours(back, True), name, parts)
 
 
 def glint(canvas, cx, cy, size, color):
@@ -320,7 +343,8 @@ def terrain_cell(canvas, x, y, kind):
     """A world chip drawn as the land it stands for."""
     grass, dark_grass = (80, 150, 70), (55, 115, 50)
     water, foam = (50, 100, 200), (130, 180, 245)
-    base = {"water": water, "bridge": water, "road": (200, 170, 115), "sand": (225, 205, 140)}.get(kind, grass)
+    base = {"water": water, "bridge": water, "road": (200, 170, 115), "sand": (225, 205, 140),
+            "rock": (135, 128, 120)}.get(kind, grass)
     canvas.fill(x, y, 32, 32, base)
     if kind in ("grass", "mountain", "forest", "village"):
         for tx, ty in ((5, 6), (20, 4), (12, 15), (26, 19), (4, 25), (17, 27)):
@@ -347,8 +371,17 @@ def terrain_cell(canvas, x, y, kind):
         for tx, ty in ((4, 4), (17, 2), (10, 16), (22, 17)):
             for row in range(10):
                 half = row * 5 // 9
-                canvas.fill(x + tx + 5 - half, y + ty + row, 2 * half + 1, 1, (30, 95, 45))
+                canvas.fill(x + tx + 5 - half, y + ty + row, 2 * half + 1, 1, (45, 110, 55))
             canvas.fill(x + tx + 4, y + ty + 10, 3, 3, (100, 70, 40))
+    if kind == "rock":
+        # Courses of stone blocks over the whole cell: grey everywhere, so
+        # a wall of it reads as one and no grass shows between.
+        crack, light = (95, 90, 85), (170, 165, 158)
+        for ty, joints in ((0, (12, 26)), (11, (5, 19)), (22, (12, 26))):
+            canvas.fill(x, y + ty, 32, 1, crack)
+            canvas.fill(x, y + ty + 1, 32, 1, light)
+            for tx in joints:
+                canvas.fill(x + tx, y + ty + 1, 1, 10 if ty < 22 else 9, crack)
     if kind == "village":
         for tx, ty in ((3, 5), (17, 15)):
             canvas.fill(x + tx, y + ty + 6, 12, 8, (225, 205, 165))
@@ -360,6 +393,21 @@ def terrain_cell(canvas, x, y, kind):
 # The world chips drawn as land, in this order from chip 0; the others
 # carry their numbers.
 WORLD_TERRAIN = ("grass", "road", "water", "mountain", "forest", "bridge", "village", "sand")
+
+
+# The stage chips drawn as land, from chip 248 (the last row of the sheet)
+# on, for the sample game's lands; the other chips keep their numbers, by
+# which an author tells them apart.
+STAGE_TERRAIN_FIRST = 248
+STAGE_TERRAIN = ("grass", "forest", "rock")
+
+
+def map_chip_sheet():
+    canvas = cell_sheet(256, 1024, 32, 32, False, lambda c, r: r * 8 + c)
+    for i, kind in enumerate(STAGE_TERRAIN):
+        n = STAGE_TERRAIN_FIRST + i
+        terrain_cell(canvas, (n % 8) * 32, (n // 8) * 32, kind)
+    return canvas
 
 
 def world_chip_sheet():
@@ -388,6 +436,42 @@ def world_event_sheet():
     return canvas
 
 
+# The symbols drawn as icons, which the sample game's skill categories name;
+# the others carry their numbers, and symbol 0 is no symbol: a new
+# project's category names it, and the battle draws no mark for 0.
+SYMBOL_SWORD, SYMBOL_SPARK, SYMBOL_POTION = 2, 3, 4
+
+
+def outlined_points(canvas, x, y, points, color):
+    """Pixels of the colour, each inside a dark rim."""
+    for px, py in points:
+        canvas.fill(x + px - 1, y + py - 1, 3, 3, MARK_DARK)
+    for px, py in points:
+        canvas.fill(x + px, y + py, 1, 1, color)
+
+
+def symbol_sheet():
+    canvas = cell_sheet(512, 256, 16, 16, True, lambda c, r: r * 32 + c)
+    canvas.fill(0, 0, 16 * (SYMBOL_POTION + 1), 16, KEY)
+    # A sword from the lower left to the upper right.
+    x = SYMBOL_SWORD * 16
+    outlined_points(canvas, x, 0, [(5 + i, 10 - i) for i in range(9)] + [(6 + i, 10 - i) for i in range(8)],
+                    (215, 220, 230))
+    outlined_points(canvas, x, 0, [(2, 8), (3, 9), (4, 10), (5, 11), (6, 12)], (220, 180, 60))
+    outlined_points(canvas, x, 0, [(3, 12), (2, 13)], (130, 85, 50))
+    # A spark of magic.
+    glint(canvas, SYMBOL_SPARK * 16 + 8, 8, 6, (170, 150, 255))
+    # A potion: a corked flask.
+    x = SYMBOL_POTION * 16
+    canvas.fill(x + 5, 1, 6, 4, MARK_DARK)
+    canvas.fill(x + 2, 5, 12, 10, MARK_DARK)
+    canvas.fill(x + 6, 2, 4, 2, (150, 100, 60))
+    canvas.fill(x + 6, 4, 4, 2, (150, 200, 240))
+    canvas.fill(x + 3, 6, 10, 8, (70, 170, 90))
+    canvas.fill(x + 4, 7, 2, 3, (170, 235, 180))
+    return canvas
+
+
 def effect_sheet(sheet):
     # 16 effects a sheet, one 64-pixel row each, 16 frames a row.
     canvas = Canvas(1024, 1024, KEY)
@@ -408,6 +492,87 @@ def screen(title, color, width=640, height=480):
     for i in range(0, height, 32):
         canvas.fill(0, i, width, 1, darker(color, 0.8))
     canvas.centred_text(0, 0, width, height, title, (250, 250, 250), 6)
+    return canvas
+
+
+def blend(a, b, t):
+    return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
+
+
+def gradient(canvas, y0, y1, top, bottom):
+    """Rows y0 to y1 (not included) shading from the top colour to the bottom one."""
+    for y in range(y0, y1):
+        canvas.fill(0, y, canvas.width, 1, blend(top, bottom, (y - y0) / float(max(1, y1 - y0 - 1))))
+
+
+def ridge(canvas, base, height, waves, color, seed):
+    """Land from a wavy line down to the bottom: hills or mountains."""
+    for x in range(canvas.width):
+        top = base - height * sum(math.sin(x / float(w) + seed * (i + 1)) for i, w in enumerate(waves)) / len(waves)
+        canvas.fill(x, int(top), 1, canvas.height - int(top), color)
+
+
+def scatter(count, width, height, seed):
+    """Points the same on every run (a small linear congruential walk)."""
+    state = seed
+    for _ in range(count):
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        x = state % width
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        yield x, state % height
+
+
+# Backgrounds of their own for the sample game: a sky over a meadow for its
+# battles, and a quiet night for the preparation menu, the stage's edge and
+# the world map's. No colour of either is near the white of the menus'
+# arrow, which the play tests look for, nor is anything written on them.
+def field_back():
+    canvas = Canvas(640, 480)
+    gradient(canvas, 0, 240, (95, 150, 215), (185, 210, 232))
+    for cx, cy, w in ((110, 60, 90), (420, 95, 120), (560, 40, 70)):
+        for i in range(3):
+            canvas.fill(cx + i * w // 4 - w // 3, cy - 6 * (i % 2), w // 2, 14, (228, 234, 238))
+    ridge(canvas, 215, 18, (70, 41), (120, 150, 160), 1)
+    ridge(canvas, 240, 10, (53, 29), (95, 140, 110), 2)
+    gradient(canvas, 250, 480, (110, 170, 85), (70, 130, 60))
+    for x, y in scatter(900, 640, 230, 7):
+        canvas.fill(x, 250 + y, 1, 2 + y // 60, (60, 115, 50))
+    return canvas
+
+
+def night_back():
+    canvas = Canvas(640, 480)
+    gradient(canvas, 0, 480, (14, 18, 42), (40, 36, 72))
+    for x, y in scatter(90, 640, 330, 11):
+        canvas.fill(x, y, 1, 1, (105, 110, 150))
+    ridge(canvas, 430, 22, (90, 47), (22, 26, 44), 3)
+    return canvas
+
+
+def title_back():
+    """The title: a fort on a hill at dusk under mountains, no word on it
+    (the window's caption carries the game's name)."""
+    canvas = Canvas(640, 480)
+    gradient(canvas, 0, 300, (60, 80, 150), (225, 165, 120))
+    for dy in range(-22, 23):
+        half = int(math.sqrt(22 * 22 - dy * dy))
+        canvas.fill(492 - half, 172 + dy, 2 * half + 1, 1, (235, 205, 140))      # the sun
+    ridge(canvas, 250, 45, (60, 37), (95, 85, 120), 4)
+    ridge(canvas, 300, 25, (110, 43), (70, 95, 80), 5)
+    for x in range(20, 340):
+        top = 262 + int(70 * ((x - 180) / 160.0) ** 2)
+        canvas.fill(x, top, 1, 480 - top, (70, 95, 80))                           # the fort's hill
+    gradient(canvas, 330, 480, (75, 120, 65), (45, 85, 40))
+    stone, shade = (150, 145, 160), (95, 90, 105)
+    canvas.fill(120, 190, 120, 80, stone)
+    canvas.fill(100, 160, 36, 110, stone)
+    canvas.fill(224, 160, 36, 110, stone)
+    for x in range(100, 260, 12):
+        canvas.fill(x, 180 if 136 <= x < 224 else 150, 7, 10, stone)
+    canvas.fill(162, 225, 36, 45, (50, 40, 45))
+    canvas.frame(120, 190, 120, 80, shade)
+    canvas.fill(117, 110, 2, 50, shade)
+    canvas.fill(119, 110, 24, 14, (200, 50, 50))
     return canvas
 
 
@@ -501,7 +666,7 @@ def number_sheet():
 def pictures():
     out = {}
     # Map chips: 8 columns of 32 x 32 cells, chips 0 to 255.
-    out["image/MapChip.png"] = cell_sheet(256, 1024, 32, 32, False, lambda c, r: r * 8 + c)
+    out["image/MapChip.png"] = map_chip_sheet()
     out["image/MapChara.png"] = map_chara_sheet()
     check_marks_clear_of(out["image/MapChip.png"])
     for k in range(8):
@@ -511,7 +676,7 @@ def pictures():
     out["image/WorldBack.png"] = screen("WORLD", (40, 90, 60))
     out["image/WorldMapChip.png"] = world_chip_sheet()
     out["image/WorldEvent.png"] = world_event_sheet()
-    out["image/Symbol.png"] = cell_sheet(512, 256, 16, 16, True, lambda c, r: r * 32 + c)
+    out["image/Symbol.png"] = symbol_sheet()
     for k in range(8):
         out["image/Effect%d.png" % (k + 1)] = effect_sheet(k)
     out["image/Accessory.png"] = accessory()
@@ -524,13 +689,17 @@ def pictures():
     out["image/Back_Battle.png"] = screen("BATTLE", (110, 50, 40))
     out["image/Loading.png"] = screen("LOADING", (20, 20, 40))
     out["image/Window.png"] = screen("", (40, 60, 140))
-    out["image/Title.png"] = screen("TITLE", (90, 30, 60))
+    out["image/Title.png"] = title_back()
     out["image/GameMode.png"] = strip_sheet(192, 4, 32, (90, 120, 200), ["NEW", "LOAD", "OPTION", "EXIT"])
     out["image/Time.png"] = time_gauge()
     out["image/Number.png"] = number_sheet()
     out["image/Number_b.png"] = digit_sheet(160, 32, (120, 200, 250))
     out["image/Word.png"] = strip_sheet(320, 2, 128, (200, 60, 60), ["CLEAR", "OVER"])
     out["image/back/Back_Grass.png"] = screen("GRASS", (60, 130, 50))
+    out["image/back/Back_Field.png"] = field_back()
+    out["image/back/Back_Night.png"] = night_back()
+    # The battle's damage digits stand over its backgrounds as well.
+    check_digits_clear_of(out["image/back/Back_Field.png"])
     # Toolbar buttons of the editor, 16 x 15 each.
     for name, labels in (("ToolBar_Palette", "MEV"), ("ToolBar_TestPlay", "T"),
                          ("ToolBar_Pen", "PLRF"), ("ToolBar_WorldPalette", "ME")):

@@ -11,7 +11,8 @@
 // makes the same folder holding a small game on top of the fixture: a
 // world map of its own whose road leads to a stage that is played from its
 // start to its clear by the end-to-end test, foes of their own classes,
-// experience from a win, goods in the shop and pages of help.
+// experience from a win, goods in the shop and pages of help, and land,
+// skill icons and backgrounds drawn as what they stand for.
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
@@ -351,10 +352,17 @@ void AddFixtureWorldEvent()
 const char SAMPLE_STAGE_PATH[] = "data\\stg\\Sample.stg2";
 enum { SAMPLE_HEAL_SKILL = 2, SAMPLE_STRIKE_SKILL = 3, SAMPLE_HERB_SKILL = 4 };
 enum { SAMPLE_ROCK_LAND = 2, SAMPLE_ATTACKER = 2, SAMPLE_HEALER = 3 };
-// The foes' own classes, on the foes' strips of the character sheets.
-enum { SAMPLE_ATTACKER_CLASS = 3, SAMPLE_HEALER_CLASS = 4, SAMPLE_FOE_PICTURE = 20 };
+// The foes' own classes, on the foes' strips of the character sheets: the
+// healer's picture holds a staff (an even row), the attacker's an axe.
+enum { SAMPLE_ATTACKER_CLASS = 3, SAMPLE_HEALER_CLASS = 4, SAMPLE_HEALER_PICTURE = 20, SAMPLE_ATTACKER_PICTURE = 21 };
 // The event picture that marks a place worth searching.
 enum { SAMPLE_GLINT_GRAPHIC = 1 };
+// The chips of the placeholder sheet drawn as land, which the sample's lands
+// show, and the symbols drawn as icons, which its skill categories name.
+enum { SAMPLE_GRASS_CHIP = 248, SAMPLE_FOREST_CHIP = 249, SAMPLE_ROCK_CHIP = 250 };
+enum { SYMBOL_SWORD = 2, SYMBOL_SPARK = 3, SYMBOL_POTION = 4 };
+// The sample's own backgrounds, after the fixture's.
+enum { SAMPLE_FIELD_BACK = 3, SAMPLE_NIGHT_BACK = 4 };
 // Event timings as the pages store them.
 enum {
     TIMING_SPECIAL_COMMAND = 3,
@@ -445,6 +453,49 @@ void AddSampleGoods()
     herb.m_nSpCost = 2;
 }
 
+// The skills in categories of their own, each with its icon in the lists:
+// weapons (the attack and the strong blow), magic (the heal) and goods (the
+// herb).
+void AddSampleCategories()
+{
+    cSkillList& group = g_SkillGroupList.At(0);
+    const struct {
+        const char* name;
+        int symbol;
+    } categories[] = {{"武器", SYMBOL_SWORD}, {"魔法", SYMBOL_SPARK}, {"道具", SYMBOL_POTION}};
+    group.m_CategList.Resize(3);
+    for (int c = 0; c < 3; ++c) {
+        group.m_CategList[(size_t)c].m_strName = categories[c].name;
+        group.m_CategList[(size_t)c].m_nSymbol = categories[c].symbol;
+    }
+    group.m_SkillList.At(SAMPLE_HEAL_SKILL).m_nCateg = 1;
+    group.m_SkillList.At(SAMPLE_HERB_SKILL).m_nCateg = 2;
+}
+
+cEdBack PictureBack(const char* name, const char* path)
+{
+    cEdBack back;
+    back.m_sName = name;
+    back.m_eDisplayType = BACK_DISPLAY_PICTURE;
+    back.m_sPath = path;
+    back.m_nChipWidth = 640;
+    back.m_nChipHeight = 480;
+    return back;
+}
+
+// Backgrounds of the sample's own, where the template's tile the map chip
+// of the land: a meadow under the sky for every battle, and a quiet night
+// behind the preparation menu and around the stage and the world map.
+void AddSampleBackgrounds()
+{
+    VECTOR_CLASS<cEdBack>& backs = g_Database.m_BackList;
+    backs.Resize(SAMPLE_NIGHT_BACK + 1);
+    backs[SAMPLE_FIELD_BACK] = PictureBack("平原", "image\\back\\Back_Field.png");
+    backs[SAMPLE_NIGHT_BACK] = PictureBack("夜空", "image\\back\\Back_Night.png");
+    for (cLand& land : g_LandList) land.m_nBack = SAMPLE_FIELD_BACK;
+    g_System.m_nFormBack = SAMPLE_NIGHT_BACK;
+}
+
 // A win pays: a foe of the unit's level gives 30 experience, 60 to the unit
 // that fells it, and 100 make a level, so one unit that fells both foes of
 // the stage rises a level in it.
@@ -495,9 +546,9 @@ void AddSampleHelp()
     }
 }
 
-// A heal in the skill group, a rock no unit passes, a third friend and two
-// enemies: one that attacks the nearest friend and one that heals its
-// fellow.
+// A name, a heal in the skill group, a rock no unit passes on grass, a
+// third friend and two enemies: one that attacks the nearest friend and one
+// that heals its fellow.
 void AddSampleGameRecords()
 {
     cSkillList& group = g_SkillGroupList.At(0);
@@ -515,7 +566,9 @@ void AddSampleGameRecords()
     cLand& rock = g_LandList[SAMPLE_ROCK_LAND];
     rock.m_strName = "岩";
     rock.m_bNoMove = 1;
-    rock.m_nGraphic = 10;
+    rock.m_nGraphic = SAMPLE_ROCK_CHIP;
+    g_LandList[0].m_nGraphic = SAMPLE_GRASS_CHIP;
+    g_LandList[1].m_nGraphic = SAMPLE_FOREST_CHIP;
 
     // A friend fells the healer with one blow and the attacker with two
     // (the healer's mending less than a blow); the attacker's blows only
@@ -540,8 +593,8 @@ void AddSampleGameRecords()
     g_ClassList.Resize(SAMPLE_HEALER_CLASS + 1);
     g_ClassList[SAMPLE_ATTACKER_CLASS].m_strName = "斧使い";
     g_ClassList[SAMPLE_HEALER_CLASS].m_strName = "祈祷師";
-    for (int c : {SAMPLE_ATTACKER_CLASS, SAMPLE_HEALER_CLASS})
-        g_ClassList[c].m_nGraphic = SAMPLE_FOE_PICTURE + c - SAMPLE_ATTACKER_CLASS;
+    g_ClassList[SAMPLE_ATTACKER_CLASS].m_nGraphic = SAMPLE_ATTACKER_PICTURE;
+    g_ClassList[SAMPLE_HEALER_CLASS].m_nGraphic = SAMPLE_HEALER_PICTURE;
     g_EnemyList.Resize(SAMPLE_HEALER + 1);
     cEnemy& attacker = g_EnemyList[SAMPLE_ATTACKER];
     attacker.m_strName = "山賊";
@@ -564,7 +617,10 @@ void AddSampleGameRecords()
               {15, 1, 3});
     SetParams(g_ClassList[SAMPLE_HEALER_CLASS].m_nInitParam, g_ClassList[SAMPLE_HEALER_CLASS].m_nFinalParam,
               {10, 10, 1});
+    g_System.m_GameName = "山賊退治";
     AddSampleGoods();
+    AddSampleCategories();
+    AddSampleBackgrounds();
     AddSampleExperience();
     AddSampleHelp();
     AddSampleGameNumbers();
@@ -622,7 +678,7 @@ cStage SampleStage()
     for (int y = 0; y < 18; ++y)
         for (int x = 0; x < 24; ++x)
             stage.m_MapChip[x + (y << stage.m_nShift)] = x == 9 && (y < 7 || y > 9) ? SAMPLE_ROCK_LAND : 0;
-    stage.m_nBack = 2;
+    stage.m_nBack = SAMPLE_NIGHT_BACK;
     cGroupPos& start = stage.m_GroupPos[0];
     start.m_sName = "開始";
     start.m_nCenterX = 4;
@@ -688,6 +744,8 @@ void AddSampleGameWorldMap()
 {
     g_WorldMap = cWorldMap();
     g_WorldMap.Resize(26, 15);
+    // Beyond its mountains, where the view passes the map's edge.
+    g_WorldMap.m_nBack = SAMPLE_NIGHT_BACK;
     const struct {
         const char* name;
         int noMove;

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -254,21 +255,25 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
 
 // Where the map cursor stands: it stays in the middle of the screen (its
 // cell's corner on client 288, 224) while the map scrolls under it, so its
-// column shows in where the map's left edge meets the backdrop, and its row
-// in where the gap in the rock wall (column 9, rows 7 to 9) opens. -1 where
-// that cannot be seen.
+// column shows in where the map's grass begins right of the dark backdrop,
+// and its row in where the gap in the grey rock wall (column 9, rows 7 to
+// 9) opens. -1 where that cannot be seen.
 unsigned Red(uint32_t c) { return (c >> 16) & 0xFF; }
 unsigned Green(uint32_t c) { return (c >> 8) & 0xFF; }
 unsigned Blue(uint32_t c) { return c & 0xFF; }
-bool Greenish(uint32_t c) { return Green(c) > Red(c) + 40 && Green(c) > Blue(c) + 20; }
-bool Reddish(uint32_t c) { return Red(c) > 120 && Green(c) < 80 && Blue(c) < 80; }
+bool Grass(uint32_t c) { return Green(c) > Red(c) + 40 && Green(c) > Blue(c) + 20; }
+bool Rock(uint32_t c)
+{
+    const unsigned high = std::max({Red(c), Green(c), Blue(c)}), low = std::min({Red(c), Green(c), Blue(c)});
+    return high - low < 30 && low >= 80 && high <= 210;
+}
 
 int CursorColumn(const Picture& p)
 {
     if (p.size() < 640u * 480u) return -1;
     // The picture's first columns are the screen's black frame.
     int x = 8;
-    while (x < 288 && Greenish(p[208u * 640u + (unsigned)x])) ++x;
+    while (x < 288 && !Grass(p[208u * 640u + (unsigned)x])) ++x;
     // Off a cell's edge the map is still scrolling.
     if (x == 8 || x >= 288 || x % 32 != 0) return -1;
     return (288 - x) / 32;
@@ -282,9 +287,9 @@ int CursorRow(const Picture& p, int column)
     bool rock = false;
     for (unsigned y = 0; y < 480; ++y) {
         const uint32_t c = p[y * 640u + (unsigned)wall];
-        if (Greenish(c))
+        if (Rock(c))
             rock = true;
-        else if (rock && Reddish(c))
+        else if (rock && Grass(c))
             return 7 - ((int)y - 224 + 320) / 32 + 10;
     }
     return -1;

@@ -2,13 +2,14 @@
 // read back whole, and it holds what the play depends on, in numbers that
 // make the play the same whatever the random seed; and what a new player
 // meets in it: foes that look like foes, experience from a win, goods in the
-// shop, help to read, a road on the world map and no stray pictures. Its
-// rules are the game's own: this program runs on the game's build of the
-// records.
+// shop, help to read, a road on the world map, no stray pictures, and land,
+// icons and backgrounds drawn as what they are. Its rules are the game's
+// own: this program runs on the game's build of the records.
 #ifdef Q2_SAMPLE_DIR
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <queue>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 #include "model/Class.h"
 #include "model/Database.h"
 #include "model/EdHelp.h"
+#include "model/EdMedia.h"
 #include "model/Enemy.h"
 #include "model/Event.h"
 #include "model/Friend.h"
@@ -65,6 +67,7 @@ struct SampleGame {
     VECTOR_CLASS<cFriend> friends;
     VECTOR_CLASS<cEnemy> enemies;
     VECTOR_CLASS<cEdHelp> help;
+    VECTOR_CLASS<cEdBack> backs;
     cEvent start;
     cWorldMap world;
     cStage stage;
@@ -72,6 +75,10 @@ struct SampleGame {
 
 void ReadSample(SampleGame* game)
 {
+    // The system, the lands, the world map and the stage bring their
+    // background numbers into the list as they read, as the game has it.
+    ReadWhole("database/Back.dat", &game->backs);
+    g_Database.m_BackList = game->backs;
     ReadWhole("database/System.dat", &game->system);
     ReadWhole("database/Skill.dat", &game->skills);
     ReadWhole("database/Land.dat", &game->lands);
@@ -327,6 +334,106 @@ TEST(SampleGame, ARoadLeadsFromTheWorldMapsStartToTheStage)
     EXPECT_TRUE(reached) << "from (" << start.x << ", " << start.y << ") to (" << stage.m_nX << ", " << stage.m_nY
                          << ")";
     EXPECT_GT(seen.size(), 2u) << "a road, not a step";
+}
+
+// The sample's name, not the one of the fixture the tests run on: the game
+// window's caption shows it.
+TEST(SampleGame, HasANameOfItsOwn)
+{
+    SampleGame game;
+    ReadSample(&game);
+    if (HasFatalFailure()) return;
+    const std::string name = game.system.m_GameName.c_str();
+    EXPECT_FALSE(name.empty());
+    EXPECT_NE("テストゲーム", name);
+}
+
+// What the placeholder pictures (scripts/make-assets.py) draw as what they
+// stand for, where the other cells carry their numbers: the stage chips of
+// the last row from 248 on, the symbols 2 to 4, and in the character
+// sheets a blade in odd rows and a staff in even ones.
+const int kFirstLandChip = 248, kLandChips = 3;
+const std::set<int> kIconSymbols = {2, 3, 4};
+
+// The stage's ground and wall show as land, and a foe that heals carries a
+// staff, one that fights a blade.
+TEST(SampleGame, LandsAndFoesShowWhatTheyAre)
+{
+    SampleGame game;
+    ReadSample(&game);
+    if (HasFatalFailure()) return;
+    std::set<int> onStage;
+    for (int y = 0; y < game.stage.m_nHeight; ++y)
+        for (int x = 0; x < game.stage.m_nWidth; ++x)
+            onStage.insert(game.stage.m_MapChip.At(x + (y << game.stage.m_nShift)));
+    for (int land : onStage) {
+        const cLand& record = game.lands.At(land);
+        SCOPED_TRACE(record.m_strName.c_str());
+        EXPECT_GE(record.m_nGraphic, kFirstLandChip);
+        EXPECT_LT(record.m_nGraphic, kFirstLandChip + kLandChips);
+    }
+    for (const cPutEnemy& put : game.stage.m_PutEnemy) {
+        const cEnemy& foe = game.enemies.At(put.m_nEnemy);
+        SCOPED_TRACE(foe.m_strName.c_str());
+        const bool heals = !put.m_MoveAI.empty() && put.m_MoveAI.At(0).m_nAction == 2;
+        EXPECT_EQ(heals ? 0 : 1, game.classes.At(foe.m_nClass).m_nGraphic % 2);
+    }
+}
+
+// Each skill category shows an icon of its own beside its skills in the
+// shop and the lists, and the shop's goods show more than one.
+TEST(SampleGame, SkillCategoriesShowIcons)
+{
+    SampleGame game;
+    ReadSample(&game);
+    if (HasFatalFailure()) return;
+    const cSkillList& group = game.skills.At(0);
+    std::set<int> symbols;
+    for (const cCateg& categ : group.m_CategList) {
+        SCOPED_TRACE(categ.m_strName.c_str());
+        EXPECT_EQ(1u, kIconSymbols.count(categ.m_nSymbol)) << categ.m_nSymbol;
+        symbols.insert(categ.m_nSymbol);
+    }
+    EXPECT_EQ(group.m_CategList.size(), symbols.size()) << "each its own";
+    std::set<int> shown;
+    for (const cEventAct& act : game.start.m_Pages.At(0).m_Acts)
+        if (act.m_eKind == EACT_ADDSHOPSKILL)
+            shown.insert(group.m_CategList.At(group.m_SkillList.At(act.m_Ints.At(1)).m_nCateg).m_nSymbol);
+    EXPECT_GE(shown.size(), 2u);
+}
+
+// The preparation menu, the world map's and the stage's edges and every
+// battle stand on pictures the placeholder set holds, where a new
+// project's background tiles the map chip of the land: one quiet backdrop
+// behind the menus and around the maps, and a picture of its own for the
+// battles.
+TEST(SampleGame, ItsScreensStandOnPicturesOfItsOwn)
+{
+    SampleGame game;
+    ReadSample(&game);
+    if (HasFatalFailure()) return;
+    struct Shown {
+        std::string where;
+        int back;
+    };
+    std::vector<Shown> shown = {{"preparation", game.system.m_nFormBack},
+                                {"world map", game.world.m_nBack},
+                                {"stage", game.stage.m_nBack}};
+    for (const cLand& land : game.lands)
+        shown.push_back({std::string("battle on ") + land.m_strName.c_str(), land.m_nBack});
+    for (const Shown& s : shown) {
+        SCOPED_TRACE(s.where);
+        ASSERT_LT(s.back, game.backs.Count());
+        const cEdBack& back = game.backs.At(s.back);
+        EXPECT_EQ(BACK_DISPLAY_PICTURE, back.m_eDisplayType);
+        std::string path = back.m_sPath.c_str();
+        for (char& c : path)
+            if (c == '\\') c = '/';
+        EXPECT_TRUE(!path.empty() && std::filesystem::exists(std::string(Q2_DIST_DIR) + "/" + path)) << path;
+    }
+    EXPECT_EQ(game.system.m_nFormBack, game.world.m_nBack);
+    EXPECT_EQ(game.system.m_nFormBack, game.stage.m_nBack);
+    for (const cLand& land : game.lands) EXPECT_NE(game.system.m_nFormBack, land.m_nBack) << land.m_strName.c_str();
 }
 
 }  // namespace t_tools_sample_sample_test
