@@ -122,16 +122,6 @@ protected:
     static int Step() { return Scene()->m_nSubState; }
     static int Stock(int skill) { return g_Party.GetStockCount(0, skill); }
     static cAcqSkill& SlotOf(int member, int slot) { return g_Roster[member].m_Slots.At(0).At(slot); }
-    // One frame as Frame runs it, its picture read before it is shown.
-    static std::vector<uint32_t> FramePixels()
-    {
-        s_keys.held = {};
-        g_Input.At(0).Read(0, 3, 60);
-        g_SceneManager.SwitchAndRun();
-        std::vector<uint32_t> pixels = mapscreen::BackBufferPixels();
-        PresentFrame();
-        return pixels;
-    }
 
     inline static bool s_bSaved = false;
 };
