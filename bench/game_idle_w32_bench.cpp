@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/ProgramFixtures.h"
+#include "tests/game/play/PlayHarness.h"
 
 using gametest::GameRun;
 using gametest::PumpFor;
@@ -219,7 +219,7 @@ int main(int argc, char** argv)
 {
     const DWORD seconds = argc > 1 ? (DWORD)std::atoi(argv[1]) : 20;
     GameRun run("idle_run");
-    HWND game = gametest::StartInFront(run);
+    HWND game = playtest::StartInFront(run);
     if (!game) {
         std::printf("the game did not start\n");
         return 1;

@@ -21,8 +21,7 @@ const char kBroken[] = "%s が読み込めません！\nファイルが不正、
 const char kBadDepth[] =
     "%s (%dbit)の読み込みに失敗しました！\n8bit,24bit,32bit以外のカラーには対応していません。";
 
-// The picture data may not need more bytes than a surface can address.
-const uint64_t kMaxPixelBytes = INT_MAX;
+bool SideFits(int64_t side) { return side > 0 && side <= kMaxPictureSide; }
 
 FILE* OpenPicture(const char* path, int reportMissing)
 {
@@ -72,6 +71,7 @@ PngOutcome DecodePngStream(FILE* fp, PngRead* r, DecodedPicture* out)
     png_uint_32 width = 0, height = 0;
     int depth = 0, colorType = 0;
     png_get_IHDR(r->png, r->info, &width, &height, &depth, &colorType, nullptr, nullptr, nullptr);
+    if (!SideFits(width) || !SideFits(height)) png_error(r->png, "picture too large");
 
     png_set_strip_16(r->png);
     png_set_gray_to_rgb(r->png);
@@ -91,7 +91,6 @@ PngOutcome DecodePngStream(FILE* fp, PngRead* r, DecodedPicture* out)
         out->bitsPerPixel = bits;
         return PNG_BAD_DEPTH;
     }
-    if ((uint64_t)rowBytes * height > kMaxPixelBytes) png_error(r->png, "picture too large");
     r->pixels = (unsigned char*)std::malloc(rowBytes * height);
     if (!r->pixels) png_error(r->png, "out of memory");
     r->rows = (png_bytepp)png_malloc(r->png, sizeof(png_bytep) * height);
@@ -145,13 +144,13 @@ bool DecodeBmpBody(FILE* fp, const unsigned char* fileHeader, const unsigned cha
 
     // Compressed and top-down files are not read; 32-bit files that state
     // their channel masks are read as blue, green, red and a dropped byte.
-    if (infoSize < 40 || width <= 0 || height <= 0) return false;
+    if (infoSize < 40 || !SideFits(width) || !SideFits(height)) return false;
     if (compression != kBiRgb && !(compression == kBiBitfields && bitCount == 32)) return false;
 
     const long fileSize = FileSize(fp);
     const uint64_t stride = (uint64_t)DibStride(width, bitCount);
     const uint64_t dataBytes = stride * (uint64_t)height;
-    if (fileSize < 0 || (uint64_t)width * height * 3 > kMaxPixelBytes) return false;
+    if (fileSize < 0) return false;
     if (offBits > (uint64_t)fileSize || dataBytes > (uint64_t)fileSize - offBits) return false;
 
     unsigned char table[256][4];

@@ -4,6 +4,11 @@
 
 #include <cstddef>
 
+// The widest and highest picture either program reads. A header states the
+// size before any pixel, and a few bytes may claim far more rows than
+// follow: it is refused before anything is set aside for them.
+const int kMaxPictureSide = 16384;
+
 // A decoded picture, top row first: PNG rows as libpng gives them (blue,
 // green, red and, for 32 bits, alpha); BMP rows always blue, green, red.
 struct DecodedPicture {
@@ -22,7 +27,7 @@ struct DecodedPicture {
 };
 
 // 1 on success. A file that cannot be opened is reported only with
-// reportMissing; a file of another kind, a damaged file and an unsupported
-// depth always are.
+// reportMissing; a file of another kind, a damaged file, one wider or higher
+// than kMaxPictureSide and an unsupported depth always are.
 int ReadPngFile(const char* path, int reportMissing, DecodedPicture* out);
 int ReadBmpFile(const char* path, int reportMissing, DecodedPicture* out);

@@ -162,6 +162,18 @@ int CallWndProcGuarded(WND_CLASS* wnd, HWND hWnd, UINT msg, WPARAM wParam, LPARA
 
 // The system metrics the frame arithmetic reads.
 cSysMetrics ReadSysMetrics();
-// The desktop's work area (SPI_GETWORKAREA).
-cRect ReadWorkArea();
+// The work area of the monitor a window belongs on: the one its owner is
+// on, when it has an owner, else the one it is on itself (the nearest when
+// it lies on none; the primary one for no window). Every window is kept in
+// and fitted to this area, so that it opens on the screen its author works
+// on, whichever monitor that is.
+cRect ReadWorkArea(HWND wnd);
+// Replaces the system's answer for the monitor a window is on (the owner,
+// when it has one), for the tests' monitors; null, as it must be left: the
+// system's monitors.
+extern cRect (*g_lpfnWorkAreaOverride)(HWND wnd);
+// Moves a top-level window so that it lies inside the work area of the
+// monitor its owner is on, or its own without an owner (ReadWorkArea; the
+// area's left and top edges win when the window is larger).
+void KeepInWorkArea(HWND wnd);
 #endif

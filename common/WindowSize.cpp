@@ -109,12 +109,12 @@ void cWindowSize::GetMaxTrackSize(int* w, int* h) const
 
 void ClampToWorkArea(int* x, int* y, int w, int h, const cRect& workArea)
 {
-    if (*x < 0)
-        *x = 0;
+    if (*x < workArea.left)
+        *x = workArea.left;
     else if (*x + w >= workArea.right)
         *x = workArea.right - w;
-    if (*y < 0)
-        *y = 0;
+    if (*y < workArea.top)
+        *y = workArea.top;
     else if (*y + h >= workArea.bottom)
         *y = workArea.bottom - h;
 }

@@ -102,9 +102,10 @@ private:
     void AddInnerBars(const cSysMetrics& metrics, const cBarHeights& bars);
 };
 
-// Keeps a window of size (w, h) inside the work area: a coordinate below 0
-// becomes 0, one whose far edge reaches the work area's far edge is pulled
-// back. The work area's left and top are not used.
+// Keeps a window of size (w, h) inside the work area: a coordinate before
+// the area's left or top edge comes to that edge, one whose far edge reaches
+// the area's far edge is pulled back. A monitor's work area may lie at
+// negative coordinates (left of or above the primary one).
 void ClampToWorkArea(int* x, int* y, int w, int h, const cRect& workArea);
 
 // Top-left corner for a window placed at an owner: the owner's corner, or,

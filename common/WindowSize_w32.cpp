@@ -65,6 +65,9 @@ void WND_CLASS::SizeOnce()
     CalcFrameMetrics();
     MoveWindow(m_nPosX, m_nPosY);
     if (m_rcInitClient.right) SetClientSize(m_rcInitClient.right, m_rcInitClient.bottom);
+    // The bars made the window taller after it was placed: it is placed
+    // inside the work area again.
+    if (!(GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_CHILD)) KeepInWorkArea(m_hWnd);
 }
 
 void WND_CLASS::OnSize(WPARAM wParam, LPARAM lParam)
@@ -146,6 +149,8 @@ void WND_CLASS::PlaceWindow()
     int x, y;
     RECT client = {};
     ::GetClientRect(m_hWnd, &client);
+    // The window whose monitor the place is kept on.
+    HWND on = m_hWnd;
     if (m_lpOwnerWnd || m_lpOwnerCtrl) {
         const HWND owner = m_lpOwnerWnd ? m_lpOwnerWnd->m_hWnd : g_lpfnCtrlWindow(m_lpOwnerCtrl);
         RECT ownerRect = {};
@@ -153,6 +158,7 @@ void WND_CLASS::PlaceWindow()
         if (owner) {
             ::GetWindowRect(owner, &ownerRect);
             ::GetClientRect(owner, &ownerClient);
+            on = owner;
         }
         PlaceAtOwner(&x, &y, ownerRect.left, ownerRect.top, ownerClient.right, ownerClient.bottom, client.right,
                      client.bottom, m_bCenterOnOwner);
@@ -160,8 +166,11 @@ void WND_CLASS::PlaceWindow()
         if (m_nSavePosX == -1000 || m_nSavePosY == -1000) return;
         x = m_nSavePosX;
         y = m_nSavePosY;
+        // Moved there first: without an owner, a window is kept on the
+        // monitor it was left on.
+        MoveWindow(x, y);
     }
-    ClampToWorkArea(&x, &y, m_rcWindow.right, m_rcWindow.bottom, ReadWorkArea());
+    ClampToWorkArea(&x, &y, m_rcWindow.right, m_rcWindow.bottom, ReadWorkArea(on));
     if (!m_lpOwnerWnd && !m_lpOwnerCtrl) {
         m_nSavePosX = x;
         m_nSavePosY = y;
@@ -239,11 +248,36 @@ void WND_CLASS::AddToolTip(cToolButton* button, int index)
     SendMessageA(tip, TTM_ADDTOOLA, 0, (LPARAM)&info);
 }
 
-cRect ReadWorkArea()
+cRect (*g_lpfnWorkAreaOverride)(HWND wnd) = nullptr;
+
+cRect ReadWorkArea(HWND wnd)
 {
-    RECT work = {};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const HWND owner = wnd ? GetWindow(wnd, GW_OWNER) : nullptr;
+    if (owner) wnd = owner;
+    if (g_lpfnWorkAreaOverride) return g_lpfnWorkAreaOverride(wnd);
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    const HMONITOR monitor = wnd ? MonitorFromWindow(wnd, MONITOR_DEFAULTTONEAREST) : nullptr;
+    // The primary monitor's as the system settings hold it: the same area on
+    // Windows, while under Wine one set there (SPI_SETWORKAREA, as the
+    // layout tests do) never reaches the monitor's own record.
+    if (!monitor || !GetMonitorInfoA(monitor, &info) || (info.dwFlags & MONITORINFOF_PRIMARY))
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &info.rcWork, 0);
     cRect area;
-    area.Set(work.left, work.top, work.right, work.bottom);
+    area.Set(info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom);
     return area;
+}
+
+void KeepInWorkArea(HWND wnd)
+{
+    if (!wnd) return;
+    const cRect work = ReadWorkArea(wnd);
+    RECT rc = {};
+    GetWindowRect(wnd, &rc);
+    int x = rc.left, y = rc.top;
+    if (x + (rc.right - rc.left) > work.right) x = work.right - (rc.right - rc.left);
+    if (y + (rc.bottom - rc.top) > work.bottom) y = work.bottom - (rc.bottom - rc.top);
+    if (x < work.left) x = work.left;
+    if (y < work.top) y = work.top;
+    if (x != rc.left || y != rc.top) SetWindowPos(wnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

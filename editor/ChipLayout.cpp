@@ -1,11 +1,12 @@
 #include "editor/ChipLayout.h"
 
-cChipFit FitChipPalette(int count, int windowTop, int frameH, int workBottom)
+cChipFit FitChipPalette(int count, int windowTop, int frameH, const cRect& workArea)
 {
     cChipFit fit;
     fit.maxClientH = ChipPaletteRows(count) * CHIP_CELL;
-    if (fit.maxClientH + frameH > workBottom) fit.maxClientH = workBottom - frameH;
-    fit.windowTop = windowTop < 0 ? 8 : windowTop;
+    const int workH = workArea.bottom - workArea.top;
+    if (fit.maxClientH + frameH > workH) fit.maxClientH = workH - frameH;
+    fit.windowTop = windowTop < workArea.top ? workArea.top + 8 : windowTop;
     return fit;
 }
 

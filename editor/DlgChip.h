@@ -36,9 +36,5 @@ private:
     void UpdateStatus();
 };
 
-// The desktop's work area as the palette fits itself to it; tests put a
-// smaller one here.
-extern cRect (*g_lpfnChipWorkArea)();
-
 // Fills the main dialog's hook entries of the palette.
 void InstallChipHooks();

@@ -37,8 +37,6 @@ void RefitChipPalette(DLG_CLASS* palette) { static_cast<DLG_CHIP*>(palette)->Upd
 
 }  // namespace
 
-cRect (*g_lpfnChipWorkArea)() = ReadWorkArea;
-
 void InstallChipHooks()
 {
     g_MainHooks.lpfnNewChipPalette = NewChipPalette;
@@ -122,7 +120,7 @@ void DLG_CHIP::UpdateLayout()
 void DLG_CHIP::FitToWorkArea()
 {
     int frameH = m_nFrameH + m_nExtraH;
-    const cChipFit fit = FitChipPalette(LandCount(), m_nSavePosY, frameH, g_lpfnChipWorkArea().bottom);
+    const cChipFit fit = FitChipPalette(LandCount(), m_nSavePosY, frameH, ReadWorkArea(m_hWnd));
     m_rcMax.bottom = fit.maxClientH;
     // The size the window asks for on opening stays within it too, so the
     // window and its measured area agree.

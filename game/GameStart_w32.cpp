@@ -256,7 +256,7 @@ void RestoreWindowPlacement(int* nCmdShow)
     g_View.MoveWindow(g_WindowInfo.m_nX, g_WindowInfo.m_nY);
     if (g_SysIni.WindowMode == 2) {
         int width = g_WindowInfo.m_nWidth, height = g_WindowInfo.m_nHeight;
-        ClampClientSize(&width, &height, ReadWorkArea());
+        ClampClientSize(&width, &height, ReadWorkArea(g_View.m_hWnd));
         g_View.SetClientSize(width, height);
     }
     if (g_WindowInfo.m_bMaximized) *nCmdShow = SW_MAXIMIZE;

@@ -198,7 +198,7 @@ void VIEW_MAIN::AddSizeMenu(HWND hWnd)
     m_bSizeMenuAdded = 1;
     HMENU menu = GetSystemMenu(hWnd, FALSE);
     if (!menu) return;
-    const cRect area = ReadWorkArea();
+    const cRect area = ReadWorkArea(hWnd);
     InsertMenuA(menu, 0, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
     for (int n = WINDOW_SIZE_ENTRIES; n >= 1; --n)
         if (WindowSizeFits(n, area))
@@ -210,7 +210,7 @@ void VIEW_MAIN::OnSysCommandSize(HWND hWnd, int n)
     RECT window = {}, client = {};
     ::GetWindowRect(hWnd, &window);
     ::GetClientRect(hWnd, &client);
-    const cRect r = ResizedWindowRect(n, window.left, window.top, client.right, ReadWorkArea());
+    const cRect r = ResizedWindowRect(n, window.left, window.top, client.right, ReadWorkArea(hWnd));
     SetClientRect(r.left, r.top, r.right, r.bottom);
 }
 

@@ -16,6 +16,18 @@ bool ValidGroup(int group) { return group >= 0 && group < g_SkillGroupList.Count
 
 const VECTOR_CLASS<STRING_CLASS>& Terms() { return g_System.m_Text; }
 
+// A row's columns from its corner: the 16-pixel category icon, the name,
+// the use column (uses left, "/" and the maximum, each a little lower; or
+// the SP cost), the price, and a stock row's count after the last of them.
+const int kNameX = 16;
+const int kUsesLeftX = 150;
+const int kUsesSlashX = 167;
+const int kUsesMaxX = 174;
+const int kSpCostX = 148;
+const int kPriceX = 208;
+const int kCountX = 208;
+const int kPricedCountX = 320;
+
 }  // namespace
 
 int IsSkillGroupShown(int group, int sceneKind)
@@ -174,13 +186,7 @@ std::string UsesText(int uses, int unlimited)
     return text;
 }
 
-int StockCountX(int x, int priceMode, int showUses)
-{
-    int at = x + 320;
-    if (priceMode == 0) at -= 112;
-    if (!showUses) at -= 64;
-    return at;
-}
+int StockCountX(int x, int priceMode) { return x + (priceMode == 0 ? kCountX : kPricedCountX); }
 
 std::string StockCountText(int count, int priceMode)
 {
@@ -207,11 +213,49 @@ std::string PriceText(const cSkill& skill, int group, int priceMode)
     return text;
 }
 
+VECTOR_CLASS<ROW_TEXT> SkillRowTexts(const cSkill& skill, int group, int showUses, int usesLeft, int priceMode)
+{
+    VECTOR_CLASS<ROW_TEXT> texts;
+    if (skill.m_nNo == 0) return texts;
+    std::string text;
+    if (g_SkillGroupList.At(group).m_bShowNeedSense) {
+        FormatString(text, "%d", skill.m_nNeedSense);
+        texts.push_back({0, 8, text});
+    }
+    texts.push_back({kNameX, 0, skill.m_strName});
+    switch (showUses ? SkillUseColumn(skill) : USECOLUMN_NONE) {
+    case USECOLUMN_COUNTED:
+        texts.push_back({kUsesLeftX, 0, UsesText(usesLeft, skill.m_bUseCountInfinite)});
+        texts.push_back({kUsesSlashX, 3, "/"});
+        texts.push_back({kUsesMaxX, 6, UsesText(skill.m_nUseCount, skill.m_bUseCountInfinite)});
+        break;
+    case USECOLUMN_SP:
+        FormatString(text, "%3d", skill.GetSpCost());
+        texts.push_back({kSpCostX, 0, text});
+        break;
+    default: break;
+    }
+    const std::string price = PriceText(skill, group, priceMode);
+    if (!price.empty()) texts.push_back({kPriceX, 0, price});
+    return texts;
+}
+
+VECTOR_CLASS<ROW_TEXT> StockRowTexts(const cHasSkill& entry, int showUses, int countShown, int priceMode)
+{
+    VECTOR_CLASS<ROW_TEXT> texts;
+    if (entry.m_nSkill == 0) return texts;
+    const cSkill& skill = SkillIn(entry.m_nGroup, entry.m_nSkill);
+    texts = SkillRowTexts(skill, entry.m_nGroup, showUses, skill.m_nUseCount, priceMode);
+    const std::string count = countShown ? StockCountText(entry.m_nCount, priceMode) : std::string();
+    if (!count.empty()) texts.push_back({StockCountX(0, priceMode), 0, count});
+    return texts;
+}
+
 int StockListWidth(int wide, int priced)
 {
     if (wide && priced) return 416;
-    if (priced) return 352;
-    return wide ? 272 : 208;
+    if (priced) return 384;
+    return wide ? 272 : 256;
 }
 
 int ListWindowHeight(int rows) { return (rows + 1) * 16; }

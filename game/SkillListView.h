@@ -46,16 +46,32 @@ enum USECOLUMN { USECOLUMN_NONE = 0, USECOLUMN_COUNTED = 1, USECOLUMN_SP = 2 };
 int SkillUseColumn(const cSkill& skill);
 // "%2d" of a count, or "-" for unlimited uses.
 std::string UsesText(int uses, int unlimited);
-// The x of a stock row's count: 320 in, less 112 without a price and less
-// 64 without the use column.
-int StockCountX(int x, int priceMode, int showUses);
+// The x of a stock row's count: after the price column in a priced row,
+// else after the use column. A row without its use column keeps the count
+// there, clear of a long name and of the price.
+int StockCountX(int x, int priceMode);
 // The count's text; empty for an unlimited shop entry.
 std::string StockCountText(int count, int priceMode);
 // What a price column shows; empty for price mode 0.
 std::string PriceText(const cSkill& skill, int group, int priceMode);
 
+// One text of a row in the row font, placed from the row's corner.
+struct ROW_TEXT {
+    int x, y;
+    std::string text;
+};
+// What a skill's row writes beside its category icon: the needed sense
+// under the icon when the group shows it, the name, the use column when
+// showUses is set, and the price of the price mode. None for skill 0.
+VECTOR_CLASS<ROW_TEXT> SkillRowTexts(const cSkill& skill, int group, int showUses, int usesLeft, int priceMode);
+// A stock or shop row: its skill's row with the maximum uses and, when
+// countShown, the count.
+VECTOR_CLASS<ROW_TEXT> StockRowTexts(const cHasSkill& entry, int showUses, int countShown, int priceMode);
+
 // Lists.
 const int SKILL_LIST_WIDTH = 224;
+// Every stock list shows counts, so its window reaches past the count
+// column with room to spare.
 int StockListWidth(int wide, int priced);
 int ListWindowHeight(int rows);
 std::string SkillListCaption(const cChara& chara, int group, int reserve);

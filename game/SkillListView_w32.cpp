@@ -43,29 +43,21 @@ void DrawListWindow(SD* surface, int x, int y, int width, int rows)
 
 const cSkill& SkillIn(int group, int skill) { return g_SkillGroupList.At(group).m_SkillList.At(skill); }
 
+// A row of the skill: its category icon and its texts, greyed together.
+void DrawRowTexts(SD* surface, int x, int y, const cSkill& skill, int group, int greyKind,
+                  const VECTOR_CLASS<ROW_TEXT>& texts)
+{
+    if (skill.m_nNo != 0) DrawIcon16(surface, x, y, CategorySymbol(group, skill.m_nCateg));
+    Font& font = RowFont(skill.IsGreyedIn(greyKind));
+    for (const ROW_TEXT& text : texts) font.Draw(surface, x + text.x, y + text.y, text.text.c_str());
+}
+
 }  // namespace
 
 void cSkill::DrawRow(SD* surface, int x, int y, int group, int greyKind, int showUses, int usesLeft,
                      int priceMode) const
 {
-    if (m_nNo == 0) return;
-    Font& font = RowFont(IsGreyedIn(greyKind));
-    DrawIcon16(surface, x, y, CategorySymbol(group, m_nCateg));
-    if (g_SkillGroupList.At(group).m_bShowNeedSense) font.Printf(surface, x, y + 8, "%d", m_nNeedSense);
-    font.Printf(surface, x + 16, y, "%s", m_strName.c_str());
-    if (showUses) {
-        switch (SkillUseColumn(*this)) {
-        case USECOLUMN_COUNTED:
-            font.Draw(surface, x + 150, y, UsesText(usesLeft, m_bUseCountInfinite).c_str());
-            font.Draw(surface, x + 167, y + 3, "/");
-            font.Draw(surface, x + 174, y + 6, UsesText(m_nUseCount, m_bUseCountInfinite).c_str());
-            break;
-        case USECOLUMN_SP: font.Printf(surface, x + 148, y, "%3d", GetSpCost()); break;
-        default: break;
-        }
-    }
-    const std::string price = PriceText(*this, group, priceMode);
-    if (!price.empty()) font.Draw(surface, x + 208, y, price.c_str());
+    DrawRowTexts(surface, x, y, *this, group, greyKind, SkillRowTexts(*this, group, showUses, usesLeft, priceMode));
 }
 
 void cSkill::DrawRowNoPrice(SD* surface, int x, int y, int group, int greyKind, int showUses, int usesLeft) const
@@ -97,12 +89,8 @@ void cHasSkill::DrawStockRow(SD* surface, int x, int y, int greyKind, int showUs
                              int priceMode) const
 {
     if (m_nSkill == 0) return;
-    const cSkill& skill = SkillIn(m_nGroup, m_nSkill);
-    skill.DrawRow(surface, x, y, m_nGroup, greyKind, showUses, skill.m_nUseCount, priceMode);
-    if (!countShown) return;
-    const std::string count = StockCountText(m_nCount, priceMode);
-    if (!count.empty())
-        RowFont(skill.IsGreyedIn(greyKind)).Draw(surface, StockCountX(x, priceMode, showUses), y, count.c_str());
+    DrawRowTexts(surface, x, y, SkillIn(m_nGroup, m_nSkill), m_nGroup, greyKind,
+                 StockRowTexts(*this, showUses, countShown, priceMode));
 }
 
 void cHasSkill::DrawName(SD* surface, int x, int y) const

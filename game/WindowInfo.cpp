@@ -44,7 +44,7 @@ bool WindowSizeFits(int n, const cRect& workArea)
     // The client area alone has to fit: a 1366 x 768 laptop still gets
     // 100 %, and 1920 x 1080 gets 200 %, its frame pulled back to the work
     // area's edge when chosen.
-    return workArea.right >= n * GAME_WIDTH && workArea.bottom >= n * GAME_HEIGHT;
+    return workArea.right - workArea.left >= n * GAME_WIDTH && workArea.bottom - workArea.top >= n * GAME_HEIGHT;
 }
 
 void ClampClientSize(int* width, int* height, const cRect& workArea)
@@ -60,13 +60,13 @@ cRect ResizedWindowRect(int n, int left, int top, int clientWidth, const cRect& 
     const int width = n * GAME_WIDTH;
     const int height = n * GAME_HEIGHT;
     int x = left + clientWidth / 2 - width / 2;
-    if (x < 0)
-        x = 0;
+    if (x < workArea.left)
+        x = workArea.left;
     else if (x + width >= workArea.right)
         x = workArea.right - width;
     int y = top;
-    if (y < 0)
-        y = 0;
+    if (y < workArea.top)
+        y = workArea.top;
     else if (y + height >= workArea.bottom)
         y = workArea.bottom - height;
     cRect rect;

@@ -28,8 +28,9 @@ const int GAME_WIDTH = 640;
 const int GAME_HEIGHT = 480;
 extern const char* const g_WindowSizeLabels[WINDOW_SIZE_ENTRIES];
 
-// Whether the system menu offers size entry n on a work area with these
-// right and bottom edges.
+// Whether the system menu offers size entry n on the work area of the
+// monitor the window is on (which may lie right of, or left of and above,
+// the primary one).
 bool WindowSizeFits(int n, const cRect& workArea);
 // A client size read back from the file, made one the window can have: at
 // least a pixel each way, at most the size of the work area.

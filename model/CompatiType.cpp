@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "model/Database.h"
-#include "model/Globals.h"
-
 cInfl::cInfl()
 {
     cSerial::Init();
@@ -29,9 +26,8 @@ void cCompatiType::Init()
     m_Infl.clear();
 }
 
-void cCompatiType::Normalize()
+void cCompatiType::Normalize(size_t types)
 {
-    const size_t types = g_Database.m_CompatiTypeList.size();
     m_Infl.erase(std::remove_if(m_Infl.begin(), m_Infl.end(),
                                 [types](const auto& infl) { return (size_t)(unsigned)infl.m_nTarget >= types; }),
                  m_Infl.end());
@@ -51,12 +47,10 @@ int cCompatiType::Read(HANDLE file)
 {
     int result = cSerial::Read(file);
     if (g_nFileVersion <= 340) m_bCategSymbol = 1;
-    Normalize();
     return result;
 }
 
-int cCompatiType::Write(HANDLE file)
+void NormalizeCompatiTypes(VECTOR_CLASS<cCompatiType>* types)
 {
-    Normalize();
-    return cSerial::Write(file);
+    for (cCompatiType& type : *types) type.Normalize(types->size());
 }

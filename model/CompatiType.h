@@ -41,8 +41,13 @@ public:
 
     cCompatiType() { Init(); }
     void Init();
-    void Normalize();
+    // Drops every influence aimed at no type of a list of `types` types.
+    void Normalize(size_t types);
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
     int Read(HANDLE file) override;
-    int Write(HANDLE file) override;
 };
+
+// Every type's influences against the list the type belongs to: a type read
+// or written alone cannot know how many types its list holds, so the list's
+// reader and writer fit them.
+void NormalizeCompatiTypes(VECTOR_CLASS<cCompatiType>* types);

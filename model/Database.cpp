@@ -64,6 +64,7 @@ int SaveList(VECTOR_CLASS<T>* list, const char* path, int bUpgrade)
 int cDatabase::LoadFiles()
 {
     if (!LoadListFile(&m_CompatiTypeList, COMPATITYPE_FILE_PATH)) return 0;
+    NormalizeCompatiTypes(&m_CompatiTypeList);
     if (!LoadListFile(&m_PtValList, PARTYVAL_FILE_PATH)) return 0;
     if (!LoadListFile(&m_CharaAnimList, CHARAANIM_FILE_PATH)) return 0;
     if (!LoadListFile(&m_EffectAnimList, EFFECTANIM_FILE_PATH)) return 0;
@@ -73,7 +74,6 @@ int cDatabase::LoadFiles()
     if (!LoadListFile(&m_BgmList, BGM_FILE_PATH)) return 0;
     // Help entries came with 212; an older project keeps what the list holds.
     if (g_nFileVersion >= 212 && !LoadListFile(&m_HelpList, HELP_FILE_PATH)) return 0;
-    ClampSkillClasses();
     return 1;
 }
 
@@ -81,6 +81,7 @@ int cDatabase::LoadFiles()
 int cDatabase::SaveFiles(int bUpgrade)
 {
     ClampSkillClasses();
+    NormalizeCompatiTypes(&m_CompatiTypeList);
     int ok = 1;
     ok &= SaveList(&m_CompatiTypeList, COMPATITYPE_FILE_PATH, bUpgrade);
     ok &= SaveList(&m_PtValList, PARTYVAL_FILE_PATH, bUpgrade);

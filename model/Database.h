@@ -28,8 +28,9 @@ public:
     // Every list back to its default entries: two each, one help entry.
     void Clear();
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
-    // Keeps every skill's learning class inside the class list, which is
-    // loaded after the skill groups.
+    // Keeps every skill's learning class inside the class list. The load runs
+    // it once both lists are read (the class list comes after the skill
+    // groups), a save before the files are written.
     void ClampSkillClasses();
     // The nine list files; "Help.dat" only when "Bgm.dat" is 212 or newer.
     // 1 on success; 0 after the message for the first file that failed (the

@@ -30,7 +30,9 @@ void cFriend::Init()
 {
     cSerial::Init();
     cChara::Init();
-    Normalize();
+    // Friends made while the friend table is read must not take their arena
+    // bytes from the arena list held before; a write fits them.
+    NormalizeButArenas();
     m_bEnemy = 0;
     m_bRandomName = 1;
     m_bRandomGrowth = 1;
@@ -43,11 +45,21 @@ void cFriend::Init()
 
 void cFriend::Normalize()
 {
+    NormalizeButArenas();
+    FitArenas();
+}
+
+void cFriend::NormalizeButArenas()
+{
     cChara::Normalize();
 #ifdef QV_GAME
     if (!g_bReadingSaveHeaders) FitSlotSkills();
 #endif
     ApplySkillBonuses();
+}
+
+void cFriend::FitArenas()
+{
     if (!g_ArenaList.empty() && m_nClass != 0) m_ArenaList.Resize(g_ArenaList.Count());
 }
 
@@ -59,7 +71,7 @@ int cFriend::Read(HANDLE file)
         if (g_nFileVersion < 214 && m_bRandomSkill) m_bRandomSense = 1;
         if (g_nFileVersion < 232) m_nGenVersion = 0;
     }
-    Normalize();
+    NormalizeButArenas();
 #ifdef QV_GAME
     // A rule of the running test play, applied as the game reads its
     // characters (the database and the saved party): the editor never

@@ -23,11 +23,20 @@ public:
     int Read(HANDLE file) override;
     int Write(HANDLE file) override;
     void Init() override;
+    // Fits the friend to the project's lists, its arena bytes included.
     void Normalize();
+    // One arena byte per arena of the arena list. The friend table is read
+    // before the arena list, so its read leaves the bytes as stored and the
+    // load fits them once the arenas are in.
+    void FitArenas();
 #ifdef QV_GAME
     void SelectAttackSkill() override;
+#endif
 
 private:
+    // Normalize without the arena bytes.
+    void NormalizeButArenas();
+#ifdef QV_GAME
     void FitSlotSkills();
 #endif
 };

@@ -56,6 +56,18 @@ void SetKeyColour()
 
 int ReadDatabaseLists(const char*) { return g_Database.LoadFiles(); }
 
+// The steps that fit one list to another read after it, run once both are
+// in: a record's own read sees only the lists read before its file.
+
+// The skills' learning classes, once the classes are in.
+void FitSkillClasses() { g_Database.ClampSkillClasses(); }
+
+// The friends' arena bytes, once the arenas are in.
+void FitFriendArenas()
+{
+    for (cFriend& chara : g_FriendList) chara.FitArenas();
+}
+
 #ifdef QV_GAME
 // The game addresses its records by position.
 template <class T, VECTOR_CLASS<T>* LIST, int T::*NUMBER> void NumberByPosition()
@@ -82,11 +94,16 @@ void PrepareFriends()
     g_bFriendsLoaded = 1;
 }
 
+void PrepareClasses()
+{
+    NumberByPosition<cClass, &g_ClassList, &cClass::m_nId>();
+    FitSkillClasses();
+}
+
 void PrepareArenas()
 {
     NumberByPosition<cArena, &g_ArenaList, &cArena::m_nNo>();
-    for (cFriend& chara : g_FriendList)
-        if (chara.m_nClass != 0) chara.m_ArenaList.resize(g_ArenaList.size(), 0);
+    FitFriendArenas();
 }
 #endif
 
@@ -189,15 +206,14 @@ const PROJECT_FILE kProjectFiles[] = {
     {SKILL_FILE_PATH, ReadList<cSkillList, &g_SkillGroupList>,
         {ONFAIL_STOP, nullptr, NumberSkills},                  {ONFAIL_STOP, nullptr, NumberSkills}},
     {CLASS_FILE_PATH, ReadList<cClass, &g_ClassList>,
-        {ONFAIL_STOP},                                         {ONFAIL_STOP, nullptr,
-                                                                GAME_ONLY(NumberByPosition<cClass, &g_ClassList, &cClass::m_nId>)}},
+        {ONFAIL_STOP, nullptr, FitSkillClasses},               {ONFAIL_STOP, nullptr, GAME_ONLY(PrepareClasses)}},
     {FRIEND_FILE_PATH, ReadList<cFriend, &g_FriendList>,
         {ONFAIL_STOP},                                         {ONFAIL_STOP, nullptr, GAME_ONLY(PrepareFriends)}},
     {ENEMY_FILE_PATH, ReadList<cEnemy, &g_EnemyList>,
         {ONFAIL_STOP},                                         {ONFAIL_STOP, nullptr,
                                                                 GAME_ONLY(PrepareCharacters<cEnemy, &g_EnemyList>)}},
     {ARENA_FILE_PATH, ReadList<cArena, &g_ArenaList>,
-        {ONFAIL_STOP, OneArenaBefore421},                      {ONFAIL_STOP, nullptr, GAME_ONLY(PrepareArenas)}},
+        {ONFAIL_STOP, OneArenaBefore421, FitFriendArenas},     {ONFAIL_STOP, nullptr, GAME_ONLY(PrepareArenas)}},
     {nullptr, EDITOR_ONLY(ReadDefaultStage),
         {ONFAIL_GO_ON},                                        {ONFAIL_SKIP}},
     {MOVEAI_TEMPLATE_FILE_PATH, EDITOR_ONLY(ReadList<cMoveAITemplate, &g_MoveAITemplates>),
@@ -273,6 +289,20 @@ int UpgradeDatabaseFiles()
     return ok;
 }
 
+int SaveDatabaseFiles()
+{
+    int ok = g_Database.SaveFiles(0);
+    ok &= SaveListFile(&g_ClassList, CLASS_FILE_PATH);
+    ok &= SaveListFile(&g_FriendList, FRIEND_FILE_PATH);
+    ok &= SaveListFile(&g_EnemyList, ENEMY_FILE_PATH);
+    ok &= SaveListFile(&g_ArenaList, ARENA_FILE_PATH);
+    ok &= SaveListFile(&g_LandList, LAND_FILE_PATH);
+    ok &= SaveListFile(&g_SkillGroupList, SKILL_FILE_PATH);
+    ok &= g_System.SaveFile(0);
+    ok &= SaveRecordFile(&g_WorldMap, WORLDMAP_FILE_PATH);
+    return ok;
+}
+
 int LoadStageFile(const char* path)
 {
     if (!path || !*path) {
@@ -309,5 +339,10 @@ int LoadGameRecord(cSerial* record, const char* path)
     return LoadRecordFile(record, path, ReportGameLoadFailure) ? 1 : 0;
 }
 
-int LoadGameDatabaseFiles() { return LoadProjectFiles(); }
+int LoadGameDatabaseFiles()
+{
+    // The friend table read anew is not rebuilt from the one it replaces.
+    g_bFriendsLoaded = 0;
+    return LoadProjectFiles();
+}
 #endif

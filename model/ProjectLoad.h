@@ -8,13 +8,19 @@
 #ifndef QV_GAME
 // The start-up load of every project file in a fixed order; 1 when all were
 // read, 0 at the first failure after its message (g_bNewerFile tells a file
-// too new from a missing one). The editor passes its picture step
+// too new from a missing one). A list that names entries of a list read
+// after it is fitted to that list once it is in (the skills' learning
+// classes, the friends' arena bytes). The editor passes its picture step
 // (LoadEditorImages), which runs after the files. Ends with
 // UpgradeDatabaseFiles.
 int LoadDatabase(int (*loadImages)() = nullptr);
 // Rewrites the database files an older release wrote. 0 when a file could
 // not be written (the author was told; the old file stays).
 int UpgradeDatabaseFiles();
+// Every database file from memory, as the database sheet saves them. A file
+// that cannot be written is reported and keeps its old contents; the others
+// are written all the same. 1 when every file was written.
+int SaveDatabaseFiles();
 // g_Stage from a stage file; 1 on success, and the stage editor's state
 // names it as the open stage. An empty path leaves the stage alone, a file
 // that cannot be read puts the default stage in place; no stage is open
@@ -35,7 +41,8 @@ void ReportGameLoadFailure(const char* path);
 // The database files after the system settings and "System.ini": the
 // editor's table of project files as the game reads it, GValInfo (failure
 // not looked at), Land, Skill, Class, Friend, Enemy, Arena, WorldMap,
-// StartEvent. Skill groups and skills are numbered by position. 0 after the
-// failure's box.
+// StartEvent. Skill groups and skills are numbered by position; the skills'
+// learning classes are fitted once the classes are read, the friends' arena
+// bytes once the arenas are. 0 after the failure's box.
 int LoadGameDatabaseFiles();
 #endif

@@ -85,6 +85,20 @@ class Canvas:
                     self.fill(x + (i % 3) * scale, y + (i // 3) * scale, scale, scale, color)
             x += 4 * scale
 
+    def outlined_text(self, x, y, text, color, outline, scale=1):
+        """The text over a one-pixel rim of the outline colour."""
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                if dx or dy:
+                    self.text(x + dx, y + dy, text, outline, scale)
+        self.text(x, y, text, color, scale)
+
+    def octagon(self, x, y, size, cut, color):
+        """A square of the size with its corners cut off by `cut` pixels."""
+        for dy in range(size):
+            inset = max(0, cut - dy, cut - (size - 1 - dy))
+            self.fill(x + inset, y + dy, size - 2 * inset, 1, color)
+
     def text_width(self, text, scale):
         return len(text) * 4 * scale - scale
 
@@ -151,26 +165,64 @@ def cell_sheet(width, height, cell_w, cell_h, masked, label, per_row=None, light
     return canvas
 
 
+def held_thing(canvas, x, y, blade, foes):
+    """What a figure holds in its right hand: a blade (a friend's sword, a
+    foe's axe) or a staff with an orb."""
+    if not blade:
+        canvas.fill(x + 38, y + 6, 2, 40, (120, 90, 60))
+        canvas.fill(x + 36, y + 2, 6, 6, (120, 200, 250))
+    elif foes:
+        canvas.fill(x + 38, y + 8, 2, 30, (120, 90, 60))               # axe: haft
+        canvas.fill(x + 40, y + 8, 6, 9, (190, 190, 200))              # and blade
+    else:
+        canvas.fill(x + 38, y + 10, 3, 20, (205, 210, 220))            # sword: blade
+        canvas.fill(x + 35, y + 30, 9, 2, (220, 180, 60))              # guard
+        canvas.fill(x + 38, y + 32, 3, 5, (120, 80, 50))               # grip
+
+
 def character_sheet(sheet, colour_mask):
-    # 20 characters a sheet, one 48-pixel row each, 20 frames a row.
+    """20 characters a sheet, one 48-pixel row each, 20 frames a row; the
+    colour sheet (colour_mask) holds the parts a class's colour turns. The
+    sheets of odd number (pictures 20 to 39, 60 to 79, ...) hold foes: a
+    horned dark helmet over red eyes and a dark cloak over the body, so a
+    foe's class picture shows as one in battle and on the status screen;
+    the others hold plain people. Odd rows hold a blade, even rows a staff,
+    and neighbouring pictures differ in colour, so two pictures of a side
+    are told apart by shape and colour. The figures carry no number: the
+    battle shows the left side's picture mirrored, where a number would
+    read backwards."""
     canvas = Canvas(960, 960, KEY)
+    foes = sheet % 2 == 1
     for r in range(20):
         number = sheet * 20 + r
-        base = hue(number, 20)
+        # A step of 7 in 20 sets neighbours far apart on the wheel, and the
+        # foes' half a turn from the friends' of the same row.
+        base = hue(number * 7 + 10 * foes, 20)
         for f in range(20):
             x, y = f * 48, r * 48
-            if colour_mask:
-                canvas.fill(x + 14, y + 18, 20, 22, (250, 250, 250))
-                continue
             bob = (f % 4 == 1) - (f % 4 == 3)
+            if colour_mask:
+                # The body in its own colour, which the class's colour
+                # shift turns.
+                canvas.fill(x + 12, y + 20 + bob, 24, 18, base)
+                continue
+            if foes:
+                canvas.fill(x + 9, y + 18 + bob, 30, 22, (40, 36, 44))        # cloak
+            held_thing(canvas, x, y + bob, r % 2 == 1, foes)
             canvas.fill(x + 16, y + 6 + bob, 16, 14, (240, 200, 160))   # head
             canvas.fill(x + 12, y + 20 + bob, 24, 18, base)             # body
             canvas.fill(x + 14, y + 38, 8, 8, darker(base))             # legs
             canvas.fill(x + 26, y + 38, 8, 8, darker(base))
-            canvas.fill(x + 19, y + 11 + bob, 2, 2, (20, 20, 20))      # eyes
-            canvas.fill(x + 27, y + 11 + bob, 2, 2, (20, 20, 20))
-            if f == 0:
-                canvas.text(x + 14, y + 23, str(number % 100).rjust(2), (250, 250, 250), 2)
+            eyes = (20, 20, 20)
+            if foes:
+                helmet = (60, 58, 70)
+                canvas.fill(x + 14, y + 3 + bob, 20, 8, helmet)
+                canvas.fill(x + 11, y + 0 + bob, 3, 6, helmet)          # horns
+                canvas.fill(x + 34, y + 0 + bob, 3, 6, helmet)
+                canvas.fill(x + 19, y + 14 + bob, 10, 2, helmet)        # a frown
+                eyes = (230, 30, 30)
+            canvas.fill(x + 19, y + 11 + bob, 2, 2, eyes)               # eyes
+            canvas.fill(x + 27, y + 11 + bob, 2, 2, eyes)
     return canvas
 
 
@@ -183,40 +235,241 @@ FRIEND_MARK = (200, 230, 255)
 FOE_MARK = (16, 16, 16)
 # How far, as a distance in RGB, a mark stays from every ground colour.
 MARK_CLEARANCE = 100
+# The marks drawn over the ground: a pale line beside a near-black one, so
+# one of the two stands out on every ground, the chips' white numbers too.
+# The pale tints stay below the white of the menus' arrow as well.
+MARK_DARK = (16, 16, 16)
+MOVE_MARKS = ((170, 210, 255), (200, 228, 255))    # two frames, blinking
+ATTACK_MARKS = ((255, 175, 205), (255, 205, 225))
+CURSOR_MARK = (250, 220, 80)
+CHOSEN_MARK = (170, 170, 170)
+TARGET_MARK = (255, 120, 120)
+# Damage digits in battle, drawn over the land's chips: each style's colour
+# inside a near-black rim.
+DIGIT_RIM = (16, 16, 16)
+DIGIT_STYLES = (("miss", (200, 200, 200)), ("hit", (255, 150, 90)), ("critical", (255, 225, 60)),
+                ("recovery", (110, 250, 130)))
+DIGIT_MARKS = [("%s digits" % style, (color, DIGIT_RIM)) for style, color in DIGIT_STYLES]
 
 
 def map_chara_sheet():
     """Map units in 32 x 32 cells: column = enemy flag + 2 x (picture / 20),
     row = picture mod 20. Both sides of a picture share its colour and
-    number; a friend wears a pale blue border with a flag on top, a foe a black
-    border with two horns, so the sides are told apart on the map."""
+    number; their shape and fill differ, so the sides are told apart on the
+    map: a friend is a square of the colour in a pale blue border with a
+    flag on top, a foe a near-black octagon ringed in the colour, with two
+    horns."""
     canvas = Canvas(512, 640, KEY)
     for r in range(20):
         for c in range(16):
             n = (c // 2) * 20 + r
-            foe = c % 2 == 1
             x, y = c * 32, r * 32
-            side = FOE_MARK if foe else FRIEND_MARK
-            canvas.fill(x + 4, y + 4, 24, 24, hue(n, 24, 0.8))
-            canvas.frame(x + 4, y + 4, 24, 24, side, 2)
-            if foe:
-                canvas.fill(x + 4, y + 1, 5, 3, side)
-                canvas.fill(x + 23, y + 1, 5, 3, side)
+            color = hue(n, 24, 0.8)
+            if c % 2 == 1:
+                canvas.octagon(x + 3, y + 4, 26, 7, FOE_MARK)
+                canvas.octagon(x + 5, y + 6, 22, 6, color)
+                canvas.octagon(x + 7, y + 8, 18, 5, FOE_MARK)
+                for step in range(4):
+                    canvas.fill(x + 5 + step // 2, y + step, 3, 1, FOE_MARK)
+                    canvas.fill(x + 24 - step // 2, y + step, 3, 1, FOE_MARK)
             else:
-                canvas.fill(x + 12, y + 1, 8, 3, side)
+                canvas.fill(x + 4, y + 4, 24, 24, color)
+                canvas.frame(x + 4, y + 4, 24, 24, FRIEND_MARK, 2)
+                canvas.fill(x + 12, y + 1, 8, 3, FRIEND_MARK)
             canvas.centred_text(x, y, 32, 32, str(n), LABEL, 2)
     return canvas
 
 
+def ground_colours(ground, labels):
+    colours = {bytes(ground.pixels[i:i + 3]) for i in range(0, len(ground.pixels), 3)}
+    return colours if labels else colours - {bytes(LABEL)}
+
+
+def check_clear_of(colours, name, parts):
+    """Fails when on some ground colour no colour of the mark stands out."""
+    for ground in colours:
+        if max(math.dist(ground, part) for part in parts) < MARK_CLEARANCE:
+            raise SystemExit("make-assets.py: no colour of the %s %s stands out on the ground colour %s"
+                             % (name, " ".join(str(p) for p in parts), tuple(ground)))
+
+
 def check_marks_clear_of(ground):
-    """Fails when a side's mark comes near a colour the ground chips show.
-    The chips' numbers are left out: a unit's body covers them."""
-    colours = {bytes(ground.pixels[i:i + 3]) for i in range(0, len(ground.pixels), 3)} - {bytes(LABEL)}
-    for name, mark in (("friend", FRIEND_MARK), ("foe", FOE_MARK)):
-        near = min(colours, key=lambda c: math.dist(c, mark))
-        if math.dist(near, mark) < MARK_CLEARANCE:
-            raise SystemExit("make-assets.py: the %s mark %s is too near the ground colour %s"
-                             % (name, mark, tuple(near)))
+    """Fails when a mark drawn over the ground chips comes near a colour they
+    show. The side marks leave out the chips' numbers, which a unit's body
+    covers; the marks over the ground and the battle's damage digits, drawn
+    over the land's chips, stand out on the numbers too."""
+    for name, mark in (("friend mark", FRIEND_MARK), ("foe mark", FOE_MARK)):
+        check_clear_of(ground_colours(ground, False), name, (mark,))
+    everything = ground_colours(ground, True)
+    marks = [("move mark", (tint, MARK_DARK)) for tint in MOVE_MARKS]
+    marks += [("attack mark", (tint, MARK_DARK)) for tint in ATTACK_MARKS]
+    marks += [("cursor", (CURSOR_MARK, MARK_DARK)), ("chosen cell mark", (CHOSEN_MARK, MARK_DARK)),
+              ("target cursor", (TARGET_MARK, MARK_DARK))]
+    marks += DIGIT_MARKS
+    for name, parts in marks:
+        check_clear_of(everything, name, parts)
+
+
+def check_digits_clear_of(back):
+    """Fails when a battle background shows a colour next to which no
+    colour of a damage digit stands out."""
+    for name, parts in DIGIT_MARKS:
+        check_clear_of(ground_colours(back, True), name, parts)
+
+
+def glint(canvas, cx, cy, size, color):
+    """A four-pointed glint around (cx, cy) inside a dark line."""
+    for grow, colour in ((1, MARK_DARK), (0, color)):
+        canvas.fill(cx - 1 - grow, cy - size - grow, 3 + 2 * grow, 2 * (size + grow) + 1, colour)
+        canvas.fill(cx - size - grow, cy - 1 - grow, 2 * (size + grow) + 1, 3 + 2 * grow, colour)
+        canvas.fill(cx - 3 - grow, cy - 3 - grow, 7 + 2 * grow, 7 + 2 * grow, colour)
+
+
+def event_sheet():
+    """Event graphics: columns 64 wide (two 32-pixel frames), rows 32 high,
+    graphic n in the column pair n / 32 and row n mod 32. Graphic 0 is no
+    picture, as the editor shows it: its cells stay transparent, so events
+    that only keep the stage's books show nothing. Graphic 1 is a glint
+    that blinks, for a place the player is meant to search; the others
+    carry their numbers."""
+    canvas = cell_sheet(1024, 1024, 32, 32, True, lambda c, r: (c // 2) * 32 + r)
+    canvas.fill(0, 0, 64, 64, KEY)
+    for frame, size in ((0, 10), (1, 6)):
+        glint(canvas, frame * 32 + 16, 32 + 16, size, (255, 235, 130))
+    return canvas
+
+
+def terrain_cell(canvas, x, y, kind):
+    """A world chip drawn as the land it stands for."""
+    grass, dark_grass = (80, 150, 70), (55, 115, 50)
+    water, foam = (50, 100, 200), (130, 180, 245)
+    base = {"water": water, "bridge": water, "road": (200, 170, 115), "sand": (225, 205, 140),
+            "rock": (135, 128, 120)}.get(kind, grass)
+    canvas.fill(x, y, 32, 32, base)
+    if kind in ("grass", "mountain", "forest", "village"):
+        for tx, ty in ((5, 6), (20, 4), (12, 15), (26, 19), (4, 25), (17, 27)):
+            canvas.fill(x + tx, y + ty, 1, 3, dark_grass)
+            canvas.fill(x + tx + 2, y + ty, 1, 3, dark_grass)
+    if kind == "road":
+        for tx, ty in ((6, 7), (22, 10), (13, 21), (25, 26), (4, 17)):
+            canvas.fill(x + tx, y + ty, 2, 2, (160, 130, 85))
+    if kind in ("water", "bridge"):
+        for tx, ty in ((3, 6), (17, 12), (6, 20), (20, 26)):
+            canvas.fill(x + tx, y + ty, 8, 1, foam)
+            canvas.fill(x + tx + 2, y + ty - 1, 4, 1, foam)
+    if kind == "bridge":
+        canvas.fill(x, y + 8, 32, 16, (160, 115, 65))
+        for tx in range(3, 32, 5):
+            canvas.fill(x + tx, y + 8, 1, 16, (110, 75, 40))
+        canvas.fill(x, y + 7, 32, 2, (90, 60, 30))
+        canvas.fill(x, y + 23, 32, 2, (90, 60, 30))
+    if kind == "mountain":
+        for row in range(22):
+            half = row * 14 // 21
+            canvas.fill(x + 16 - half, y + 5 + row, 2 * half + 1, 1, (125, 105, 85) if row > 6 else (240, 240, 245))
+    if kind == "forest":
+        for tx, ty in ((4, 4), (17, 2), (10, 16), (22, 17)):
+            for row in range(10):
+                half = row * 5 // 9
+                canvas.fill(x + tx + 5 - half, y + ty + row, 2 * half + 1, 1, (45, 110, 55))
+            canvas.fill(x + tx + 4, y + ty + 10, 3, 3, (100, 70, 40))
+    if kind == "rock":
+        # Courses of stone blocks over the whole cell: grey everywhere, so
+        # a wall of it reads as one and no grass shows between.
+        crack, light = (95, 90, 85), (170, 165, 158)
+        for ty, joints in ((0, (12, 26)), (11, (5, 19)), (22, (12, 26))):
+            canvas.fill(x, y + ty, 32, 1, crack)
+            canvas.fill(x, y + ty + 1, 32, 1, light)
+            for tx in joints:
+                canvas.fill(x + tx, y + ty + 1, 1, 10 if ty < 22 else 9, crack)
+    if kind == "village":
+        for tx, ty in ((3, 5), (17, 15)):
+            canvas.fill(x + tx, y + ty + 6, 12, 8, (225, 205, 165))
+            for row in range(6):
+                canvas.fill(x + tx + 5 - row, y + ty + row, 2 + 2 * row, 1, (185, 60, 50))
+            canvas.fill(x + tx + 5, y + ty + 10, 3, 4, (90, 60, 40))
+
+
+# The world chips drawn as land, in this order from chip 0; the others
+# carry their numbers.
+WORLD_TERRAIN = ("grass", "road", "water", "mountain", "forest", "bridge", "village", "sand")
+
+
+# The stage chips drawn as land, from chip 248 (the last row of the sheet)
+# on, for the sample game's lands; the other chips keep their numbers, by
+# which an author tells them apart.
+STAGE_TERRAIN_FIRST = 248
+STAGE_TERRAIN = ("grass", "forest", "rock")
+
+
+def map_chip_sheet():
+    canvas = cell_sheet(256, 1024, 32, 32, False, lambda c, r: r * 8 + c)
+    for i, kind in enumerate(STAGE_TERRAIN):
+        n = STAGE_TERRAIN_FIRST + i
+        terrain_cell(canvas, (n % 8) * 32, (n // 8) * 32, kind)
+    return canvas
+
+
+def world_chip_sheet():
+    canvas = cell_sheet(256, 256, 32, 32, False, lambda c, r: r * 8 + c)
+    for n, kind in enumerate(WORLD_TERRAIN):
+        terrain_cell(canvas, (n % 8) * 32, (n // 8) * 32, kind)
+    return canvas
+
+
+def world_event_sheet():
+    """World events: row = graphic, column 0 open, column 1 cleared. Graphic
+    0 is a fort, its flag red while the stage is open and blue once it is
+    cleared; the others carry their numbers."""
+    canvas = cell_sheet(64, 1024, 32, 32, True, lambda c, r: r, light=0.9)
+    canvas.fill(0, 0, 64, 32, KEY)
+    for column, flag in ((0, (220, 40, 40)), (1, (60, 110, 230))):
+        x = column * 32
+        stone, shade = (165, 160, 170), (95, 90, 105)
+        canvas.fill(x + 4, 14, 24, 16, stone)
+        for bx in range(4, 28, 6):
+            canvas.fill(x + bx, 11, 4, 3, stone)
+        canvas.frame(x + 4, 14, 24, 16, shade)
+        canvas.fill(x + 13, 21, 6, 9, (50, 40, 40))
+        canvas.fill(x + 15, 2, 1, 9, shade)
+        canvas.fill(x + 16, 2, 8, 5, flag)
+    return canvas
+
+
+# The symbols drawn as icons, which the sample game's skill categories name;
+# the others carry their numbers, and symbol 0 is no symbol: a new
+# project's category names it, and the battle draws no mark for 0.
+SYMBOL_SWORD, SYMBOL_SPARK, SYMBOL_POTION = 2, 3, 4
+
+
+def outlined_points(canvas, x, y, points, color):
+    """Pixels of the colour, each inside a dark rim."""
+    for px, py in points:
+        canvas.fill(x + px - 1, y + py - 1, 3, 3, MARK_DARK)
+    for px, py in points:
+        canvas.fill(x + px, y + py, 1, 1, color)
+
+
+def symbol_sheet():
+    canvas = cell_sheet(512, 256, 16, 16, True, lambda c, r: r * 32 + c)
+    canvas.fill(0, 0, 16 * (SYMBOL_POTION + 1), 16, KEY)
+    # A sword from the lower left to the upper right.
+    x = SYMBOL_SWORD * 16
+    outlined_points(canvas, x, 0, [(5 + i, 10 - i) for i in range(9)] + [(6 + i, 10 - i) for i in range(8)],
+                    (215, 220, 230))
+    outlined_points(canvas, x, 0, [(2, 8), (3, 9), (4, 10), (5, 11), (6, 12)], (220, 180, 60))
+    outlined_points(canvas, x, 0, [(3, 12), (2, 13)], (130, 85, 50))
+    # A spark of magic.
+    glint(canvas, SYMBOL_SPARK * 16 + 8, 8, 6, (170, 150, 255))
+    # A potion: a corked flask.
+    x = SYMBOL_POTION * 16
+    canvas.fill(x + 5, 1, 6, 4, MARK_DARK)
+    canvas.fill(x + 2, 5, 12, 10, MARK_DARK)
+    canvas.fill(x + 6, 2, 4, 2, (150, 100, 60))
+    canvas.fill(x + 6, 4, 4, 2, (150, 200, 240))
+    canvas.fill(x + 3, 6, 10, 8, (70, 170, 90))
+    canvas.fill(x + 4, 7, 2, 3, (170, 235, 180))
+    return canvas
 
 
 def effect_sheet(sheet):
@@ -242,6 +495,87 @@ def screen(title, color, width=640, height=480):
     return canvas
 
 
+def blend(a, b, t):
+    return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
+
+
+def gradient(canvas, y0, y1, top, bottom):
+    """Rows y0 to y1 (not included) shading from the top colour to the bottom one."""
+    for y in range(y0, y1):
+        canvas.fill(0, y, canvas.width, 1, blend(top, bottom, (y - y0) / float(max(1, y1 - y0 - 1))))
+
+
+def ridge(canvas, base, height, waves, color, seed):
+    """Land from a wavy line down to the bottom: hills or mountains."""
+    for x in range(canvas.width):
+        top = base - height * sum(math.sin(x / float(w) + seed * (i + 1)) for i, w in enumerate(waves)) / len(waves)
+        canvas.fill(x, int(top), 1, canvas.height - int(top), color)
+
+
+def scatter(count, width, height, seed):
+    """Points the same on every run (a small linear congruential walk)."""
+    state = seed
+    for _ in range(count):
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        x = state % width
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        yield x, state % height
+
+
+# Backgrounds of their own for the sample game: a sky over a meadow for its
+# battles, and a quiet night for the preparation menu, the stage's edge and
+# the world map's. No colour of either is near the white of the menus'
+# arrow, which the play tests look for, nor is anything written on them.
+def field_back():
+    canvas = Canvas(640, 480)
+    gradient(canvas, 0, 240, (95, 150, 215), (185, 210, 232))
+    for cx, cy, w in ((110, 60, 90), (420, 95, 120), (560, 40, 70)):
+        for i in range(3):
+            canvas.fill(cx + i * w // 4 - w // 3, cy - 6 * (i % 2), w // 2, 14, (228, 234, 238))
+    ridge(canvas, 215, 18, (70, 41), (120, 150, 160), 1)
+    ridge(canvas, 240, 10, (53, 29), (95, 140, 110), 2)
+    gradient(canvas, 250, 480, (110, 170, 85), (70, 130, 60))
+    for x, y in scatter(900, 640, 230, 7):
+        canvas.fill(x, 250 + y, 1, 2 + y // 60, (60, 115, 50))
+    return canvas
+
+
+def night_back():
+    canvas = Canvas(640, 480)
+    gradient(canvas, 0, 480, (14, 18, 42), (40, 36, 72))
+    for x, y in scatter(90, 640, 330, 11):
+        canvas.fill(x, y, 1, 1, (105, 110, 150))
+    ridge(canvas, 430, 22, (90, 47), (22, 26, 44), 3)
+    return canvas
+
+
+def title_back():
+    """The title: a fort on a hill at dusk under mountains, no word on it
+    (the window's caption carries the game's name)."""
+    canvas = Canvas(640, 480)
+    gradient(canvas, 0, 300, (60, 80, 150), (225, 165, 120))
+    for dy in range(-22, 23):
+        half = int(math.sqrt(22 * 22 - dy * dy))
+        canvas.fill(492 - half, 172 + dy, 2 * half + 1, 1, (235, 205, 140))      # the sun
+    ridge(canvas, 250, 45, (60, 37), (95, 85, 120), 4)
+    ridge(canvas, 300, 25, (110, 43), (70, 95, 80), 5)
+    for x in range(20, 340):
+        top = 262 + int(70 * ((x - 180) / 160.0) ** 2)
+        canvas.fill(x, top, 1, 480 - top, (70, 95, 80))                           # the fort's hill
+    gradient(canvas, 330, 480, (75, 120, 65), (45, 85, 40))
+    stone, shade = (150, 145, 160), (95, 90, 105)
+    canvas.fill(120, 190, 120, 80, stone)
+    canvas.fill(100, 160, 36, 110, stone)
+    canvas.fill(224, 160, 36, 110, stone)
+    for x in range(100, 260, 12):
+        canvas.fill(x, 180 if 136 <= x < 224 else 150, 7, 10, stone)
+    canvas.fill(162, 225, 36, 45, (50, 40, 45))
+    canvas.frame(120, 190, 120, 80, shade)
+    canvas.fill(117, 110, 2, 50, shade)
+    canvas.fill(119, 110, 24, 14, (200, 50, 50))
+    return canvas
+
+
 def strip_sheet(width, strips, strip_h, color, labels):
     canvas = Canvas(width, strips * strip_h, KEY)
     for i in range(strips):
@@ -264,16 +598,20 @@ def accessory():
     white, grey, gold = (250, 250, 250), (160, 160, 160), (250, 220, 80)
     canvas.fill(66, 3, 10, 10, white)                      # menu arrow (64, 0)
     canvas.fill(82, 3, 10, 10, grey)                       # arrow of the menu waiting below (80, 0)
-    canvas.frame(0, 32, 32, 32, gold, 2)                   # map and grid cursor (0, 32)
-    canvas.frame(32, 32, 32, 32, grey, 2)                  # cell already chosen (32, 32)
+    # Marks over the ground, each a tinted frame inside a near-black line.
+    for (x, y), color in (((0, 32), CURSOR_MARK),         # map and grid cursor (0, 32)
+                          ((32, 32), CHOSEN_MARK),        # cell already chosen (32, 32)
+                          ((0, 96), TARGET_MARK)):        # target cursor (0, 96)
+        canvas.frame(x, y, 32, 32, MARK_DARK)
+        canvas.frame(x + 1, y + 1, 30, 30, color, 2)
     # Move and attack marks, two frames each (y 64), drawn over the units:
     # a border and a lattice of dots, so that the unit shows between them.
-    for i, color in enumerate([(80, 140, 250), (110, 170, 250), (250, 90, 80), (250, 130, 110)]):
+    for i, color in enumerate(MOVE_MARKS + ATTACK_MARKS):
+        canvas.frame(32 * i + 1, 65, 30, 30, MARK_DARK)
         canvas.frame(32 * i + 2, 66, 28, 28, color, 2)
         for dy in range(4, 29, 4):
             for dx in range(4, 29, 4):
                 canvas.fill(32 * i + dx, 64 + dy, 1, 1, color)
-    canvas.frame(0, 96, 32, 32, (250, 80, 80), 3)          # target cursor (0, 96)
     canvas.fill(64, 16, 16, 16, gold)                      # leader mark (64, 16)
     canvas.text(68, 21, "L", (120, 60, 0))
     canvas.fill(82, 18, 12, 12, (120, 200, 250))           # class flag mark (80, 16)
@@ -316,31 +654,29 @@ def time_gauge():
 
 def number_sheet():
     """Damage digits in 16 x 32 cells: the miss mark in row 0, then a row of
-    0-9 per style (hit, critical, recovery)."""
+    0-9 per style (hit, critical, recovery), each inside a dark rim."""
     canvas = Canvas(160, 128, KEY)
-    canvas.text(1, 10, "MISS", (200, 200, 200), 3)
-    for style, color in ((1, (250, 250, 250)), (2, (250, 200, 60)), (3, (100, 250, 120))):
+    canvas.outlined_text(2, 10, "MISS", DIGIT_STYLES[0][1], DIGIT_RIM, 3)
+    for style, (_, color) in enumerate(DIGIT_STYLES[1:], 1):
         for d in range(10):
-            canvas.centred_text(d * 16, style * 32, 16, 32, str(d), color, 3)
+            canvas.outlined_text(d * 16 + 3, style * 32 + 8, str(d), color, DIGIT_RIM, 3)
     return canvas
 
 
 def pictures():
     out = {}
     # Map chips: 8 columns of 32 x 32 cells, chips 0 to 255.
-    out["image/MapChip.png"] = cell_sheet(256, 1024, 32, 32, False, lambda c, r: r * 8 + c)
+    out["image/MapChip.png"] = map_chip_sheet()
     out["image/MapChara.png"] = map_chara_sheet()
     check_marks_clear_of(out["image/MapChip.png"])
     for k in range(8):
         out["image/Character%d.png" % (k + 1)] = character_sheet(k, False)
         out["image/Character%d_color.png" % (k + 1)] = character_sheet(k, True)
-    # Event graphics: columns 64 wide (two 32-pixel frames), rows 32 high.
-    out["image/Event.png"] = cell_sheet(1024, 1024, 32, 32, True, lambda c, r: (c // 2) * 32 + r)
+    out["image/Event.png"] = event_sheet()
     out["image/WorldBack.png"] = screen("WORLD", (40, 90, 60))
-    out["image/WorldMapChip.png"] = cell_sheet(256, 256, 32, 32, False, lambda c, r: r * 8 + c)
-    # World events: row = graphic, column 0 open, column 1 cleared.
-    out["image/WorldEvent.png"] = cell_sheet(64, 1024, 32, 32, True, lambda c, r: r, light=0.9)
-    out["image/Symbol.png"] = cell_sheet(512, 256, 16, 16, True, lambda c, r: r * 32 + c)
+    out["image/WorldMapChip.png"] = world_chip_sheet()
+    out["image/WorldEvent.png"] = world_event_sheet()
+    out["image/Symbol.png"] = symbol_sheet()
     for k in range(8):
         out["image/Effect%d.png" % (k + 1)] = effect_sheet(k)
     out["image/Accessory.png"] = accessory()
@@ -353,13 +689,17 @@ def pictures():
     out["image/Back_Battle.png"] = screen("BATTLE", (110, 50, 40))
     out["image/Loading.png"] = screen("LOADING", (20, 20, 40))
     out["image/Window.png"] = screen("", (40, 60, 140))
-    out["image/Title.png"] = screen("TITLE", (90, 30, 60))
+    out["image/Title.png"] = title_back()
     out["image/GameMode.png"] = strip_sheet(192, 4, 32, (90, 120, 200), ["NEW", "LOAD", "OPTION", "EXIT"])
     out["image/Time.png"] = time_gauge()
     out["image/Number.png"] = number_sheet()
     out["image/Number_b.png"] = digit_sheet(160, 32, (120, 200, 250))
     out["image/Word.png"] = strip_sheet(320, 2, 128, (200, 60, 60), ["CLEAR", "OVER"])
     out["image/back/Back_Grass.png"] = screen("GRASS", (60, 130, 50))
+    out["image/back/Back_Field.png"] = field_back()
+    out["image/back/Back_Night.png"] = night_back()
+    # The battle's damage digits stand over its backgrounds as well.
+    check_digits_clear_of(out["image/back/Back_Field.png"])
     # Toolbar buttons of the editor, 16 x 15 each.
     for name, labels in (("ToolBar_Palette", "MEV"), ("ToolBar_TestPlay", "T"),
                          ("ToolBar_Pen", "PLRF"), ("ToolBar_WorldPalette", "ME")):

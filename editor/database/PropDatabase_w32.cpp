@@ -16,6 +16,7 @@
 #include "model/Friend.h"
 #include "model/Globals.h"
 #include "model/Land.h"
+#include "model/ProjectLoad.h"
 #include "model/ProjectPaths.h"
 #include "model/SkillList.h"
 #include "model/Stage.h"
@@ -143,17 +144,7 @@ int PROP_DATABASE::Save()
     // the main window can draw it before the sheet has closed.
     if (g_StageEditState.m_bStageOpen) g_Stage.Normalize();
 
-    // A file that cannot be written is reported and keeps its old contents;
-    // the others are written all the same.
-    g_Database.SaveFiles(0);
-    SaveListFile(&g_ClassList, CLASS_FILE_PATH);
-    SaveListFile(&g_FriendList, FRIEND_FILE_PATH);
-    SaveListFile(&g_EnemyList, ENEMY_FILE_PATH);
-    SaveListFile(&g_ArenaList, ARENA_FILE_PATH);
-    SaveListFile(&g_LandList, LAND_FILE_PATH);
-    SaveListFile(&g_SkillGroupList, SKILL_FILE_PATH);
-    g_System.SaveFile(0);
-    return SaveRecordFile(&g_WorldMap, WORLDMAP_FILE_PATH);
+    return SaveDatabaseFiles();
 }
 
 void PROP_DATABASE::OnIdle(int advance)

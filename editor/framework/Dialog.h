@@ -82,10 +82,6 @@ extern CTRL_CLASS* (*g_lpfnModalOwnerCtrl)();
 
 class DLG_CLASS;
 
-// Moves a top-level window so that it lies inside the desktop's work area
-// (its left and top edges win when it is larger).
-void KeepInWorkArea(HWND wnd);
-
 // The attach step of each kind of item: most controls attach with their
 // parameter record; check boxes and buttons carry only an id (and a field).
 template <class ITEM> void AttachItemCtrl(DLG_CLASS* dlg, ITEM& item) { item.m_Ctrl.Attach(dlg, item.m_Param); }

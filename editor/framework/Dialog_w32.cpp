@@ -55,20 +55,6 @@ void DLG_CLASS::Init(int resourceId, DLG_CLASS* parent, cWindowList* windowList)
     if (!m_hInstance) m_hInstance = GetModuleHandleA(nullptr);
 }
 
-void KeepInWorkArea(HWND wnd)
-{
-    RECT work = {};
-    if (!wnd || !SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) return;
-    RECT rc = {};
-    GetWindowRect(wnd, &rc);
-    int x = rc.left, y = rc.top;
-    if (x + (rc.right - rc.left) > work.right) x = work.right - (rc.right - rc.left);
-    if (y + (rc.bottom - rc.top) > work.bottom) y = work.bottom - (rc.bottom - rc.top);
-    if (x < work.left) x = work.left;
-    if (y < work.top) y = work.top;
-    if (x != rc.left || y != rc.top) SetWindowPos(wnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 int DLG_CLASS::IsRegistered()
 {
     if (!m_lpWindowList) return 0;

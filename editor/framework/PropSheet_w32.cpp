@@ -224,8 +224,7 @@ int PROP_CLASS::FitPages(HWND sheet)
     }
     RECT need = {0, 0, width, height};
     MapDialogRect(first, &need);
-    RECT work = {};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const cRect work = ReadWorkArea(sheet);
     RECT outer = {};
     for (int round = 0; round < 2; ++round) {
         // The rows of tabs change with the width: a second pass settles

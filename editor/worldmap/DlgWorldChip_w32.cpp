@@ -65,8 +65,7 @@ void DLG_WORLDCHIP::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void DLG_WORLDCHIP::FitToChips()
 {
     const int chips = g_WorldMap.m_WorldChip.Count();
-    RECT work = {};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const cRect work = ReadWorkArea(m_hWnd);
     const int available = (work.bottom - work.top) - (m_nFrameTop + m_nFrameBottom + m_nExtraH);
     int maxHeight = ChipPaletteMaxHeight(chips, available);
     if (maxHeight < WORLD_CELL) maxHeight = WORLD_CELL;
@@ -74,7 +73,7 @@ void DLG_WORLDCHIP::FitToChips()
     if (m_rcInitClient.bottom > maxHeight) m_rcInitClient.bottom = maxHeight;
     if (m_hWnd && m_nAreaH > maxHeight) SetClientSize(kPaletteWidth, maxHeight);
     RECT rc = {};
-    if (m_hWnd && ::GetWindowRect(m_hWnd, &rc) && rc.top < 0) MoveWindow(rc.left, 8);
+    if (m_hWnd && ::GetWindowRect(m_hWnd, &rc) && rc.top < work.top) MoveWindow(rc.left, work.top + 8);
     if (m_VScroll.m_hWnd) {
         m_VScroll.SetRange(0, chips > 0 ? (chips - 1) / WORLD_CHIPS_PER_ROW : 0);
         m_VScroll.SetPage(m_nAreaH / WORLD_CELL);

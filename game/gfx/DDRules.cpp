@@ -1,5 +1,7 @@
 #include "game/gfx/DDRules.h"
 
+#include "common/PictureDecode.h"
+
 int NextPow2(int n)
 {
     if (n <= 0 || (n & (n - 1)) == 0) return n;
@@ -24,7 +26,7 @@ void RoundTextureSize(int* width, int* height, int pow2, int square)
 
 bool IsLoadableImageSize(int width, int height)
 {
-    return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide;
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
 }
 
 int MirrorCellIndex(int j, int cellSize, int extent)

@@ -10,9 +10,9 @@ int NextPow2(int n);
 // two when pow2 is set, then both to the larger side when square is set.
 void RoundTextureSize(int* width, int* height, int pow2, int square);
 
-// The largest side an image file may give; texture arithmetic stays in int.
-const int kMaxImageSide = 65535;
-// Whether a size read from an image header can be loaded.
+// Whether a size read from an image header can be loaded: no side longer
+// than the editor reads (kMaxPictureSide), so a picture the editor refuses
+// is refused here too, before a texture of its size is asked for.
 bool IsLoadableImageSize(int width, int height);
 
 // The column (or row) of the source that column j of a mirrored picture

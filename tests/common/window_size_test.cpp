@@ -160,12 +160,29 @@ TEST(WindowSizeTest, ClampKeepsTheWindowInsideTheWorkArea)
         EXPECT_EQ(c.wantX, x);
         EXPECT_EQ(c.wantY, y);
     }
-    // the work area's left and top edges are not used
-    work.Set(100, 50, 1920, 1040);
-    int x = 10, y = 10;
-    ClampToWorkArea(&x, &y, 300, 200, work);
-    EXPECT_EQ(10, x);
-    EXPECT_EQ(10, y);
+    // The work areas of monitors beside the primary one, right of it and
+    // at negative coordinates, and one with a taskbar on the left: a window
+    // is kept on the area it is given, whichever edge it passes.
+    struct Other {
+        int left, top, right, bottom, x, y, wantX, wantY;
+    } others[] = {
+        {1366, 0, 2646, 984, 1500, 100, 1500, 100},
+        {1366, 0, 2646, 984, 10, 10, 1366, 10},
+        {1366, 0, 2646, 984, 2600, 900, 2646 - 300, 984 - 200},
+        {-1280, 0, 0, 1024, -1000, 100, -1000, 100},
+        {-1280, 0, 0, 1024, -2000, -50, -1280, 0},
+        {-1280, 0, 0, 1024, -100, 1000, -300, 1024 - 200},
+        {-1280, -200, 0, 824, -500, -300, -500, -200},
+        {100, 50, 1920, 1040, 10, 10, 100, 50},
+    };
+    for (const Other& c : others) {
+        SCOPED_TRACE(testing::Message() << c.left << "," << c.top << ": " << c.x << "," << c.y);
+        work.Set(c.left, c.top, c.right, c.bottom);
+        int x = c.x, y = c.y;
+        ClampToWorkArea(&x, &y, 300, 200, work);
+        EXPECT_EQ(c.wantX, x);
+        EXPECT_EQ(c.wantY, y);
+    }
 }
 
 TEST(WindowSizeTest, PlaceAtOwnerCornerOrCentre)

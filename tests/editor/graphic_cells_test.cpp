@@ -130,12 +130,17 @@ TEST(ChipLayout, RowsClicksFitAndWheel)
     EXPECT_EQ(7, ChipIndexAt(255, 31, 0));
 
     // 40 lands on a tall screen: 160 pixels; a short work area cuts it; a
-    // top above the screen comes down to 8.
+    // top above the screen comes down to 8. A monitor above the primary
+    // one, or beside it, counts from its own top.
     struct Fit {
-        int count, top, frameH, workBottom, maxH, newTop;
-    } fits[] = {{40, 100, 70, 1000, 160, 100}, {40, -30, 70, 200, 130, 8}, {300, 0, 70, 738, 668, 0}};
+        int count, top, frameH, workTop, workBottom, maxH, newTop;
+    } fits[] = {{40, 100, 70, 0, 1000, 160, 100},    {40, -30, 70, 0, 200, 130, 8},
+                {300, 0, 70, 0, 738, 668, 0},        {300, -900, 70, -1080, -40, 970, -900},
+                {300, -1200, 70, -1080, -40, 970, -1072}, {40, 130, 70, 100, 300, 130, 130}};
     for (const Fit& f : fits) {
-        const cChipFit fit = FitChipPalette(f.count, f.top, f.frameH, f.workBottom);
+        cRect work;
+        work.Set(0, f.workTop, 1920, f.workBottom);
+        const cChipFit fit = FitChipPalette(f.count, f.top, f.frameH, work);
         EXPECT_EQ(f.maxH, fit.maxClientH) << f.count;
         EXPECT_EQ(f.newTop, fit.windowTop) << f.count;
     }

@@ -22,6 +22,7 @@
 #include "model/Enemy.h"
 #include "model/Land.h"
 #include "model/SkillList.h"
+#include "tests/common/MonitorFixtures.h"
 #include "tests/editor/WindowShot.h"
 
 namespace t_editor_map_view_w32_test {
@@ -31,14 +32,12 @@ const int kLands = 20;
 class MapView : public EditorProject {
 protected:
     cMainHooks m_SavedHooks = {};
-    cRect (*m_SavedWorkArea)() = nullptr;
 
     void SetUp() override
     {
         EditorProject::SetUp();
         ASSERT_TRUE(LoadEditorImages());
         m_SavedHooks = g_MainHooks;
-        m_SavedWorkArea = g_lpfnChipWorkArea;
         InstallChipHooks();
         SetLands(kLands);
         g_Stage.Init();
@@ -49,7 +48,6 @@ protected:
     void TearDown() override
     {
         g_MainHooks = m_SavedHooks;
-        g_lpfnChipWorkArea = m_SavedWorkArea;
         EditorProject::TearDown();
     }
 
@@ -413,13 +411,7 @@ TEST_F(MapView, ChipPalettePlacementFollowsTheWorkArea)
     pos.m_nTop = -40;
     pos.m_nCx = 256;
     pos.m_nCy = 200;
-    static int workBottom = 0;
-    workBottom = 400;
-    g_lpfnChipWorkArea = []() {
-        cRect area;
-        area.Set(0, 0, 1024, workBottom);
-        return area;
-    };
+    FakeMonitors monitors({MakeRect(0, 0, 1024, 400)});
     SetLands(300);
     OpenWithPalette();
     RECT rc = {};

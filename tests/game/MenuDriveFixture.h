@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -80,6 +81,16 @@ protected:
         g_SceneManager.SwitchAndRun();
         if (picture) mapscreen::WriteFrame(picture, mapscreen::BackBufferPixels());
         PresentFrame();
+    }
+    // One frame as Frame runs it, its picture kept before it is shown.
+    static std::vector<uint32_t> FramePixels()
+    {
+        s_keys.held = {};
+        g_Input.At(0).Read(0, 3, 60);
+        g_SceneManager.SwitchAndRun();
+        std::vector<uint32_t> pixels = mapscreen::BackBufferPixels();
+        PresentFrame();
+        return pixels;
     }
     // The top-left corners of the window boxes one frame draws: a batch
     // opened around the frame keeps the blits of the window skin until the

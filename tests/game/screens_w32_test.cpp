@@ -340,7 +340,7 @@ TEST_F(GameScreens, SkillListWithSecondListNotesStockAndShop)
     EXPECT_GT(CountText(250, 18, 64, 12), 20);
     // The shop's count column (inside the window's frame): none for the
     // unlimited first row, a count below it.
-    const int countX = StockCountX(16, 1, 1);
+    const int countX = StockCountX(16, 1);
     EXPECT_EQ(0, CountText(countX, 297, 30, 14));
     EXPECT_GT(CountText(countX, 313, 30, 14), 5);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/GameFonts.h"
+#include "game/ScreenPos.h"
 #include "game/SkillListView.h"
+#include "game/WindowInfo.h"
 #include "tests/game/game_fixture.h"
 
 namespace t_game_skill_list_view_test {
@@ -199,21 +202,90 @@ TEST_F(SkillLists, RememberedPositionsStayOnlyWhileTheirSkillIsUsable)
     EXPECT_EQ(1, group);
 }
 
-TEST_F(SkillLists, StockRowsPlaceTheCountAndShopsHideUnlimitedOnes)
+// Every text a stock row writes, in every price mode, with and without the
+// use column, in a list of either width, lies inside the list's window and
+// clear of the other texts on its line: the fullest row there is, with a
+// name as long as the row leaves room for, two-digit uses or a three-digit
+// SP cost, a six-digit price and a count of 99.
+TEST_F(SkillLists, EveryTextOfAStockRowLiesInsideItsWindow)
+{
+    g_SkillGroupList[0].m_bShowNeedSense = 1;
+    g_SkillGroupList[0].m_nMoneyVar = VAR_MONEY;
+    g_System.m_nSkillSellRate = 100;
+    for (int s : {1, 2}) {
+        cSkill& skill = SkillOf(0, s);
+        skill.m_strName = "一二三四五六七八九十壱弐参";
+        skill.m_nNeedSense = 99;
+        skill.m_bBattleSkill = 1;
+        skill.m_nResourceType = s == 1 ? 1 : 0;  // counted uses, else an SP cost
+        skill.m_nUseCount = 99;
+        skill.m_nSpCost = 999;
+        skill.m_nPrice = 999999;
+    }
+    const int cell = g_FontRows[FONT_SMALL].nCellWidth;
+    const auto extent = [cell](const ROW_TEXT& text) {
+        int width = 0, height = 0;
+        CellTextSize(text.text.c_str(), cell, cell, &width, &height);
+        return text.x + width;
+    };
+    for (int s : {1, 2})
+        for (int priceMode : {0, 1, 2})
+            for (int showUses : {0, 1})
+                for (int wide : {0, 1}) {
+                    cHasSkill entry;
+                    entry.m_nGroup = 0;
+                    entry.m_nSkill = s;
+                    entry.m_nCount = 99;
+                    const VECTOR_CLASS<ROW_TEXT> texts = StockRowTexts(entry, showUses, 1, priceMode);
+                    const int width = StockListWidth(wide, priceMode);
+                    const std::string where = "skill " + std::to_string(s) + ", price mode " +
+                                              std::to_string(priceMode) + ", uses " + std::to_string(showUses) +
+                                              ", wide " + std::to_string(wide) + ": ";
+                    ASSERT_EQ(StockCountText(99, priceMode), texts.At(texts.Count() - 1).text) << where;
+                    for (const ROW_TEXT& a : texts) {
+                        EXPECT_GE(a.x, 0) << where << a.text;
+                        EXPECT_LE(extent(a), width) << where << a.text << " past the window's " << width;
+                        for (const ROW_TEXT& b : texts) {
+                            if (&a != &b && a.y == b.y && a.x <= b.x) {
+                                EXPECT_LE(extent(a), b.x) << where << a.text << " runs into " << b.text;
+                            }
+                        }
+                    }
+                }
+}
+
+// The lists where the game draws them, each beside the second list it may
+// show, stay on the screen and clear of that list, frames included (a
+// window's 1-pixel frame stands outside its box).
+TEST_F(SkillLists, StockListsStayOnTheScreenBesideTheirSecondLists)
 {
     const struct {
-        int priceMode, showUses, x;
-    } columns[] = {{1, 1, 320}, {0, 1, 208}, {1, 0, 256}, {0, 0, 144}, {2, 1, 320}};
-    for (const auto& c : columns) EXPECT_EQ(c.x, StockCountX(0, c.priceMode, c.showUses)) << c.priceMode << c.showUses;
+        const char* name;
+        SCREEN_POS list, second;
+        int wide, priced;
+    } places[] = {
+        {"preparation stock", g_ReadyStockPos, g_ReadySecondStockPos, 0, 0},
+        {"stock beside a member's skills", g_ReadyViewListPos, {}, 0, 0},
+        {"shop", g_ShopListPos, {}, 1, 1},
+        {"a unit's stock on the map", g_MapStockPos, g_MapSecondStockPos, 0, 0},
+        {"party stock on the map", g_MapPartyStockPos, g_MapPartySecondStockPos, 0, 0},
+        {"battle stock", g_BattleStockPos, g_BattleStockTabPos, 0, 0},
+    };
+    for (const auto& p : places) {
+        const int frameRight = p.list.x + StockListWidth(p.wide, p.priced);
+        EXPECT_LT(frameRight, GAME_WIDTH) << p.name;
+        if (p.second.x == 0) continue;
+        EXPECT_LT(frameRight, p.second.x - 1) << p.name;
+        EXPECT_LT(p.second.x + StockListWidth(0, 0), GAME_WIDTH) << p.name;
+    }
+}
+
+TEST_F(SkillLists, StockCountsAndPricesAndShopsHideUnlimitedOnes)
+{
     EXPECT_EQ(" 在庫 7", StockCountText(7, 1));
     EXPECT_EQ(" 7コ", StockCountText(7, 0));
     EXPECT_EQ("", StockCountText(SHOP_UNLIMITED, 1));
     EXPECT_EQ("", StockCountText(SHOP_UNLIMITED, 0));
-
-    const struct {
-        int wide, priced, width;
-    } widths[] = {{0, 0, 208}, {1, 0, 272}, {0, 1, 352}, {1, 1, 416}, {0, 2, 352}};
-    for (const auto& w : widths) EXPECT_EQ(w.width, StockListWidth(w.wide, w.priced));
     EXPECT_EQ(64, ListWindowHeight(3));
 
     cSkill& skill = SkillOf(0, 1);

@@ -48,6 +48,25 @@ TEST(WindowSizes, EntriesTheWorkAreaHolds)
         while (n < WINDOW_SIZE_ENTRIES && WindowSizeFits(n + 1, work)) ++n;
         EXPECT_EQ(c.entries, n) << c.right << " x " << c.bottom;
     }
+    // The monitor the window is on, beside the primary one: what counts is
+    // its own width and height, not where its edges lie.
+    struct Monitor {
+        int left, top, right, bottom;
+        int entries;
+    };
+    const Monitor monitors[] = {
+        {-1280, 0, 0, 1024, 2},       // left of the primary one
+        {1920, 0, 3000, 1920, 1},     // an upright one to the right
+        {1366, 0, 2646, 984, 2},
+        {0, -1080, 1920, 0, 2},       // above the primary one
+    };
+    for (const Monitor& m : monitors) {
+        cRect work;
+        work.Set(m.left, m.top, m.right, m.bottom);
+        int n = 0;
+        while (n < WINDOW_SIZE_ENTRIES && WindowSizeFits(n + 1, work)) ++n;
+        EXPECT_EQ(m.entries, n) << m.left << "," << m.top;
+    }
 }
 
 TEST(WindowSizes, ResizeKeepsTheCentreInsideTheWorkArea)
@@ -71,6 +90,18 @@ TEST(WindowSizes, ResizeKeepsTheCentreInsideTheWorkArea)
         EXPECT_EQ(c.y, r.top) << c.left << "," << c.top;
         EXPECT_EQ(1280, r.right);
         EXPECT_EQ(960, r.bottom);
+    }
+    // On a monitor left of the primary one the window stays on it.
+    work.Set(-1920, -100, 0, 1040);
+    const Case left[] = {
+        {-1000, 0, 640, -1320, 0},        // centre kept
+        {-1900, -200, 640, -1920, -100},  // pulled to its left and top edges
+        {-500, 100, 640, -1280, 80},      // pulled left at its right edge, up at its bottom
+    };
+    for (const Case& c : left) {
+        const cRect r = ResizedWindowRect(2, c.left, c.top, c.clientWidth, work);
+        EXPECT_EQ(c.x, r.left) << c.left << "," << c.top;
+        EXPECT_EQ(c.y, r.top) << c.left << "," << c.top;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/MesBox.h"
 #include "model/Arena.h"
@@ -270,6 +271,53 @@ TEST_F(ProjectLoad, TestPlayTrainingOptionLeavesTheCharactersFileAlone)
     EXPECT_EQ(0, g_FriendList[1].m_nArenaLevel);
     ASSERT_TRUE(SaveListFile(&g_FriendList, FRIEND_FILE_PATH));
     EXPECT_EQ(before, ReadAllBytes(FRIEND_FILE_PATH));
+}
+
+// An influence is kept when its target is a type of the list it is read or
+// saved with, whatever the types held in memory before.
+TEST_F(ProjectLoad, InfluencesFitTheTypeListTheyAreReadOrSavedWith)
+{
+    auto targets = [](const cCompatiType& type) {
+        std::vector<int> out;
+        for (const cInfl& infl : type.m_Infl) out.push_back(infl.m_nTarget);
+        return out;
+    };
+    VECTOR_CLASS<cCompatiType> types;
+    types.Resize(3);
+    for (int target : {3, 0, -1, 2}) {
+        cInfl infl;
+        infl.m_nTarget = target;
+        types[1].m_Infl.push_back(infl);
+    }
+    ASSERT_TRUE(SaveListToFile(types, COMPATITYPE_FILE_PATH));
+    g_Database.m_CompatiTypeList.Resize(1);
+    ASSERT_EQ(1, g_Database.LoadFiles());
+    ASSERT_EQ(3, g_Database.m_CompatiTypeList.Count());
+    EXPECT_EQ((std::vector<int>{0, 2}), targets(g_Database.m_CompatiTypeList[1]));
+
+    // Saved without the last type, the influence on it goes too.
+    g_Database.m_CompatiTypeList.Resize(2);
+    ASSERT_TRUE(g_Database.SaveFiles(0));
+    ASSERT_TRUE(VECTOR_CLASS<cCompatiType>::LoadFile(&types, COMPATITYPE_FILE_PATH));
+    ASSERT_EQ(2, types.Count());
+    EXPECT_EQ((std::vector<int>{0}), targets(types[1]));
+}
+
+// A friend's arena bytes follow the arenas read with it, not the arenas held
+// when the friends were read; a free entry has none.
+TEST_F(ProjectLoad, FriendsTakeTheirArenaBytesFromTheArenasReadWithThem)
+{
+    VECTOR_CLASS<cFriend> friends;
+    friends.Resize(3);
+    friends[1].m_ArenaList.assign(2, 1);
+    friends[2].m_nClass = 0;
+    ASSERT_TRUE(SaveListToFile(friends, FRIEND_FILE_PATH));
+    g_ArenaList.Resize(3);
+    ASSERT_EQ(1, LoadDatabase());
+    ASSERT_EQ(2, g_ArenaList.Count());
+    ASSERT_EQ(3, g_FriendList.Count());
+    EXPECT_EQ((VECTOR_CLASS<char>{1, 1}), g_FriendList[1].m_ArenaList);
+    EXPECT_EQ(0, g_FriendList[2].m_ArenaList.Count());
 }
 
 TEST_F(ProjectLoad, SaveThatCannotWriteIsReportedAndKeepsTheOldFile)

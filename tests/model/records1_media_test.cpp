@@ -199,29 +199,6 @@ TEST(Media, GatesAndUpgrades)
     EXPECT_EQ(0u, RoundTrip(help).m_Text.size());
 }
 
-TEST(Media, InfluencesAgainstMissingTypesAreDropped)
-{
-    KeepGlobal<VECTOR_CLASS<cCompatiType>> keep(g_Database.m_CompatiTypeList);
-    g_Database.m_CompatiTypeList.Resize(3);
-    cCompatiType compati;
-    for (int target : {3, 0, -1, 2, 3}) {
-        cInfl infl;
-        infl.m_nTarget = target;
-        compati.m_Infl.push_back(infl);
-    }
-    Bytes body = StoredBytes(compati);
-    ASSERT_EQ(2u, compati.m_Infl.size());  // writing normalises
-    EXPECT_EQ(0, compati.m_Infl[0].m_nTarget);
-    EXPECT_EQ(2, compati.m_Infl[1].m_nTarget);
-
-    // Read back after the project lost types 1 and 2: reduced on read too.
-    g_Database.m_CompatiTypeList.Resize(1);
-    cCompatiType stored;
-    ReadStored(stored, DATA_VERSION, body);
-    ASSERT_EQ(1u, stored.m_Infl.size());
-    EXPECT_EQ(0, stored.m_Infl[0].m_nTarget);
-}
-
 TEST(Media, PartyVariableLinkIsNeverStored)
 {
     int value = 0;

@@ -9,7 +9,10 @@
 // the template, with a few records of each kind the game looks up, for tests.
 //     mkproject --sample FOLDER
 // makes the same folder holding a small game on top of the fixture: a
-// stage that is played from its start to its clear by the end-to-end test.
+// world map of its own whose road leads to a stage that is played from its
+// start to its clear by the end-to-end test, foes of their own classes,
+// experience from a win, goods in the shop and pages of help, and land,
+// skill icons and backgrounds drawn as what they stand for.
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
@@ -347,7 +350,19 @@ void AddFixtureWorldEvent()
 // ---- the sample game ----
 
 const char SAMPLE_STAGE_PATH[] = "data\\stg\\Sample.stg2";
-enum { SAMPLE_HEAL_SKILL = 2, SAMPLE_ROCK_LAND = 2, SAMPLE_ATTACKER = 2, SAMPLE_HEALER = 3 };
+enum { SAMPLE_HEAL_SKILL = 2, SAMPLE_STRIKE_SKILL = 3, SAMPLE_HERB_SKILL = 4 };
+enum { SAMPLE_ROCK_LAND = 2, SAMPLE_ATTACKER = 2, SAMPLE_HEALER = 3 };
+// The foes' own classes, on the foes' strips of the character sheets: the
+// healer's picture holds a staff (an even row), the attacker's an axe.
+enum { SAMPLE_ATTACKER_CLASS = 3, SAMPLE_HEALER_CLASS = 4, SAMPLE_HEALER_PICTURE = 20, SAMPLE_ATTACKER_PICTURE = 21 };
+// The event picture that marks a place worth searching.
+enum { SAMPLE_GLINT_GRAPHIC = 1 };
+// The chips of the placeholder sheet drawn as land, which the sample's lands
+// show, and the symbols drawn as icons, which its skill categories name.
+enum { SAMPLE_GRASS_CHIP = 248, SAMPLE_FOREST_CHIP = 249, SAMPLE_ROCK_CHIP = 250 };
+enum { SYMBOL_SWORD = 2, SYMBOL_SPARK = 3, SYMBOL_POTION = 4 };
+// The sample's own backgrounds, after the fixture's.
+enum { SAMPLE_FIELD_BACK = 3, SAMPLE_NIGHT_BACK = 4 };
 // Event timings as the pages store them.
 enum {
     TIMING_SPECIAL_COMMAND = 3,
@@ -394,8 +409,9 @@ void AddSampleGameNumbers()
 }
 
 // HP, SP and attack as given, agility 5, every other value 0; the same at
-// every level.
-void SetParams(int* init, int* final, std::initializer_list<int> hpSpAttack)
+// every level but for the growth given to HP, SP and attack by the last.
+void SetParams(int* init, int* final, std::initializer_list<int> hpSpAttack,
+               std::initializer_list<int> growth = {})
 {
     const int agility = CHARA_PARAM_COUNT - 1;
     for (int i = 0; i < CHARA_PARAM_COUNT; ++i) init[i] = 0;
@@ -403,11 +419,136 @@ void SetParams(int* init, int* final, std::initializer_list<int> hpSpAttack)
     for (int value : hpSpAttack) init[next++] = value;
     init[agility] = 5;
     for (int i = 0; i < CHARA_PARAM_COUNT; ++i) final[i] = init[i];
+    next = 0;
+    for (int value : growth) final[next++] += value;
 }
 
-// A heal in the skill group, a rock no unit passes, a third friend and two
-// enemies: one that attacks the nearest friend and one that heals its
-// fellow.
+cSkill& SampleSkill(int number, const char* name, int kind, int price, const char* text)
+{
+    cSkill& skill = g_SkillGroupList.At(0).m_SkillList.At(number);
+    skill.m_strName = name;
+    skill.m_nKind = kind;
+    skill.m_nPrice = price;
+    skill.m_strText = text;
+    // The classes have no aptitude to spare: anyone may hold it.
+    skill.m_nNeedSense = 0;
+    return skill;
+}
+
+// Goods for the shop beside the heal: a strong blow that costs SP and a
+// herb that mends on the map and in battle.
+void AddSampleGoods()
+{
+    g_SkillGroupList.At(0).m_SkillList.Resize(SAMPLE_HERB_SKILL + 1);
+    g_SkillGroupList.At(0).m_SkillList.At(SAMPLE_HEAL_SKILL).m_nPrice = 150;
+    cSkill& strike = SampleSkill(SAMPLE_STRIKE_SKILL, "強打", SKILLKIND_PHYSICAL_ATTACK, 120,
+                                 "力をこめた一撃。ＳＰを３使う。");
+    strike.m_nTarget = 1;  // the opponent
+    strike.m_nEffectValue = 8;
+    strike.m_nSpCost = 3;
+    cSkill& herb = SampleSkill(SAMPLE_HERB_SKILL, "薬草", SKILLKIND_RECOVERY, 50, "ＨＰを１５回復する。");
+    herb.m_nTarget = 0;  // its own side
+    herb.m_nEffectValue = 15;
+    herb.m_bMapSkill = 1;
+    herb.m_nSpCost = 2;
+}
+
+// The skills in categories of their own, each with its icon in the lists:
+// weapons (the attack and the strong blow), magic (the heal) and goods (the
+// herb).
+void AddSampleCategories()
+{
+    cSkillList& group = g_SkillGroupList.At(0);
+    const struct {
+        const char* name;
+        int symbol;
+    } categories[] = {{"武器", SYMBOL_SWORD}, {"魔法", SYMBOL_SPARK}, {"道具", SYMBOL_POTION}};
+    group.m_CategList.Resize(3);
+    for (int c = 0; c < 3; ++c) {
+        group.m_CategList[(size_t)c].m_strName = categories[c].name;
+        group.m_CategList[(size_t)c].m_nSymbol = categories[c].symbol;
+    }
+    group.m_SkillList.At(SAMPLE_HEAL_SKILL).m_nCateg = 1;
+    group.m_SkillList.At(SAMPLE_HERB_SKILL).m_nCateg = 2;
+}
+
+cEdBack PictureBack(const char* name, const char* path)
+{
+    cEdBack back;
+    back.m_sName = name;
+    back.m_eDisplayType = BACK_DISPLAY_PICTURE;
+    back.m_sPath = path;
+    back.m_nChipWidth = 640;
+    back.m_nChipHeight = 480;
+    return back;
+}
+
+// Backgrounds of the sample's own, where the template's tile the map chip
+// of the land: a meadow under the sky for every battle, and a quiet night
+// behind the preparation menu and around the stage and the world map.
+void AddSampleBackgrounds()
+{
+    VECTOR_CLASS<cEdBack>& backs = g_Database.m_BackList;
+    backs.Resize(SAMPLE_NIGHT_BACK + 1);
+    backs[SAMPLE_FIELD_BACK] = PictureBack("平原", "image\\back\\Back_Field.png");
+    backs[SAMPLE_NIGHT_BACK] = PictureBack("夜空", "image\\back\\Back_Night.png");
+    for (cLand& land : g_LandList) land.m_nBack = SAMPLE_FIELD_BACK;
+    g_System.m_nFormBack = SAMPLE_NIGHT_BACK;
+}
+
+// A win pays: a foe of the unit's level gives 30 experience, 60 to the unit
+// that fells it, and 100 make a level, so one unit that fells both foes of
+// the stage rises a level in it.
+void AddSampleExperience()
+{
+    g_System.m_nExpBase = 30;
+    g_System.m_dExpLevelRate = 10.0;
+    g_System.m_dExpDifficultyRate = 0.0;
+    g_System.m_dExpFinishRate = 2.0;
+    g_System.m_nExpMin = 1;
+    g_System.m_nExpMax = 100;
+}
+
+// The sample's pages of the preparation's help screen: the keys of the
+// world map and the stage, the battle and the shop.
+void AddSampleHelp()
+{
+    struct Entry {
+        const char* group;
+        const char* title;
+        std::initializer_list<const char*> pages;
+    };
+    const Entry entries[] = {
+        {"遊び方", "ワールドマップ",
+         {"矢印キーで歩きます。\n道をたどると山賊の砦に着きます。\nＸキーで準備画面を開きます。"}},
+        {"遊び方", "ステージ",
+         {"味方の上でＺキー：移動と行動\n敵の上でＺキー：敵の移動と攻撃の範囲\n何もない所でＺキー：マップメニュー\n"
+          "Ｆキー：システムメニュー",
+          "光っている所に味方を動かすと\n「調べる」ことができます。"}},
+        {"遊び方", "戦闘",
+         {"攻撃やスキルを選んで戦います。\n敵に攻撃されたときも\n味方の反撃をコマンドで選びます。",
+          "敵と戦うと経験値（ＥＸ）が入り、\n敵を倒すとさらに多く入ります。\nＥＸが１００たまると\nレベルが上がります。"}},
+        {"準備画面", "ショップ", {"ショップでスキルを買えます。\n買ったスキルはストックに入ります。"}},
+    };
+    VECTOR_CLASS<cEdHelp>& help = g_Database.m_HelpList;
+    help.clear();
+    for (const Entry& entry : entries) {
+        cEdHelp record;
+        record.m_sParent = entry.group;
+        record.m_sTitle = entry.title;
+        record.m_Text.clear();
+        for (const char* page : entry.pages) {
+            cEdHelpText text;
+            text.m_sText = page;
+            record.m_Text.push_back(text);
+        }
+        help.push_back(record);
+    }
+}
+
+// A name, a heal in the skill group, a rock no unit passes on grass, a
+// third friend and two enemies: one that attacks the nearest friend and one
+// that heals its fellow.
 void AddSampleGameRecords()
 {
     cSkillList& group = g_SkillGroupList.At(0);
@@ -418,18 +559,23 @@ void AddSampleGameRecords()
     heal.m_nTarget = 0;  // its own side
     heal.m_nEffectValue = 4;
     heal.m_bMapSkill = 1;
+    heal.m_strText = "味方のＨＰを少し回復する。";
     // The classes have no aptitude to spare: anyone may hold it.
     heal.m_nNeedSense = 0;
     g_LandList.Resize(SAMPLE_ROCK_LAND + 1);
     cLand& rock = g_LandList[SAMPLE_ROCK_LAND];
     rock.m_strName = "岩";
     rock.m_bNoMove = 1;
-    rock.m_nGraphic = 10;
+    rock.m_nGraphic = SAMPLE_ROCK_CHIP;
+    g_LandList[0].m_nGraphic = SAMPLE_GRASS_CHIP;
+    g_LandList[1].m_nGraphic = SAMPLE_FOREST_CHIP;
 
     // A friend fells the healer with one blow and the attacker with two
     // (the healer's mending less than a blow); the attacker's blows only
-    // scratch.
-    for (int c : {1, 2}) SetParams(g_ClassList[c].m_nInitParam, g_ClassList[c].m_nFinalParam, {30, 10, 10});
+    // scratch. A friend grows with its level: by its thirtieth about two HP
+    // a level, one SP and one attack.
+    for (int c : {1, 2})
+        SetParams(g_ClassList[c].m_nInitParam, g_ClassList[c].m_nFinalParam, {30, 10, 10}, {58, 29, 29});
     g_FriendList.Resize(4);
     g_FriendList[3].m_strName = "ルカ";
     g_FriendList[3].m_nClass = 1;
@@ -442,13 +588,20 @@ void AddSampleGameRecords()
     g_FriendList[2].m_LearnList.Resize(1);
     g_FriendList[2].m_LearnList[0].m_nSkill = SAMPLE_HEAL_SKILL;
 
+    // The foes' classes, with the foes' own pictures: on the map, in battle
+    // and on the status screen a foe never looks like a friend.
+    g_ClassList.Resize(SAMPLE_HEALER_CLASS + 1);
+    g_ClassList[SAMPLE_ATTACKER_CLASS].m_strName = "斧使い";
+    g_ClassList[SAMPLE_HEALER_CLASS].m_strName = "祈祷師";
+    g_ClassList[SAMPLE_ATTACKER_CLASS].m_nGraphic = SAMPLE_ATTACKER_PICTURE;
+    g_ClassList[SAMPLE_HEALER_CLASS].m_nGraphic = SAMPLE_HEALER_PICTURE;
     g_EnemyList.Resize(SAMPLE_HEALER + 1);
     cEnemy& attacker = g_EnemyList[SAMPLE_ATTACKER];
     attacker.m_strName = "山賊";
-    attacker.m_nClass = 1;
+    attacker.m_nClass = SAMPLE_ATTACKER_CLASS;
     cEnemy& healer = g_EnemyList[SAMPLE_HEALER];
     healer.m_strName = "僧侶";
-    healer.m_nClass = 2;
+    healer.m_nClass = SAMPLE_HEALER_CLASS;
     // An enemy holds the skills its battle AI names, and heals only with
     // one of them.
     cBattleAI mend;
@@ -460,6 +613,16 @@ void AddSampleGameRecords()
     healer.m_BattleAI.push_back(mend);
     SetParams(attacker.m_nInitParam, attacker.m_nFinalParam, {15, 1, 3});
     SetParams(healer.m_nInitParam, healer.m_nFinalParam, {10, 10, 1});
+    SetParams(g_ClassList[SAMPLE_ATTACKER_CLASS].m_nInitParam, g_ClassList[SAMPLE_ATTACKER_CLASS].m_nFinalParam,
+              {15, 1, 3});
+    SetParams(g_ClassList[SAMPLE_HEALER_CLASS].m_nInitParam, g_ClassList[SAMPLE_HEALER_CLASS].m_nFinalParam,
+              {10, 10, 1});
+    g_System.m_GameName = "山賊退治";
+    AddSampleGoods();
+    AddSampleCategories();
+    AddSampleBackgrounds();
+    AddSampleExperience();
+    AddSampleHelp();
     AddSampleGameNumbers();
 }
 
@@ -481,12 +644,14 @@ VECTOR_CLASS<cMoveAI> SampleMoveAI(int enemy)
     return VECTOR_CLASS<cMoveAI>{entry};
 }
 
-// A new game: money, the fixture's stock, and the first two friends in the
-// party.
+// A new game: money, the fixture's stock, the first two friends in the
+// party and the shop's goods, each for sale without end.
 void AddSampleGameStartEvent()
 {
     cEventPage& page = g_StartEvent.m_Pages.At(0);
     for (int id : {1, 2}) page.m_Acts.push_back(SampleAct(EACT_CHANGEPARTY, {id, 1}));
+    for (int skill : {SAMPLE_HEAL_SKILL, SAMPLE_STRIKE_SKILL, SAMPLE_HERB_SKILL})
+        page.m_Acts.push_back(SampleAct(EACT_ADDSHOPSKILL, {0, skill, 1, 0}));
 }
 
 cEvent SampleEvent(int x, int y, int timing, std::initializer_list<cEventAct> acts)
@@ -513,7 +678,7 @@ cStage SampleStage()
     for (int y = 0; y < 18; ++y)
         for (int x = 0; x < 24; ++x)
             stage.m_MapChip[x + (y << stage.m_nShift)] = x == 9 && (y < 7 || y > 9) ? SAMPLE_ROCK_LAND : 0;
-    stage.m_nBack = 2;
+    stage.m_nBack = SAMPLE_NIGHT_BACK;
     cGroupPos& start = stage.m_GroupPos[0];
     start.m_sName = "開始";
     start.m_nCenterX = 4;
@@ -537,10 +702,14 @@ cStage SampleStage()
     stage.m_nRewardTurnCut = 0;
     stage.m_bShowClear = 1;
 
-    stage.m_Event.push_back(
-        SampleEvent(0, 0, TIMING_STAGE_START, {SampleAct(EACT_MESSAGE, {}, "山賊を退治してください。")}));
+    // The events that keep the books have no picture; the place to search
+    // glints.
+    stage.m_Event.push_back(SampleEvent(
+        0, 0, TIMING_STAGE_START,
+        {SampleAct(EACT_MESSAGE, {}, "山賊を退治してください。\n光っている所は「調べる」ことができます。")}));
     cEvent command = SampleEvent(5, 8, TIMING_SPECIAL_COMMAND, {MoneyAct(100)});
     cEventPage& commandPage = command.m_Pages.At(0);
+    commandPage.m_nGraphic = SAMPLE_GLINT_GRAPHIC;
     commandPage.m_sCommandName = "調べる";
     commandPage.m_eArea = 2;  // this event's cell
     commandPage.m_eWho = 3;   // the acting unit
@@ -558,13 +727,67 @@ cStage SampleStage()
     return stage;
 }
 
-// The world map's stage below the start cell leads to the sample's stage.
+// The world chips of the sample, on the chips of the placeholder sheet
+// drawn as that land.
+enum { WCHIP_GRASS, WCHIP_ROAD, WCHIP_WATER, WCHIP_MOUNTAIN, WCHIP_FOREST, WCHIP_BRIDGE, WCHIP_VILLAGE, WCHIP_COUNT };
+
+void SetWorldChips(int chip, int x0, int y0, int x1, int y1)
+{
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) g_WorldMap.m_MapChip.At(x + (y << g_WorldMap.m_nShift)) = chip;
+}
+
+// A world map of the sample's own, 26 x 15 cells: from the village at the
+// start (9, 7) a road runs right, over a bridge across the river, to the
+// bandits' fort (16, 7) before the mountains; woods here and there.
 void AddSampleGameWorldMap()
 {
-    cWorldEventPage& page = g_WorldMap.m_Event.At(0).m_Pages.At(0);
+    g_WorldMap = cWorldMap();
+    g_WorldMap.Resize(26, 15);
+    // Beyond its mountains, where the view passes the map's edge.
+    g_WorldMap.m_nBack = SAMPLE_NIGHT_BACK;
+    const struct {
+        const char* name;
+        int noMove;
+        const char* text;
+    } chips[WCHIP_COUNT] = {
+        {"草原", 0, "歩ける。"}, {"道", 0, "砦へ続く道。"}, {"川", 1, "橋でしか渡れない。"},
+        {"山", 1, "越えられない。"}, {"森", 0, "歩ける。"}, {"橋", 0, "川を渡る。"},
+        {"村", 0, "旅の始まり。"},
+    };
+    g_WorldMap.m_WorldChip.Resize(WCHIP_COUNT);
+    for (int c = 0; c < WCHIP_COUNT; ++c) {
+        cWorldChip& chip = g_WorldMap.m_WorldChip[(size_t)c];
+        chip.m_nNo = c;
+        chip.m_nGraphic = c;
+        chip.m_bNoMove = chips[c].noMove;
+        chip.m_strName = chips[c].name;
+        chip.m_strText = chips[c].text;
+    }
+    SetWorldChips(WCHIP_MOUNTAIN, 0, 0, 25, 0);
+    SetWorldChips(WCHIP_MOUNTAIN, 0, 14, 25, 14);
+    SetWorldChips(WCHIP_MOUNTAIN, 17, 1, 25, 13);
+    SetWorldChips(WCHIP_MOUNTAIN, 4, 1, 6, 2);
+    SetWorldChips(WCHIP_FOREST, 4, 9, 6, 11);
+    SetWorldChips(WCHIP_FOREST, 14, 2, 15, 4);
+    SetWorldChips(WCHIP_FOREST, 10, 11, 11, 12);
+    SetWorldChips(WCHIP_WATER, 13, 1, 13, 13);
+    SetWorldChips(WCHIP_ROAD, 10, 7, 16, 7);
+    SetWorldChips(WCHIP_BRIDGE, 13, 7, 13, 7);
+    SetWorldChips(WCHIP_VILLAGE, 9, 7, 9, 7);
+    g_WorldMap.m_StartPos = cPoint{9, 7};
+
+    cWorldEvent fort;
+    fort.m_nX = 16;
+    fort.m_nY = 7;
+    fort.m_sName = "山賊の砦";
+    cWorldEventPage& page = fort.m_Pages.At(0);
+    page.m_eType = 0;     // a stage
+    page.m_nGraphic = 0;  // the fort
+    page.m_nStageNo = 1;
     page.m_sStageName = "山賊の砦";
     page.m_sStageFile = SAMPLE_STAGE_PATH;
-    g_WorldMap.m_Event.At(0).m_sName = "山賊の砦";
+    g_WorldMap.m_Event.push_back(fort);
 }
 
 // Records carry their own position, as the programs number them on load.

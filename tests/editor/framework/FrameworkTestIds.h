@@ -4,6 +4,7 @@
 #define IDD_TEST_RECORD 900
 #define IDD_TEST_PAGE1 901
 #define IDD_TEST_PAGE2 902
+#define IDD_TEST_TALL_PAGE 903
 
 #define IDC_T_HP 2001
 #define IDC_T_HP_SPIN 2002

@@ -41,9 +41,13 @@ TEST(TextureSizeRules, RoundTextureSize)
         EXPECT_EQ(c.expectedW, w) << c.pow2 << c.square;
         EXPECT_EQ(c.expectedH, h) << c.pow2 << c.square;
     }
-    EXPECT_TRUE(IsLoadableImageSize(1, 65535));
+    // The editor's limit: a side of 16384 pixels, and no picture is
+    // decoded for a header that claims more.
+    EXPECT_TRUE(IsLoadableImageSize(16384, 1));
+    EXPECT_TRUE(IsLoadableImageSize(1, 16384));
+    EXPECT_FALSE(IsLoadableImageSize(16385, 1));
+    EXPECT_FALSE(IsLoadableImageSize(1, 16385));
     EXPECT_FALSE(IsLoadableImageSize(0, 10));
-    EXPECT_FALSE(IsLoadableImageSize(10, 65536));
     EXPECT_FALSE(IsLoadableImageSize(-3, 10));
 }
 

@@ -389,6 +389,31 @@ inline bool WaitForWorldMap(HWND window, DWORD ms = 60000)
     return false;
 }
 
+// One step of the world map's walker: typed once, and waited for until the
+// map around the walker's cell has moved (the view follows the walker; the
+// walker stepping in place is no answer). Stepping onto a stage moves the
+// map too, and its question opens.
+inline bool WalkStep(HWND window, WORD vk, DWORD ms = 10000)
+{
+    const Picture before = PictureButCounter(window);
+    const DWORD typed = GetTickCount();
+    Tap(vk);
+    for (;;) {
+        const Picture now = PictureButCounter(window);
+        bool moved = false;
+        for (size_t i = 0; !moved && i < now.size() && now.size() == before.size(); ++i) {
+            const size_t x = i % 640, y = i / 640;
+            moved = now[i] != before[i] && !(x >= 288 && x < 320 && y >= 224 && y < 256);
+        }
+        if (moved) break;
+        if ((int)(typed + ms - GetTickCount()) <= 0) return false;
+        gametest::PumpFor(50);
+    }
+    Answers().Add(GetTickCount() - typed);
+    LetAFramePass();
+    return true;
+}
+
 // A key that leads to the world map: typed once, and the world map waited
 // for until it reads keys.
 inline bool TypeAndSeeTheWorldMap(HWND window, WORD vk)
@@ -414,15 +439,15 @@ const MenuPlace kSlotList = {8, 8, 48, 20};
 // name): "yes" on the first row.
 const MenuPlace kStageQuestion = {160, 320, 288, 2};
 
-// The map cursor's frame (the kit's gold, 250, 220, 80) undimmed on the
-// cell in the middle of the screen (its corner on client 288, 224): the map
-// reads the cursor's keys.
+// The map cursor's frame (the kit's gold, 250, 220, 80, inside a dark
+// line) undimmed on the cell in the middle of the screen (its corner on
+// client 288, 224): the map reads the cursor's keys.
 inline bool MapCursorShown(const Picture& p)
 {
     if (p.size() < 640u * 480u) return false;
     int gold = 0;
     for (unsigned x = 288; x < 320; ++x) {
-        const uint32_t c = p[224u * 640u + x];
+        const uint32_t c = p[225u * 640u + x];
         const uint32_t red = (c >> 16) & 0xFF, green = (c >> 8) & 0xFF, blue = c & 0xFF;
         gold += red >= 249 && green >= 210 && green <= 230 && blue <= 110;
     }

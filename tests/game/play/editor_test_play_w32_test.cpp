@@ -188,7 +188,7 @@ TEST(EditorTestPlay, StartsTheSampleGameRefusesASecondStartAndRecoversFromAFaile
         ASSERT_TRUE(FindStartedGame(&game, true, editor.m_Info.dwProcessId));
         char title[64] = {};
         GetWindowTextA(game.window, title, sizeof(title));
-        EXPECT_STREQ("テストゲーム", title);
+        EXPECT_STREQ("山賊退治", title);
         WaitForStill(game.window, 1500, 8000);
         SaveWindowShot(game.window, "editor_testplay_title");
         // A second start while the game runs (after the repeat guard's

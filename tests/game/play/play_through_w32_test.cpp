@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -126,6 +127,16 @@ void BackToThePreStageMenu(HWND game)
     for (int i = 0; i < 3 && WaitForArrow(game, kPreStageMenu) < 0; ++i) EXPECT_TRUE(Step(game, 'X'));
 }
 
+// The world map's road from the start cell to the stage, this many cells to
+// its right: stepping onto the stage asks, and "yes" is chosen.
+const int kRoadSteps = 7;
+
+void WalkToTheStage(HWND game)
+{
+    for (int i = 0; i < kRoadSteps; ++i) EXPECT_TRUE(WalkStep(game, VK_RIGHT)) << "step " << i;
+    EXPECT_TRUE(MoveArrowTo(game, kStageQuestion, 0));
+}
+
 // From the title through a new game (the start event fills the party), the
 // preparation, the world map and the stage's message to its first player
 // phase, both members placed. The world map's picture on the way.
@@ -138,9 +149,9 @@ Picture PlayToThePlayerPhase(HWND game)
     EXPECT_TRUE(TypeAndSeeTheWorldMap(game, 'X'));
     SaveWindowShot(game, "play_worldmap");
     const Picture worldMap = ClientPicture(game);
-    // The stage below the start cell, entered with "yes".
-    Keys(game, {VK_DOWN});
-    EXPECT_TRUE(MoveArrowTo(game, kStageQuestion, 0));
+    // Along the road to the stage, entered with "yes".
+    WalkToTheStage(game);
+    SaveWindowShot(game, "play_worldmap_stage");
     EXPECT_TRUE(TypeAndSee(game, 'Z'));
     SaveWindowShot(game, "play_stage_message");
     // The message before the stage waits for Z; then the pre-stage menu.
@@ -243,21 +254,25 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
 
 // Where the map cursor stands: it stays in the middle of the screen (its
 // cell's corner on client 288, 224) while the map scrolls under it, so its
-// column shows in where the map's left edge meets the backdrop, and its row
-// in where the gap in the rock wall (column 9, rows 7 to 9) opens. -1 where
-// that cannot be seen.
+// column shows in where the map's grass begins right of the dark backdrop,
+// and its row in where the gap in the grey rock wall (column 9, rows 7 to
+// 9) opens. -1 where that cannot be seen.
 unsigned Red(uint32_t c) { return (c >> 16) & 0xFF; }
 unsigned Green(uint32_t c) { return (c >> 8) & 0xFF; }
 unsigned Blue(uint32_t c) { return c & 0xFF; }
-bool Greenish(uint32_t c) { return Green(c) > Red(c) + 40 && Green(c) > Blue(c) + 20; }
-bool Reddish(uint32_t c) { return Red(c) > 120 && Green(c) < 80 && Blue(c) < 80; }
+bool Grass(uint32_t c) { return Green(c) > Red(c) + 40 && Green(c) > Blue(c) + 20; }
+bool Rock(uint32_t c)
+{
+    const unsigned high = std::max({Red(c), Green(c), Blue(c)}), low = std::min({Red(c), Green(c), Blue(c)});
+    return high - low < 30 && low >= 80 && high <= 210;
+}
 
 int CursorColumn(const Picture& p)
 {
     if (p.size() < 640u * 480u) return -1;
     // The picture's first columns are the screen's black frame.
     int x = 8;
-    while (x < 288 && Greenish(p[208u * 640u + (unsigned)x])) ++x;
+    while (x < 288 && !Grass(p[208u * 640u + (unsigned)x])) ++x;
     // Off a cell's edge the map is still scrolling.
     if (x == 8 || x >= 288 || x % 32 != 0) return -1;
     return (288 - x) / 32;
@@ -271,9 +286,9 @@ int CursorRow(const Picture& p, int column)
     bool rock = false;
     for (unsigned y = 0; y < 480; ++y) {
         const uint32_t c = p[y * 640u + (unsigned)wall];
-        if (Greenish(c))
+        if (Rock(c))
             rock = true;
-        else if (rock && Reddish(c))
+        else if (rock && Grass(c))
             return 7 - ((int)y - 224 + 320) / 32 + 10;
     }
     return -1;
@@ -382,34 +397,38 @@ bool MoveAndFight(HWND game, int column, int row, int toColumn, WORD toward, con
     if (WaitForMenu(game, kUnitMenuTop) != 0) return false;
     SaveWindowShot(game, (name + "_commands").c_str());
     Keys(game, {'Z', toward});
+    SaveWindowShot(game, (name + "_target").c_str());
     Type('Z', 50, kKeyHold);
     return FightThrough(game, (name + "_battle").c_str());
 }
 
 // The world map as it showed first, around the walker (who steps in place,
 // so its own cell is left out): the cells above it, left and right of it,
-// with the walker back on the start cell or on the stage's cell below it
-// (the map one cell higher on the screen).
+// with the walker back on the start cell or on the stage's cell at the end
+// of the road (the map that many cells further left on the screen).
 bool OnTheWorldMap(const Picture& worldMap, const Picture& now)
 {
     if (worldMap.size() != now.size() || now.size() < 640u * 480u) return false;
     const unsigned corners[3][2] = {{288, 192}, {256, 224}, {320, 224}};
-    for (unsigned shift : {0u, 32u}) {
+    for (unsigned shift : {0u, 32u * kRoadSteps}) {
         size_t same = 0, all = 0;
         for (const auto& corner : corners)
             for (unsigned y = corner[1]; y < corner[1] + 32; ++y)
                 for (unsigned x = corner[0]; x < corner[0] + 32; ++x, ++all)
-                    same += worldMap[y * 640 + x] == now[(y - shift) * 640 + x];
+                    same += worldMap[y * 640 + x] == now[y * 640 + x - shift];
         if (same * 100 >= all * 97) return true;
     }
     return false;
 }
 
+void ReadMemberLevel(const GameRun& run, int slot, const char* name, int* level, int* exp);
+
 // The stage played by its units: a friend moves beside the attacker and
 // fights it, the other uses the special command on its cell, which ends the
 // turn; the healer mends the attacker, the attacker fights and falls; the
 // next turn a friend fells the healer, the last enemy: the clear word and
-// the reward, the world map and the preparation.
+// the reward, the world map and the preparation. The friend that fought
+// rose a level, as the save keeps it.
 TEST(PlayThrough, TheUnitsClearTheStage)
 {
     gametest::ShotsIntoTheTestFolder();
@@ -451,10 +470,18 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     SaveWindowShot(game, "play_units_worldmap");
     EXPECT_TRUE(TypeAndSee(game, 'X'));
     SaveWindowShot(game, "play_units_ready");
+    SaveToSlot(game, run, 0);
+    ASSERT_TRUE(WaitForFile(run.Path(kSlot1)));
     Type(VK_ESCAPE, 50);
     GameRun::Answer(run.WaitForBox(), IDYES);
     EXPECT_EQ(0, run.WaitForEnd());
     ExpectNoGuardedAccess(run);
+    // 30 experience for its first fight, 60 for each foe it felled; 100
+    // make a level.
+    int level = 0, exp = 0;
+    ReadMemberLevel(run, 0, "アルム", &level, &exp);
+    EXPECT_EQ(2, level);
+    EXPECT_EQ(50, exp);
 }
 
 // From the title through a new game and the world map to the stage's
@@ -463,8 +490,7 @@ void PlayToThePreStageMenu(HWND game)
 {
     EXPECT_TRUE(TypeAndSee(game, 'Z'));
     EXPECT_TRUE(TypeAndSeeTheWorldMap(game, 'X'));
-    Keys(game, {VK_DOWN});
-    EXPECT_TRUE(MoveArrowTo(game, kStageQuestion, 0));
+    WalkToTheStage(game);
     EXPECT_TRUE(TypeAndSee(game, 'Z'));
     EXPECT_LE(0, TypeAndWaitForMenu(game, 'Z', kPreStageMenu));
 }
@@ -650,6 +676,22 @@ void ReadFallenAndRoster(const GameRun& run, int slot, std::vector<std::string>*
     for (const cFriend& member : g_Party.m_FallenList) fallen->push_back(member.m_strName);
     for (const cFriend& member : g_Roster)
         if (member.m_nClass != 0) roster->push_back(member.m_strName);
+}
+
+// A member's level and experience in the slot, as the game reads it back;
+// 0 and 0 where the roster has no member of that name.
+void ReadMemberLevel(const GameRun& run, int slot, const char* name, int* level, int* exp)
+{
+    InTheGameFolder folder(run);
+    ASSERT_EQ(1, g_Database.LoadFiles());
+    ASSERT_EQ(1, g_System.Load(SYSTEM_FILE_PATH));
+    ASSERT_EQ(1, LoadGameDatabaseFiles());
+    ASSERT_EQ(1, LoadGame(slot));
+    for (const cFriend& member : g_Roster)
+        if (member.m_nClass != 0 && member.m_strName == name) {
+            *level = member.m_nLevel;
+            *exp = member.m_nExp;
+        }
 }
 
 // Both guests attack the attacker and fall to its blow. After the stage

@@ -139,6 +139,25 @@ TEST(GameProjectLoad, NumbersRecordsAndPreparesCharacters)
     EXPECT_EQ(1, g_ArenaList[1].m_nNo);
 }
 
+// A skill names a class of the classes read with it as its learning class, or
+// none: the classes are read after the skills.
+TEST(GameProjectLoad, LearningClassesFitTheClassesReadAfterTheSkills)
+{
+    ScopedWorkFolder folder("game_project_learning_class");
+    WriteGameProject();
+    VECTOR_CLASS<cSkillList> groups;
+    groups.Resize(1);
+    groups[0].m_SkillList.Resize(3);
+    groups[0].m_SkillList[1].m_nLearnClass = 1;
+    groups[0].m_SkillList[2].m_nLearnClass = 2;
+    ASSERT_TRUE(SaveListToFile(groups, SKILL_FILE_PATH));
+    g_ClassList.Resize(3);
+    ASSERT_EQ(1, LoadGameDatabaseFiles());
+    ASSERT_EQ(2, g_ClassList.Count());
+    EXPECT_EQ(1, g_SkillGroupList[0].m_SkillList[1].m_nLearnClass);
+    EXPECT_EQ(0, g_SkillGroupList[0].m_SkillList[2].m_nLearnClass);
+}
+
 // "全ての敵と闘えてアリーナレベルも最大になる" raises the arena level of the
 // characters a test play reads; a normal game reads them as stored.
 TEST(GameProjectLoad, TestPlayTrainingOptionRaisesTheArenaLevelOnlyInATestPlay)

@@ -3,7 +3,8 @@
 // project: learning, forgetting and selling skills, moving members on the
 // grid, reordering the stock, hiring, reviving and releasing, and taking a
 // training entrant from the grid. Frames of the slot commands, the stock,
-// the scout list and the grids are written as "ready_*.bmp".
+// the stock's counts, the scout list and the grids are written as
+// "ready_*.bmp".
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -15,6 +16,7 @@
 #include "game/Party.h"
 #include "game/SaveFile.h"
 #include "game/ScreenPos.h"
+#include "game/SkillListView.h"
 #include "game/scenes/ready/ReadyScene.h"
 #include "game/scenes/ready/ReadyTraining.h"
 #include "model/PartyVariables.h"
@@ -225,6 +227,38 @@ TEST_F(ReadyParty, StockExchangesTwoEntries)
     std::swap(swapped[0], swapped[1]);
     EXPECT_EQ(swapped, skills());
     EXPECT_EQ(1, Step());
+    Press('X');
+    EXPECT_EQ(READYPHASE_MAIN_MENU, Scene()->m_nState);
+}
+
+// The counts of the stock list show in its window: right of the window's
+// frame, up to where a second list would stand, the frame is the main
+// menu's; in the window, the first row's count column differs from that of
+// the empty third row, 32 pixels lower on the same map cells.
+TEST_F(ReadyParty, StockCountsShowInsideTheStockWindow)
+{
+    const std::vector<uint32_t> menu = FramePixels();
+    Open(1);
+    Frame();
+    const std::vector<uint32_t> stock = FramePixels();
+    ASSERT_EQ(menu.size(), stock.size());
+    mapscreen::WriteFrame("ready_stock_counts.bmp", stock);
+    const VECTOR_CLASS<cHasSkill>& list = g_Party.m_StockList.At(0);
+    ASSERT_EQ(4, list.Count());
+    ASSERT_GT(list[0].m_nCount, 0);
+    ASSERT_EQ(0, list[2].m_nSkill);
+    const auto at = [](const std::vector<uint32_t>& frame, int x, int y) { return frame[(size_t)y * 640 + x]; };
+    const int top = g_ReadyStockPos.y + 16;
+    const int frameRight = g_ReadyStockPos.x + StockListWidth(0, 0);
+    int outside = 0;
+    for (int y = top; y < top + list.Count() * 16; ++y)
+        for (int x = frameRight + 1; x < g_ReadySecondStockPos.x; ++x) outside += at(menu, x, y) != at(stock, x, y);
+    EXPECT_EQ(0, outside) << "pixels of the list right of its window";
+    const int countX = StockCountX(g_ReadyStockPos.x, 0);
+    int count = 0;
+    for (int y = top; y < top + 16; ++y)
+        for (int x = countX; x < countX + 30; ++x) count += at(stock, x, y) != at(stock, x, y + 32);
+    EXPECT_GT(count, 10) << "the first row's count";
     Press('X');
     EXPECT_EQ(READYPHASE_MAIN_MENU, Scene()->m_nState);
 }

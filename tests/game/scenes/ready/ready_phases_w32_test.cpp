@@ -60,17 +60,6 @@ protected:
         return entry;
     }
 
-    // One frame as Frame runs it, its picture kept before it is shown.
-    static std::vector<uint32_t> FramePixels()
-    {
-        s_keys.held = {};
-        g_Input.At(0).Read(0, 3, 60);
-        g_SceneManager.SwitchAndRun();
-        std::vector<uint32_t> pixels = mapscreen::BackBufferPixels();
-        PresentFrame();
-        return pixels;
-    }
-
     static std::vector<int> SoundsOf(const std::function<void()>& steps)
     {
         g_Sounds.clear();
