@@ -83,8 +83,8 @@ TEST(GameProgram, TheFirstWindowHoldsTheWholePicture)
         ASSERT_TRUE(run.Start(SW_SHOWNORMAL));
         HWND game = run.WaitForWindow();
         ASSERT_NE(nullptr, game);
-        // Once the title shows: the frame may change after the window first shows.
-        gametest::PumpFor(2000);
+        // Once the title reads keys: the frame may change after the window first shows.
+        ASSERT_TRUE(playtest::WaitForTitle(game));
         const DWORD style = (DWORD)GetWindowLongA(game, GWL_STYLE);
         EXPECT_EQ(std::string(mode) == "2", (style & WS_THICKFRAME) != 0);
         RECT needed = {0, 0, 640, 480};
