@@ -93,7 +93,12 @@ void cTitleScene::DrawCommandWindow()
     const int count = cCmd::GetCmdCount(TitleList());
     if (PictureMode()) {
         SD* strips = &g_Surfaces[IMG_GAMEMODE];
-        DDFillRectRGB(window, 0, 0, window->nWidth, window->nHeight, 0, 177, 0);
+        // The window is drawn transparent: filled with the project's
+        // transparent colour, the title shows beside the strips, where the
+        // cursor stands. A fixed colour showed as a block whenever the
+        // project's transparent colour was another.
+        const unsigned char* key = g_System.m_byColorKey;
+        DDFillRectRGB(window, 0, 0, window->nWidth, window->nHeight, key[0], key[1], key[2]);
         for (int i = 0; i < count; ++i)
             DDBlt(window, 32, i * kRow, strips->nWidth, kRow, strips, 0, cCmd::GetCmdNum(i, TitleList()) * kRow, 0);
         return;

@@ -18,8 +18,10 @@
 #include "game/SaveFile.h"
 #include "game/scenes/ready/ReadyScene.h"
 #include "game/scenes/title/TitleScene.h"
+#include "game/ScreenPos.h"
 #include "game/scenes/worldmap/WorldMapScene.h"
 #include "model/ProjectPaths.h"
+#include "model/System.h"
 #include "tests/game/MenuDriveFixture.h"
 
 namespace t_game_scenes_title_menu_road_w32_test {
@@ -41,6 +43,16 @@ TEST_F(MenuRoad, FromTheTitleIntoAStage)
     auto* title = dynamic_cast<cTitleScene*>(g_SceneManager.CurrentScene());
     ASSERT_NE(nullptr, title);
     EXPECT_EQ(288 - g_Surfaces[IMG_GAMEMODE].nWidth / 2, title->m_nMenuX);
+    // The cursor's column beside the strips lets the title picture through
+    // below the cursor: none of it is the window's fill colour.
+    {
+        const std::vector<uint32_t> frame = FramePixels();
+        const int rows = cCmd::GetCmdCount(g_System.m_TitleCmd);
+        int filled = 0;
+        for (int y = g_TitleMenuPos.y + 32; y < g_TitleMenuPos.y + rows * 32; ++y)
+            for (int x = title->m_nMenuX; x < title->m_nMenuX + 32; ++x) filled += frame[(size_t)y * 640 + x] == 0x00B100;
+        EXPECT_EQ(0, filled);
+    }
 
     // Continue without any save: the list opens on slot 0 and refuses.
     Press(VK_DOWN);
