@@ -12,4 +12,22 @@ if [ -n "$lane" ] && [ -n "${Q2_LANES_DIR:-}" ]; then
   DISPLAY=$(cat "$Q2_LANES_DIR/$n/display")
   export WINEPREFIX DISPLAY
 fi
-exec "${Q2_WINE:-wine}" "$@"
+wine=${Q2_WINE:-wine}
+work=${Q2_TEST_WORK:-}
+# Now and then Wine ends at once without starting the program, and says
+# nothing (its messages are switched off). A test program empties its work
+# folder before anything else, so a note left there tells whether it
+# started: one that never started is started once more. One that started
+# is never run again, whatever its end.
+if [ -z "$work" ] || [ ! -f "$work/q2-test-work.mark" ]; then exec "$wine" "$@"; fi
+note=$work/q2-not-started
+: > "$note"
+"$wine" "$@"
+rc=$?
+if [ $rc -ne 0 ] && [ -e "$note" ]; then
+  echo "wine-lane.sh: Wine ended ($rc) before the program started; starting it once more" >&2
+  "$wine" "$@"
+  rc=$?
+fi
+rm -f "$note"
+exit $rc
