@@ -238,17 +238,25 @@ inline void TapUnseen(WORD vk)
     LetAFramePass();
 }
 
-// Waits until the picture (without the counter) is no longer the one
-// before, for at most ms; then the key typed at typedAt was answered.
-inline bool WaitForAnswer(HWND window, const Picture& before, DWORD typedAt, DWORD ms = 10000)
+// Waits until the picture (without the counter) shows the answer, for at
+// most ms; then the key typed at typedAt was answered.
+template <class Answered>
+inline bool WaitForAnswerWhere(HWND window, DWORD typedAt, Answered answered, DWORD ms = 10000)
 {
-    while (PictureButCounter(window) == before) {
+    while (!answered(PictureButCounter(window))) {
         if ((int)(typedAt + ms - GetTickCount()) <= 0) return false;
         gametest::PumpFor(50);
     }
     Answers().Add(GetTickCount() - typedAt);
     LetAFramePass();
     return true;
+}
+
+// Waits until the picture (without the counter) is no longer the one
+// before, for at most ms; then the key typed at typedAt was answered.
+inline bool WaitForAnswer(HWND window, const Picture& before, DWORD typedAt, DWORD ms = 10000)
+{
+    return WaitForAnswerWhere(window, typedAt, [&](const Picture& now) { return now != before; }, ms);
 }
 
 // A key that moves a cursor or opens a window within a scene that reads
@@ -368,6 +376,17 @@ inline int TypeAndWaitForMenu(HWND window, WORD vk, const MenuPlace& menu)
     return row;
 }
 
+// Two world-map pictures of one size differ outside the walker's cell (its
+// corner on client 288, 224), where the walker steps in place.
+inline bool DifferBesideTheWalker(const Picture& a, const Picture& b)
+{
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        const size_t x = i % 640, y = i / 640;
+        if (a[i] != b[i] && !(x >= 288 && x < 320 && y >= 224 && y < 256)) return true;
+    }
+    return false;
+}
+
 // Waits until the world map reads keys: its walker steps in place (every
 // forty frames) while the map around it holds still, which no fade and no
 // other scene shows. The walker's cell has its corner on client 288, 224.
@@ -378,11 +397,8 @@ inline bool WaitForWorldMap(HWND window, DWORD ms = 60000)
     while ((int)(end - GetTickCount()) > 0) {
         gametest::PumpFor(50);
         Picture now = PictureButCounter(window);
-        bool walkerOnly = now.size() == 640u * 480u && now.size() == last.size() && now != last;
-        for (size_t i = 0; walkerOnly && i < now.size(); ++i) {
-            const size_t x = i % 640, y = i / 640;
-            walkerOnly = now[i] == last[i] || (x >= 288 && x < 320 && y >= 224 && y < 256);
-        }
+        const bool walkerOnly = now.size() == 640u * 480u && now.size() == last.size() && now != last &&
+                                !DifferBesideTheWalker(now, last);
         if (walkerOnly) return true;
         last.swap(now);
     }
@@ -398,20 +414,9 @@ inline bool WalkStep(HWND window, WORD vk, DWORD ms = 10000)
     const Picture before = PictureButCounter(window);
     const DWORD typed = GetTickCount();
     Tap(vk);
-    for (;;) {
-        const Picture now = PictureButCounter(window);
-        bool moved = false;
-        for (size_t i = 0; !moved && i < now.size() && now.size() == before.size(); ++i) {
-            const size_t x = i % 640, y = i / 640;
-            moved = now[i] != before[i] && !(x >= 288 && x < 320 && y >= 224 && y < 256);
-        }
-        if (moved) break;
-        if ((int)(typed + ms - GetTickCount()) <= 0) return false;
-        gametest::PumpFor(50);
-    }
-    Answers().Add(GetTickCount() - typed);
-    LetAFramePass();
-    return true;
+    return WaitForAnswerWhere(
+        window, typed,
+        [&](const Picture& now) { return now.size() == before.size() && DifferBesideTheWalker(before, now); }, ms);
 }
 
 // A key that leads to the world map: typed once, and the world map waited
