@@ -15,19 +15,24 @@ fi
 wine=${Q2_WINE:-wine}
 work=${Q2_TEST_WORK:-}
 # Now and then Wine ends at once without starting the program, and says
-# nothing (its messages are switched off). A test program empties its work
-# folder before anything else, so a note left there tells whether it
-# started: one that never started is started once more. One that started
-# is never run again, whatever its end.
+# nothing (its messages are switched off), at times with the end 0 of a
+# pass. A test program empties its work folder before anything else, so a
+# note left there tells whether it started, whatever Wine's end: one that
+# never started is started once more, and fails when it never starts. One
+# that started is never run again, whatever its end.
 if [ -z "$work" ] || [ ! -f "$work/q2-test-work.mark" ]; then exec "$wine" "$@"; fi
 note=$work/q2-not-started
 : > "$note"
 "$wine" "$@"
 rc=$?
-if [ $rc -ne 0 ] && [ -e "$note" ]; then
+if [ -e "$note" ]; then
   echo "wine-lane.sh: Wine ended ($rc) before the program started; starting it once more" >&2
   "$wine" "$@"
   rc=$?
+  if [ -e "$note" ]; then
+    echo "wine-lane.sh: Wine ended ($rc) before the program started, twice: the program never ran" >&2
+    rm -f "$note"
+    exit 125
+  fi
 fi
-rm -f "$note"
 exit $rc
