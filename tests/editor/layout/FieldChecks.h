@@ -1,8 +1,9 @@
 // What an author needs of each page and dialog: it lies inside its area,
 // and each of its fields shows whole. No control lies over another (but a
-// frame around it, or an up-down on its box), every label's text fits its
-// control and every combo box its widest item. Measured on live windows in
-// their own fonts, over the editor's own dialog templates.
+// frame or group box around it, the control clear of its edge and caption,
+// or an up-down on its box), every label's text fits its control and every
+// combo box its widest item. Measured on live windows in their own fonts,
+// over the editor's own dialog templates.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -188,6 +189,58 @@ inline bool Encloses(const RECT& outer, const RECT& inner)
            inner.bottom <= outer.bottom;
 }
 
+// What a frame leaves free for the controls it holds (screen pixels): a
+// drawn frame the inside of its line; a group box the inside of its etched
+// edge, below its caption, or where it has none, below the edge it draws
+// through the middle of a caption's line. A control on the edge or the
+// caption paints over it.
+inline RECT FrameInside(HWND frame)
+{
+    RECT inside = ScreenRect(frame);
+    if (!IsClass(frame, "Button")) {
+        const LONG style = (LONG)GetWindowLongPtrA(frame, GWL_STYLE);
+        const int line = (style & SS_TYPEMASK) == SS_ETCHEDFRAME ? GetSystemMetrics(SM_CXEDGE) : 1;
+        InflateRect(&inside, -line, -line);
+        return inside;
+    }
+    HDC dc = GetDC(frame);
+    HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageA(frame, WM_GETFONT, 0, 0));
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(frame, dc);
+    const int edge = GetSystemMetrics(SM_CXEDGE);
+    const int caption = ControlText(frame).empty() ? metrics.tmHeight / 2 - 1 + edge : metrics.tmHeight;
+    inside.left += edge;
+    inside.right -= edge;
+    inside.bottom -= edge;
+    inside.top += caption;
+    return inside;
+}
+
+inline bool IsCheckBox(HWND wnd)
+{
+    if (!IsClass(wnd, "Button")) return false;
+    switch (GetWindowLongPtrA(wnd, GWL_STYLE) & BS_TYPEMASK) {
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_3STATE:
+    case BS_AUTO3STATE: return true;
+    default: return false;
+    }
+}
+
+// A check box may stand as the caption of a group box that has none, on its
+// top edge between its sides, as a caption stands: it turns on what the box
+// holds.
+inline bool Captions(HWND check, HWND box)
+{
+    if (!IsCheckBox(check) || !IsClass(box, "Button") || !IsFrame(box) || !ControlText(box).empty()) return false;
+    const RECT at = ScreenRect(check), outer = ScreenRect(box), inside = FrameInside(box);
+    return at.left >= inside.left && at.right <= inside.right && at.top >= outer.top && at.top < inside.top &&
+           at.bottom <= inside.bottom;
+}
+
 // An up-down control sits on the edge of the box it steps: its buddy, or
 // where it has none, the control before it.
 inline bool Steps(HWND updown, HWND box)
@@ -197,9 +250,11 @@ inline bool Steps(HWND updown, HWND box)
     return (buddy ? buddy : GetWindow(updown, GW_HWNDPREV)) == box;
 }
 
-// No two shown controls of a page or dialog overlap, but for a frame around
-// a control and an up-down on its box. A combo box counts as closed: its
-// window is, and the list drops over the others only while it is open.
+// No two shown controls of a page or dialog overlap, but for a frame (a
+// group box) with a control wholly inside it, clear of its edge and caption,
+// a check box as the caption of a group box, and an up-down on its box. A
+// combo box counts as closed: its window is, and the list drops over the
+// others only while it is open.
 inline void ExpectNoOverlaps(HWND parent, const std::string& what)
 {
     std::vector<HWND> shown;
@@ -214,9 +269,13 @@ inline void ExpectNoOverlaps(HWND parent, const std::string& what)
             const RECT &a = boxes[i], &b = boxes[j];
             RECT common = {};
             if (!IntersectRect(&common, &a, &b) || Steps(shown[i], shown[j]) || Steps(shown[j], shown[i])) continue;
-            if ((IsFrame(shown[i]) && Encloses(a, b)) || (IsFrame(shown[j]) && Encloses(b, a))) continue;
+            if ((IsFrame(shown[i]) && Encloses(FrameInside(shown[i]), b)) ||
+                (IsFrame(shown[j]) && Encloses(FrameInside(shown[j]), a)) || Captions(shown[i], shown[j]) ||
+                Captions(shown[j], shown[i]))
+                continue;
             ADD_FAILURE() << what << " " << Describe(shown[i]) << " and " << Describe(shown[j]) << " overlap by "
-                          << common.right - common.left << " x " << common.bottom - common.top << " pixels";
+                          << common.right - common.left << " x " << common.bottom - common.top << " pixels"
+                          << (IsFrame(shown[i]) || IsFrame(shown[j]) ? ", across a frame's edge or caption" : "");
         }
 }
 

@@ -4,14 +4,16 @@
 // the work area, and each of its controls inside its page or dialog. The
 // sheets are the real ones over the template project, each page showing
 // each field whole as the editor fills it: no control lies over another
-// (but a frame around it), every label's text fits its control and every
-// combo box its widest item. The dialogs are all the editor's templates,
-// each opened hidden at an owner in the work area's bottom right corner,
-// where a placement that forgets the taskbar shows, and those that caption
-// or lay out their controls as they open (the action chooser, a position
-// group's cells) also as the editor opens them; their fields are measured
-// as the editor fills them by the dialogs' own program beside this one.
-// And in every template each label's text fits its control.
+// (but a frame around it, clear of its edge and caption), every label's
+// text fits its control and every combo box its widest item. The dialogs
+// are all the editor's templates, each opened hidden at an owner in the
+// work area's bottom right corner, where a placement that forgets the
+// taskbar shows, and those that caption or lay out their controls as they
+// open (the action chooser, a position group's cells) also as the editor
+// opens them; their fields are measured as the editor fills them by the
+// dialogs' own program beside this one. And in every template each label's
+// text fits its control.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -209,6 +211,62 @@ TEST(Labels, EveryLabelOfEveryTemplateShowsItsWholeText)
     }
     DestroyWindow(host);
     EXPECT_GT(labels, 500);
+}
+
+// A control beside a group box, where its place is told from the box's
+// corner in lines of the box's caption (so that it holds in any font).
+struct BoxCase {
+    const char* name;
+    const char* caption;
+    bool check;
+    double x, y, cx, cy;
+    size_t faults;
+};
+
+const BoxCase kBoxCases[] = {
+    {"InsideBelowTheCaption", "box", false, 1, 1.2, 6, 1.2, 0},
+    {"WhollyOutside", "box", false, 12, 1, 3, 1.2, 0},
+    {"OverTheRightEdge", "box", false, 1, 1.2, 9, 1.2, 1},
+    {"OverTheBottomEdge", "box", false, 1, 5, 6, 1.2, 1},
+    {"BesideTheCaptionOnItsLine", "box", false, 6, 0.3, 3, 1, 1},
+    {"CheckBoxAsTheCaptionOfABoxWithout", "", true, 0.5, 0, 6, 1.2, 0},
+    {"CheckBoxOverACaption", "box", true, 0.5, 0, 6, 1.2, 1},
+};
+
+TEST(GroupBoxes, AControlOverAGroupBoxLiesWhollyInsideItClearOfItsEdgeAndCaption)
+{
+    HWND host = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
+    const HFONT font = (HFONT)GetStockObject(DEFAULT_GUI_FONT);
+    HDC dc = GetDC(host);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(host, dc);
+    const double line = metrics.tmHeight;
+    for (const BoxCase& c : kBoxCases) {
+        const auto place = [&](const char* kind, const char* text, LONG style, double x, double y, double cx,
+                               double cy) {
+            HWND control = CreateWindowExA(0, kind, text, WS_CHILD | WS_VISIBLE | style, (int)(x * line),
+                                           (int)(y * line), (int)(cx * line), (int)(cy * line), host, nullptr,
+                                           nullptr, nullptr);
+            SendMessageA(control, WM_SETFONT, (WPARAM)font, FALSE);
+            return control;
+        };
+        HWND box = place("Button", c.caption, BS_GROUPBOX, 0, 0, 10, 6);
+        HWND control = c.check ? place("Button", "on", BS_AUTOCHECKBOX, c.x, c.y, c.cx, c.cy)
+                               : place("Edit", "", 0, c.x, c.y, c.cx, c.cy);
+        ::testing::TestPartResultArray faults;
+        {
+            ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &faults);
+            ExpectNoOverlaps(host, c.name);
+        }
+        EXPECT_EQ(c.faults, (size_t)faults.size()) << c.name;
+        DestroyWindow(control);
+        DestroyWindow(box);
+    }
+    DestroyWindow(host);
 }
 
 }  // namespace t_editor_layout_layout_w32_test
