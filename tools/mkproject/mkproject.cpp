@@ -387,6 +387,14 @@ cEventAct SampleAct(EACT_KIND kind, std::initializer_list<int> ints, const char*
 
 cEventAct MoneyAct(int amount) { return SampleAct(EACT_CREASESALT, {amount}); }
 
+// A message in the game's window, in the middle of the screen, until Z.
+cEventAct WindowMessage(const char* text)
+{
+    cEventAct act = SampleAct(EACT_MESSAGE, {}, text);
+    act.m_Ints.At(10) = 1;  // shown in a window
+    return act;
+}
+
 // Whatever the random seed: attacks that cannot miss nor strike critically,
 // damage at its full rate, no random growth or names.
 void AddSampleGameNumbers()
@@ -734,7 +742,7 @@ cStage SampleStage()
     // holds, and neither the glint nor the command is left.
     const std::string found = std::to_string(SAMPLE_SEARCH_MONEY) + "Gを見つけた。";
     cEvent command = SampleEvent(5, 8, TIMING_SPECIAL_COMMAND,
-                                 {SampleAct(EACT_MESSAGE, {}, found.c_str()), MoneyAct(SAMPLE_SEARCH_MONEY),
+                                 {WindowMessage(found.c_str()), MoneyAct(SAMPLE_SEARCH_MONEY),
                                   SampleAct(EACT_CREASEEVENTVAL, {0, 1})});  // set to 1
     cEventPage& commandPage = command.m_Pages.At(0);
     commandPage.m_nGraphic = SAMPLE_GLINT_GRAPHIC;
