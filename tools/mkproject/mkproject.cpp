@@ -355,8 +355,8 @@ enum { SAMPLE_ROCK_LAND = 2, SAMPLE_ATTACKER = 2, SAMPLE_HEALER = 3 };
 // The foes' own classes, on the foes' strips of the character sheets: the
 // healer's picture holds a staff (an even row), the attacker's an axe.
 enum { SAMPLE_ATTACKER_CLASS = 3, SAMPLE_HEALER_CLASS = 4, SAMPLE_HEALER_PICTURE = 20, SAMPLE_ATTACKER_PICTURE = 21 };
-// The event picture that marks a place worth searching.
-enum { SAMPLE_GLINT_GRAPHIC = 1 };
+// The event picture that marks a place worth searching, and what it holds.
+enum { SAMPLE_GLINT_GRAPHIC = 1, SAMPLE_SEARCH_MONEY = 100 };
 // The chips of the placeholder sheet drawn as land, which the sample's lands
 // show, and the symbols drawn as icons, which its skill categories name.
 enum { SAMPLE_GRASS_CHIP = 248, SAMPLE_FOREST_CHIP = 249, SAMPLE_ROCK_CHIP = 250 };
@@ -386,6 +386,14 @@ cEventAct SampleAct(EACT_KIND kind, std::initializer_list<int> ints, const char*
 }
 
 cEventAct MoneyAct(int amount) { return SampleAct(EACT_CREASESALT, {amount}); }
+
+// A message in the game's window, in the middle of the screen, until Z.
+cEventAct WindowMessage(const char* text)
+{
+    cEventAct act = SampleAct(EACT_MESSAGE, {}, text);
+    act.m_Ints.At(10) = 1;  // shown in a window
+    return act;
+}
 
 // Whatever the random seed: attacks that cannot miss nor strike critically,
 // damage at its full rate, no random growth or names.
@@ -546,6 +554,26 @@ void AddSampleHelp()
     }
 }
 
+// Whatever pays or costs trades in the money, where the records' defaults
+// name variable 1 (the sample's difficulty): the shop, a felled foe and an
+// arena's reward. Scout power is off: with no random growth or senses it
+// would move nothing, yet each level gained would add to its variable, the
+// money.
+void AddSampleMoney()
+{
+    for (cSkillList& group : g_SkillGroupList) group.m_nMoneyVar = g_System.m_nMoneyVal;
+    for (cEnemy& foe : g_EnemyList) foe.m_nPartyVar = g_System.m_nMoneyVal;
+    for (cArena& arena : g_ArenaList) arena.m_nRewardVar = g_System.m_nMoneyVal;
+    g_System.m_bScoutPower = 0;
+}
+
+// A player's settings: no frame-rate counter over the game.
+void HideSampleFrameRate()
+{
+    for (cIni& entry : g_System.m_Ini)
+        if (std::string(entry.m_Key.c_str()) == "ShowFps") entry.m_nValue = 0;
+}
+
 // A name, a heal in the skill group, a rock no unit passes on grass, a
 // third friend and two enemies: one that attacks the nearest friend and one
 // that heals its fellow.
@@ -624,6 +652,8 @@ void AddSampleGameRecords()
     AddSampleExperience();
     AddSampleHelp();
     AddSampleGameNumbers();
+    AddSampleMoney();
+    HideSampleFrameRate();
 }
 
 // The move AI of the stage's placements: the attacker fights the nearest
@@ -707,12 +737,21 @@ cStage SampleStage()
     stage.m_Event.push_back(SampleEvent(
         0, 0, TIMING_STAGE_START,
         {SampleAct(EACT_MESSAGE, {}, "山賊を退治してください。\n光っている所は「調べる」ことができます。")}));
-    cEvent command = SampleEvent(5, 8, TIMING_SPECIAL_COMMAND, {MoneyAct(100)});
+    // The search tells what it found and pays once: its page holds while the
+    // event's own variable is 0, which the search sets to 1; then no page
+    // holds, and neither the glint nor the command is left.
+    const std::string found = std::to_string(SAMPLE_SEARCH_MONEY) + "Gを見つけた。";
+    cEvent command = SampleEvent(5, 8, TIMING_SPECIAL_COMMAND,
+                                 {WindowMessage(found.c_str()), MoneyAct(SAMPLE_SEARCH_MONEY),
+                                  SampleAct(EACT_CREASEEVENTVAL, {0, 1})});  // set to 1
     cEventPage& commandPage = command.m_Pages.At(0);
     commandPage.m_nGraphic = SAMPLE_GLINT_GRAPHIC;
     commandPage.m_sCommandName = "調べる";
     commandPage.m_eArea = 2;  // this event's cell
     commandPage.m_eWho = 3;   // the acting unit
+    commandPage.m_bEventValCond = 1;
+    commandPage.m_nEventVal = 0;
+    commandPage.m_eEventValCmp = 0;  // equal
     stage.m_Event.push_back(command);
     cEvent carried = SampleEvent(8, 8, TIMING_HOLDER_BATTLE_END, {MoneyAct(10)});
     carried.m_bCharaHold = 1;
@@ -915,7 +954,8 @@ int main(int argc, char** argv)
     }
     WriteProjectFiles();
     WriteRandomNames();
-    if (fixture) {
+    // The sample ships its own stage alone.
+    if (fixture && !sample) {
         cStage stage = FixtureStage();
         AddFixtureMoveAI(stage);
         WriteRecord(stage, FIXTURE_STAGE_PATH);

@@ -25,6 +25,7 @@
 #include "model/EventActInfo.h"
 #include "model/Friend.h"
 #include "model/Globals.h"
+#include "model/PartyVariables.h"
 #include "model/ProjectLoad.h"
 #include "model/ProjectPaths.h"
 #include "model/SkillList.h"
@@ -69,15 +70,76 @@ void ChooseSlotAndYes(HWND game, int slot)
     EXPECT_LT(WaitForArrow(game, kSaveQuestion, 3), 0) << "the question stays open";
 }
 
+// The preparation's main menu of the game's project, and the row of a
+// command in it.
+struct ReadyMenu {
+    cSystem system;
+    MenuPlace place = {64, 64, 192, 0};
+    explicit ReadyMenu(const GameRun& run)
+    {
+        EXPECT_TRUE(system.Load(run.Path("data\\database\\System.dat").c_str()));
+        place.rows = cCmd::GetCmdCount(system.m_FormCmd);
+    }
+    int Row(int command) const { return cCmd::GetCursorPos(command, system.m_FormCmd); }
+};
+
 // From the preparation's main menu into the save list, the slot chosen,
 // and "yes".
 void SaveToSlot(HWND game, const GameRun& run, int slot)
 {
-    cSystem system;
-    ASSERT_TRUE(system.Load(run.Path("data\\database\\System.dat").c_str()));
-    const MenuPlace readyMenu = {64, 64, 192, cCmd::GetCmdCount(system.m_FormCmd)};
-    ASSERT_TRUE(Choose(game, readyMenu, cCmd::GetCursorPos(kSaveCommand, system.m_FormCmd)));
+    const ReadyMenu menu(run);
+    ASSERT_TRUE(Choose(game, menu.place, menu.Row(kSaveCommand)));
     ChooseSlotAndYes(game, slot);
+}
+
+// A key typed once and its own answer waited for: the change it must make,
+// as answered sees it on the picture (or the window) after it; false when
+// it did not come.
+template <class Answered>
+bool KeyAnswered(HWND game, WORD vk, Answered answered)
+{
+    const DWORD typed = GetTickCount();
+    Tap(vk);
+    return WaitForAnswerWhere(game, typed, answered);
+}
+
+// The menu's arrow stands on the row.
+auto ArrowOn(HWND game, const MenuPlace& menu, int row)
+{
+    return [game, menu, row](const Picture&) { return ArrowRow(game, menu) == row; };
+}
+
+// The preparation's shop: its menu (buy, sell, leave) centred below the
+// goods, the goods from the list's second line, and how many to buy below
+// them (the goods' arrow dims meanwhile).
+const int kShopCommand = 2;
+const MenuPlace kShopMenu = {288, 304, 272, 3};
+const MenuPlace kShopGoods = {72, 72, 80, 3};
+const MenuPlace kShopQuantity = {240, 240, 128, 1};
+// The goods a new game puts in the shop: the heal, the strong blow, the herb.
+const int kStrikeRow = 1;
+const int kStrikeSkill = 3;
+const int kStrikePrice = 120;
+
+// From the preparation's main menu: the shop, "buy", the strong blow, one
+// of it bought, and out of the shop again. Each key waits for what it must
+// change; the purchase for the goods' arrow back on the strong blow.
+void BuyAStrike(HWND game, const GameRun& run)
+{
+    const ReadyMenu menu(run);
+    const int shop = menu.Row(kShopCommand);
+    ASSERT_TRUE(MoveArrowTo(game, menu.place, shop));
+    ASSERT_TRUE(KeyAnswered(game, 'Z', ArrowOn(game, kShopMenu, 0))) << "the shop";
+    ASSERT_TRUE(KeyAnswered(game, 'Z', ArrowOn(game, kShopGoods, 0))) << "its goods";
+    ASSERT_TRUE(MoveArrowTo(game, kShopGoods, kStrikeRow));
+    ASSERT_TRUE(KeyAnswered(game, 'Z', ArrowOn(game, kShopQuantity, 0))) << "how many";
+    SaveWindowShot(game, "play_units_shop_quantity");
+    ASSERT_TRUE(KeyAnswered(game, 'Z', ArrowOn(game, kShopGoods, kStrikeRow))) << "the purchase was refused";
+    SaveWindowShot(game, "play_units_shop_bought");
+    ASSERT_TRUE(KeyAnswered(game, 'X', ArrowOn(game, kShopMenu, 0)));
+    ASSERT_TRUE(KeyAnswered(game, 'X', [&](const Picture&) {
+        return ArrowRow(game, kShopMenu) < 0 && ArrowRow(game, menu.place) == shop;
+    })) << "out of the shop";
 }
 
 // Where the bytes of two saves differ, outside the save time (found by the
@@ -137,15 +199,20 @@ void WalkToTheStage(HWND game)
     EXPECT_TRUE(MoveArrowTo(game, kStageQuestion, 0));
 }
 
-// From the title through a new game (the start event fills the party), the
-// preparation, the world map and the stage's message to its first player
-// phase, both members placed. The world map's picture on the way.
-Picture PlayToThePlayerPhase(HWND game)
+// From the title through a new game: the start event fills the party, then
+// the preparation.
+void PlayToThePreparation(HWND game)
 {
     SaveWindowShot(game, "play_title");
-    // A new game: the start event fills the party, then the preparation.
     EXPECT_TRUE(TypeAndSee(game, 'Z'));
     SaveWindowShot(game, "play_ready");
+}
+
+// From the preparation through the world map and the stage's message to
+// its first player phase, both members placed. The world map's picture on
+// the way.
+Picture PlayFromThePreparation(HWND game)
+{
     EXPECT_TRUE(TypeAndSeeTheWorldMap(game, 'X'));
     SaveWindowShot(game, "play_worldmap");
     const Picture worldMap = ClientPicture(game);
@@ -168,6 +235,12 @@ Picture PlayToThePlayerPhase(HWND game)
     EXPECT_TRUE(WaitForMapCursor(game));
     SaveWindowShot(game, "play_map_units");
     return worldMap;
+}
+
+Picture PlayToThePlayerPhase(HWND game)
+{
+    PlayToThePreparation(game);
+    return PlayFromThePreparation(game);
 }
 
 
@@ -423,12 +496,64 @@ bool OnTheWorldMap(const Picture& worldMap, const Picture& now)
 
 void ReadMemberLevel(const GameRun& run, int slot, const char* name, int* level, int* exp);
 
-// The stage played by its units: a friend moves beside the attacker and
-// fights it, the other uses the special command on its cell, which ends the
-// turn; the healer mends the attacker, the attacker fights and falls; the
-// next turn a friend fells the healer, the last enemy: the clear word and
-// the reward, the world map and the preparation. The friend that fought
-// rose a level, as the save keeps it.
+// The blue of the game's windows, as the map shows them over the ground:
+// neither grass nor a unit's figure shows it.
+bool WindowBlue(uint32_t c)
+{
+    return Red(c) < 100 && Blue(c) >= 90 && Blue(c) > Red(c) + 40 && Blue(c) > Green(c) + 20;
+}
+
+// A message window of an event, centred on the screen: its blue fills
+// the middle of the line right of the screen's centre, where the unit
+// command menu never reaches and the map shows the ground and units.
+bool MessageShown(const Picture& p)
+{
+    if (p.size() < 640u * 480u) return false;
+    int blue = 0, all = 0;
+    for (unsigned y = 232; y < 248; ++y)
+        for (unsigned x = 330; x < 390; ++x, ++all) blue += WindowBlue(p[y * 640u + x]);
+    return blue * 2 >= all;
+}
+
+// The light pixels of the unit command menu's first row, the first three
+// letters of its text beside the arrow (the window's text is drawn softened,
+// seldom in full white): one flag a pixel.
+std::vector<bool> FirstCommandText(const Picture& p)
+{
+    std::vector<bool> text;
+    if (p.size() < 640u * 480u) return text;
+    for (unsigned y = kUnitMenuTop.y; y < kUnitMenuTop.y + 16u; ++y)
+        for (unsigned x = kUnitMenuTop.x + 16; x < kUnitMenuTop.x + 16 + 48u; ++x) {
+            const uint32_t c = p[y * 640u + x];
+            text.push_back(std::min({Red(c), Green(c), Blue(c)}) >= 150);
+        }
+    return text;
+}
+
+struct MoneyAndStock {
+    int money = 0;
+    int strikes = 0;
+};
+
+MoneyAndStock ReadMoneyAndStock(const GameRun& run, int slot);
+
+// The money of a new game, what the search finds, what the attacker carries
+// (paid at the end of each of its battles), the page before the clear and
+// the stage's reward.
+const int kStartMoney = 500;
+const int kSearchMoney = 100;
+const int kCarriedMoney = 10;
+const int kClearPageMoney = 50;
+const int kStageReward = 300;
+
+// The stage played by its units after a purchase in the shop: a friend
+// moves beside the attacker and fights it, the other searches the glinting
+// cell beside the start, which says what it found and ends the turn; the
+// healer mends the attacker, the attacker fights and falls; the next turn
+// the searcher on the same cell is offered no search again and waits, and a
+// friend fells the healer, the last enemy: the clear word and the reward,
+// the world map and the preparation. The friend that fought rose a level,
+// and the money adds up, as the save keeps it.
 TEST(PlayThrough, TheUnitsClearTheStage)
 {
     gametest::ShotsIntoTheTestFolder();
@@ -436,18 +561,26 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     PutSampleProject(run);
     HWND game = StartInFront(run, SW_SHOWNORMAL);
     ASSERT_NE(nullptr, game);
-    const Picture worldMap = PlayToThePlayerPhase(game);
+    PlayToThePreparation(game);
+    BuyAStrike(game, run);
+    if (HasFatalFailure()) return;
+    const Picture worldMap = PlayFromThePreparation(game);
     // The first member from (4, 8) to (7, 8), beside the attacker on (8, 8),
     // and the fight.
     ASSERT_TRUE(MoveAndFight(game, 4, 8, 7, VK_RIGHT, "play_units"));
     SaveWindowShot(game, "play_units_after_battle");
-    // The second member from (3, 8) onto the event cell (5, 8), its special
-    // command.
+    // The second member from (3, 8) onto the glinting cell (5, 8): its first
+    // command, the search, says what it found; the message closed, the turn
+    // ends.
     ASSERT_TRUE(CursorToAndChoose(game, 3, 8));
     ASSERT_TRUE(CursorToAndChoose(game, 5));
     ASSERT_EQ(0, WaitForMenu(game, kUnitMenuTop));
+    const std::vector<bool> searchCommand = FirstCommandText(ClientPicture(game));
     SaveWindowShot(game, "play_units_special");
-    Type('Z', 50, kKeyHold);
+    const bool told = KeyAnswered(game, 'Z', MessageShown);
+    SaveWindowShot(game, "play_units_search_message");
+    ASSERT_TRUE(told) << "the search says nothing";
+    ASSERT_TRUE(KeyAnswered(game, 'Z', [](const Picture& p) { return !MessageShown(p); }));
     // The enemies' turn: the heal, then the attacker's fight.
     for (int i = 0; i < 12 && !InBattle(ClientPicture(game)); ++i) {
         PumpFor(250);
@@ -456,6 +589,18 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     ASSERT_TRUE(FightThrough(game, "play_units_enemy_battle"));
     EXPECT_TRUE(WaitForMapCursor(game));
     SaveWindowShot(game, "play_units_second_turn");
+    // The searcher on the same cell again: its first command is another
+    // than the search, and it waits.
+    ASSERT_TRUE(CursorToAndChoose(game, 5, 8));
+    ASSERT_TRUE(CursorToAndChoose(game, 5));
+    ASSERT_EQ(0, WaitForMenu(game, kUnitMenuTop));
+    SaveWindowShot(game, "play_units_no_second_search");
+    const std::vector<bool> firstCommand = FirstCommandText(ClientPicture(game));
+    EXPECT_NE(searchCommand, firstCommand) << "the search is offered again";
+    EXPECT_NE(std::vector<bool>(firstCommand.size(), false), firstCommand) << "the first command shows";
+    ASSERT_TRUE(KeyAnswered(game, 'Z', [game](const Picture& p) {
+        return ArrowRow(game, kUnitMenuTop) < 0 && !MessageShown(p) && MapCursorShown(p);
+    }));
     // The healer went to (8, 9), below the attacker's cell. The first
     // member from (7, 8) onto that cell, above the healer, and the fight
     // that fells it.
@@ -482,6 +627,12 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     ReadMemberLevel(run, 0, "アルム", &level, &exp);
     EXPECT_EQ(2, level);
     EXPECT_EQ(50, exp);
+    // The attacker fought twice: the first member's attack and its own. A
+    // level gained pays nothing.
+    const MoneyAndStock kept = ReadMoneyAndStock(run, 0);
+    EXPECT_EQ(kStartMoney - kStrikePrice + kSearchMoney + 2 * kCarriedMoney + kClearPageMoney + kStageReward,
+              kept.money);
+    EXPECT_EQ(1, kept.strikes);
 }
 
 // From the title through a new game and the world map to the stage's
@@ -678,20 +829,39 @@ void ReadFallenAndRoster(const GameRun& run, int slot, std::vector<std::string>*
         if (member.m_nClass != 0) roster->push_back(member.m_strName);
 }
 
-// A member's level and experience in the slot, as the game reads it back;
-// 0 and 0 where the roster has no member of that name.
-void ReadMemberLevel(const GameRun& run, int slot, const char* name, int* level, int* exp)
+// The game's project and the slot read as the game reads them.
+void LoadProjectAndSlot(const GameRun& run, int slot)
 {
     InTheGameFolder folder(run);
     ASSERT_EQ(1, g_Database.LoadFiles());
     ASSERT_EQ(1, g_System.Load(SYSTEM_FILE_PATH));
     ASSERT_EQ(1, LoadGameDatabaseFiles());
     ASSERT_EQ(1, LoadGame(slot));
+}
+
+// A member's level and experience in the slot, as the game reads it back;
+// 0 and 0 where the roster has no member of that name.
+void ReadMemberLevel(const GameRun& run, int slot, const char* name, int* level, int* exp)
+{
+    LoadProjectAndSlot(run, slot);
+    if (::testing::Test::HasFatalFailure()) return;
     for (const cFriend& member : g_Roster)
         if (member.m_nClass != 0 && member.m_strName == name) {
             *level = member.m_nLevel;
             *exp = member.m_nExp;
         }
+}
+
+// The money and the strong blows in stock in the slot, as the game reads
+// it back.
+MoneyAndStock ReadMoneyAndStock(const GameRun& run, int slot)
+{
+    MoneyAndStock kept;
+    LoadProjectAndSlot(run, slot);
+    if (::testing::Test::HasFatalFailure()) return kept;
+    kept.money = GetMoney();
+    kept.strikes = g_Party.GetStockCount(0, kStrikeSkill);
+    return kept;
 }
 
 // Both guests attack the attacker and fall to its blow. After the stage

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "common/Serial.h"
+#include "game/scenes/shared/ValueOps.h"
+#include "model/Arena.h"
 #include "model/Chara.h"
 #include "model/Class.h"
 #include "model/Database.h"
@@ -26,10 +28,12 @@
 #include "model/Friend.h"
 #include "model/Globals.h"
 #include "model/Land.h"
+#include "model/PtVal.h"
 #include "model/PutEnemy.h"
 #include "model/SkillList.h"
 #include "model/Stage.h"
 #include "model/System.h"
+#include "model/SystemIni.h"
 #include "model/WorldMap.h"
 
 namespace t_tools_sample_sample_test {
@@ -60,12 +64,14 @@ int CountActs(const cEventPage& page, EACT_KIND kind)
 // The sample's files, read as the game reads them: the records that check
 // their numbers against other lists as they read find those lists loaded.
 struct SampleGame {
+    VECTOR_CLASS<cPtVal> partyVariables;
     cSystem system;
     VECTOR_CLASS<cSkillList> skills;
     VECTOR_CLASS<cLand> lands;
     VECTOR_CLASS<cClass> classes;
     VECTOR_CLASS<cFriend> friends;
     VECTOR_CLASS<cEnemy> enemies;
+    VECTOR_CLASS<cArena> arenas;
     VECTOR_CLASS<cEdHelp> help;
     VECTOR_CLASS<cEdBack> backs;
     cEvent start;
@@ -76,15 +82,19 @@ struct SampleGame {
 void ReadSample(SampleGame* game)
 {
     // The system, the lands, the world map and the stage bring their
-    // background numbers into the list as they read, as the game has it.
+    // background numbers into the list as they read, as the game has it;
+    // the system its party variables.
     ReadWhole("database/Back.dat", &game->backs);
     g_Database.m_BackList = game->backs;
+    ReadWhole("database/PartyVal.dat", &game->partyVariables);
+    g_Database.m_PtValList = game->partyVariables;
     ReadWhole("database/System.dat", &game->system);
     ReadWhole("database/Skill.dat", &game->skills);
     ReadWhole("database/Land.dat", &game->lands);
     ReadWhole("database/Class.dat", &game->classes);
     ReadWhole("database/Friend.dat", &game->friends);
     ReadWhole("database/Help.dat", &game->help);
+    ReadWhole("database/Arena.dat", &game->arenas);
     // Move-AI entries check their heal against the skill list as they read.
     g_SkillGroupList.swap(game->skills);
     ReadWhole("database/Enemy.dat", &game->enemies);
@@ -434,6 +444,100 @@ TEST(SampleGame, ItsScreensStandOnPicturesOfItsOwn)
     EXPECT_EQ(game.system.m_nFormBack, game.world.m_nBack);
     EXPECT_EQ(game.system.m_nFormBack, game.stage.m_nBack);
     for (const cLand& land : game.lands) EXPECT_NE(game.system.m_nFormBack, land.m_nBack) << land.m_strName.c_str();
+}
+
+// Whatever pays or costs trades in the money the preparation screen shows:
+// the shop, hiring, reviving and releasing, a felled foe, an arena's and
+// the stage's reward. Scout power, which a level gained adds to, is off or
+// counts in a variable of its own.
+TEST(SampleGame, WhateverPaysOrCostsTradesInTheMoney)
+{
+    SampleGame game;
+    ReadSample(&game);
+    if (HasFatalFailure()) return;
+    const cSystem& system = game.system;
+    const int money = system.m_nMoneyVal;
+    ASSERT_LT(money, game.partyVariables.Count());
+    EXPECT_TRUE(game.partyVariables.At(money).m_bShowStatus) << "the preparation screen shows it";
+    struct Trade {
+        std::string what;
+        int variable;
+    };
+    std::vector<Trade> trades = {{"hire", system.m_nHireVal},
+                                 {"revive", system.m_nReviveVal},
+                                 {"release", system.m_nReleaseVal},
+                                 {"stage reward", game.stage.m_nRewardVal}};
+    for (const cSkillList& group : game.skills) trades.push_back({"shop of " + std::string(group.m_strName.c_str()), group.m_nMoneyVar});
+    for (const cEnemy& foe : game.enemies) trades.push_back({"felling " + std::string(foe.m_strName.c_str()), foe.m_nPartyVar});
+    for (const cArena& arena : game.arenas) trades.push_back({"arena " + std::to_string(arena.m_nNo), arena.m_nRewardVar});
+    for (const Trade& trade : trades) EXPECT_EQ(money, trade.variable) << trade.what;
+    if (system.m_bScoutPower) {
+        for (const Trade& trade : trades) EXPECT_NE(trade.variable, system.m_nScoutPowerVal) << trade.what;
+        EXPECT_NE(system.m_nDifficultyVal, system.m_nScoutPowerVal);
+    }
+}
+
+// The search says what it found and pays once: its page holds at the
+// stage's start, and its own actions, as the game works them, leave the
+// event's variable where no page of the event shows a picture or offers a
+// command.
+TEST(SampleGame, TheSearchSaysWhatItFoundAndPaysOnce)
+{
+    SampleGame game;
+    ReadSample(&game);
+    if (HasFatalFailure()) return;
+    const cEvent* search = nullptr;
+    for (const cEvent& event : game.stage.m_Event)
+        if (!event.m_Pages.At(0).m_sCommandName.empty()) search = &event;
+    ASSERT_NE(nullptr, search);
+    auto holds = [](const cEventPage& page, int variable) {
+        return !page.m_bEventValCond || CompareValue(variable, page.m_nEventVal, page.m_eEventValCmp);
+    };
+    const cEventPage& page = search->m_Pages.At(0);
+    int variable = 0;
+    ASSERT_TRUE(holds(page, variable));
+    int paid = 0;
+    std::string said;
+    for (const cEventAct& act : page.m_Acts) {
+        if (act.m_eKind == EACT_CREASEEVENTVAL)
+            OperateValue(&variable, act.m_Ints.At(1), act.m_Ints.At(0), -999999, 999999);
+        else if (act.m_eKind == EACT_CREASESALT)
+            paid += act.m_Ints.At(0);
+        else if (act.m_eKind == EACT_MESSAGE)
+            said += act.m_Texts.At(0).c_str();
+    }
+    EXPECT_GT(paid, 0);
+    EXPECT_NE(std::string::npos, said.find(std::to_string(paid))) << said;
+    for (const cEventPage& after : search->m_Pages)
+        EXPECT_FALSE(holds(after, variable) && (after.m_nGraphic != 0 || !after.m_sCommandName.empty()))
+            << "event variable " << variable;
+}
+
+// The sample's folder holds no stage but those its world map leads to and
+// the empty stage the editor makes new stages from; and a player's
+// settings show no frame-rate counter.
+TEST(SampleGame, ShipsOnlyItsOwnStagesAndNoFrameRate)
+{
+    SampleGame game;
+    ReadSample(&game);
+    if (HasFatalFailure()) return;
+    std::set<std::string> named = {"Default.stg2"};
+    for (const cWorldEvent& event : game.world.m_Event)
+        for (const cWorldEventPage& page : event.m_Pages) {
+            const std::string path = page.m_sStageFile.c_str();
+            named.insert(path.substr(path.rfind('\\') + 1));
+        }
+    for (const auto& entry : std::filesystem::directory_iterator(Sample("stg")))
+        EXPECT_EQ(1u, named.count(entry.path().filename().string())) << entry.path().filename().string();
+    cStage empty;
+    ReadWhole("stg/Default.stg2", &empty);
+    EXPECT_EQ(0u, empty.m_PutEnemy.size());
+    EXPECT_EQ(0u, empty.m_Event.size());
+
+    cSysIniData settings;
+    SetSystemIniDefaults(&settings, &game.system.m_Ini);
+    ASSERT_EQ(1, ReadSystemIni((std::string(Q2_SAMPLE_DIR) + "/System.ini").c_str(), &settings, &game.system.m_Ini));
+    EXPECT_EQ(0, settings.ShowFps);
 }
 
 }  // namespace t_tools_sample_sample_test
