@@ -21,8 +21,6 @@ const char kBroken[] = "%s が読み込めません！\nファイルが不正、
 const char kBadDepth[] =
     "%s (%dbit)の読み込みに失敗しました！\n8bit,24bit,32bit以外のカラーには対応していません。";
 
-bool SideFits(int64_t side) { return side > 0 && side <= kMaxPictureSide; }
-
 FILE* OpenPicture(const char* path, int reportMissing)
 {
     FILE* fp = std::fopen(HostPath(path).c_str(), "rb");
@@ -71,7 +69,7 @@ PngOutcome DecodePngStream(FILE* fp, PngRead* r, DecodedPicture* out)
     png_uint_32 width = 0, height = 0;
     int depth = 0, colorType = 0;
     png_get_IHDR(r->png, r->info, &width, &height, &depth, &colorType, nullptr, nullptr, nullptr);
-    if (!SideFits(width) || !SideFits(height)) png_error(r->png, "picture too large");
+    if (!PictureSidesFit(width, height)) png_error(r->png, "picture too large");
 
     png_set_strip_16(r->png);
     png_set_gray_to_rgb(r->png);
@@ -144,7 +142,7 @@ bool DecodeBmpBody(FILE* fp, const unsigned char* fileHeader, const unsigned cha
 
     // Compressed and top-down files are not read; 32-bit files that state
     // their channel masks are read as blue, green, red and a dropped byte.
-    if (infoSize < 40 || !SideFits(width) || !SideFits(height)) return false;
+    if (infoSize < 40 || !PictureSidesFit(width, height)) return false;
     if (compression != kBiRgb && !(compression == kBiBitfields && bitCount == 32)) return false;
 
     const long fileSize = FileSize(fp);
@@ -186,7 +184,14 @@ bool DecodeBmpBody(FILE* fp, const unsigned char* fileHeader, const unsigned cha
     return ok;
 }
 
+const uint32_t kCoreHeaderSize = 12;
+
 }  // namespace
+
+bool PictureSidesFit(int64_t width, int64_t height)
+{
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
+}
 
 DecodedPicture::~DecodedPicture() { std::free(pixels); }
 
@@ -248,4 +253,25 @@ int ReadBmpFile(const char* path, int reportMissing, DecodedPicture* out)
         return 0;
     }
     return 1;
+}
+
+BmpSidesRead ReadBmpSides(const char* path, int* width, int* height)
+{
+    FILE* fp = OpenPicture(path, 0);
+    if (!fp) return BMP_SIDES_CANNOT_OPEN;
+    unsigned char header[14 + 40];
+    const size_t got = std::fread(header, 1, sizeof(header), fp);
+    std::fclose(fp);
+    if (got < 14 || GetU16(header) != 0x4D42) return BMP_SIDES_NOT_BMP;
+    const unsigned char* info = header + 14;
+    if (got >= 14 + kCoreHeaderSize && GetU32(info) == kCoreHeaderSize) {
+        *width = (int)GetU16(info + 4);
+        *height = (int)GetU16(info + 6);
+        return BMP_SIDES_READ;
+    }
+    if (got < sizeof(header)) return BMP_SIDES_SHORT;
+    const int32_t h = (int32_t)GetU32(info + 8);
+    *width = (int32_t)GetU32(info + 4);
+    *height = h < 0 && h != INT32_MIN ? -h : h;
+    return BMP_SIDES_READ;
 }

@@ -142,6 +142,31 @@ inline void SetU32(std::vector<uint8_t>& bytes, size_t at, uint32_t v)
     for (int i = 0; i < 4; ++i) bytes[at + i] = (uint8_t)(v >> (8 * i));
 }
 
+// A 24-bit BMP whose header claims a size that the one row of a pixel after
+// it does not hold.
+inline std::vector<uint8_t> BmpClaiming(int width, int height)
+{
+    std::vector<uint8_t> bytes = MakeBmp(1, 1, 24, {0, 0, 0});
+    SetU32(bytes, 18, (uint32_t)width);
+    SetU32(bytes, 22, (uint32_t)height);
+    return bytes;
+}
+
+// An 8-bit run-length BMP of a few bytes whose runs end the picture at once:
+// whole, as Windows reads it, and expanded to the size its header claims.
+inline std::vector<uint8_t> Rle8Claiming(int width, int height)
+{
+    std::vector<uint8_t> bytes = MakeBmp(1, 1, 8, {0}, std::vector<uint8_t>(256 * 4, 0));
+    bytes.resize(bytes.size() - 4);
+    bytes.insert(bytes.end(), {0, 1});  // end of picture
+    SetU32(bytes, 2, (uint32_t)bytes.size());
+    SetU32(bytes, 18, (uint32_t)width);
+    SetU32(bytes, 22, (uint32_t)height);
+    SetU32(bytes, 30, 1);  // BI_RLE8
+    SetU32(bytes, 34, 2);
+    return bytes;
+}
+
 inline void WriteImage(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     std::filesystem::create_directories("image");
