@@ -42,3 +42,9 @@ int ReadBmpFile(const char* path, int reportMissing, DecodedPicture* out);
 // refused before Windows sets aside the whole picture. Reports nothing.
 enum BmpSidesRead { BMP_SIDES_READ, BMP_SIDES_CANNOT_OPEN, BMP_SIDES_NOT_BMP, BMP_SIDES_SHORT };
 BmpSidesRead ReadBmpSides(const char* path, int* width, int* height);
+
+// Whether a BMP file may be given to a loader that trusts its headers, as
+// Windows' own does: its sides fit, and it holds every byte its headers send
+// the loader to (headers, colour table and rows, or the runs for as many
+// bytes as stated), the padding after the last pixel aside. Reports nothing.
+bool BmpFileLoadable(const char* path);

@@ -164,44 +164,55 @@ TEST_F(PictureSizeTest, SidesUpTo16384AreReadAndLongerOnesRefusedFromTheHeader)
 }
 
 // The headers of the files Windows loads itself: the sides as Windows takes
-// them, whatever follows, and whether they fit.
-TEST_F(PictureSizeTest, BmpSidesFromTheHeaderAlone)
+// them, whatever follows, whether they fit, and whether the file holds every
+// byte the headers send Windows to.
+TEST_F(PictureSizeTest, BmpSidesAndExtentFromTheHeaders)
 {
     const int max = kMaxPictureSide;
-    std::vector<uint8_t> core = {'B', 'M', 26, 0, 0, 0, 0, 0, 0, 0, 26, 0, 0, 0, 12, 0, 0, 0};
-    PutU16(core, max);
-    PutU16(core, 2);
-    PutU16(core, 1);
-    PutU16(core, 24);
+    const std::vector<uint8_t> core = Cut(CoreBmp(max, 2), 26);
     std::vector<uint8_t> coreTooWide = core;
     coreTooWide[18] = 0xFF, coreTooWide[19] = 0xFF;
-    std::vector<uint8_t> cut = Bmp(1, 1);
-    cut.resize(14 + 30);
+    std::vector<uint8_t> table = MakeBmp(1, 1, 8, {0}, std::vector<uint8_t>(16 * 4, 0)), tableStated = table;
+    SetU32(table, 46, 0);  // all 256 entries
+    std::vector<uint8_t> longInfo = Bmp(1, 1), afterHeaders = longInfo;
+    SetU32(longInfo, 14, 124);
+    SetU32(afterHeaders, 10, 0);
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;  // empty: no file
         BmpSidesRead read;
         int width, height;
-        bool fits;
+        bool fits, loadable;
     };
     const Case cases[] = {
-        {"max wide", Bmp(max, 1), BMP_SIDES_READ, max, 1, true},
-        {"one wider", BmpClaiming(max + 1, 1), BMP_SIDES_READ, max + 1, 1, false},
-        {"one higher", BmpClaiming(1, max + 1), BMP_SIDES_READ, 1, max + 1, false},
-        {"half a gigabyte", BmpClaiming(590080, 290), BMP_SIDES_READ, 590080, 290, false},
-        {"run-length", Rle8Claiming(max + 1, max + 1), BMP_SIDES_READ, max + 1, max + 1, false},
-        {"top-down max high", BmpSaying(1, 1, -max), BMP_SIDES_READ, 1, max, true},
-        {"top-down lowest height", BmpSaying(1, 1, INT32_MIN), BMP_SIDES_READ, 1, INT32_MIN, false},
-        {"empty", BmpClaiming(0, 1), BMP_SIDES_READ, 0, 1, false},
-        {"core header", core, BMP_SIDES_READ, max, 2, true},
-        {"core header too wide", coreTooWide, BMP_SIDES_READ, 65535, 2, false},
-        {"png", Png(1, 1), BMP_SIDES_NOT_BMP, -1, -1, false},
-        {"cut in the info header", cut, BMP_SIDES_SHORT, -1, -1, false},
-        {"missing", {}, BMP_SIDES_CANNOT_OPEN, -1, -1, false},
+        {"max wide", Bmp(max, 1), BMP_SIDES_READ, max, 1, true, true},
+        {"one wider", BmpClaiming(max + 1, 1), BMP_SIDES_READ, max + 1, 1, false, false},
+        {"one higher", BmpClaiming(1, max + 1), BMP_SIDES_READ, 1, max + 1, false, false},
+        {"half a gigabyte", BmpClaiming(590080, 290), BMP_SIDES_READ, 590080, 290, false, false},
+        {"run-length", Rle8Claiming(max + 1, max + 1), BMP_SIDES_READ, max + 1, max + 1, false, false},
+        {"top-down max high", BmpSaying(1, 1, -max), BMP_SIDES_READ, 1, max, true, false},
+        {"top-down lowest height", BmpSaying(1, 1, INT32_MIN), BMP_SIDES_READ, 1, INT32_MIN, false, false},
+        {"empty", BmpClaiming(0, 1), BMP_SIDES_READ, 0, 1, false, false},
+        {"core header", core, BMP_SIDES_READ, max, 2, true, false},
+        {"core header too wide", coreTooWide, BMP_SIDES_READ, 65535, 2, false, false},
+        {"png", Png(1, 1), BMP_SIDES_NOT_BMP, -1, -1, false, false},
+        {"cut in the info header", Cut(Bmp(1, 1), 14 + 30), BMP_SIDES_SHORT, -1, -1, false, false},
+        {"missing", {}, BMP_SIDES_CANNOT_OPEN, -1, -1, false, false},
+        // Whole files of each kind, and where a file may end.
+        {"top-down", BmpSaying(3, 2, -2), BMP_SIDES_READ, 3, 2, true, true},
+        {"last row's padding missing", Cut(Bmp(3, 2), 54 + 24 - 3), BMP_SIDES_READ, 3, 2, true, true},
+        {"a pixel's byte missing", Cut(Bmp(3, 2), 54 + 24 - 4), BMP_SIDES_READ, 3, 2, true, false},
+        {"whole core header", CoreBmp(3, 2), BMP_SIDES_READ, 3, 2, true, true},
+        {"whole channel masks", BitFieldsBmp(3, 2), BMP_SIDES_READ, 3, 2, true, true},
+        {"whole runs", Rle8Bmp(4), BMP_SIDES_READ, 1, 4, true, true},
+        {"colour table of the entries stated", tableStated, BMP_SIDES_READ, 1, 1, true, true},
+        {"colour table past the end", table, BMP_SIDES_READ, 1, 1, true, false},
+        {"info header past the end", longInfo, BMP_SIDES_READ, 1, 1, true, false},
+        {"pixels after the headers", afterHeaders, BMP_SIDES_READ, 1, 1, true, true},
     };
+    const std::string path = "image\\Sides.bmp";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = "image\\Sides.bmp";
         RemoveImage(path);
         if (!c.bytes.empty()) WriteImage(path, c.bytes);
         int width = -1, height = -1;
@@ -209,6 +220,11 @@ TEST_F(PictureSizeTest, BmpSidesFromTheHeaderAlone)
         EXPECT_EQ(c.width, width);
         EXPECT_EQ(c.height, height);
         EXPECT_EQ(c.fits, PictureSidesFit(width, height));
+        EXPECT_EQ(c.loadable, BmpFileLoadable(path.c_str()));
+    }
+    for (const ShortBmp& s : ShortBmps()) {
+        WriteImage(s.path, s.bytes);
+        EXPECT_FALSE(BmpFileLoadable(s.path)) << s.path;
     }
     EXPECT_EQ(0, Boxes());
 }

@@ -241,8 +241,9 @@ TEST_F(ToolBarTest, MissingBitmapFileAddsNothing)
 }
 
 // Windows sets aside the whole picture a header claims before it scales it
-// to the buttons: a longer one than the programs read adds nothing, and
-// Windows is never asked for it.
+// to the buttons, and reads the rows it claims whether or not the file holds
+// them: a longer one than the programs read, or a file short of its pixels,
+// adds nothing, and Windows is never asked for it.
 TEST_F(ToolBarTest, LongBitmapFileAddsNothingAndIsNeverLoaded)
 {
     using namespace picture_fixtures;
@@ -255,13 +256,15 @@ TEST_F(ToolBarTest, LongBitmapFileAddsNothingAndIsNeverLoaded)
         std::vector<uint8_t> bytes;
         bool added;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"image\\maxwide.bmp", grey(max, 15), true},
+        {"image\\nopadding.bmp", Cut(grey(15, 15), 54 + 48 * 15 - 3), true},
         {"image\\wider.bmp", grey(max + 1, 15), false},
         {"image\\higher.bmp", grey(16, max + 1), false},
         {"image\\claim.bmp", BmpClaiming(590080, 290), false},
         {"image\\runs.bmp", Rle8Claiming(max + 1, max + 1), false},
     };
+    for (const ShortBmp& s : ShortBmps()) cases.push_back({s.path, s.bytes, false});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         WriteImage(c.path, c.bytes);

@@ -116,8 +116,10 @@ TEST_F(TransmitTest, DirectDrawLoadsTheBmpOfAStarName)
 }
 
 // Windows sets aside the whole picture a header claims before it reads a
-// row, so a longer picture than the programs read is refused from its
-// header before Windows is asked for it, as a file Windows cannot load.
+// row, and reads the rows a header claims whether or not the file holds
+// them, so a longer picture than the programs read, or a file short of its
+// pixels, is refused from its header before Windows is asked for it, as a
+// file Windows cannot load.
 TEST_F(TransmitTest, DirectDrawRefusesALongBitmapBeforeWindowsLoadsIt)
 {
     ASSERT_TRUE(StartDirectDraw());
@@ -128,14 +130,16 @@ TEST_F(TransmitTest, DirectDrawRefusesALongBitmapBeforeWindowsLoadsIt)
         std::vector<uint8_t> bytes;
         int width, height;  // 0: refused
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"image\\maxwide.bmp", RgbBmp(max, 1, green), max, 1},
         {"image\\maxhigh.bmp", RgbBmp(1, max, green), 1, max},
+        {"image\\nopadding.bmp", picture_fixtures::Cut(RgbBmp(3, 2, green), 54 + 24 - 3), 3, 2},
         {"image\\wider.bmp", RgbBmp(max + 1, 1, green), 0, 0},
         {"image\\higher.bmp", RgbBmp(1, max + 1, green), 0, 0},
         {"image\\claim.bmp", picture_fixtures::BmpClaiming(590080, 290), 0, 0},
         {"image\\runs.bmp", picture_fixtures::Rle8Claiming(max + 1, max + 1), 0, 0},
     };
+    for (const picture_fixtures::ShortBmp& s : picture_fixtures::ShortBmps()) cases.push_back({s.path, s.bytes, 0, 0});
     ASSERT_TRUE(DDCreateSurface(&m_Surfaces[1], 4, 4, 0, 0, 0, 0, 0));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
