@@ -21,8 +21,6 @@ const char kBroken[] = "%s が読み込めません！\nファイルが不正、
 const char kBadDepth[] =
     "%s (%dbit)の読み込みに失敗しました！\n8bit,24bit,32bit以外のカラーには対応していません。";
 
-bool SideFits(int64_t side) { return side > 0 && side <= kMaxPictureSide; }
-
 FILE* OpenPicture(const char* path, int reportMissing)
 {
     FILE* fp = std::fopen(HostPath(path).c_str(), "rb");
@@ -71,7 +69,7 @@ PngOutcome DecodePngStream(FILE* fp, PngRead* r, DecodedPicture* out)
     png_uint_32 width = 0, height = 0;
     int depth = 0, colorType = 0;
     png_get_IHDR(r->png, r->info, &width, &height, &depth, &colorType, nullptr, nullptr, nullptr);
-    if (!SideFits(width) || !SideFits(height)) png_error(r->png, "picture too large");
+    if (!PictureSidesFit(width, height)) png_error(r->png, "picture too large");
 
     png_set_strip_16(r->png);
     png_set_gray_to_rgb(r->png);
@@ -129,6 +127,17 @@ bool ReadAt(FILE* fp, long offset, void* buffer, size_t size)
 const uint32_t kBiRgb = 0;
 const uint32_t kBiBitfields = 3;
 
+// Whether the rows of an uncompressed picture, from offset start, lie in a
+// file of fileSize bytes. The padding after the last pixel may be missing:
+// no reader takes it (Windows reads such a file safely, even when it ends at
+// the end of a page).
+bool RowsInFile(uint64_t start, int64_t width, int64_t height, int bitCount, uint64_t fileSize)
+{
+    const uint64_t lastRow = ((uint64_t)width * (uint64_t)bitCount + 7) / 8;
+    const uint64_t bytes = (uint64_t)DibStride((int)width, bitCount) * (uint64_t)(height - 1) + lastRow;
+    return start <= fileSize && bytes <= fileSize - start;
+}
+
 // The BMP body after the headers have been checked: colour table and rows,
 // every byte of which must lie in the file.
 bool DecodeBmpBody(FILE* fp, const unsigned char* fileHeader, const unsigned char* infoHeader,
@@ -144,14 +153,14 @@ bool DecodeBmpBody(FILE* fp, const unsigned char* fileHeader, const unsigned cha
 
     // Compressed and top-down files are not read; 32-bit files that state
     // their channel masks are read as blue, green, red and a dropped byte.
-    if (infoSize < 40 || !SideFits(width) || !SideFits(height)) return false;
+    if (infoSize < 40 || !PictureSidesFit(width, height)) return false;
     if (compression != kBiRgb && !(compression == kBiBitfields && bitCount == 32)) return false;
 
+    // Rows are read whole, the last one's padding too.
     const long fileSize = FileSize(fp);
+    if (fileSize < 0 || !RowsInFile(offBits, width, height, bitCount, (uint64_t)fileSize)) return false;
     const uint64_t stride = (uint64_t)DibStride(width, bitCount);
     const uint64_t dataBytes = stride * (uint64_t)height;
-    if (fileSize < 0) return false;
-    if (offBits > (uint64_t)fileSize || dataBytes > (uint64_t)fileSize - offBits) return false;
 
     unsigned char table[256][4];
     std::memset(table, 0, sizeof(table));
@@ -186,7 +195,84 @@ bool DecodeBmpBody(FILE* fp, const unsigned char* fileHeader, const unsigned cha
     return ok;
 }
 
+const uint32_t kCoreHeaderSize = 12;
+
+// A BMP file's first bytes (the file header and up to 40 of the info
+// header) and its size.
+struct BmpHead {
+    unsigned char bytes[14 + 40];
+    uint64_t fileSize;
+};
+
+BmpSidesRead ReadBmpHead(const char* path, BmpHead* head, int* width, int* height)
+{
+    FILE* fp = OpenPicture(path, 0);
+    if (!fp) return BMP_SIDES_CANNOT_OPEN;
+    const size_t got = std::fread(head->bytes, 1, sizeof(head->bytes), fp);
+    const long fileSize = FileSize(fp);
+    std::fclose(fp);
+    if (got < 14 || GetU16(head->bytes) != 0x4D42) return BMP_SIDES_NOT_BMP;
+    head->fileSize = fileSize < 0 ? 0 : (uint64_t)fileSize;
+    const unsigned char* info = head->bytes + 14;
+    if (got >= 14 + kCoreHeaderSize && GetU32(info) == kCoreHeaderSize) {
+        *width = (int)GetU16(info + 4);
+        *height = (int)GetU16(info + 6);
+        return BMP_SIDES_READ;
+    }
+    if (got < sizeof(head->bytes)) return BMP_SIDES_SHORT;
+    const int32_t h = (int32_t)GetU32(info + 8);
+    *width = (int32_t)GetU32(info + 4);
+    *height = h < 0 && h != INT32_MIN ? -h : h;
+    return BMP_SIDES_READ;
+}
+
+// Bytes from the start of the file to the end of what a reader takes before
+// the pixels: the headers, the channel masks after a 40-byte info header,
+// and the colour table (of as many entries as stated, up to 256).
+uint64_t BmpHeadersEnd(const unsigned char* info)
+{
+    const uint32_t infoSize = GetU32(info);
+    if (infoSize == kCoreHeaderSize) {
+        const uint32_t bitCount = GetU16(info + 10);
+        return 14 + kCoreHeaderSize + (bitCount <= 8 ? 3u << bitCount : 0);
+    }
+    const uint32_t bitCount = GetU16(info + 14);
+    const uint32_t clrUsed = GetU32(info + 32);
+    const uint64_t colours = clrUsed ? (clrUsed < 256 ? clrUsed : 256) : bitCount <= 8 ? 1u << bitCount : 0;
+    const uint64_t masks = GetU32(info + 16) == kBiBitfields ? 12 : 0;
+    return 14 + (infoSize > 40 + masks ? infoSize : 40 + masks) + 4 * colours;
+}
+
+// Whether the file holds every byte its headers send a reader to, for sides
+// that fit: a loader that trusts them (Windows' own) reads on past the end
+// of the file, and faults on the page after it.
+bool BmpHoldsWhatItClaims(const BmpHead& head, int width, int height)
+{
+    const unsigned char* info = head.bytes + 14;
+    const bool core = GetU32(info) == kCoreHeaderSize;
+    const uint64_t headersEnd = BmpHeadersEnd(info);
+    if (headersEnd > head.fileSize) return false;
+    // A bfOffBits of 0, or 14, leaves the pixels right after the headers, as
+    // Windows reads it; one inside the file header sends it outside the file.
+    const uint32_t offBits = GetU32(head.bytes + 10);
+    if (offBits > 0 && offBits < 14) return false;
+    const uint64_t start = offBits <= 14 ? headersEnd : offBits;
+    const uint32_t compression = core ? kBiRgb : GetU32(info + 16);
+    if (compression != kBiRgb && compression != kBiBitfields) {
+        // Runs are read for as many bytes as the header states.
+        const uint32_t sizeImage = GetU32(info + 20);
+        return start <= head.fileSize && sizeImage <= head.fileSize - start;
+    }
+    const int bitCount = (int)GetU16(info + (core ? 10 : 14));
+    return RowsInFile(start, width, height, bitCount, head.fileSize);
+}
+
 }  // namespace
+
+bool PictureSidesFit(int64_t width, int64_t height)
+{
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
+}
 
 DecodedPicture::~DecodedPicture() { std::free(pixels); }
 
@@ -248,4 +334,18 @@ int ReadBmpFile(const char* path, int reportMissing, DecodedPicture* out)
         return 0;
     }
     return 1;
+}
+
+BmpSidesRead ReadBmpSides(const char* path, int* width, int* height)
+{
+    BmpHead head;
+    return ReadBmpHead(path, &head, width, height);
+}
+
+bool BmpFileLoadable(const char* path)
+{
+    BmpHead head;
+    int width = 0, height = 0;
+    return ReadBmpHead(path, &head, &width, &height) == BMP_SIDES_READ && PictureSidesFit(width, height) &&
+           BmpHoldsWhatItClaims(head, width, height);
 }

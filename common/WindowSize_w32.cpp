@@ -1,5 +1,7 @@
 #include "common/Window.h"
 
+#include "common/BitmapFile.h"
+
 static_assert(WSZ_BORDER == WS_BORDER && WSZ_DLGFRAME == WS_DLGFRAME && WSZ_CAPTION == WS_CAPTION, "styles");
 static_assert(WSZ_THICKFRAME == WS_THICKFRAME && WSZ_HSCROLL == WS_HSCROLL && WSZ_VSCROLL == WS_VSCROLL,
               "styles");
@@ -220,8 +222,7 @@ void WND_CLASS::AddToolButtons(cToolButton* buttons, int count)
 
 void WND_CLASS::AddToolButtonsFromFile(cToolButton* buttons, int count, const char* path)
 {
-    const HBITMAP image =
-        (HBITMAP)LoadImageA(nullptr, path, IMAGE_BITMAP, count * 16, 15, LR_SHARED | LR_LOADFROMFILE);
+    const HBITMAP image = LoadBitmapFile(path, count * 16, 15, LR_SHARED);
     if (!image) return;
     TBADDBITMAP bitmap = {nullptr, (UINT_PTR)image};
     const int first = (int)SendMessageA(m_hToolBar, TB_ADDBITMAP, count, (LPARAM)&bitmap);

@@ -26,7 +26,7 @@ void RoundTextureSize(int* width, int* height, int pow2, int square)
 
 bool IsLoadableImageSize(int width, int height)
 {
-    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
+    return PictureSidesFit(width, height);
 }
 
 int MirrorCellIndex(int j, int cellSize, int extent)

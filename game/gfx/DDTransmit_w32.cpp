@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "common/BitmapFile.h"
 #include "common/MesBox.h"
 #include "common/Path.h"
 #include "common/Report.h"
@@ -20,11 +21,6 @@ void BitmapPath(const char* fileName, char (&path)[DD_PATH_SIZE])
         ChangeExtension(path, fileName, "bmp");
     else
         lstrcpynA(path, fileName, DD_PATH_SIZE);
-}
-
-HBITMAP LoadBitmapFile(const char* path)
-{
-    return (HBITMAP)LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
 }
 
 bool SurfaceSize(SD* lpSD, int* width, int* height)
@@ -123,7 +119,7 @@ int DDCreateSurfaceFromBitmap(SD* lpSD, const char* fileName, int transparent, i
 {
     char path[DD_PATH_SIZE];
     BitmapPath(fileName ? fileName : "", path);
-    HBITMAP bitmap = LoadBitmapFile(path);
+    HBITMAP bitmap = LoadBitmapFile(path, 0, 0, LR_CREATEDIBSECTION);
     if (!bitmap) {
         WriteReportEC("LoadImage Err %s", path);
         return DDSURFACE_LOADIMAGE_ERR;
@@ -147,7 +143,7 @@ bool CopyBitmap(SD* lpSD, const char* fileName, int copyDepth, int pixelInfo, in
     if (lpDTCon || !fileName || !fileName[0]) return true;
     char path[DD_PATH_SIZE];
     BitmapPath(fileName, path);
-    HBITMAP bitmap = LoadBitmapFile(path);
+    HBITMAP bitmap = LoadBitmapFile(path, 0, 0, LR_CREATEDIBSECTION);
     if (!bitmap) return false;
     BITMAP info = {};
     GetObjectA(bitmap, sizeof(info), &info);

@@ -4,9 +4,9 @@
 
 #include <climits>
 #include <csetjmp>
-#include <cstdint>
 #include <cstdio>
 
+#include "common/PictureDecode.h"
 #include "common/PlatformFile.h"
 #include "common/Report.h"
 
@@ -53,9 +53,6 @@ int ReadPngHeader(FILE* fp, png_uint_32* width, png_uint_32* height)
     return 0;
 }
 
-uint32_t GetU16(const unsigned char* p) { return (uint32_t)p[0] | (uint32_t)p[1] << 8; }
-int32_t GetI32(const unsigned char* p) { return (int32_t)(GetU16(p) | GetU16(p + 2) << 16); }
-
 int ClampToInt(png_uint_32 v) { return v > (png_uint_32)INT_MAX ? INT_MAX : (int)v; }
 
 }  // namespace
@@ -85,20 +82,17 @@ int ReadPngSize(int* width, int* height, const char* path, int reportOpenFailure
 
 int ReadBmpSize(int* width, int* height, const char* path, int reportOpenFailure)
 {
-    FILE* fp = OpenImage(path, reportOpenFailure);
-    if (!fp) return 0;
-    unsigned char fileHeader[14];
-    if (std::fread(fileHeader, 1, sizeof(fileHeader), fp) != sizeof(fileHeader) || GetU16(fileHeader) != 0x4D42) {
-        std::fclose(fp);
+    switch (ReadBmpSides(path, width, height)) {
+    case BMP_SIDES_READ:
+        return 1;
+    case BMP_SIDES_CANNOT_OPEN:
+        if (reportOpenFailure) WriteReportEC(kCannotOpen, path);
+        return 0;
+    case BMP_SIDES_NOT_BMP:
         WriteReportEC("%s はビットマップファイルではありません！", path);
         return 0;
+    case BMP_SIDES_SHORT:
+        break;
     }
-    unsigned char infoHeader[40];
-    const bool complete = std::fread(infoHeader, 1, sizeof(infoHeader), fp) == sizeof(infoHeader);
-    std::fclose(fp);
-    if (!complete) return 0;
-    const int32_t h = GetI32(infoHeader + 8);
-    *width = GetI32(infoHeader + 4);
-    *height = h < 0 && h != INT32_MIN ? -h : h;
-    return 1;
+    return 0;
 }

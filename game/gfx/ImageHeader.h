@@ -5,5 +5,5 @@
 // 1 with the size; 0 after reporting why (a file that cannot be opened only
 // when reportOpenFailure is set).
 int ReadPngSize(int* width, int* height, const char* path, int reportOpenFailure);
-// A top-down file's negative height is given by its magnitude.
+// The sides as ReadBmpSides reads them.
 int ReadBmpSize(int* width, int* height, const char* path, int reportOpenFailure);

@@ -142,6 +142,104 @@ inline void SetU32(std::vector<uint8_t>& bytes, size_t at, uint32_t v)
     for (int i = 0; i < 4; ++i) bytes[at + i] = (uint8_t)(v >> (8 * i));
 }
 
+// A 24-bit BMP whose header claims a size that the one row of a pixel after
+// it does not hold.
+inline std::vector<uint8_t> BmpClaiming(int width, int height)
+{
+    std::vector<uint8_t> bytes = MakeBmp(1, 1, 24, {0, 0, 0});
+    SetU32(bytes, 18, (uint32_t)width);
+    SetU32(bytes, 22, (uint32_t)height);
+    return bytes;
+}
+
+// An 8-bit run-length BMP one pixel wide: on each row a run of one pixel
+// and the end of the line, then the end of the picture.
+inline std::vector<uint8_t> Rle8Bmp(int height)
+{
+    std::vector<uint8_t> bytes = MakeBmp(1, 1, 8, {0}, std::vector<uint8_t>(256 * 4, 0));
+    bytes.resize(bytes.size() - 4);
+    for (int y = 0; y < height; ++y) bytes.insert(bytes.end(), {1, (uint8_t)y, 0, 0});
+    bytes.insert(bytes.end(), {0, 1});  // end of picture
+    SetU32(bytes, 2, (uint32_t)bytes.size());
+    SetU32(bytes, 22, (uint32_t)height);
+    SetU32(bytes, 30, 1);  // BI_RLE8
+    SetU32(bytes, 34, (uint32_t)height * 4 + 2);
+    return bytes;
+}
+
+// An 8-bit run-length BMP of a few bytes whose runs end the picture at once:
+// whole, as Windows reads it, and expanded to the size its header claims.
+inline std::vector<uint8_t> Rle8Claiming(int width, int height)
+{
+    std::vector<uint8_t> bytes = Rle8Bmp(0);
+    SetU32(bytes, 18, (uint32_t)width);
+    SetU32(bytes, 22, (uint32_t)height);
+    return bytes;
+}
+
+// A grey 32-bit BMP whose channel masks follow its info header.
+inline std::vector<uint8_t> BitFieldsBmp(int width, int height)
+{
+    std::vector<uint8_t> bytes = MakeBmp(width, height, 32, std::vector<uint8_t>((size_t)width * height * 4, 0x80));
+    std::vector<uint8_t> masks;
+    for (uint32_t mask : {0xFF0000u, 0xFF00u, 0xFFu}) PutU32(masks, mask);
+    bytes.insert(bytes.begin() + 54, masks.begin(), masks.end());
+    SetU32(bytes, 2, (uint32_t)bytes.size());
+    SetU32(bytes, 10, 54 + 12);
+    SetU32(bytes, 30, 3);  // BI_BITFIELDS
+    return bytes;
+}
+
+// A grey 24-bit BMP with the 12-byte info header of the oldest files.
+inline std::vector<uint8_t> CoreBmp(int width, int height)
+{
+    const uint32_t size = 26 + (uint32_t)((width * 24 + 31) / 32 * 4 * height);
+    std::vector<uint8_t> bytes = {'B', 'M'};
+    PutU32(bytes, size);
+    PutU32(bytes, 0);
+    PutU32(bytes, 26);
+    PutU32(bytes, 12);
+    PutU16(bytes, (uint32_t)width);
+    PutU16(bytes, (uint32_t)height);
+    PutU16(bytes, 1);
+    PutU16(bytes, 24);
+    bytes.resize(size, 0x80);
+    return bytes;
+}
+
+// The first size bytes of a file.
+inline std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t size)
+{
+    bytes.resize(size);
+    return bytes;
+}
+
+// BMP files that do not hold the pixels their headers claim, one of each kind
+// whose missing bytes Windows reads all the same: asked for any of them as
+// the game asks, Wine's loader reads on past the end of the file and faults
+// (for pixels inside the file header, the 64-bit one reads far outside it).
+struct ShortBmp {
+    const char* path;
+    std::vector<uint8_t> bytes;
+};
+inline std::vector<ShortBmp> ShortBmps()
+{
+    const int side = 256;
+    const std::vector<uint8_t> grey(side * side * 3, 0x80);
+    std::vector<uint8_t> pastTheEnd = MakeBmp(16, 16, 24, grey), inTheFileHeader = pastTheEnd;
+    SetU32(pastTheEnd, 10, 4096);
+    SetU32(inTheFileHeader, 10, 5);
+    return {
+        {"image\\rowscut.bmp", Cut(MakeBmp(side, side, 24, grey), 54 + 300)},
+        {"image\\tablecut.bmp", Cut(MakeBmp(side, side, 8, grey, std::vector<uint8_t>(256 * 4, 0)), 54 + 512)},
+        {"image\\maskedcut.bmp", Cut(BitFieldsBmp(side, side), 66 + 300)},
+        {"image\\corecut.bmp", Cut(CoreBmp(side, side), 26 + 300)},
+        {"image\\runscut.bmp", Cut(Rle8Bmp(4096), 54 + 1024 + 400)},
+        {"image\\pastend.bmp", pastTheEnd},
+        {"image\\inheader.bmp", inTheFileHeader},
+    };
+}
+
 inline void WriteImage(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     std::filesystem::create_directories("image");

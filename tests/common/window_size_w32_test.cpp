@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include "BitmapLoadProbe.h"
+#include "PictureFixtures.h"
 #include "WindowFixtures.h"
+#include "common/PictureDecode.h"
 
 namespace t_common_window_size_w32_test {
 
@@ -235,6 +238,45 @@ TEST_F(ToolBarTest, MissingBitmapFileAddsNothing)
     button.lpszToolTip = "x";
     view.AddToolButtonsFromFile(&button, 1, "no_such_toolbar.bmp");
     EXPECT_EQ(0, SendMessageA(view.m_hToolBar, TB_BUTTONCOUNT, 0, 0));
+}
+
+// Windows sets aside the whole picture a header claims before it scales it
+// to the buttons, and reads the rows it claims whether or not the file holds
+// them: a longer one than the programs read, or a file short of its pixels,
+// adds nothing, and Windows is never asked for it.
+TEST_F(ToolBarTest, LongBitmapFileAddsNothingAndIsNeverLoaded)
+{
+    using namespace picture_fixtures;
+    const int max = kMaxPictureSide;
+    auto grey = [](int width, int height) {
+        return MakeBmp(width, height, 24, std::vector<uint8_t>((size_t)width * height * 3, 0x80));
+    };
+    struct Case {
+        const char* path;
+        std::vector<uint8_t> bytes;
+        bool added;
+    };
+    std::vector<Case> cases = {
+        {"image\\maxwide.bmp", grey(max, 15), true},
+        {"image\\nopadding.bmp", Cut(grey(15, 15), 54 + 48 * 15 - 3), true},
+        {"image\\wider.bmp", grey(max + 1, 15), false},
+        {"image\\higher.bmp", grey(16, max + 1), false},
+        {"image\\claim.bmp", BmpClaiming(590080, 290), false},
+        {"image\\runs.bmp", Rle8Claiming(max + 1, max + 1), false},
+    };
+    for (const ShortBmp& s : ShortBmps()) cases.push_back({s.path, s.bytes, false});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        WriteImage(c.path, c.bytes);
+        cToolButton button;
+        InitToolButton(&button);
+        button.lpszToolTip = "x";
+        const LRESULT before = SendMessageA(view.m_hToolBar, TB_BUTTONCOUNT, 0, 0);
+        bitmap_probe::LoadImageProbe probe;
+        view.AddToolButtonsFromFile(&button, 1, c.path);
+        EXPECT_EQ(before + (c.added ? 1 : 0), SendMessageA(view.m_hToolBar, TB_BUTTONCOUNT, 0, 0));
+        EXPECT_EQ(c.added ? 1 : 0, probe.Count(c.path)) << probe.Describe(c.path);
+    }
 }
 
 }  // namespace t_common_window_size_w32_test

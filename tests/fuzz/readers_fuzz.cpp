@@ -95,6 +95,7 @@ void ReadBmp(const uint8_t* data, size_t size)
     if (!StoreInput(data, size)) return;
     DecodedPicture picture;
     ReadBmpFile(kInput, 1, &picture);
+    BmpFileLoadable(kInput);
 }
 
 void ReadMidi(const uint8_t* data, size_t size)

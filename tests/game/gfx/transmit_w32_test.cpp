@@ -1,8 +1,11 @@
 // The transparent colour in each back-end, processor access to a render
-// target, fills, and the DirectDraw copy of a bitmap that does not fit.
+// target, fills, and the DirectDraw copy of a bitmap that does not fit or
+// is longer than the pictures the programs read.
 #include <filesystem>
 
 #include "GfxFixtures.h"
+#include "common/BitmapLoadProbe.h"
+#include "common/PictureDecode.h"
 
 namespace t_game_gfx_transmit_w32_test {
 
@@ -110,6 +113,62 @@ TEST_F(TransmitTest, DirectDrawLoadsTheBmpOfAStarName)
     ResetReport();
     EXPECT_EQ(8, DDCreateSurfaceFromFile(&m_Surfaces[1], "image\\pngonly.*", 0, 32, 0, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(std::vector<std::string>{"LoadImage Err image\\pngonly.bmp"}, ReportLines());
+}
+
+// Windows sets aside the whole picture a header claims before it reads a
+// row, and reads the rows a header claims whether or not the file holds
+// them, so a longer picture than the programs read, or a file short of its
+// pixels, is refused from its header before Windows is asked for it, as a
+// file Windows cannot load.
+TEST_F(TransmitTest, DirectDrawRefusesALongBitmapBeforeWindowsLoadsIt)
+{
+    ASSERT_TRUE(StartDirectDraw());
+    const int max = kMaxPictureSide;
+    auto green = [](int, int) { return 0x00FF00u; };
+    struct Case {
+        const char* path;
+        std::vector<uint8_t> bytes;
+        int width, height;  // 0: refused
+    };
+    std::vector<Case> cases = {
+        {"image\\maxwide.bmp", RgbBmp(max, 1, green), max, 1},
+        {"image\\maxhigh.bmp", RgbBmp(1, max, green), 1, max},
+        {"image\\nopadding.bmp", picture_fixtures::Cut(RgbBmp(3, 2, green), 54 + 24 - 3), 3, 2},
+        {"image\\wider.bmp", RgbBmp(max + 1, 1, green), 0, 0},
+        {"image\\higher.bmp", RgbBmp(1, max + 1, green), 0, 0},
+        {"image\\claim.bmp", picture_fixtures::BmpClaiming(590080, 290), 0, 0},
+        {"image\\runs.bmp", picture_fixtures::Rle8Claiming(max + 1, max + 1), 0, 0},
+    };
+    for (const picture_fixtures::ShortBmp& s : picture_fixtures::ShortBmps()) cases.push_back({s.path, s.bytes, 0, 0});
+    ASSERT_TRUE(DDCreateSurface(&m_Surfaces[1], 4, 4, 0, 0, 0, 0, 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        WriteImage(c.path, c.bytes);
+        ResetReport();
+        bitmap_probe::LoadImageProbe probe;
+        const int code = DDCreateSurfaceFromFile(&m_Surfaces[0], c.path, 0, 32, 0, 0, 0, 0, 0, 0, 0);
+        if (c.width) {
+            ASSERT_EQ(0, code);
+            EXPECT_EQ(c.width, m_Surfaces[0].nWidth);
+            EXPECT_EQ(c.height, m_Surfaces[0].nHeight);
+            EXPECT_EQ(0x00FF00u, Rgb(&m_Surfaces[0], c.width - 1, c.height - 1));
+            EXPECT_EQ(2, probe.Count(c.path));  // its size, then its pixels
+        } else {
+            EXPECT_EQ(DDSURFACE_LOADIMAGE_ERR, code);
+            EXPECT_EQ(std::vector<std::string>{std::string("LoadImage Err ") + c.path}, ReportLines());
+            // Nor is a surface restored from the file.
+            EXPECT_FALSE(CopyBitmap(&m_Surfaces[1], c.path, 32, 0, 0, 0));
+            EXPECT_EQ(0, probe.Count(c.path)) << probe.Describe(c.path);
+        }
+        DDReleaseSurface(&m_Surfaces[0]);
+    }
+    // What the refusal spares: asked for the run-length file, Windows sets
+    // aside the whole 8-bit picture its few bytes claim.
+    const HANDLE expanded = bitmap_probe::LoadImageProbe::Watch(nullptr, "image\\runs.bmp", IMAGE_BITMAP, 0, 0,
+                                                                LR_LOADFROMFILE | LR_CREATEDIBSECTION);
+    ASSERT_NE(nullptr, expanded);
+    DeleteObject(expanded);
+    EXPECT_GE(bitmap_probe::LoadImageProbe::Loads().back().committed, (unsigned long long)(max + 1) * (max + 1));
 }
 
 }  // namespace t_game_gfx_transmit_w32_test
