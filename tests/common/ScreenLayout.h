@@ -2,8 +2,9 @@
 // tests of where windows open (the dummy video driver, Q2_MONITORS_SCREEN
 // set): its outputs DUMMY0, the primary monitor at (0,0), and DUMMY1 of the
 // same size right of it, left of it (at negative x, as Windows programs see
-// it) or switched off. A test sets the layout it needs with xrandr; on any
-// other screen (the test lanes' Xvfb has one monitor) it is skipped.
+// it) or switched off, both with the mode 1366x768d that the script gives
+// them. A test sets the layout it needs with xrandr; on any other screen
+// (the test lanes' Xvfb has one monitor) it is skipped.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -68,34 +69,38 @@ inline RECT Second(SECOND second) { return Expected(second).back(); }
 // Sets the layout and waits until Wine reports it, as the programs started
 // after it see it. Wine starts a program of the X side without waiting for
 // it or learning its exit code: what Wine reports tells that it is done.
-inline bool SetLayout(SECOND second)
+// Wine learns which outputs there are as its server starts: scripts/test.sh
+// gives both the mode before that, and the layout changes Wine then follows.
+inline ::testing::AssertionResult SetLayout(SECOND second)
 {
-    const std::string mode = "1366x768d";
-    std::string outputs = "--output DUMMY0 --mode " + mode + " --primary";
+    const std::string mode = " --mode 1366x768d";
+    const std::string primary = " --output DUMMY0" + mode + " --primary --pos ";
+    std::string outputs;
     if (second == LEFT)
-        outputs = "--output DUMMY1 --mode " + mode + " --pos 0x0 " + outputs + " --pos 1366x0";
+        outputs = " --output DUMMY1" + mode + " --pos 0x0" + primary + "1366x0";
     else if (second == RIGHT)
-        outputs += " --pos 0x0 --output DUMMY1 --mode " + mode + " --pos 1366x0";
+        outputs = primary + "0x0 --output DUMMY1" + mode + " --pos 1366x0";
     else
-        outputs += " --pos 0x0 --output DUMMY1 --off";
-    // The mode is made and given to both outputs once per X server; later
-    // attempts fail harmlessly.
-    std::string command = "/bin/sh -c \"xrandr --newmode " + mode +
-                          " 72.00 1366 1414 1446 1526 768 771 777 784 2>/dev/null;"
-                          " xrandr --addmode DUMMY0 " + mode + " 2>/dev/null;"
-                          " xrandr --addmode DUMMY1 " + mode + " 2>/dev/null;"
-                          " xrandr " + outputs + "\"";
+        outputs = primary + "0x0 --output DUMMY1 --off";
+    // Then asked for its outputs, which probes them: only then does the
+    // server show Wine an output switched on again.
+    std::string command = "/bin/sh -c \"xrandr" + outputs + " && xrandr >/dev/null\"";
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info = {};
     if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-        return false;
+        return ::testing::AssertionFailure() << "xrandr did not start: " << GetLastError();
     const std::vector<RECT> want = Expected(second);
+    std::vector<RECT> seen;
     for (int i = 0; i < 300; ++i) {
-        if (Same(Monitors(), want)) return true;
+        seen = Monitors();
+        if (Same(seen, want)) return ::testing::AssertionSuccess();
         Sleep(100);
     }
-    return false;
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << "Wine did not report the layout " << Name(second) << "; it reports";
+    for (const RECT& rc : seen) failure << " (" << rc.left << "," << rc.top << ")-(" << rc.right << "," << rc.bottom << ")";
+    return failure;
 }
 
 }  // namespace screenlayout
@@ -111,6 +116,6 @@ protected:
     // The layout a case needs, set before its program starts.
     void Layout(screenlayout::SECOND second)
     {
-        ASSERT_TRUE(screenlayout::SetLayout(second)) << "xrandr could not set the layout " << screenlayout::Name(second);
+        ASSERT_TRUE(screenlayout::SetLayout(second));
     }
 };

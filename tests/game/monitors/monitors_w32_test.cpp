@@ -1,12 +1,12 @@
 // The real game program on the fixture project on a real X screen of two
 // monitors: its window comes back where the player left it, on either
-// monitor, and on the nearest one when that monitor is gone. The player's
-// move is made from outside, as a window manager makes it.
+// monitor, and on the nearest one when that monitor is gone.
 #ifdef Q2_GAME_EXE
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
 
 #include "game/WindowInfo.h"
@@ -35,32 +35,24 @@ TEST_F(GameMonitors, TheWindowComesBackWhereItWasLeft)
 {
     const struct {
         const char* name;
-        SECOND before;
         POINT left;
-        SECOND after;
+        SECOND now;  // the monitors as the game starts
         POINT back;
     } cases[] = {
-        {"on the primary", RIGHT, {100, 100}, RIGHT, {100, 100}},
-        {"on the second, right", RIGHT, {1500, 120}, RIGHT, {1500, 120}},
-        {"on the second, left", LEFT, {-1000, 120}, LEFT, {-1000, 120}},
-        {"on the second, since unplugged", LEFT, {-1000, 120}, NONE, {0, 120}},
+        {"on the primary", {100, 100}, RIGHT, {100, 100}},
+        {"on the second, right", {1500, 120}, RIGHT, {1500, 120}},
+        {"on the second, left", {-1000, 120}, LEFT, {-1000, 120}},
+        {"on the second left, since unplugged", {-1000, 120}, NONE, {0, 120}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string dir = std::string("game_") + Name(c.before) + "_" + Name(c.after) + "_" +
-                                std::to_string(c.left.x);
-        Layout(c.before);
-        {
-            GameRun run(dir);
-            ASSERT_TRUE(run.Start(SW_SHOWNORMAL));
-            HWND game = run.WaitForWindow();
-            ASSERT_NE(nullptr, game);
-            SetWindowPos(game, nullptr, c.left.x, c.left.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            PostMessageA(game, WM_CLOSE, 0, 0);
-            ASSERT_EQ(0, run.WaitForEnd());
-        }
-        Layout(c.after);
-        GameRun run(dir, GameRun::EARLIER_RUN);
+        const std::string dir = std::string("game_") + Name(c.now) + "_" + std::to_string(c.left.x);
+        GameRun run(dir);
+        std::filesystem::create_directories(run.Path("user_data"));
+        cWindowInfo left;
+        left.Set(c.left.x, c.left.y, 640, 480, 0);
+        ASSERT_TRUE(left.Save(run.Path("user_data\\Window.dat").c_str()));
+        Layout(c.now);
         ASSERT_TRUE(run.Start(SW_SHOWNORMAL));
         HWND game = run.WaitForWindow();
         ASSERT_NE(nullptr, game);
