@@ -127,7 +127,11 @@ run_monitor_tests() {
       -logfile "$dir/xorg.log" -novtswitch -sharevts 3>"$dir/number" >/dev/null 2>&1 &
     xpid=$!
     for _ in $(seq 300); do [ -s "$dir/number" ] || ! kill -0 "$xpid" 2>/dev/null && break; sleep 0.1; done
-    if [ ! -s "$dir/number" ]; then echo "the X server of two monitors did not start:"; tail -n 20 "$dir/xorg.log"; exit 1; fi
+    if [ ! -s "$dir/number" ]; then
+      echo "the X server of two monitors did not start:"
+      tail -n 20 "$dir/xorg.log"
+      exit 1
+    fi
     export DISPLAY=:$(cat "$dir/number")
     # Two monitors of 1366 x 768 side by side before Wine starts: Wine learns
     # which outputs there are as its server starts, and follows the layouts
@@ -167,7 +171,7 @@ run_wine_tests 640x480x16 -R '^game_gfx_fullscreen_tests$' 2>&1 | record "$Q2_WI
 
 # Xvfb has one monitor: where windows open on two is tested once more on a
 # real X screen (the dummy video driver), whose layout each test sets.
-echo "== [${SECONDS}s] two-monitor tests under Wine ($Q2_WINE_ARCH) on a real X screen of two monitors (run beside the lanes)"
+echo "== [${SECONDS}s] two-monitor tests under Wine ($Q2_WINE_ARCH) on a real X screen (run beside the lanes)"
 wait "$monitors" || status=1
 record "$Q2_WINE_ARCH" <"$build_root/monitors.txt"
 rm -f "$build_root/monitors.txt"

@@ -99,7 +99,8 @@ inline ::testing::AssertionResult SetLayout(SECOND second)
     }
     ::testing::AssertionResult failure = ::testing::AssertionFailure();
     failure << "Wine did not report the layout " << Name(second) << "; it reports";
-    for (const RECT& rc : seen) failure << " (" << rc.left << "," << rc.top << ")-(" << rc.right << "," << rc.bottom << ")";
+    for (const RECT& rc : seen)
+        failure << " (" << rc.left << "," << rc.top << ")-(" << rc.right << "," << rc.bottom << ")";
     return failure;
 }
 
