@@ -186,7 +186,7 @@ cRect ReadWorkArea(HWND wnd);
 // lies on a monitor; else none, the primary monitor.
 HWND SeenOwnerOr(HWND wnd);
 // Moves a top-level window so that it lies inside the work area of the
-// monitor the window on is on (the area's left and top edges win when the
-// window is larger).
+// monitor that the window `on` lies on (ReadWorkArea; the area's left and
+// top edges win when the window is larger).
 void KeepInWorkArea(HWND wnd, HWND on);
 #endif
