@@ -187,6 +187,8 @@ cRect ReadWorkArea(HWND wnd);
 HWND SeenOwnerOr(HWND wnd);
 // Moves a top-level window so that it lies inside the work area of the
 // monitor that the window `on` lies on (ReadWorkArea; the area's left and
-// top edges win when the window is larger).
+// top edges win when the window is larger). A window kept on its own
+// monitor (on == wnd) that lies within the monitors' work areas, across two
+// side by side, stays.
 void KeepInWorkArea(HWND wnd, HWND on);
 #endif

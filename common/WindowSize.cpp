@@ -167,8 +167,23 @@ bool OnAWorkArea(int x, int y, int w, int h, const std::vector<cRect>& workAreas
     return false;
 }
 
+bool WithinWorkAreas(int x, int y, int w, int h, const std::vector<cRect>& workAreas)
+{
+    // Work areas do not overlap: the window lies within them when the parts
+    // they hold add up to the whole of it.
+    long long held = 0;
+    for (const cRect& area : workAreas) {
+        const long long gapX = Gap(x, w, area.left, area.right);
+        const long long gapY = Gap(y, h, area.top, area.bottom);
+        if (gapX < 0 && gapY < 0) held += gapX * gapY;
+    }
+    return w > 0 && h > 0 && held >= (long long)w * h;
+}
+
 void PlaceInWorkAreas(int* x, int* y, int w, int h, const std::vector<cRect>& workAreas)
 {
+    // A window left across two monitors side by side stays across them.
+    if (WithinWorkAreas(*x, *y, w, h, workAreas)) return;
     ClampToWorkArea(x, y, w, h, WorkAreaAt(*x, *y, w, h, workAreas));
 }
 

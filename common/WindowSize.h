@@ -117,9 +117,12 @@ void ClampToWorkArea(int* x, int* y, int w, int h, const cRect& workArea);
 const cRect& WorkAreaAt(int x, int y, int w, int h, const std::vector<cRect>& workAreas);
 // Whether any of the work areas holds part of the window.
 bool OnAWorkArea(int x, int y, int w, int h, const std::vector<cRect>& workAreas);
-// A window left at (x, y) by its author comes back there when it lies inside
-// a monitor's work area; else it is kept inside the work area of the monitor
-// it belongs on (WorkAreaAt): the nearest one when its monitor is gone.
+// Whether every part of the window lies on one work area or another.
+bool WithinWorkAreas(int x, int y, int w, int h, const std::vector<cRect>& workAreas);
+// A window left at (x, y) by its author comes back there when it lies within
+// the monitors' work areas (on one, or across two side by side); else it is
+// kept inside the work area of the monitor it belongs on (WorkAreaAt): the
+// nearest one when its monitor is gone.
 void PlaceInWorkAreas(int* x, int* y, int w, int h, const std::vector<cRect>& workAreas);
 
 // Top-left corner for a window placed at an owner: the owner's corner, or,

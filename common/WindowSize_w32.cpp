@@ -336,9 +336,13 @@ HWND SeenOwnerOr(HWND wnd)
 void KeepInWorkArea(HWND wnd, HWND on)
 {
     if (!wnd) return;
-    const cRect work = ReadWorkArea(on);
     RECT rc = {};
     GetWindowRect(wnd, &rc);
+    // A window kept by its own place stays where it lies across two monitors
+    // side by side, as its author left it.
+    if (on == wnd && WithinWorkAreas(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, ReadWorkAreas()))
+        return;
+    const cRect work = ReadWorkArea(on);
     int x = rc.left, y = rc.top;
     if (x + (rc.right - rc.left) > work.right) x = work.right - (rc.right - rc.left);
     if (y + (rc.bottom - rc.top) > work.bottom) y = work.bottom - (rc.bottom - rc.top);

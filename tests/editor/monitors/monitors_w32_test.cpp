@@ -134,6 +134,7 @@ TEST_F(EditorMonitors, TheMainWindowComesBackWhereItWasLeft)
     } cases[] = {
         {"on the primary", RIGHT, {100, 100}, RIGHT, {100, 100}},
         {"on the second, right", RIGHT, {1500, 120}, RIGHT, {1500, 120}},
+        {"across both", RIGHT, {1200, 120}, RIGHT, {1200, 120}},
         {"on the second, left", LEFT, {-1000, 120}, LEFT, {-1000, 120}},
         {"on the second, since unplugged", LEFT, {-1000, 120}, NONE, {0, 120}},
     };
