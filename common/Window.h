@@ -15,6 +15,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ void InitToolButton(cToolButton* button);
 // Called by the dialog framework around its control and data transfers.
 void NoOpEnter(int unused);
 void NoOpLeave();
+
+// A saved position that no window has: every int from -1000 on may be a
+// place on a monitor left of or above the primary one.
+const int NO_SAVED_POS = INT_MIN;
 
 class WND_CLASS : public cWindowSize {
 public:
@@ -69,7 +74,7 @@ public:
     int m_bInCommand;
     std::string m_strName;  // for the message log
     int m_bLogMessages;
-    int m_nSavePosX;      // -1000 in either: no saved position
+    int m_nSavePosX;      // NO_SAVED_POS in either: no saved position
     int m_nSavePosY;
     CTRL_CLASS* m_lpOwnerCtrl;  // placed at or centred on it
     WND_CLASS* m_lpOwnerWnd;
@@ -126,6 +131,11 @@ public:
     void SetClientRect(int x, int y, int w, int h);
     void SetClientSize(int w, int h);
     void PlaceWindow();
+    int HasSavedPlace() const { return m_nSavePosX != NO_SAVED_POS && m_nSavePosY != NO_SAVED_POS; }
+    // The window whose monitor this one is kept on: the one it opens at (its
+    // owner window or control, or the owner the system gives it when the
+    // author sees that one), else itself at a place of its own.
+    HWND MonitorWindow();
     void GetWindowPos(int pos[2]);
     void GetClientRect(cRect* rect);
     int Show(int show);
@@ -162,18 +172,23 @@ int CallWndProcGuarded(WND_CLASS* wnd, HWND hWnd, UINT msg, WPARAM wParam, LPARA
 
 // The system metrics the frame arithmetic reads.
 cSysMetrics ReadSysMetrics();
-// The work area of the monitor a window belongs on: the one its owner is
-// on, when it has an owner, else the one it is on itself (the nearest when
-// it lies on none; the primary one for no window). Every window is kept in
-// and fitted to this area, so that it opens on the screen its author works
-// on, whichever monitor that is.
+// The work areas of the monitors, the primary one's first.
+std::vector<cRect> ReadWorkAreas();
+// Replaces the system's monitors with the tests' own; null, as it must be
+// left: the system's.
+extern std::vector<cRect> (*g_lpfnWorkAreasOverride)();
+// The work area of the monitor a window is on: the one that holds most of
+// it, the nearest one when it lies on none; the primary one's for no window.
 cRect ReadWorkArea(HWND wnd);
-// Replaces the system's answer for the monitor a window is on (the owner,
-// when it has one), for the tests' monitors; null, as it must be left: the
-// system's monitors.
-extern cRect (*g_lpfnWorkAreaOverride)(HWND wnd);
+// The window whose monitor a window opened at its owner belongs on: the
+// owner, when the author sees it (shown, not minimised, on a monitor; the
+// editor's frame far off screen is none); else the window itself when it
+// lies on a monitor; else none, the primary monitor.
+HWND SeenOwnerOr(HWND wnd);
 // Moves a top-level window so that it lies inside the work area of the
-// monitor its owner is on, or its own without an owner (ReadWorkArea; the
-// area's left and top edges win when the window is larger).
-void KeepInWorkArea(HWND wnd);
+// monitor that the window `on` lies on (ReadWorkArea; the area's left and
+// top edges win when the window is larger). A window kept on its own
+// monitor (on == wnd) that lies within the monitors' work areas, across two
+// side by side, stays.
+void KeepInWorkArea(HWND wnd, HWND on);
 #endif

@@ -1,5 +1,7 @@
 #include "common/WindowSize.h"
 
+#include <algorithm>
+
 void cWindowSize::ZeroFrameMetrics()
 {
     m_nFrameW = m_nFrameH = 0;
@@ -109,14 +111,80 @@ void cWindowSize::GetMaxTrackSize(int* w, int* h) const
 
 void ClampToWorkArea(int* x, int* y, int w, int h, const cRect& workArea)
 {
+    // A place read from a file may lie anywhere an int reaches.
     if (*x < workArea.left)
         *x = workArea.left;
-    else if (*x + w >= workArea.right)
+    else if ((long long)*x + w >= workArea.right)
         *x = workArea.right - w;
     if (*y < workArea.top)
         *y = workArea.top;
-    else if (*y + h >= workArea.bottom)
+    else if ((long long)*y + h >= workArea.bottom)
         *y = workArea.bottom - h;
+}
+
+namespace {
+
+// How far the span [from, from + size) lies beyond [low, high); where they
+// overlap, how much they share, as a negative number.
+long long Gap(long long from, long long size, long long low, long long high)
+{
+    return std::max(from, low) - std::min(from + size, high);
+}
+
+}  // namespace
+
+const cRect& WorkAreaAt(int x, int y, int w, int h, const std::vector<cRect>& workAreas)
+{
+    size_t best = 0;
+    long long mostArea = 0;
+    double nearest = -1;
+    for (size_t i = 0; i < workAreas.size(); ++i) {
+        const cRect& area = workAreas[i];
+        const long long gapX = Gap(x, w, area.left, area.right);
+        const long long gapY = Gap(y, h, area.top, area.bottom);
+        if (gapX < 0 && gapY < 0) {
+            if (gapX * gapY > mostArea) {
+                mostArea = gapX * gapY;
+                best = i;
+            }
+            continue;
+        }
+        if (mostArea > 0) continue;
+        const double dx = (double)std::max(gapX, 0LL), dy = (double)std::max(gapY, 0LL);
+        const double distance = dx * dx + dy * dy;
+        if (nearest < 0 || distance < nearest) {
+            nearest = distance;
+            best = i;
+        }
+    }
+    return workAreas[best];
+}
+
+bool OnAWorkArea(int x, int y, int w, int h, const std::vector<cRect>& workAreas)
+{
+    for (const cRect& area : workAreas)
+        if (Gap(x, w, area.left, area.right) < 0 && Gap(y, h, area.top, area.bottom) < 0) return true;
+    return false;
+}
+
+bool WithinWorkAreas(int x, int y, int w, int h, const std::vector<cRect>& workAreas)
+{
+    // Work areas do not overlap: the window lies within them when the parts
+    // they hold add up to the whole of it.
+    long long held = 0;
+    for (const cRect& area : workAreas) {
+        const long long gapX = Gap(x, w, area.left, area.right);
+        const long long gapY = Gap(y, h, area.top, area.bottom);
+        if (gapX < 0 && gapY < 0) held += gapX * gapY;
+    }
+    return w > 0 && h > 0 && held >= (long long)w * h;
+}
+
+void PlaceInWorkAreas(int* x, int* y, int w, int h, const std::vector<cRect>& workAreas)
+{
+    // A window left across two monitors side by side stays across them.
+    if (WithinWorkAreas(*x, *y, w, h, workAreas)) return;
+    ClampToWorkArea(x, y, w, h, WorkAreaAt(*x, *y, w, h, workAreas));
 }
 
 void PlaceAtOwner(int* x, int* y, int ownerLeft, int ownerTop, int ownerClientW, int ownerClientH, int clientW,

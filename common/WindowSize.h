@@ -4,6 +4,8 @@
 // come in as arguments, so the rules run without a window.
 #pragma once
 
+#include <vector>
+
 #include "common/PlatformFile.h"  // DWORD
 #include "common/Rect.h"
 
@@ -107,6 +109,21 @@ private:
 // the area's far edge is pulled back. A monitor's work area may lie at
 // negative coordinates (left of or above the primary one).
 void ClampToWorkArea(int* x, int* y, int w, int h, const cRect& workArea);
+
+// Of the monitors' work areas (the primary one's first; at least one), the
+// one a window of size (w, h) at (x, y) belongs on: the one that holds most
+// of it, or, where none holds any of it, the nearest one (the first of those
+// equally near), as the system picks a window's monitor.
+const cRect& WorkAreaAt(int x, int y, int w, int h, const std::vector<cRect>& workAreas);
+// Whether any of the work areas holds part of the window.
+bool OnAWorkArea(int x, int y, int w, int h, const std::vector<cRect>& workAreas);
+// Whether every part of the window lies on one work area or another.
+bool WithinWorkAreas(int x, int y, int w, int h, const std::vector<cRect>& workAreas);
+// A window left at (x, y) by its author comes back there when it lies within
+// the monitors' work areas (on one, or across two side by side); else it is
+// kept inside the work area of the monitor it belongs on (WorkAreaAt): the
+// nearest one when its monitor is gone.
+void PlaceInWorkAreas(int* x, int* y, int w, int h, const std::vector<cRect>& workAreas);
 
 // Top-left corner for a window placed at an owner: the owner's corner, or,
 // when centring, shifted so both client areas share their centre.

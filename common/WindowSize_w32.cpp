@@ -69,7 +69,7 @@ void WND_CLASS::SizeOnce()
     if (m_rcInitClient.right) SetClientSize(m_rcInitClient.right, m_rcInitClient.bottom);
     // The bars made the window taller after it was placed: it is placed
     // inside the work area again.
-    if (!(GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_CHILD)) KeepInWorkArea(m_hWnd);
+    if (!(GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_CHILD)) KeepInWorkArea(m_hWnd, MonitorWindow());
 }
 
 void WND_CLASS::OnSize(WPARAM wParam, LPARAM lParam)
@@ -151,8 +151,6 @@ void WND_CLASS::PlaceWindow()
     int x, y;
     RECT client = {};
     ::GetClientRect(m_hWnd, &client);
-    // The window whose monitor the place is kept on.
-    HWND on = m_hWnd;
     if (m_lpOwnerWnd || m_lpOwnerCtrl) {
         const HWND owner = m_lpOwnerWnd ? m_lpOwnerWnd->m_hWnd : g_lpfnCtrlWindow(m_lpOwnerCtrl);
         RECT ownerRect = {};
@@ -160,24 +158,30 @@ void WND_CLASS::PlaceWindow()
         if (owner) {
             ::GetWindowRect(owner, &ownerRect);
             ::GetClientRect(owner, &ownerClient);
-            on = owner;
         }
         PlaceAtOwner(&x, &y, ownerRect.left, ownerRect.top, ownerClient.right, ownerClient.bottom, client.right,
                      client.bottom, m_bCenterOnOwner);
+        ClampToWorkArea(&x, &y, m_rcWindow.right, m_rcWindow.bottom, ReadWorkArea(MonitorWindow()));
     } else {
-        if (m_nSavePosX == -1000 || m_nSavePosY == -1000) return;
+        if (!HasSavedPlace()) return;
+        // Where the author left it, on whichever monitor; the nearest
+        // monitor's when that one is gone.
         x = m_nSavePosX;
         y = m_nSavePosY;
-        // Moved there first: without an owner, a window is kept on the
-        // monitor it was left on.
-        MoveWindow(x, y);
-    }
-    ClampToWorkArea(&x, &y, m_rcWindow.right, m_rcWindow.bottom, ReadWorkArea(on));
-    if (!m_lpOwnerWnd && !m_lpOwnerCtrl) {
+        PlaceInWorkAreas(&x, &y, m_rcWindow.right, m_rcWindow.bottom, ReadWorkAreas());
         m_nSavePosX = x;
         m_nSavePosY = y;
     }
     MoveWindow(x, y);
+}
+
+HWND WND_CLASS::MonitorWindow()
+{
+    if (m_lpOwnerWnd && m_lpOwnerWnd->m_hWnd) return m_lpOwnerWnd->m_hWnd;
+    const HWND ownerCtrl = m_lpOwnerCtrl ? g_lpfnCtrlWindow(m_lpOwnerCtrl) : nullptr;
+    if (ownerCtrl) return ownerCtrl;
+    if (!m_lpOwnerWnd && !m_lpOwnerCtrl && HasSavedPlace()) return m_hWnd;
+    return SeenOwnerOr(m_hWnd);
 }
 
 void WND_CLASS::GetWindowPos(int pos[2])
@@ -249,32 +253,97 @@ void WND_CLASS::AddToolTip(cToolButton* button, int index)
     SendMessageA(tip, TTM_ADDTOOLA, 0, (LPARAM)&info);
 }
 
-cRect (*g_lpfnWorkAreaOverride)(HWND wnd) = nullptr;
+std::vector<cRect> (*g_lpfnWorkAreasOverride)() = nullptr;
 
-cRect ReadWorkArea(HWND wnd)
+namespace {
+
+cRect ToRect(const RECT& rc)
 {
-    const HWND owner = wnd ? GetWindow(wnd, GW_OWNER) : nullptr;
-    if (owner) wnd = owner;
-    if (g_lpfnWorkAreaOverride) return g_lpfnWorkAreaOverride(wnd);
+    cRect r;
+    r.Set(rc.left, rc.top, rc.right, rc.bottom);
+    return r;
+}
+
+cRect PrimaryWorkArea()
+{
+    RECT rc = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &rc, 0);
+    return ToRect(rc);
+}
+
+BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM param)
+{
+    auto* areas = reinterpret_cast<std::vector<cRect>*>(param);
     MONITORINFO info = {};
     info.cbSize = sizeof(info);
-    const HMONITOR monitor = wnd ? MonitorFromWindow(wnd, MONITOR_DEFAULTTONEAREST) : nullptr;
+    if (!GetMonitorInfoA(monitor, &info)) return TRUE;
     // The primary monitor's as the system settings hold it: the same area on
     // Windows, while under Wine one set there (SPI_SETWORKAREA, as the
     // layout tests do) never reaches the monitor's own record.
-    if (!monitor || !GetMonitorInfoA(monitor, &info) || (info.dwFlags & MONITORINFOF_PRIMARY))
-        SystemParametersInfoA(SPI_GETWORKAREA, 0, &info.rcWork, 0);
-    cRect area;
-    area.Set(info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom);
-    return area;
+    if (info.dwFlags & MONITORINFOF_PRIMARY)
+        areas->insert(areas->begin(), PrimaryWorkArea());
+    else
+        areas->push_back(ToRect(info.rcWork));
+    return TRUE;
 }
 
-void KeepInWorkArea(HWND wnd)
+// Where the window is, or would be when restored.
+bool ReadWindowRect(HWND wnd, RECT* rc)
+{
+    if (!wnd) return false;
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof(placement);
+    if (IsIconic(wnd) && GetWindowPlacement(wnd, &placement)) {
+        *rc = placement.rcNormalPosition;
+        return true;
+    }
+    return GetWindowRect(wnd, rc) != 0;
+}
+
+bool OnAMonitor(HWND wnd)
+{
+    RECT rc = {};
+    return ReadWindowRect(wnd, &rc) &&
+           OnAWorkArea(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, ReadWorkAreas());
+}
+
+}  // namespace
+
+std::vector<cRect> ReadWorkAreas()
+{
+    if (g_lpfnWorkAreasOverride) return g_lpfnWorkAreasOverride();
+    std::vector<cRect> areas;
+    EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&areas));
+    if (areas.empty()) areas.push_back(PrimaryWorkArea());
+    return areas;
+}
+
+cRect ReadWorkArea(HWND wnd)
+{
+    const std::vector<cRect> areas = ReadWorkAreas();
+    RECT rc = {};
+    if (!ReadWindowRect(wnd, &rc)) return areas.front();
+    return WorkAreaAt(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, areas);
+}
+
+HWND SeenOwnerOr(HWND wnd)
+{
+    const HWND owner = wnd ? GetWindow(wnd, GW_OWNER) : nullptr;
+    if (!owner) return wnd;
+    if (IsWindowVisible(owner) && !IsIconic(owner) && OnAMonitor(owner)) return owner;
+    return OnAMonitor(wnd) ? wnd : nullptr;
+}
+
+void KeepInWorkArea(HWND wnd, HWND on)
 {
     if (!wnd) return;
-    const cRect work = ReadWorkArea(wnd);
     RECT rc = {};
     GetWindowRect(wnd, &rc);
+    // A window kept by its own place stays where it lies across two monitors
+    // side by side, as its author left it.
+    if (on == wnd && WithinWorkAreas(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, ReadWorkAreas()))
+        return;
+    const cRect work = ReadWorkArea(on);
     int x = rc.left, y = rc.top;
     if (x + (rc.right - rc.left) > work.right) x = work.right - (rc.right - rc.left);
     if (y + (rc.bottom - rc.top) > work.bottom) y = work.bottom - (rc.bottom - rc.top);

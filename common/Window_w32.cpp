@@ -68,8 +68,8 @@ void WND_CLASS::Init()
     m_bSized = 0;
     m_bInCommand = 0;
     m_bLogMessages = 0;
-    m_nSavePosX = -1000;
-    m_nSavePosY = -1000;
+    m_nSavePosX = NO_SAVED_POS;
+    m_nSavePosY = NO_SAVED_POS;
     m_lpOwnerCtrl = nullptr;
     m_lpOwnerWnd = nullptr;
     m_bCenterOnOwner = 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "common/Containers.h"
 #include "common/MainWindow.h"
@@ -253,12 +254,19 @@ bool OpenDisplay(HWND hwnd)
 void RestoreWindowPlacement(int* nCmdShow)
 {
     if (!g_bWindowed || !g_WindowInfo.Load(WINDOW_FILE_PATH)) return;
-    g_View.MoveWindow(g_WindowInfo.m_nX, g_WindowInfo.m_nY);
+    const std::vector<cRect> areas = ReadWorkAreas();
+    int x = g_WindowInfo.m_nX, y = g_WindowInfo.m_nY;
     if (g_SysIni.WindowMode == 2) {
         int width = g_WindowInfo.m_nWidth, height = g_WindowInfo.m_nHeight;
-        ClampClientSize(&width, &height, ReadWorkArea(g_View.m_hWnd));
+        ClampClientSize(&width, &height, WorkAreaAt(x, y, g_View.m_rcWindow.right, g_View.m_rcWindow.bottom, areas));
         g_View.SetClientSize(width, height);
     }
+    // Where the player left it, on whichever monitor; the nearest monitor's
+    // when that one is gone.
+    RECT window = {};
+    ::GetWindowRect(g_View.m_hWnd, &window);
+    PlaceInWorkAreas(&x, &y, window.right - window.left, window.bottom - window.top, areas);
+    g_View.MoveWindow(x, y);
     if (g_WindowInfo.m_bMaximized) *nCmdShow = SW_MAXIMIZE;
 }
 

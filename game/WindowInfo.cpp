@@ -1,7 +1,6 @@
 #include "game/WindowInfo.h"
 
 #include "model/Clamp.h"
-#include "model/WndPosInfo.h"
 
 cWindowInfo g_WindowInfo;
 
@@ -14,16 +13,6 @@ int cWindowInfo::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, u
     w.Value(&cWindowInfo::m_nHeight);
     w.Value(&cWindowInfo::m_bMaximized);
     return w.Result();
-}
-
-int cWindowInfo::Read(HANDLE file)
-{
-    const int result = cSerial::Read(file);
-    int cx = 0, cy = 0;
-    GetFullScreenClientSize(&cx, &cy);
-    Clamp(&m_nX, 0, cx);
-    Clamp(&m_nY, 0, cy);
-    return result;
 }
 
 void cWindowInfo::Set(int x, int y, int width, int height, int maximized)

@@ -15,8 +15,6 @@ public:
 
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
     int ReadAside(HANDLE file) override { return ReadAsideCopy(this, file); }
-    // A position saved on a larger display is pulled onto this one.
-    int Read(HANDLE file) override;
     void Set(int x, int y, int width, int height, int maximized);
 };
 

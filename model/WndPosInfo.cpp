@@ -1,7 +1,6 @@
 #include "model/WndPosInfo.h"
 
 #ifndef QV_GAME
-#include "model/Clamp.h"
 
 int cWndPosInfo::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version)
 {
@@ -13,21 +12,5 @@ int cWndPosInfo::Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, u
     w.Value(&cWndPosInfo::m_nCy);
     w.Value(&cWndPosInfo::m_nExtra);
     return w.Result();
-}
-
-int cWndPosInfo::Read(HANDLE file)
-{
-    int result = cSerial::Read(file);
-    ClampToScreen();
-    return result;
-}
-
-void cWndPosInfo::ClampToScreen()
-{
-    int cx = 0;
-    int cy = 0;
-    GetFullScreenClientSize(&cx, &cy);
-    Clamp(&m_nLeft, 0, cx);
-    Clamp(&m_nTop, 0, cy);
 }
 #endif

@@ -1,5 +1,7 @@
 // One editor window's placement, kept in the editor settings. A window
-// writes it when it closes and reads it when it is created.
+// writes it when it closes and reads it when it is created; it is kept as
+// it was left, on whichever monitor, and the window decides on opening
+// whether that monitor is still there.
 #pragma once
 
 #ifndef QV_GAME
@@ -10,9 +12,6 @@ public:
     cWndPosInfo() { cSerial::Init(); }
     ~cWndPosInfo() override {}
     int Serialize(SERIALMODE mode, const cSerial* other, HANDLE file, unsigned version) override;
-    int Read(HANDLE file) override;
-    // A placement saved on a larger display must not put the corner off screen.
-    void ClampToScreen();
 
     int m_bValid = 0;   // always; 0: the window takes its own default placement
     int m_nLeft = 0;    // always
@@ -22,7 +21,3 @@ public:
     int m_nExtra = 0;   // always; 1 once the editor settings are constructed, read by nothing
 };
 #endif
-
-// The client area of a maximised window (SM_CXFULLSCREEN, SM_CYFULLSCREEN).
-// Both programs keep saved window corners inside it.
-void GetFullScreenClientSize(int* cx, int* cy);

@@ -14,6 +14,10 @@ SUDO=
 packages=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine32 wine64 xvfb
           fonts-ipafont-gothic fonts-ipafont-mincho libstb-dev imagemagick dpkg-dev
           cmake ninja-build g++ make libpng-dev locales python3 xauth x11-utils
+          # A real X screen of two monitors for the tests of where windows
+          # open (Xvfb has one): the X server, its dummy video driver, and
+          # xrandr, with which the tests lay the monitors out.
+          xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
           # Packages come without what they only recommend. Without Wine's
           # Marlett font every close box shows the letter "r".
           fonts-wine)

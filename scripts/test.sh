@@ -104,17 +104,77 @@ run_wine_lanes() {
   rm -rf "$dir"
   return $rc
 }
+# run_monitor_tests [CTEST ARGS...]: the test programs of the test tree under
+# Wine on an X server of the dummy video driver (started here, as the
+# machine's root, and always stopped again), with a Wine prefix and server
+# of their own; Q2_MONITORS_SCREEN tells the tests that they may lay out its
+# monitors.
+run_monitor_tests() {
+  ( local dir=$build_root/monitors xpid='' rc=0
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    cp -a "$WINEPREFIX" "$dir/prefix"
+    export WINEPREFIX=$dir/prefix Q2_MONITORS_SCREEN=1
+    stop() {
+      wineserver -k >/dev/null 2>&1 || true
+      wineserver -w >/dev/null 2>&1 || true
+      if [ -n "$xpid" ]; then kill "$xpid" 2>/dev/null || true; wait "$xpid" 2>/dev/null || true; fi
+      rm -rf "$dir"
+    }
+    trap stop EXIT
+    trap 'exit 1' INT TERM HUP
+    Xorg -displayfd 3 -config "$here/scripts/xorg-two-monitors.conf" -noreset -nolisten tcp \
+      -logfile "$dir/xorg.log" -novtswitch -sharevts 3>"$dir/number" >/dev/null 2>&1 &
+    xpid=$!
+    for _ in $(seq 300); do [ -s "$dir/number" ] || ! kill -0 "$xpid" 2>/dev/null && break; sleep 0.1; done
+    if [ ! -s "$dir/number" ]; then
+      echo "the X server of two monitors did not start:"
+      tail -n 20 "$dir/xorg.log"
+      exit 1
+    fi
+    export DISPLAY=:$(cat "$dir/number")
+    # Two monitors of 1366 x 768 side by side before Wine starts: Wine learns
+    # which outputs there are as its server starts, and follows the layouts
+    # the tests set afterwards (tests/common/ScreenLayout.h).
+    xrandr --newmode 1366x768d 72.00 1366 1414 1446 1526 768 771 777 784
+    xrandr --addmode DUMMY0 1366x768d
+    xrandr --addmode DUMMY1 1366x768d
+    xrandr --output DUMMY0 --mode 1366x768d --primary --pos 0x0 --output DUMMY1 --mode 1366x768d --pos 1366x0
+    # Asked for its outputs (which probes them), the server shows Wine the
+    # second one; without it Wine found the first alone.
+    xrandr >/dev/null
+    wineserver -p >/dev/null 2>&1 &
+    sleep 1
+    timeout 120 wine cmd /c exit >/dev/null 2>&1 || true
+    timeout 120 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+    # One program at a time: each lays out the screen's monitors for its tests.
+    (cd "$test_tree" && ctest --output-on-failure --timeout 600 "$@") || rc=1
+    exit $rc )
+}
 # A test program under Wine keeps half a core busy or less, waiting for its
 # windows the rest of the time: on a small machine two lanes share a core.
 # More lanes than four on eight cores gained little and made the tests
 # that type keys against fixed waits less certain.
 lanes=${Q2_WINE_LANES:-$(( jobs / 2 > 4 ? jobs / 2 : 4 ))}
 echo "== [${SECONDS}s] tests under Wine ($Q2_WINE_ARCH), $lanes at a time"
-run_wine_lanes "$lanes" 2>&1 | record "$Q2_WINE_ARCH" || status=1
+# Beside them, on a screen and Wine server of their own, the tests of
+# where windows open on two monitors (on the lanes' screens they would only
+# be skipped); their output follows the lanes'.
+monitor_tests='^(editor|game)_monitors_tests$'
+run_monitor_tests -R "$monitor_tests" >"$build_root/monitors.txt" 2>&1 &
+monitors=$!
+run_wine_lanes "$lanes" -E "$monitor_tests" 2>&1 | record "$Q2_WINE_ARCH" || status=1
 # DirectDraw full screen switches the display to 640 x 480 x 16, which Wine
 # can only do on an X screen of that mode: those tests run once more on one.
 echo "== [${SECONDS}s] full-screen tests under Wine ($Q2_WINE_ARCH) on a 640 x 480 x 16 screen"
 run_wine_tests 640x480x16 -R '^game_gfx_fullscreen_tests$' 2>&1 | record "$Q2_WINE_ARCH" || status=1
+
+# Xvfb has one monitor: where windows open on two is tested once more on a
+# real X screen (the dummy video driver), whose layout each test sets.
+echo "== [${SECONDS}s] two-monitor tests under Wine ($Q2_WINE_ARCH) on a real X screen (run beside the lanes)"
+wait "$monitors" || status=1
+record "$Q2_WINE_ARCH" <"$build_root/monitors.txt"
+rm -f "$build_root/monitors.txt"
 
 echo "== [${SECONDS}s] done; the ten longest test programs:"
 for f in "$build_root"/ctest-*.txt; do

@@ -170,7 +170,7 @@ void DLG_CLASS::OnInitDialog(WPARAM wParam, LPARAM lParam)
     if (m_rcInitClient.right) SetClientSize(m_rcInitClient.right, m_rcInitClient.bottom);
     // A dialog without an owner or a saved place opens where the system puts
     // it, which may be under a taskbar.
-    if (!(GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_CHILD)) KeepInWorkArea(m_hWnd);
+    if (!(GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_CHILD)) KeepInWorkArea(m_hWnd, MonitorWindow());
 }
 
 int DLG_CLASS::DefWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)

@@ -224,7 +224,7 @@ int PROP_CLASS::FitPages(HWND sheet)
     }
     RECT need = {0, 0, width, height};
     MapDialogRect(first, &need);
-    const cRect work = ReadWorkArea(sheet);
+    const cRect work = ReadWorkArea(SeenOwnerOr(sheet));
     RECT outer = {};
     for (int round = 0; round < 2; ++round) {
         // The rows of tabs change with the width: a second pass settles
@@ -242,7 +242,7 @@ int PROP_CLASS::FitPages(HWND sheet)
         SetWindowLongPtrA(tab, GWL_STYLE, GetWindowLongPtrA(tab, GWL_STYLE) & ~(LONG_PTR)TCS_MULTILINE);
         SetWindowPos(tab, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
     }
-    KeepInWorkArea(sheet);
+    KeepInWorkArea(sheet, SeenOwnerOr(sheet));
     return outer.bottom - outer.top <= work.bottom - work.top;
 }
 

@@ -1,12 +1,12 @@
-// Monitors of the tests' own, where Wine gives one: while a FakeMonitors
-// lives, the work area of a window (ReadWorkArea) is the one of the fake
-// monitor that holds most of it, the first one's for a window on none and
-// for no window; after it, the system's again.
+// Monitors of the tests' own, where Xvfb gives one: while a FakeMonitors
+// lives, the monitors' work areas (ReadWorkAreas) are the fake ones, the
+// first the primary one's, and a window's monitor is chosen among them as
+// among the system's (the nearest for a window on none); after it, the
+// system's again.
 #pragma once
 
 #include <windows.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "common/Window.h"
@@ -16,11 +16,11 @@ public:
     explicit FakeMonitors(const std::vector<cRect>& workAreas)
     {
         Areas() = workAreas;
-        g_lpfnWorkAreaOverride = WorkAreaOf;
+        g_lpfnWorkAreasOverride = WorkAreas;
     }
     ~FakeMonitors()
     {
-        g_lpfnWorkAreaOverride = nullptr;
+        g_lpfnWorkAreasOverride = nullptr;
         Areas().clear();
     }
     FakeMonitors(const FakeMonitors&) = delete;
@@ -32,22 +32,7 @@ private:
         static std::vector<cRect> s_areas;
         return s_areas;
     }
-    static cRect WorkAreaOf(HWND wnd)
-    {
-        RECT rc = {};
-        cRect found = Areas().front();
-        long long most = 0;
-        if (!wnd || !GetWindowRect(wnd, &rc)) return found;
-        for (const cRect& area : Areas()) {
-            const long long w = std::min<long>(rc.right, area.right) - std::max<long>(rc.left, area.left);
-            const long long h = std::min<long>(rc.bottom, area.bottom) - std::max<long>(rc.top, area.top);
-            if (w > 0 && h > 0 && w * h > most) {
-                most = w * h;
-                found = area;
-            }
-        }
-        return found;
-    }
+    static std::vector<cRect> WorkAreas() { return Areas(); }
 };
 
 inline cRect MakeRect(int left, int top, int right, int bottom)

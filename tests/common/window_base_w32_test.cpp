@@ -181,7 +181,7 @@ TEST_F(WindowBaseTest, AcceleratorEntryKeptEvenWhenTheTableIsMissing)
     EXPECT_EQ(view.m_hWnd, view.m_AccelList[0].hTarget);
     view.Init();
     EXPECT_TRUE(view.m_AccelList.empty());
-    EXPECT_EQ(-1000, view.m_nSavePosX);
+    EXPECT_EQ(NO_SAVED_POS, view.m_nSavePosX);
     EXPECT_EQ(0, view.m_nKind);
 }
 

@@ -1,6 +1,9 @@
 // Window geometry arithmetic with made-up system metrics.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <vector>
+
 #include "common/WindowSize.h"
 
 namespace t_common_window_size_test {
@@ -183,6 +186,53 @@ TEST(WindowSizeTest, ClampKeepsTheWindowInsideTheWorkArea)
         EXPECT_EQ(c.wantX, x);
         EXPECT_EQ(c.wantY, y);
     }
+}
+
+// A window the author left comes back there on any monitor, and on the
+// nearest one when its own is gone; the monitors as Wine gives two of
+// 1366 x 768, the second right of the primary or left of it, or one alone.
+TEST(WindowSizeTest, PlacesComeBackOnAnyMonitorAndOnTheNearestWhenTheirsIsGone)
+{
+    cRect primary, right, left;
+    primary.Set(0, 0, 1366, 768);
+    right.Set(1366, 0, 2732, 768);
+    left.Set(-1366, 0, 0, 768);
+    const std::vector<cRect> rightOf = {primary, right}, leftOf = {primary, left}, alone = {primary};
+    struct Case {
+        const char* what;
+        const std::vector<cRect>* monitors;
+        int x, y;
+        bool onOne;  // on a monitor as it was left
+        int wantX, wantY;
+        const cRect* on;
+    } cases[] = {
+        {"on the primary", &rightOf, 100, 100, true, 100, 100, &primary},
+        {"on the second", &rightOf, 1500, 120, true, 1500, 120, &right},
+        {"on the second at negative x", &leftOf, -1000, 120, true, -1000, 120, &left},
+        {"left of the primary, gone", &alone, -1000, 120, false, 0, 120, &primary},
+        {"right of the primary, gone", &alone, 1500, 120, false, 1366 - 300, 120, &primary},
+        {"across both, mostly on the second", &rightOf, 1300, 100, true, 1300, 100, &right},
+        {"across both, mostly on the primary", &rightOf, 1100, 100, true, 1100, 100, &primary},
+        {"over the second's edge, alone", &alone, 1300, 100, true, 1366 - 300, 100, &primary},
+        {"over the bottom of both", &rightOf, 1300, 700, true, 1366, 568, &right},
+        {"mostly on the primary", &rightOf, 1100, 700, true, 1066, 568, &primary},
+        {"far right and below", &rightOf, 9999, 9999, false, 2732 - 300, 768 - 200, &right},
+        {"far left", &rightOf, -9999, 10, false, 0, 10, &primary},
+        {"at the ends of int", &leftOf, INT_MAX, INT_MIN, false, 1366 - 300, 0, &primary},
+        {"at the other ends", &rightOf, INT_MIN, INT_MAX, false, 0, 768 - 200, &primary},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const cRect& area = WorkAreaAt(c.x, c.y, 300, 200, *c.monitors);
+        EXPECT_EQ(c.on->left, area.left);
+        EXPECT_EQ(c.onOne, OnAWorkArea(c.x, c.y, 300, 200, *c.monitors));
+        int x = c.x, y = c.y;
+        PlaceInWorkAreas(&x, &y, 300, 200, *c.monitors);
+        EXPECT_EQ(c.wantX, x);
+        EXPECT_EQ(c.wantY, y);
+    }
+    // Equally near two monitors, below the gap between them: the first.
+    EXPECT_EQ(0, WorkAreaAt(1266, 900, 200, 100, rightOf).left);
 }
 
 TEST(WindowSizeTest, PlaceAtOwnerCornerOrCentre)

@@ -82,11 +82,17 @@ TEST(WindowSizeW32Test, SavedPositionIsClampedAndStoredBack)
     view.SetSizeInfo(200, 100, 0, 0, 2000, 2000, WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, 0);
     ASSERT_NE(nullptr, wndtest::CreateFor(&view, 70, 60));
 
-    view.m_nSavePosX = -1000;  // none: the window stays where it was created
+    view.m_nSavePosX = NO_SAVED_POS;  // none: the window stays where it was created
     view.m_nSavePosY = 50;
     view.PlaceWindow();
     EXPECT_EQ(70, WindowOf(view.m_hWnd).left);
     EXPECT_EQ(60, WindowOf(view.m_hWnd).top);
+
+    // A place on a monitor left of this one, which is gone: on the nearest.
+    view.m_nSavePosX = -1000;
+    view.PlaceWindow();
+    EXPECT_EQ(work.left, WindowOf(view.m_hWnd).left);
+    EXPECT_EQ(50, WindowOf(view.m_hWnd).top);
 
     view.m_nSavePosX = -20;
     view.m_nSavePosY = 9000;
@@ -114,7 +120,7 @@ TEST(WindowSizeW32Test, CentredOnAnOwnerAndPushedBackInside)
     view.PlaceWindow();
     EXPECT_EQ(100 + 300 - 100, WindowOf(view.m_hWnd).left);
     EXPECT_EQ(50 + 200 - 50, WindowOf(view.m_hWnd).top);
-    EXPECT_EQ(-1000, view.m_nSavePosX);  // a saved position is kept for later
+    EXPECT_EQ(NO_SAVED_POS, view.m_nSavePosX);  // a saved position is kept for later
 
     view.m_bCenterOnOwner = 0;
     view.PlaceWindow();

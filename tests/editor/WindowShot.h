@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-inline void SaveWindowShot(HWND window, const char* name)
+// What the screen shows of a rectangle in screen coordinates, which may
+// reach over every monitor.
+inline void SaveScreenShot(const RECT& rc, const char* name)
 {
     const char* dir = std::getenv("Q2_SHOT_DIR");
-    if (!dir || !*dir || !window) return;
-    RECT rc = {};
-    GetWindowRect(window, &rc);
+    if (!dir || !*dir) return;
     const int w = rc.right - rc.left, h = rc.bottom - rc.top;
     if (w <= 0 || h <= 0) return;
     HDC screen = GetDC(nullptr);
@@ -48,6 +48,12 @@ inline void SaveWindowShot(HWND window, const char* name)
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
+}
+
+inline void SaveWindowShot(HWND window, const char* name)
+{
+    RECT rc = {};
+    if (window && GetWindowRect(window, &rc)) SaveScreenShot(rc, name);
 }
 
 // The window brought to the front and held there, still answering, for as

@@ -7,7 +7,9 @@
 #include "tests/TestFiles.h"
 #include "tests/model/WorkFolder.h"
 
-TEST(WindowInfo, FileLayoutAndClampedCorner)
+// The corner comes back as the player left it, on any monitor: the window
+// decides on opening whether that monitor is still there.
+TEST(WindowInfo, FileLayoutAndCornerOnAnyMonitor)
 {
     ScopedWorkFolder folder("window_info");
     cWindowInfo info;
@@ -19,17 +21,17 @@ TEST(WindowInfo, FileLayoutAndClampedCorner)
 
     cWindowInfo read;
     ASSERT_TRUE(read.Load("Window.dat"));
-    EXPECT_EQ(0, read.m_nX);  // a negative corner comes back at the edge
+    EXPECT_EQ(-20, read.m_nX);
     EXPECT_EQ(30, read.m_nY);
     EXPECT_EQ(1280, read.m_nWidth);
     EXPECT_EQ(960, read.m_nHeight);
     EXPECT_EQ(1, read.m_bMaximized);
 
-    info.Set(100000, 100000, 640, 480, 0);
+    info.Set(100000, -1000, 640, 480, 0);
     ASSERT_TRUE(info.Save("Window.dat"));
     ASSERT_TRUE(read.Load("Window.dat"));
-    EXPECT_LT(read.m_nX, 100000);
-    EXPECT_LT(read.m_nY, 100000);
+    EXPECT_EQ(100000, read.m_nX);
+    EXPECT_EQ(-1000, read.m_nY);
 }
 
 TEST(WindowSizes, EntriesTheWorkAreaHolds)

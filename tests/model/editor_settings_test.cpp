@@ -3,6 +3,8 @@
 // carry extra, and the settings file of the old place.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -151,23 +153,20 @@ TEST(EditConfig, OlderFilesAndTheirStagePaths)
     }
 }
 
-TEST(EditConfig, PlacementsFromALargerDisplayAreClampedIntoTheScreen)
+// A place on a monitor left of, above or right of the primary one is read
+// as it was left: the window decides on opening whether that monitor is
+// still there.
+TEST(EditConfig, PlacementsOnAnyMonitorAreReadAsStored)
 {
-    int cx = 0;
-    int cy = 0;
-    GetFullScreenClientSize(&cx, &cy);
-    ASSERT_GT(cx, 0);
-    ASSERT_GT(cy, 0);
     cEditConfig stored;
     FillStored(&stored);
-    SetPlacement(&stored.m_WndPos[WNDPOS_MAIN], -200, 5000, 9000, -5);
-    SetPlacement(&stored.m_WndPos[WNDPOS_WORLDEVENT], cx + 1, -1, 640, 480);
+    SetPlacement(&stored.m_WndPos[WNDPOS_MAIN], -1000, 5000, 9000, -5);
+    SetPlacement(&stored.m_WndPos[WNDPOS_CHIP], 1500, -768, 256, 600);
+    SetPlacement(&stored.m_WndPos[WNDPOS_WORLDEVENT], INT_MAX, INT_MIN, 640, 480);
     WriteAllBytes("EditConfig_test.dat", ConfigImage(461, stored));
     cEditConfig read;
     ASSERT_EQ(1, read.Load("EditConfig_test.dat"));
-    SetPlacement(&stored.m_WndPos[WNDPOS_MAIN], 0, cy, 9000, -5);  // the size is left as stored
-    SetPlacement(&stored.m_WndPos[WNDPOS_WORLDEVENT], cx, 0, 640, 480);
-    ExpectStoredMembers(stored, read, "clamped");
+    ExpectStoredMembers(stored, read, "as stored");
 }
 
 TEST(EditConfig, SettingsOfTheOldPlaceMoveOnce)

@@ -1,7 +1,8 @@
 // Dialogs and property sheets open on the monitor their owner is on, kept
-// inside and fitted to that monitor's work area: one right of the primary
-// monitor and one at negative coordinates, faked beside the one Wine gives;
-// and with no fake, the system's own monitor.
+// inside and fitted to that monitor's work area, while a window at a place
+// of its own stays on its own monitor: one right of the primary monitor and
+// one at negative coordinates, faked beside the one Xvfb gives; and with no
+// fake, the system's own monitor.
 #include <gtest/gtest.h>
 
 #include "editor/framework/PropSheet.h"
@@ -164,11 +165,76 @@ TEST_F(WorkAreaTest, AWindowAtItsSavedPlaceStaysOnThatMonitor)
     }
 }
 
+// A window owned by one the author cannot see, as the editor's main window
+// is by its frame far off screen, comes back at its place on any monitor,
+// and one without a place opens on the primary monitor: the frame decides
+// no monitor, though the far one is the nearest to it.
+TEST_F(WorkAreaTest, AnOwnerOffEveryMonitorDecidesNone)
+{
+    const cRect second = MakeRect(1366, 0, 2646, 984);
+    FakeMonitors monitors({kPrimary, second});
+    const HWND frame = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 9999, 9999, 200, 100, nullptr,
+                                       nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, frame);
+    EXPECT_EQ(second.left, ReadWorkArea(frame).left);
+    const struct {
+        const char* name;
+        int x, y;
+        const cRect* on;
+    } cases[] = {{"on the primary", 100, 100, &kPrimary},
+                 {"on the second", 1500, 120, &second},
+                 {"without a place", NO_SAVED_POS, NO_SAVED_POS, &kPrimary}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DLG_OWNED* window = new DLG_OWNED(nullptr, &m_Windows);
+        window->m_hParentWnd = frame;
+        window->m_nSavePosX = c.x;
+        window->m_nSavePosY = c.y;
+        window->Create(0, SW_SHOWNA);
+        const RECT rc = WindowRect(window->m_hWnd);
+        EXPECT_TRUE(Inside(rc, *c.on));
+        if (c.x != NO_SAVED_POS) {
+            EXPECT_EQ(c.x, rc.left);
+            EXPECT_EQ(c.y, rc.top);
+        }
+        delete window;
+        PumpMessages();
+    }
+    DestroyWindow(frame);
+}
+
+// A palette, owned by the main window, comes back at its place on its own
+// monitor, whichever monitor the main window is on.
+TEST_F(WorkAreaTest, AnOwnedWindowAtItsSavedPlaceStaysOnItsOwnMonitor)
+{
+    const cRect second = MakeRect(-1280, 0, 0, 1024);
+    const struct {
+        const char* name;
+        int ownerX, ownerY, x, y;
+    } cases[] = {{"owner on the primary", 100, 100, -1000, 50}, {"owner on the second", -1250, 20, 300, 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMonitors monitors({kPrimary, second});
+        DLG_OWNER* owner = OpenOwner(c.ownerX, c.ownerY);
+        DLG_OWNED* palette = new DLG_OWNED(owner, &m_Windows);
+        palette->m_nSavePosX = c.x;
+        palette->m_nSavePosY = c.y;
+        palette->Create(0, SW_SHOWNA);
+        const RECT rc = WindowRect(palette->m_hWnd);
+        EXPECT_EQ(c.x, rc.left);
+        EXPECT_EQ(c.y, rc.top);
+        delete palette;
+        delete m_lpOwner;
+        m_lpOwner = nullptr;
+        PumpMessages();
+    }
+}
+
 // With no fake, the monitor the system gives (Wine has one): an owner
 // placed off it still has its dialogs and sheets opened on it.
 TEST_F(WorkAreaTest, WithoutFakeMonitorsTheSystemsMonitorIsAsked)
 {
-    ASSERT_EQ(nullptr, g_lpfnWorkAreaOverride);
+    ASSERT_EQ(nullptr, g_lpfnWorkAreasOverride);
     RECT rc = {};
     ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &rc, 0));
     const cRect work = MakeRect(rc.left, rc.top, rc.right, rc.bottom);

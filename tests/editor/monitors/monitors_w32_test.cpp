@@ -1,0 +1,223 @@
+// The real editor from a fresh copy of the distribution folder on a real X
+// screen of two monitors: its main window and palettes come back where the
+// author left them, on either monitor, and what the main window opens opens
+// beside it. The author's moves are made from outside, as a window manager
+// makes them, and the editor is closed and started again in between.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+#include "editor/resources/FrameworkIds.h"
+#include "editor/resources/MainIds.h"
+#include "tests/common/ScreenLayout.h"
+#include "tests/editor/EditorProgram.h"
+#include "tests/editor/WindowShot.h"
+#include "tests/model/WorkFolder.h"
+
+namespace t_editor_monitors_monitors_w32_test {
+
+namespace fs = std::filesystem;
+using namespace screenlayout;
+
+struct Place {
+    int x, y;
+};
+
+const char kMain[] = "Halvatorn2";
+const char kChips[] = "マップチップパレット";
+
+// The window's rectangle once it has stopped moving: a window is placed,
+// then sized to its bars.
+RECT Settled(HWND window)
+{
+    RECT last = {}, now = {};
+    GetWindowRect(window, &last);
+    for (int i = 0; i < 20; ++i) {
+        Sleep(150);
+        GetWindowRect(window, &now);
+        if (EqualRect(&now, &last)) break;
+        last = now;
+    }
+    return now;
+}
+
+void MoveTo(HWND window, Place place)
+{
+    SetWindowPos(window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Settled(window);
+}
+
+::testing::AssertionResult At(HWND window, Place place)
+{
+    const RECT rc = Settled(window);
+    if (rc.left == place.x && rc.top == place.y) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "at (" << rc.left << "," << rc.top << "), left at (" << place.x << ","
+                                         << place.y << ")";
+}
+
+// The monitor that holds the window's top-left corner.
+RECT MonitorAt(HWND window)
+{
+    const RECT rc = Settled(window);
+    for (const RECT& monitor : Monitors())
+        if (rc.left >= monitor.left && rc.left < monitor.right && rc.top >= monitor.top && rc.top < monitor.bottom)
+            return monitor;
+    return RECT{};
+}
+
+::testing::AssertionResult Inside(HWND window, const RECT& monitor)
+{
+    const RECT rc = Settled(window);
+    if (rc.left >= monitor.left && rc.top >= monitor.top && rc.right <= monitor.right && rc.bottom <= monitor.bottom)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << rc.left << "," << rc.top << ")-(" << rc.right << "," << rc.bottom
+                                         << ") outside (" << monitor.left << "," << monitor.top << ")-("
+                                         << monitor.right << "," << monitor.bottom << ")";
+}
+
+class EditorMonitors : public RealMonitorsTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        static std::string setting = "Q2_SHOT_DIR=" + fs::current_path().string();
+        _putenv(setting.c_str());
+    }
+
+    // A fresh copy of the distribution started for the first time and
+    // answered as a new author answers it: its main window.
+    static HWND FirstStart(EditorRun& run)
+    {
+        for (const char* item : {"Quorvel2.exe", "Vox.dll", "GuruGuruSMF4.dll", "System.ini", "default", "image",
+                                 "e_image", "wave", "bgm"})
+            fs::copy(std::string(Q2_DIST_DIR) + "/" + item, item, fs::copy_options::recursive);
+        if (!run.Start() || !run.Answer("デフォルトデータ作成の確認", "デフォルトデータを作成しますか？", IDYES))
+            return nullptr;
+        HWND battle = run.WaitForWindow("#32770", "戦闘モードの選択");
+        if (!battle) return nullptr;
+        PostMessageA(battle, WM_COMMAND, MAKEWPARAM(1006, BN_CLICKED), 0);
+        return run.WaitForWindow("#32770", kMain);
+    }
+
+    static void Close(EditorRun& run)
+    {
+        HWND frame = run.WaitForWindow("Halvatorn2_Editor", kMain);
+        ASSERT_TRUE(frame != nullptr);
+        PostMessageA(frame, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
+        EXPECT_EQ(0, run.WaitForExit());
+    }
+
+    // The whole screen, over both monitors.
+    static void Shot(const char* name)
+    {
+        const RECT screen = {GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                             GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                             GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+        SaveScreenShot(screen, name);
+    }
+};
+
+// The first start opens on the primary monitor; a place the author left the
+// main window at comes back on any monitor, and one on a monitor since
+// unplugged comes back on the nearest.
+TEST_F(EditorMonitors, TheMainWindowComesBackWhereItWasLeft)
+{
+    const struct {
+        const char* name;
+        SECOND before;
+        Place left;
+        SECOND after;
+        Place back;
+    } cases[] = {
+        {"on the primary", RIGHT, {100, 100}, RIGHT, {100, 100}},
+        {"on the second, right", RIGHT, {1500, 120}, RIGHT, {1500, 120}},
+        {"across both", RIGHT, {1200, 120}, RIGHT, {1200, 120}},
+        {"on the second, left", LEFT, {-1000, 120}, LEFT, {-1000, 120}},
+        {"on the second, since unplugged", LEFT, {-1000, 120}, NONE, {0, 120}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedWorkFolder folder(std::string("main_") + Name(c.before) + "_" + Name(c.after));
+        Layout(c.before);
+        {
+            EditorRun run;
+            HWND main = FirstStart(run);
+            ASSERT_TRUE(main != nullptr);
+            EXPECT_TRUE(At(main, {50, 50}));
+            MoveTo(main, c.left);
+            Close(run);
+        }
+        Layout(c.after);
+        EditorRun run;
+        ASSERT_TRUE(run.Start());
+        HWND main = run.WaitForWindow("#32770", kMain);
+        ASSERT_TRUE(main != nullptr);
+        EXPECT_TRUE(At(main, c.back));
+        Close(run);
+    }
+}
+
+// A palette the author keeps on the other monitor stays there, and the
+// stage settings and the database open on the main window's monitor.
+TEST_F(EditorMonitors, PalettesStayOnTheirMonitorAndDialogsOpenOnTheMainWindows)
+{
+    const struct {
+        const char* name;
+        SECOND second;
+        Place main, chips;
+    } cases[] = {
+        {"main on the second, palette on the primary", RIGHT, {1500, 120}, {100, 60}},
+        {"main on the primary, palette on the second at negative x", LEFT, {100, 100}, {-1000, 50}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedWorkFolder folder(std::string("palette_") + Name(c.second));
+        Layout(c.second);
+        {
+            EditorRun run;
+            HWND main = run.NewStage(FirstStart(run));
+            ASSERT_TRUE(main != nullptr);
+            HWND chips = run.WaitForWindow("#32770", kChips);
+            ASSERT_TRUE(chips != nullptr);
+            MoveTo(main, c.main);
+            MoveTo(chips, c.chips);
+            Close(run);
+        }
+        EditorRun run;
+        ASSERT_TRUE(run.Start());
+        HWND main = run.NewStage(run.WaitForWindow("#32770", kMain));
+        ASSERT_TRUE(main != nullptr);
+        EXPECT_TRUE(At(main, c.main));
+        HWND chips = run.WaitForWindow("#32770", kChips);
+        ASSERT_TRUE(chips != nullptr);
+        EXPECT_TRUE(At(chips, c.chips));
+        Shot((std::string("monitors_palette_") + Name(c.second)).c_str());
+        const RECT monitor = MonitorAt(main);
+        // A dialog, and the database's property sheet, which the editor's
+        // close closes.
+        const struct {
+            unsigned short command;
+            const char* caption;
+            const char* shot;
+            unsigned short cancel;
+        } dialogs[] = {{ID_STAGE_SETTINGS, "ステージの設定", "stage", IDC_CANCEL},
+                       {ID_DATABASE, "データベースの設定", "database", 0}};
+        for (const auto& d : dialogs) {
+            SCOPED_TRACE(d.shot);
+            PostMessageA(main, WM_COMMAND, d.command, 0);
+            HWND opened = run.WaitForWindow("#32770", d.caption);
+            ASSERT_TRUE(opened != nullptr);
+            EXPECT_TRUE(Inside(opened, monitor));
+            Shot((std::string("monitors_") + d.shot + "_" + Name(c.second)).c_str());
+            if (!d.cancel) continue;
+            PostMessageA(opened, WM_COMMAND, MAKEWPARAM(d.cancel, BN_CLICKED), 0);
+            for (int i = 0; i < 100 && IsWindow(opened); ++i) Sleep(50);
+        }
+        Close(run);
+    }
+}
+
+}  // namespace t_editor_monitors_monitors_w32_test
