@@ -271,6 +271,18 @@ inline bool Step(HWND window, WORD vk)
     return WaitForAnswer(window, before, typed);
 }
 
+// A key typed once and its own answer waited for: the change it must make,
+// as answered sees it on the picture (or the window) after it; false when
+// it did not come. A change of any other kind is no answer: the stage's
+// glint and range marks blink, and other scenes move by themselves.
+template <class Answered>
+inline bool KeyAnswered(HWND window, WORD vk, Answered answered, DWORD ms = 10000)
+{
+    const DWORD typed = GetTickCount();
+    Tap(vk);
+    return WaitForAnswerWhere(window, typed, answered, ms);
+}
+
 // Waits for the scene a key leads to until it reads keys (before: the
 // picture the key was typed on, without the counter). A fade-in ends with
 // an undimmed frame, and the frames after it read keys; a fade-out starts
@@ -340,6 +352,25 @@ inline int ArrowRow(HWND window, const MenuPlace& menu)
         found = r;
     }
     return found;
+}
+
+// The answer of a key that moves a menu's arrow, opens the menu or comes
+// back to it: its arrow stands on the row.
+inline auto ArrowOn(HWND window, const MenuPlace& menu, int row)
+{
+    return [window, menu, row](const Picture&) { return ArrowRow(window, menu) == row; };
+}
+
+// A menu that opens on a row the test need not know: its arrow shows.
+inline auto MenuShown(HWND window, const MenuPlace& menu)
+{
+    return [window, menu](const Picture&) { return ArrowRow(window, menu) >= 0; };
+}
+
+// A menu closed by the key: its arrow is gone.
+inline auto MenuGone(HWND window, const MenuPlace& menu)
+{
+    return [window, menu](const Picture&) { return ArrowRow(window, menu) < 0; };
 }
 
 // The arrow's row once it shows (within a second), else -1.
@@ -412,10 +443,8 @@ inline bool WaitForWorldMap(HWND window, DWORD ms = 60000)
 inline bool WalkStep(HWND window, WORD vk, DWORD ms = 10000)
 {
     const Picture before = PictureButCounter(window);
-    const DWORD typed = GetTickCount();
-    Tap(vk);
-    return WaitForAnswerWhere(
-        window, typed,
+    return KeyAnswered(
+        window, vk,
         [&](const Picture& now) { return now.size() == before.size() && DifferBesideTheWalker(before, now); }, ms);
 }
 
@@ -444,20 +473,25 @@ const MenuPlace kSlotList = {8, 8, 48, 20};
 // name): "yes" on the first row.
 const MenuPlace kStageQuestion = {160, 320, 288, 2};
 
-// The map cursor's frame (the kit's gold, 250, 220, 80, inside a dark
-// line) undimmed on the cell in the middle of the screen (its corner on
-// client 288, 224): the map reads the cursor's keys.
-inline bool MapCursorShown(const Picture& p)
+// A cell's cursor frame (the kit's gold, 250, 220, 80, inside a dark line)
+// undimmed on the 32-pixel cell with its corner on client (x, y): the map
+// cursor's or a party grid's.
+inline bool CursorFrameAt(const Picture& p, unsigned x, unsigned y)
 {
-    if (p.size() < 640u * 480u) return false;
+    if (p.size() < 640u * 480u || x + 32 > 640 || y + 1 >= 480) return false;
     int gold = 0;
-    for (unsigned x = 288; x < 320; ++x) {
-        const uint32_t c = p[225u * 640u + x];
+    for (unsigned dx = 0; dx < 32; ++dx) {
+        const uint32_t c = p[(y + 1) * 640u + x + dx];
         const uint32_t red = (c >> 16) & 0xFF, green = (c >> 8) & 0xFF, blue = c & 0xFF;
         gold += red >= 249 && green >= 210 && green <= 230 && blue <= 110;
     }
     return gold >= 24;
 }
+
+// The map cursor's frame on the cell in the middle of the screen (its
+// corner on client 288, 224), where it stays while the map scrolls under
+// it: the map reads the cursor's keys.
+inline bool MapCursorShown(const Picture& p) { return CursorFrameAt(p, 288, 224); }
 
 inline bool WaitForMapCursor(HWND window, DWORD ms = 60000)
 {
@@ -500,8 +534,11 @@ inline bool MoveArrowTo(HWND window, const MenuPlace& menu, int target)
         // row, with Z still to come.
         const DWORD typed = GetTickCount();
         gametest::Type(row < target ? VK_DOWN : VK_UP, 50, 100);
+        // Its answer: the arrow seen on another row (a look that finds no
+        // arrow is none).
         for (const DWORD end = typed + 10000; (int)(end - GetTickCount()) > 0;) {
-            if (ArrowRow(window, menu) != row) {
+            const int now = ArrowRow(window, menu);
+            if (now >= 0 && now != row) {
                 Answers().Add(GetTickCount() - typed);
                 LetAFramePass();
                 break;

@@ -92,23 +92,6 @@ void SaveToSlot(HWND game, const GameRun& run, int slot)
     ChooseSlotAndYes(game, slot);
 }
 
-// A key typed once and its own answer waited for: the change it must make,
-// as answered sees it on the picture (or the window) after it; false when
-// it did not come.
-template <class Answered>
-bool KeyAnswered(HWND game, WORD vk, Answered answered)
-{
-    const DWORD typed = GetTickCount();
-    Tap(vk);
-    return WaitForAnswerWhere(game, typed, answered);
-}
-
-// The menu's arrow stands on the row.
-auto ArrowOn(HWND game, const MenuPlace& menu, int row)
-{
-    return [game, menu, row](const Picture&) { return ArrowRow(game, menu) == row; };
-}
-
 // The preparation's shop: its menu (buy, sell, leave) centred below the
 // goods, the goods from the list's second line, and how many to buy below
 // them (the goods' arrow dims meanwhile).
