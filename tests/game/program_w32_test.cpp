@@ -26,9 +26,11 @@ using gametest::GameRun;
 using gametest::ShownBox;
 using gametest::ShotsIntoTheTestFolder;
 using gametest::Type;
+using playtest::ArrowOn;
+using playtest::KeyAnswered;
 using playtest::MoveArrowTo;
+using playtest::Picture;
 using playtest::StartInFront;
-using playtest::Step;
 using playtest::TapUnseen;
 using playtest::TypeAndSee;
 using playtest::TypeAndSeeTheWorldMap;
@@ -342,6 +344,17 @@ TEST(GameProgram, SecondStartAsksToRestart)
     EXPECT_EQ(0, second.WaitForEnd());
 }
 
+// Whether two whole pictures of the 640-wide screen differ in the w x h
+// rectangle from (x, y).
+static bool DiffersIn(const Picture& a, const Picture& b, int x, int y, int w, int h)
+{
+    if (a.size() < 640u * 480u || b.size() != a.size()) return false;
+    for (int dy = 0; dy < h; ++dy)
+        for (int dx = 0; dx < w; ++dx)
+            if (a[(size_t)(y + dy) * 640 + x + dx] != b[(size_t)(y + dy) * 640 + x + dx]) return true;
+    return false;
+}
+
 // Typed keys lead from the title through a new game, the preparation and
 // the world map into the fixture's stage; a second start goes through the
 // options and switches the music off.
@@ -372,11 +385,20 @@ TEST(GameProgram, KeysLeadFromTheTitleIntoAStageAndThroughTheOptions)
     ASSERT_NE(nullptr, game);
     ASSERT_TRUE(MoveArrowTo(game, playtest::kTitleMenu, 2 * 2));
     ASSERT_TRUE(TypeAndSee(game, 'Z'));
-    // The music's row: its value edited, off, and taken.
-    ASSERT_TRUE(Step(game, 'Z'));
-    ASSERT_TRUE(Step(game, VK_UP));
+    // The music's row: its value edited (the arrow beside the value, the
+    // row's own dimmed), off (its text changes, where nothing else moves),
+    // and taken (the arrow back on the row).
+    const playtest::MenuPlace rows = {48, 48, 96, 1};
+    const playtest::MenuPlace value = {192, 192, 96, 1};
+    ASSERT_EQ(0, playtest::WaitForMenu(game, rows));
+    ASSERT_TRUE(KeyAnswered(game, 'Z', ArrowOn(game, value, 0))) << "the value edited";
+    const Picture on = playtest::PictureButCounter(game);
+    ASSERT_TRUE(KeyAnswered(game, VK_UP, [&on](const Picture& now) { return DiffersIn(on, now, 208, 96, 64, 16); }))
+        << "the value changed";
     SaveWindowShot(game, "program_options");
-    ASSERT_TRUE(Step(game, 'Z'));
+    ASSERT_TRUE(KeyAnswered(game, 'Z', [game, rows, value](const Picture&) {
+        return playtest::ArrowRow(game, rows) == 0 && playtest::ArrowRow(game, value) < 0;
+    })) << "the value taken";
     ASSERT_TRUE(TypeAndSee(game, 'X'));
     SaveWindowShot(game, "program_title_after_options");
     cOption option;
@@ -397,18 +419,26 @@ TEST(GameProgram, ThePreparationStockAndStatusPhasesAnswerKeys)
     HWND game = StartInFront(run);
     ASSERT_NE(nullptr, game);
     ASSERT_TRUE(TypeAndSee(game, 'Z'));
-    ASSERT_TRUE(Step(game, VK_DOWN));
-    ASSERT_TRUE(Step(game, 'Z'));
+    // The main menu's first two rows (status, stock); the stock's list with
+    // its arrow on the first entry; the party grid's cursor on its first
+    // cell.
+    const playtest::MenuPlace menu = {64, 64, 192, 2};
+    const playtest::MenuPlace stock = {16, 16, 64, 1};
+    const auto partyGrid = [game, menu](const Picture& p) {
+        return playtest::CursorFrameAt(p, 208, 192) && playtest::ArrowRow(game, menu) < 0;
+    };
+    ASSERT_TRUE(MoveArrowTo(game, menu, 1));
+    ASSERT_TRUE(KeyAnswered(game, 'Z', ArrowOn(game, stock, 0))) << "the stock";
     SaveWindowShot(game, "program_ready_stock");
     // The first entry held and put back on itself, which shows nothing.
     TapUnseen('F');
     TapUnseen('Z');
-    ASSERT_TRUE(Step(game, 'X'));
-    ASSERT_TRUE(Step(game, VK_UP));
-    ASSERT_TRUE(Step(game, 'Z'));
+    ASSERT_TRUE(KeyAnswered(game, 'X', ArrowOn(game, menu, 1))) << "back from the stock";
+    ASSERT_TRUE(MoveArrowTo(game, menu, 0));
+    ASSERT_TRUE(KeyAnswered(game, 'Z', partyGrid)) << "the party grid";
     TapUnseen('Z');  // a free cell: refused
     SaveWindowShot(game, "program_ready_status");
-    ASSERT_TRUE(Step(game, 'X'));
+    ASSERT_TRUE(KeyAnswered(game, 'X', ArrowOn(game, menu, 0))) << "back from the party grid";
     SaveWindowShot(game, "program_ready_back");
     EXPECT_EQ(nullptr, run.WaitForBox(500).hWnd) << run.WaitForBox(0).text;
     ASSERT_FALSE(run.Ended());
@@ -452,7 +482,7 @@ TEST(GameProgram, ASlotWithAShortMusicListLoadsAndPlaysOn)
     ASSERT_NE(nullptr, game);
     // Short taps: a key held as long as the repeat delay could step twice,
     // past LOAD.
-    ASSERT_TRUE(Step(game, VK_DOWN));
+    ASSERT_TRUE(MoveArrowTo(game, playtest::kTitleMenu, 2));
     ASSERT_LE(0, TypeAndWaitForMenu(game, 'Z', playtest::kSlotList));
     SaveWindowShot(game, "program_load_list");
     ASSERT_TRUE(TypeAndSee(game, 'Z'));
