@@ -252,25 +252,6 @@ inline bool WaitForAnswerWhere(HWND window, DWORD typedAt, Answered answered, DW
     return true;
 }
 
-// Waits until the picture (without the counter) is no longer the one
-// before, for at most ms; then the key typed at typedAt was answered.
-inline bool WaitForAnswer(HWND window, const Picture& before, DWORD typedAt, DWORD ms = 10000)
-{
-    return WaitForAnswerWhere(window, typedAt, [&](const Picture& now) { return now != before; }, ms);
-}
-
-// A key that moves a cursor or opens a window within a scene that reads
-// keys: typed once (a second press could act twice), and the game's answer
-// waited for; false when the picture did not change. The frame-rate
-// counter's changes are no answer.
-inline bool Step(HWND window, WORD vk)
-{
-    const Picture before = PictureButCounter(window);
-    const DWORD typed = GetTickCount();
-    Tap(vk);
-    return WaitForAnswer(window, before, typed);
-}
-
 // A key typed once and its own answer waited for: the change it must make,
 // as answered sees it on the picture (or the window) after it; false when
 // it did not come. A change of any other kind is no answer: the stage's
@@ -549,10 +530,12 @@ inline bool MoveArrowTo(HWND window, const MenuPlace& menu, int target)
     return false;
 }
 
-// A menu row chosen: the arrow moved there, and Z seen answered.
-inline bool Choose(HWND window, const MenuPlace& menu, int row)
+// A menu row chosen: the arrow moved there, and Z's own answer (what the
+// command must open or close) seen.
+template <class Answered>
+inline bool Choose(HWND window, const MenuPlace& menu, int row, Answered answered, DWORD ms = 10000)
 {
-    return MoveArrowTo(window, menu, row) && Step(window, 'Z');
+    return MoveArrowTo(window, menu, row) && KeyAnswered(window, 'Z', answered, ms);
 }
 
 // The game window in front once its title reads keys (null when it does

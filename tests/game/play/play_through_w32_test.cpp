@@ -47,13 +47,6 @@ const int kSaveCommand = 7;
 const char kSlot1[] = "user_data\\SaveData01.dat";
 const char kSlot2[] = "user_data\\SaveData02.dat";
 
-// Keys typed one after the other, each seen answered.
-void Keys(HWND game, std::initializer_list<WORD> keys)
-{
-    int n = 0;
-    for (WORD key : keys) EXPECT_TRUE(Step(game, key)) << "key " << n++ << " (" << key << ") had no answer";
-}
-
 // Where the menus' arrows stand (client pixels), and their rows.
 const MenuPlace kPreStageMenu = {32, 32, 192, 7};
 const MenuPlace kSystemMenu = {264, 264, 192, 5};
@@ -62,11 +55,119 @@ const MenuPlace kSaveQuestion = {272, 272, 400, 2};
 const int kStartCommand = 5;
 const int kClearCommand = 1;
 
-// In the save list: the slot and "yes", each once its menu takes keys.
+// Where the map cursor stands: it stays in the middle of the screen (its
+// cell's corner on client 288, 224) while the map scrolls under it, so its
+// column shows in where the map's grass begins right of the dark backdrop,
+// and its row in where the gap in the grey rock wall (column 9, rows 7 to
+// 9) opens. -1 where that cannot be seen.
+unsigned Red(uint32_t c) { return (c >> 16) & 0xFF; }
+unsigned Green(uint32_t c) { return (c >> 8) & 0xFF; }
+unsigned Blue(uint32_t c) { return c & 0xFF; }
+bool Grass(uint32_t c) { return Green(c) > Red(c) + 40 && Green(c) > Blue(c) + 20; }
+bool Rock(uint32_t c)
+{
+    const unsigned high = std::max({Red(c), Green(c), Blue(c)}), low = std::min({Red(c), Green(c), Blue(c)});
+    return high - low < 30 && low >= 80 && high <= 210;
+}
+
+int CursorColumn(const Picture& p)
+{
+    if (p.size() < 640u * 480u) return -1;
+    // The picture's first columns are the screen's black frame.
+    int x = 8;
+    while (x < 288 && !Grass(p[208u * 640u + (unsigned)x])) ++x;
+    // Off a cell's edge the map is still scrolling.
+    if (x == 8 || x >= 288 || x % 32 != 0) return -1;
+    return (288 - x) / 32;
+}
+
+int CursorRow(const Picture& p, int column)
+{
+    if (column < 0 || p.size() < 640u * 480u) return -1;
+    const int wall = 288 + 32 * (9 - column) + 4;
+    if (wall >= 640) return -1;
+    bool rock = false;
+    for (unsigned y = 0; y < 480; ++y) {
+        const uint32_t c = p[y * 640u + (unsigned)wall];
+        if (Rock(c))
+            rock = true;
+        else if (rock && Grass(c))
+            return 7 - ((int)y - 224 + 320) / 32 + 10;
+    }
+    return -1;
+}
+
+// The blue of the game's windows, as the map shows them over the ground:
+// neither grass nor a unit's figure shows it.
+bool WindowBlue(uint32_t c)
+{
+    return Red(c) < 100 && Blue(c) >= 90 && Blue(c) > Red(c) + 40 && Blue(c) > Green(c) + 20;
+}
+
+// A message window of an event, centred on the screen: its blue fills
+// the middle of the line right of the screen's centre, where the unit
+// command menu never reaches and the map shows the ground and units.
+bool MessageShown(const Picture& p)
+{
+    if (p.size() < 640u * 480u) return false;
+    int blue = 0, all = 0;
+    for (unsigned y = 232; y < 248; ++y)
+        for (unsigned x = 330; x < 390; ++x, ++all) blue += WindowBlue(p[y * 640u + x]);
+    return blue * 2 >= all;
+}
+
+// The status window of the unit under the map cursor, across the top of
+// the screen: its blue fills the empty right of its lower half, below which
+// every other window of the map stays.
+bool StatusShown(const Picture& p)
+{
+    if (p.size() < 640u * 480u) return false;
+    int blue = 0, all = 0;
+    for (unsigned y = 120; y < 170; y += 2)
+        for (unsigned x = 440; x < 600; x += 2, ++all) blue += WindowBlue(p[y * 640u + x]);
+    return blue * 2 >= all;
+}
+
+// The answer of a key that moves the map cursor: its frame on the cell
+// (row -1: any row), the map scrolled there.
+auto CursorOn(int column, int row)
+{
+    return [column, row](const Picture& p) {
+        if (!MapCursorShown(p) || CursorColumn(p) != column) return false;
+        return row < 0 || CursorRow(p, column) == row;
+    };
+}
+
+// The party grid before the stage (its cells 32 pixels wide from client
+// 208, 192): its cursor on the cell of the first row, where the map cursor
+// is gone.
+auto InTheParty(int cell)
+{
+    return [cell](const Picture& p) { return CursorFrameAt(p, 208 + 32 * cell, 192) && !MapCursorShown(p); };
+}
+
+// The member of the grid's cell taken to the map: the map cursor in the
+// middle of the screen, where the grid has gone.
+auto TakenToTheMap(int cell)
+{
+    return [cell](const Picture& p) { return MapCursorShown(p) && !CursorFrameAt(p, 208 + 32 * cell, 192); };
+}
+
+// A member placed under the map cursor, or the cursor onto a unit: its
+// status shows.
+bool UnitUnderTheCursor(const Picture& p) { return MapCursorShown(p) && StatusShown(p); }
+
+// A unit taken for its move: its reach shows under the map cursor, and
+// its status no longer.
+bool UnitTaken(const Picture& p) { return MapCursorShown(p) && !StatusShown(p); }
+
+// In the save list: the slot and "yes", each once its menu takes keys. The
+// question opens on "no"; "yes" closes it, whether the save is written or
+// refused.
 void ChooseSlotAndYes(HWND game, int slot)
 {
-    ASSERT_TRUE(Choose(game, kSlotList, slot));
-    ASSERT_TRUE(Choose(game, kSaveQuestion, 0));
+    ASSERT_TRUE(Choose(game, kSlotList, slot, ArrowOn(game, kSaveQuestion, 1))) << "the question";
+    ASSERT_TRUE(Choose(game, kSaveQuestion, 0, MenuGone(game, kSaveQuestion))) << "the answer";
     EXPECT_LT(WaitForArrow(game, kSaveQuestion, 3), 0) << "the question stays open";
 }
 
@@ -83,12 +184,13 @@ struct ReadyMenu {
     int Row(int command) const { return cCmd::GetCursorPos(command, system.m_FormCmd); }
 };
 
-// From the preparation's main menu into the save list, the slot chosen,
-// and "yes".
+// From the preparation's main menu into the save list (after a loading
+// picture, which a loaded machine can hold for long), the slot chosen, and
+// "yes".
 void SaveToSlot(HWND game, const GameRun& run, int slot)
 {
     const ReadyMenu menu(run);
-    ASSERT_TRUE(Choose(game, menu.place, menu.Row(kSaveCommand)));
+    ASSERT_TRUE(Choose(game, menu.place, menu.Row(kSaveCommand), MenuShown(game, kSlotList), 60000)) << "the list";
     ChooseSlotAndYes(game, slot);
 }
 
@@ -165,11 +267,30 @@ void ExpectNoGuardedAccess(const GameRun& run)
     EXPECT_EQ(std::string::npos, report.find("err L[")) << report;
 }
 
-// X until the pre-stage menu is back from placing the members (the menu
-// itself takes no X).
-void BackToThePreStageMenu(HWND game)
+// From the map cursor that placed the member of the grid's cell: X back to
+// the party grid, and X back to the pre-stage menu on its first command.
+void BackToThePreStageMenu(HWND game, int cell)
 {
-    for (int i = 0; i < 3 && WaitForArrow(game, kPreStageMenu) < 0; ++i) EXPECT_TRUE(Step(game, 'X'));
+    EXPECT_TRUE(KeyAnswered(game, 'X', InTheParty(cell))) << "the party grid";
+    EXPECT_TRUE(KeyAnswered(game, 'X', ArrowOn(game, kPreStageMenu, 0))) << "the pre-stage menu";
+}
+
+// The start command, whose question opens on "no", and "yes": the stage
+// begins, and neither the question nor the pre-stage menu is back.
+bool StartTheStage(HWND game)
+{
+    return Choose(game, kPreStageMenu, kStartCommand, ArrowOn(game, kMapTwoChoice, 1)) &&
+           Choose(game, kMapTwoChoice, 0, [game](const Picture&) {
+               return ArrowRow(game, kMapTwoChoice) < 0 && ArrowRow(game, kPreStageMenu) < 0;
+           });
+}
+
+// Test play's system menu: its clear, whose question opens on "no", and
+// "yes", which closes it for the clear.
+bool ClearFromTheSystemMenu(HWND game)
+{
+    return Choose(game, kSystemMenu, kClearCommand, ArrowOn(game, kMapTwoChoice, 1)) &&
+           Choose(game, kMapTwoChoice, 0, MenuGone(game, kMapTwoChoice));
 }
 
 // The world map's road from the start cell to the stage, this many cells to
@@ -209,12 +330,16 @@ Picture PlayFromThePreparation(HWND game)
     SaveWindowShot(game, "play_prestage");
     // The first member on the start cell in the view's centre (4, 8),
     // the second beside it on (3, 8).
-    EXPECT_TRUE(Choose(game, kPreStageMenu, 0));
-    Keys(game, {'Z', 'Z', 'X', VK_RIGHT, 'Z', VK_LEFT, 'Z'});
-    BackToThePreStageMenu(game);
-    // The start command, and "yes".
-    EXPECT_TRUE(Choose(game, kPreStageMenu, kStartCommand));
-    EXPECT_TRUE(Choose(game, kMapTwoChoice, 0));
+    EXPECT_TRUE(Choose(game, kPreStageMenu, 0, InTheParty(0))) << "the party grid";
+    EXPECT_TRUE(KeyAnswered(game, 'Z', TakenToTheMap(0))) << "the first member taken";
+    EXPECT_TRUE(KeyAnswered(game, 'Z', UnitUnderTheCursor)) << "the first member placed";
+    EXPECT_TRUE(KeyAnswered(game, 'X', InTheParty(0))) << "back to the party grid";
+    EXPECT_TRUE(KeyAnswered(game, VK_RIGHT, InTheParty(1))) << "the second member";
+    EXPECT_TRUE(KeyAnswered(game, 'Z', TakenToTheMap(1))) << "the second member taken";
+    EXPECT_TRUE(KeyAnswered(game, VK_LEFT, CursorOn(3, 8))) << "the cell beside";
+    EXPECT_TRUE(KeyAnswered(game, 'Z', UnitUnderTheCursor)) << "the second member placed";
+    BackToThePreStageMenu(game, 1);
+    EXPECT_TRUE(StartTheStage(game));
     EXPECT_TRUE(WaitForMapCursor(game));
     SaveWindowShot(game, "play_map_units");
     return worldMap;
@@ -239,10 +364,9 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
         ASSERT_NE(nullptr, game);
         PlayToThePlayerPhase(game);
         // The system menu's clear and "yes": the clear word and the reward.
-        Keys(game, {'F'});
+        ASSERT_TRUE(KeyAnswered(game, 'F', ArrowOn(game, kSystemMenu, 0))) << "the system menu";
         SaveWindowShot(game, "play_system_menu");
-        ASSERT_TRUE(Choose(game, kSystemMenu, kClearCommand));
-        ASSERT_TRUE(Choose(game, kMapTwoChoice, 0));
+        ASSERT_TRUE(ClearFromTheSystemMenu(game));
         // The clear word's strips, then the word with the reward, still.
         EXPECT_TRUE(WaitForClearWord(game));
         SaveWindowShot(game, "play_clear");
@@ -263,7 +387,7 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
         GameRun run("play", GameRun::EARLIER_RUN);
         HWND game = StartInFront(run, SW_SHOWNORMAL);
         ASSERT_NE(nullptr, game);
-        Keys(game, {VK_DOWN});
+        ASSERT_TRUE(MoveArrowTo(game, kTitleMenu, 2));
         ASSERT_LE(0, TypeAndWaitForMenu(game, 'Z', kSlotList));
         SaveWindowShot(game, "play_load_list");
         ASSERT_TRUE(TypeAndSee(game, 'Z'));
@@ -282,7 +406,10 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
         ChooseSlotAndYes(game, 0);
         SaveWindowShot(game, "play_save_refused");
         EXPECT_EQ(first, ReadAllBytes(run.Path(kSlot1)));
-        Keys(game, {'Z', 'X'});
+        // Z on the refusal brings the list back, X the preparation's menu.
+        ASSERT_TRUE(KeyAnswered(game, 'Z', MenuShown(game, kSlotList))) << "the list";
+        const ReadyMenu menu(run);
+        ASSERT_TRUE(KeyAnswered(game, 'X', ArrowOn(game, menu.place, menu.Row(kSaveCommand)))) << "the menu";
 
         // Esc outside the title asks first.
         Type(VK_ESCAPE, 50);
@@ -296,7 +423,7 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
     GameRun run("play", GameRun::EARLIER_RUN);
     HWND game = StartInFront(run, SW_SHOWNORMAL);
     ASSERT_NE(nullptr, game);
-    Keys(game, {VK_DOWN});
+    ASSERT_TRUE(MoveArrowTo(game, kTitleMenu, 2));
     ASSERT_LE(0, TypeAndWaitForMenu(game, 'Z', kSlotList));
     ASSERT_TRUE(MoveArrowTo(game, kSlotList, 0));
     ASSERT_TRUE(TypeAndSee(game, 'Z'));
@@ -306,48 +433,6 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
     GameRun::Answer(run.WaitForBox(), IDYES);
     EXPECT_EQ(0, run.WaitForEnd());
     SetFileAttributesA(run.Path(kSlot1).c_str(), FILE_ATTRIBUTE_NORMAL);
-}
-
-// Where the map cursor stands: it stays in the middle of the screen (its
-// cell's corner on client 288, 224) while the map scrolls under it, so its
-// column shows in where the map's grass begins right of the dark backdrop,
-// and its row in where the gap in the grey rock wall (column 9, rows 7 to
-// 9) opens. -1 where that cannot be seen.
-unsigned Red(uint32_t c) { return (c >> 16) & 0xFF; }
-unsigned Green(uint32_t c) { return (c >> 8) & 0xFF; }
-unsigned Blue(uint32_t c) { return c & 0xFF; }
-bool Grass(uint32_t c) { return Green(c) > Red(c) + 40 && Green(c) > Blue(c) + 20; }
-bool Rock(uint32_t c)
-{
-    const unsigned high = std::max({Red(c), Green(c), Blue(c)}), low = std::min({Red(c), Green(c), Blue(c)});
-    return high - low < 30 && low >= 80 && high <= 210;
-}
-
-int CursorColumn(const Picture& p)
-{
-    if (p.size() < 640u * 480u) return -1;
-    // The picture's first columns are the screen's black frame.
-    int x = 8;
-    while (x < 288 && !Grass(p[208u * 640u + (unsigned)x])) ++x;
-    // Off a cell's edge the map is still scrolling.
-    if (x == 8 || x >= 288 || x % 32 != 0) return -1;
-    return (288 - x) / 32;
-}
-
-int CursorRow(const Picture& p, int column)
-{
-    if (column < 0 || p.size() < 640u * 480u) return -1;
-    const int wall = 288 + 32 * (9 - column) + 4;
-    if (wall >= 640) return -1;
-    bool rock = false;
-    for (unsigned y = 0; y < 480; ++y) {
-        const uint32_t c = p[y * 640u + (unsigned)wall];
-        if (Rock(c))
-            rock = true;
-        else if (rock && Grass(c))
-            return 7 - ((int)y - 224 + 320) / 32 + 10;
-    }
-    return -1;
 }
 
 // The cursor's cell once its frame shows (the map reads the cursor's keys)
@@ -374,15 +459,16 @@ bool SeeCursor(HWND game, bool withRow, int* x, int* y)
 
 // The map cursor moved onto the cell one key at a time, each step seen
 // taken before the next (one unseen for ten seconds is typed again: typed
-// again sooner, it could follow a late first one past the cell); then Z.
-// row -1 leaves the row alone (a unit's move starts on its own cell, whose
-// row is known).
-bool CursorToAndChoose(HWND game, int column, int row = -1)
+// again sooner, it could follow a late first one past the cell); then Z,
+// and its answer. row -1 leaves the row alone (a unit's move starts on its
+// own cell, whose row is known).
+template <class Answered>
+bool CursorToAndChoose(HWND game, int column, int row, Answered answered)
 {
     int x = 0, y = 0;
     bool seen = SeeCursor(game, row >= 0, &x, &y);
     for (int i = 0; seen && i < 20; ++i) {
-        if (x == column && (row < 0 || y == row)) return Step(game, 'Z');
+        if (x == column && (row < 0 || y == row)) return KeyAnswered(game, 'Z', answered);
         const WORD key = x != column ? (x < column ? VK_RIGHT : VK_LEFT) : (y < row ? VK_DOWN : VK_UP);
         const DWORD typed = GetTickCount();
         Type(key, 50, kKeyHold);
@@ -445,15 +531,33 @@ bool FightThrough(HWND game, const char* shot)
 // to its cell.
 const MenuPlace kUnitMenuTop = {208, 208, 224, 1};
 
+// The unit on (column, row) taken, and walked along its row to toColumn:
+// its command menu opens there.
+bool MoveUnit(HWND game, int column, int row, int toColumn)
+{
+    return CursorToAndChoose(game, column, row, UnitTaken) &&
+           CursorToAndChoose(game, toColumn, -1, ArrowOn(game, kUnitMenuTop, 0));
+}
+
 // The member on (column, row) moves along its row to toColumn and fights
 // the unit beside it that way; the shots are NAME_commands and NAME_battle.
 bool MoveAndFight(HWND game, int column, int row, int toColumn, WORD toward, const std::string& name)
 {
-    if (!CursorToAndChoose(game, column, row) || !CursorToAndChoose(game, toColumn)) return false;
+    if (!MoveUnit(game, column, row, toColumn)) return false;
     if (WaitForMenu(game, kUnitMenuTop) != 0) return false;
     SaveWindowShot(game, (name + "_commands").c_str());
-    Keys(game, {'Z', toward});
+    // The attack: the menu closes for the map cursor on the unit's own cell,
+    // which the direction moves onto the foe beside it.
+    const bool aimed = KeyAnswered(
+        game, 'Z', [game](const Picture& p) { return MapCursorShown(p) && ArrowRow(game, kUnitMenuTop) < 0; });
+    EXPECT_TRUE(aimed) << name << ": the attack's aim";
+    if (!aimed) return false;
+    const int foeColumn = toColumn + (toward == VK_RIGHT) - (toward == VK_LEFT);
+    const int foeRow = row + (toward == VK_DOWN) - (toward == VK_UP);
+    const bool onTheFoe = KeyAnswered(game, toward, CursorOn(foeColumn, foeRow));
     SaveWindowShot(game, (name + "_target").c_str());
+    EXPECT_TRUE(onTheFoe) << name << ": the aim on the foe";
+    if (!onTheFoe) return false;
     Type('Z', 50, kKeyHold);
     return FightThrough(game, (name + "_battle").c_str());
 }
@@ -478,25 +582,6 @@ bool OnTheWorldMap(const Picture& worldMap, const Picture& now)
 }
 
 void ReadMemberLevel(const GameRun& run, int slot, const char* name, int* level, int* exp);
-
-// The blue of the game's windows, as the map shows them over the ground:
-// neither grass nor a unit's figure shows it.
-bool WindowBlue(uint32_t c)
-{
-    return Red(c) < 100 && Blue(c) >= 90 && Blue(c) > Red(c) + 40 && Blue(c) > Green(c) + 20;
-}
-
-// A message window of an event, centred on the screen: its blue fills
-// the middle of the line right of the screen's centre, where the unit
-// command menu never reaches and the map shows the ground and units.
-bool MessageShown(const Picture& p)
-{
-    if (p.size() < 640u * 480u) return false;
-    int blue = 0, all = 0;
-    for (unsigned y = 232; y < 248; ++y)
-        for (unsigned x = 330; x < 390; ++x, ++all) blue += WindowBlue(p[y * 640u + x]);
-    return blue * 2 >= all;
-}
 
 // The light pixels of the unit command menu's first row, the first three
 // letters of its text beside the arrow (the window's text is drawn softened,
@@ -555,8 +640,7 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     // The second member from (3, 8) onto the glinting cell (5, 8): its first
     // command, the search, says what it found; the message closed, the turn
     // ends.
-    ASSERT_TRUE(CursorToAndChoose(game, 3, 8));
-    ASSERT_TRUE(CursorToAndChoose(game, 5));
+    ASSERT_TRUE(MoveUnit(game, 3, 8, 5));
     ASSERT_EQ(0, WaitForMenu(game, kUnitMenuTop));
     const std::vector<bool> searchCommand = FirstCommandText(ClientPicture(game));
     SaveWindowShot(game, "play_units_special");
@@ -574,8 +658,7 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     SaveWindowShot(game, "play_units_second_turn");
     // The searcher on the same cell again: its first command is another
     // than the search, and it waits.
-    ASSERT_TRUE(CursorToAndChoose(game, 5, 8));
-    ASSERT_TRUE(CursorToAndChoose(game, 5));
+    ASSERT_TRUE(MoveUnit(game, 5, 8, 5));
     ASSERT_EQ(0, WaitForMenu(game, kUnitMenuTop));
     SaveWindowShot(game, "play_units_no_second_search");
     const std::vector<bool> firstCommand = FirstCommandText(ClientPicture(game));
@@ -633,11 +716,11 @@ void PlayToThePreStageMenu(HWND game)
 // command and "yes"; false when a menu did not answer.
 bool PlaceTheFirstMemberAndStart(HWND game)
 {
-    if (!Choose(game, kPreStageMenu, 0)) return false;
-    Keys(game, {'Z', 'Z'});
-    BackToThePreStageMenu(game);
-    if (!Choose(game, kPreStageMenu, kStartCommand) || !Choose(game, kMapTwoChoice, 0)) return false;
-    return WaitForMapCursor(game);
+    if (!Choose(game, kPreStageMenu, 0, InTheParty(0))) return false;
+    EXPECT_TRUE(KeyAnswered(game, 'Z', TakenToTheMap(0))) << "the first member taken";
+    EXPECT_TRUE(KeyAnswered(game, 'Z', UnitUnderTheCursor)) << "the first member placed";
+    BackToThePreStageMenu(game, 0);
+    return StartTheStage(game) && WaitForMapCursor(game);
 }
 
 // The start command while nobody stands on the map is refused: no question
@@ -690,8 +773,7 @@ TEST(PlayThrough, UnitCommandsPastTheSixAreRefused)
     HWND game = StartInFront(run);
     ASSERT_NE(nullptr, game);
     PlayToThePlayerPhase(game);
-    ASSERT_TRUE(CursorToAndChoose(game, 4, 8));
-    ASSERT_TRUE(CursorToAndChoose(game, 4));
+    ASSERT_TRUE(MoveUnit(game, 4, 8, 4));
     SaveWindowShot(game, "play_commands_menu");
     for (int row : {rows - 2, rows - 1}) {
         ASSERT_TRUE(MoveArrowTo(game, unitMenu, row));
@@ -699,8 +781,11 @@ TEST(PlayThrough, UnitCommandsPastTheSixAreRefused)
         EXPECT_EQ(row, WaitForArrow(game, unitMenu)) << "still in the unit command menu";
     }
     SaveWindowShot(game, "play_commands_refused");
-    // The menu still answers: X back to the move.
-    EXPECT_TRUE(Step(game, 'X'));
+    // The menu still answers: X back to the move, the map cursor on the
+    // unit's cell.
+    EXPECT_TRUE(KeyAnswered(game, 'X', [game, unitMenu](const Picture& p) {
+        return ArrowRow(game, unitMenu) < 0 && MapCursorShown(p);
+    }));
     EXPECT_LT(WaitForArrow(game, unitMenu, 3), 0);
     EXPECT_EQ(nullptr, run.WaitForBox(300).hWnd) << run.WaitForBox(0).text;
     ASSERT_FALSE(run.Ended());
@@ -718,7 +803,7 @@ TEST(PlayThrough, F1BeforeANewGame)
     PutSampleProject(run);
     HWND game = StartInFront(run);
     ASSERT_NE(nullptr, game);
-    Keys(game, {VK_DOWN, VK_DOWN});
+    ASSERT_TRUE(MoveArrowTo(game, kTitleMenu, 2 * 2));
     EXPECT_TRUE(TypeAndSee(game, 'Z'));
     SaveWindowShot(game, "play_f1_options");
     Type(VK_F1, 400, kKeyHold);
@@ -866,9 +951,8 @@ TEST(PlayThrough, OnlyAFallenGuestThatJoinsAfterTheStageIsKeptAmongTheFallen)
     ASSERT_TRUE(MoveAndFight(game, 7, 8, 7, VK_RIGHT, "play_guests_joining"));
     ASSERT_TRUE(MoveAndFight(game, 8, 7, 8, VK_DOWN, "play_guests_leaving"));
     SaveWindowShot(game, "play_guests_fallen");
-    Keys(game, {'F'});
-    ASSERT_TRUE(Choose(game, kSystemMenu, kClearCommand));
-    ASSERT_TRUE(Choose(game, kMapTwoChoice, 0));
+    ASSERT_TRUE(KeyAnswered(game, 'F', ArrowOn(game, kSystemMenu, 0))) << "the system menu";
+    ASSERT_TRUE(ClearFromTheSystemMenu(game));
     ASSERT_TRUE(WaitForClearWord(game));
     ASSERT_TRUE(TypeAndSeeTheWorldMap(game, 'Z'));
     ASSERT_TRUE(TypeAndSee(game, 'X'));
