@@ -128,9 +128,9 @@ const uint32_t kBiRgb = 0;
 const uint32_t kBiBitfields = 3;
 
 // Whether the rows of an uncompressed picture, from offset start, lie in a
-// file of fileSize bytes. The padding after the last pixel may be missing:
-// no reader takes it (Windows reads such a file safely, even when it ends at
-// the end of a page).
+// file of fileSize bytes, as Windows' loader reads them: the padding after
+// the last pixel may be missing, which it never takes (it loads such a file
+// safely, even when it ends at the end of a page).
 bool RowsInFile(uint64_t start, int64_t width, int64_t height, int bitCount, uint64_t fileSize)
 {
     const uint64_t lastRow = ((uint64_t)width * (uint64_t)bitCount + 7) / 8;
@@ -157,10 +157,10 @@ bool DecodeBmpBody(FILE* fp, const unsigned char* fileHeader, const unsigned cha
     if (compression != kBiRgb && !(compression == kBiBitfields && bitCount == 32)) return false;
 
     // Rows are read whole, the last one's padding too.
-    const long fileSize = FileSize(fp);
-    if (fileSize < 0 || !RowsInFile(offBits, width, height, bitCount, (uint64_t)fileSize)) return false;
     const uint64_t stride = (uint64_t)DibStride(width, bitCount);
     const uint64_t dataBytes = stride * (uint64_t)height;
+    const long fileSize = FileSize(fp);
+    if (fileSize < 0 || offBits > (uint64_t)fileSize || dataBytes > (uint64_t)fileSize - offBits) return false;
 
     unsigned char table[256][4];
     std::memset(table, 0, sizeof(table));
