@@ -46,6 +46,23 @@ if [ "$Q2_WINE_ARCH" = win64 ]; then
 fi
 
 . "$here/scripts/wine-env.sh" "$build_root"
+# start_wine_server: the server of the prefix in WINEPREFIX, on the screen in
+# DISPLAY, made ready for test programs. A freshly started server sets up
+# its services on the first program it runs; a test program starting at that
+# moment can hang Wine. No window manager runs on the test screens; Wine
+# would wait 2 s for one at every hidden window.
+start_wine_server() {
+  wineserver -p >/dev/null 2>&1 &
+  sleep 1
+  timeout 120 wine cmd /c exit >/dev/null 2>&1 || true
+  timeout 120 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+}
+# stop_wine_server: ends the server of the prefix in WINEPREFIX and waits
+# for it.
+stop_wine_server() {
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
+}
 # run_wine_tests SCREEN [CTEST ARGS...]: the test programs of the test tree
 # under Wine, on an X screen of that mode with a server of their own.
 run_wine_tests() {
@@ -80,14 +97,8 @@ run_wine_lanes() {
   for ((i = 0; i < count; i++)); do
     until [ -s "$dir/$i/number" ]; do sleep 0.1; done
     echo ":$(cat "$dir/$i/number")" > "$dir/$i/display"
-    # A freshly started server sets up its services on the first program it
-    # runs; a test program starting at that moment can hang Wine.
     (export WINEPREFIX=$dir/$i/prefix DISPLAY=$(cat "$dir/$i/display")
-     wineserver -p >/dev/null 2>&1 &
-     sleep 1
-     timeout 120 wine cmd /c exit >/dev/null 2>&1 || true
-     # No window manager runs on the test screens; Wine would wait 2 s for one at every hidden window.
-     timeout 120 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true) &
+     start_wine_server) &
     warm+=($!)
     spec+="${spec:+,}{\"id\":\"$i\",\"slots\":1}"
   done
@@ -96,8 +107,7 @@ run_wine_lanes() {
   (cd "$test_tree" && Q2_LANES_DIR=$dir ctest --output-on-failure --timeout 600 -j "$count" \
      --resource-spec-file "$dir/lanes.json" "${@:2}") || rc=1
   for ((i = 0; i < count; i++)); do
-    WINEPREFIX=$dir/$i/prefix wineserver -k >/dev/null 2>&1 || true
-    WINEPREFIX=$dir/$i/prefix wineserver -w >/dev/null 2>&1 || true
+    WINEPREFIX=$dir/$i/prefix stop_wine_server
   done
   kill "${xpids[@]}" 2>/dev/null || true
   wait "${xpids[@]}" 2>/dev/null || true
@@ -116,8 +126,7 @@ run_monitor_tests() {
     cp -a "$WINEPREFIX" "$dir/prefix"
     export WINEPREFIX=$dir/prefix Q2_MONITORS_SCREEN=1
     stop() {
-      wineserver -k >/dev/null 2>&1 || true
-      wineserver -w >/dev/null 2>&1 || true
+      stop_wine_server
       if [ -n "$xpid" ]; then kill "$xpid" 2>/dev/null || true; wait "$xpid" 2>/dev/null || true; fi
       rm -rf "$dir"
     }
@@ -143,10 +152,7 @@ run_monitor_tests() {
     # Asked for its outputs (which probes them), the server shows Wine the
     # second one; without it Wine found the first alone.
     xrandr >/dev/null
-    wineserver -p >/dev/null 2>&1 &
-    sleep 1
-    timeout 120 wine cmd /c exit >/dev/null 2>&1 || true
-    timeout 120 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+    start_wine_server
     # One program at a time: each lays out the screen's monitors for its tests.
     (cd "$test_tree" && ctest --output-on-failure --timeout 600 "$@") || rc=1
     exit $rc )

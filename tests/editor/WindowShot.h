@@ -56,6 +56,14 @@ inline void SaveWindowShot(HWND window, const char* name)
     if (window && GetWindowRect(window, &rc)) SaveScreenShot(rc, name);
 }
 
+// What every monitor shows, as they lie side by side.
+inline void SaveMonitorsShot(const char* name)
+{
+    const int x = GetSystemMetrics(SM_XVIRTUALSCREEN), y = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const RECT all = {x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN), y + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    SaveScreenShot(all, name);
+}
+
 // The window brought to the front and held there, still answering, for as
 // many milliseconds as Q2_SHOT_PAUSE_MS says (none when unset), so that a
 // person can take a picture of the screen meanwhile.

@@ -109,15 +109,6 @@ protected:
         ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
         EXPECT_EQ(0, run.WaitForExit());
     }
-
-    // The whole screen, over both monitors.
-    static void Shot(const char* name)
-    {
-        const RECT screen = {GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                             GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
-                             GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-        SaveScreenShot(screen, name);
-    }
 };
 
 // The first start opens on the primary monitor; a place the author left the
@@ -194,7 +185,7 @@ TEST_F(EditorMonitors, PalettesStayOnTheirMonitorAndDialogsOpenOnTheMainWindows)
         HWND chips = run.WaitForWindow("#32770", kChips);
         ASSERT_TRUE(chips != nullptr);
         EXPECT_TRUE(At(chips, c.chips));
-        Shot((std::string("monitors_palette_") + Name(c.second)).c_str());
+        SaveMonitorsShot((std::string("monitors_palette_") + Name(c.second)).c_str());
         const RECT monitor = MonitorAt(main);
         // A dialog, and the database's property sheet, which the editor's
         // close closes.
@@ -211,7 +202,7 @@ TEST_F(EditorMonitors, PalettesStayOnTheirMonitorAndDialogsOpenOnTheMainWindows)
             HWND opened = run.WaitForWindow("#32770", d.caption);
             ASSERT_TRUE(opened != nullptr);
             EXPECT_TRUE(Inside(opened, monitor));
-            Shot((std::string("monitors_") + d.shot + "_" + Name(c.second)).c_str());
+            SaveMonitorsShot((std::string("monitors_") + d.shot + "_" + Name(c.second)).c_str());
             if (!d.cancel) continue;
             PostMessageA(opened, WM_COMMAND, MAKEWPARAM(d.cancel, BN_CLICKED), 0);
             for (int i = 0; i < 100 && IsWindow(opened); ++i) Sleep(50);

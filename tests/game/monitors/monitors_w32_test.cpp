@@ -59,9 +59,7 @@ TEST_F(GameMonitors, TheWindowComesBackWhereItWasLeft)
         const RECT rc = WindowRect(game);
         EXPECT_EQ(c.back.x, rc.left);
         EXPECT_EQ(c.back.y, rc.top);
-        SaveScreenShot({GetSystemMetrics(SM_XVIRTUALSCREEN), 0,
-                        GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN), kHeight},
-                       ("monitors_game_" + dir).c_str());
+        SaveMonitorsShot(("monitors_game_" + dir).c_str());
         PostMessageA(game, WM_CLOSE, 0, 0);
         ASSERT_EQ(0, run.WaitForEnd());
         // Kept as it was for the start after.
