@@ -124,4 +124,11 @@ if [ ! -f "$WINEPREFIX/.q2-ready-2" ]; then
   wineserver -w || true
   [ -d "$WINEPREFIX/drive_c" ] && touch "$WINEPREFIX/.q2-ready-2"
 fi
+# The caption buttons draw with Marlett. 64-bit Wine does not look in the
+# folder where fonts-wine puts it, so each prefix gets its own copy in the
+# Windows font folder, which every Wine scans.
+fonts_dir=$WINEPREFIX/drive_c/windows/Fonts
+if [ -d "$fonts_dir" ] && [ ! -f "$fonts_dir/marlett.ttf" ]; then
+  cp /usr/share/wine/fonts/marlett.ttf "$fonts_dir/"
+fi
 echo "setup: ready ($build_root)"

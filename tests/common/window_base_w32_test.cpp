@@ -2,6 +2,7 @@
 // messages reach, in what order, and the state they leave.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -218,6 +219,28 @@ TEST(ViewMainTest, DeletesHeldDialogs)
     EXPECT_EQ((std::vector<int>{2, 1}), deleted);
     { VIEW_MAIN_BASE empty; }
     EXPECT_EQ(2u, deleted.size());
+}
+
+// Every window frame draws its caption buttons as Marlett glyphs: where no
+// font of that name is installed, a stand-in draws them as the letters
+// "0 1 r". The test prefix is set up as a user's is.
+TEST(WindowFrameFonts, TheCaptionButtonsFontIsInstalled)
+{
+    struct Found {
+        static int CALLBACK Face(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM found)
+        {
+            if (strcmp(font->lfFaceName, "Marlett") == 0) *reinterpret_cast<bool*>(found) = true;
+            return 1;
+        }
+    };
+    LOGFONTA wanted = {};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    strcpy(wanted.lfFaceName, "Marlett");
+    bool found = false;
+    HDC dc = GetDC(nullptr);
+    EnumFontFamiliesExA(dc, &wanted, Found::Face, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, dc);
+    EXPECT_TRUE(found);
 }
 
 }  // namespace t_common_window_base_w32_test
