@@ -85,9 +85,10 @@ void BuildClassTextures(int c, SD* work)
 void RecolorWindowImage(const cParty& party, int height)
 {
     SD* window = &g_Surfaces[IMG_WINDOW];
-    // The third setting is the 8-bit one: the skin's opacity.
-    DDAdjustHSVCopy(window, 0, 0, window->nWidth, height, &g_Surfaces[IMG_WINDOW_SOURCE], (short)party.m_nWinHue,
-                    (short)party.m_nWinSat, 0, (unsigned char)party.m_nWinVal);
+    // The player sets the skin's hue, brightness and opacity; its
+    // saturation stays the picture's own.
+    DDAdjustHSVCopy(window, 0, 0, window->nWidth, height, &g_Surfaces[IMG_WINDOW_SOURCE], (short)party.m_nWinHue, 0,
+                    (short)party.m_nWinSat, (unsigned char)party.m_nWinVal);
 }
 
 void ApplyWindowColor(const cParty& party) { RecolorWindowImage(party, g_Surfaces[IMG_WINDOW_SOURCE].nHeight); }
