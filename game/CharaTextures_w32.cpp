@@ -119,3 +119,17 @@ void BuildCharaTextures()
     for (int c = 0; c < g_ClassList.Count(); ++c) BuildClassTextures(c, &work);
     DDReleaseSurface(&work);
 }
+
+void RebuildLostCharaTextures()
+{
+    bool lost = false;
+    for (SD& sd : g_CharaTextures) {
+        // DirectDraw restores the image table's surfaces alone: the strips
+        // stay lost, and their pictures with them.
+        if (!lpDTCon && DDIsSurfaceLost(&sd)) sd.bContentsLost = 1;
+        lost = lost || sd.bContentsLost;
+    }
+    if (!lost) return;
+    BuildCharaTextures();
+    for (SD& sd : g_CharaTextures) sd.bContentsLost = 0;
+}
