@@ -26,3 +26,6 @@ void ApplyWindowColor(const cParty& party);
 void MakeActedCharaSheet(SD* target);
 void BuildCharaTextures();
 void ReleaseCharaTextures();
+// After the display lost its surfaces: the strips are built again when any
+// of them came back without its picture.
+void RebuildLostCharaTextures();

@@ -85,9 +85,10 @@ void BuildClassTextures(int c, SD* work)
 void RecolorWindowImage(const cParty& party, int height)
 {
     SD* window = &g_Surfaces[IMG_WINDOW];
-    // The third setting is the 8-bit one: the skin's opacity.
-    DDAdjustHSVCopy(window, 0, 0, window->nWidth, height, &g_Surfaces[IMG_WINDOW_SOURCE], (short)party.m_nWinHue,
-                    (short)party.m_nWinSat, 0, (unsigned char)party.m_nWinVal);
+    // The player sets the skin's hue, brightness and opacity; its
+    // saturation stays the picture's own.
+    DDAdjustHSVCopy(window, 0, 0, window->nWidth, height, &g_Surfaces[IMG_WINDOW_SOURCE], (short)party.m_nWinHue, 0,
+                    (short)party.m_nWinSat, (unsigned char)party.m_nWinVal);
 }
 
 void ApplyWindowColor(const cParty& party) { RecolorWindowImage(party, g_Surfaces[IMG_WINDOW_SOURCE].nHeight); }
@@ -117,4 +118,18 @@ void BuildCharaTextures()
     if (!DDCreateSurface(&work, 960, CHARA_STRIP_HEIGHT, 1, 0, 0, 0, 0)) WriteReport("sd_ColorWork err");
     for (int c = 0; c < g_ClassList.Count(); ++c) BuildClassTextures(c, &work);
     DDReleaseSurface(&work);
+}
+
+void RebuildLostCharaTextures()
+{
+    bool lost = false;
+    for (SD& sd : g_CharaTextures) {
+        // DirectDraw restores the image table's surfaces alone: the strips
+        // stay lost, and their pictures with them.
+        if (!lpDTCon && DDIsSurfaceLost(&sd)) sd.bContentsLost = 1;
+        lost = lost || sd.bContentsLost;
+    }
+    if (!lost) return;
+    BuildCharaTextures();
+    for (SD& sd : g_CharaTextures) sd.bContentsLost = 0;
 }

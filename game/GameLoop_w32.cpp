@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "common/DisplayState.h"
 #include "common/MainWindow.h"
 #include "common/Report.h"
 #include "common/Utility.h"
@@ -15,7 +16,7 @@
 #include "game/Party.h"
 #include "game/SceneManager.h"
 #include "game/WindowInfo.h"
-#include "game/gfx/DDLayer.h"
+#include "game/gfx/DDContext.h"
 #include "game/gfx/FramePacing.h"
 #include "game/scenes/battle/BattleScene.h"
 #include "game/scenes/map/MapScene.h"
@@ -33,7 +34,7 @@ cScene* MakeMapScene() { return new cMapScene; }
 cScene* MakeOptionScene() { return new cOptionScene; }
 cScene* MakeBattleScene() { return new cBattleScene; }
 
-// After the Direct3D device was reset the derived pictures are made again.
+// After the display lost its surfaces the derived pictures are made again.
 void RepairLostPictures()
 {
     SD& skin = g_Surfaces[IMG_WINDOW];
@@ -41,10 +42,24 @@ void RepairLostPictures()
         ApplyWindowColor(g_Party);
         skin.bContentsLost = 0;
     }
-    if (!g_CharaTextures.empty() && g_CharaTextures[0].bContentsLost) {
-        BuildCharaTextures();
-        for (SD& sd : g_CharaTextures) sd.bContentsLost = 0;
+    RebuildLostCharaTextures();
+}
+
+// DirectDraw gives the picture back to the game: the frame waits for its
+// time and then shows the back buffer itself, by a flip in full screen, in
+// a window by a copy into the window's part of the screen.
+void PresentDirectDrawFrame()
+{
+    IDirectDrawSurface7* primary = DDSurfaceOf(&g_PrimarySD);
+    IDirectDrawSurface7* back = DDSurfaceOf(&g_BackBufferSD);
+    if (!primary || !back) return;
+    while (!CheckFrameTime((unsigned)g_SceneManager.m_nFrameRate)) Sleep(1);
+    if (!g_bDDWindowed) {
+        primary->Flip(nullptr, DDFLIP_WAIT);
+        return;
     }
+    RECT client = {g_rcClient.left, g_rcClient.top, g_rcClient.right, g_rcClient.bottom};
+    primary->Blt(&client, back, nullptr, DDBLT_WAIT, nullptr);
 }
 
 void DrawFrameRate(int fps)
@@ -73,7 +88,8 @@ SCENE_FACTORY g_SceneFactory[SCENE_COUNT] = {
 int cSceneManager::Frame()
 {
     GetFrameTime();
-    if (lpDTCon) RepairLostPictures();
+    if (!lpDTCon && !DDRestore()) return 0;
+    RepairLostPictures();
     ReadInput();
     SwitchAndRun();
     const int fps = CountFps(1);
@@ -84,6 +100,10 @@ int cSceneManager::Frame()
 
 void PresentFrame()
 {
+    if (!lpDTCon) {
+        PresentDirectDrawFrame();
+        return;
+    }
     if (!DDFlip(g_SceneManager.m_nFrameRate, 0, nullptr)) SendMessageA(g_hMainWnd, WM_GAME_RESTORE, 0, 0);
 }
 

@@ -138,6 +138,8 @@ int DDFade_UnPal(SD* lpDst, int level, unsigned char red, unsigned char green, u
 int DDRestoreSurface();
 // Restores lost DirectDraw surfaces and reloads their bitmaps; always true.
 bool DDRestore();
+// True when the SD's DirectDraw surface was lost, and its picture with it.
+bool DDIsSurfaceLost(SD* lpSD);
 
 // --- the end of a frame ---
 // 1 presented (or nothing to do), 0 the device is lost.

@@ -80,8 +80,6 @@ void RestoreDirectDrawSurface(SD* lpSD)
     if (IDirectDrawSurface7* surface = DDSurfaceOf(lpSD)) surface->Restore();
 }
 
-bool IsSurfaceLost(SD* lpSD) { return DDSurfaceOf(lpSD) && DeviceStatus().IsLost(lpSD) == DDERR_SURFACELOST; }
-
 }  // namespace
 
 HRESULT cDeviceStatus::TestCooperativeLevel()
@@ -103,6 +101,8 @@ cDeviceStatus* SetDeviceStatus(cDeviceStatus* status)
 }
 
 cDeviceStatus& DeviceStatus() { return *g_lpDeviceStatus; }
+
+bool DDIsSurfaceLost(SD* lpSD) { return DDSurfaceOf(lpSD) && DeviceStatus().IsLost(lpSD) == DDERR_SURFACELOST; }
 
 int DDRestoreSurface()
 {
@@ -146,12 +146,12 @@ bool DDRestore()
         ECSP("D3DではDDRestoreは未対応");
         return true;
     }
-    if (!IsSurfaceLost(&g_PrimarySD)) return true;
+    if (!DDIsSurfaceLost(&g_PrimarySD)) return true;
     RestoreDirectDrawSurface(&g_PrimarySD);
-    if (IsSurfaceLost(&g_BackBufferSD)) RestoreDirectDrawSurface(&g_BackBufferSD);
+    if (DDIsSurfaceLost(&g_BackBufferSD)) RestoreDirectDrawSurface(&g_BackBufferSD);
     for (int i = 0; i < g_nSurfaceCount && g_lpSurfaceArray; ++i) {
         SD* sd = &g_lpSurfaceArray[i];
-        if (!IsSurfaceLost(sd)) continue;
+        if (!DDIsSurfaceLost(sd)) continue;
         RestoreDirectDrawSurface(sd);
         // System memory keeps its pixels.
         if (sd->nDDMemory != 0) continue;

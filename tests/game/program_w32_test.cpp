@@ -1,18 +1,23 @@
 // The real game program under Wine on the fixture project: its report, the
 // test-play notices, start-up failures with their boxes, the second start,
 // Esc, a slot with a short music list, one tap one step after a stall, the
-// first window's inner size, a full screen that cannot start and the window
-// sizes of the system menu.
+// window brightness, the first window's inner size, a full screen that
+// cannot start and the window sizes of the system menu.
 #ifdef Q2_GAME_EXE
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
+#include "common/Utility.h"
+#include "game/GameUtility.h"
 #include "game/Option.h"
 #include "game/Party.h"
 #include "game/SaveFile.h"
+#include "game/scenes/ready/ReadyConfig.h"
 #include "model/System.h"
 #include "tests/editor/WindowShot.h"
 #include "tests/game/ProgramFixtures.h"
@@ -405,6 +410,60 @@ TEST(GameProgram, KeysLeadFromTheTitleIntoAStageAndThroughTheOptions)
     ASSERT_TRUE(option.Load(run.Path("user_data\\Option.dat").c_str()));
     EXPECT_EQ(0, option.m_bBgm);
     EXPECT_EQ(7, option.m_nSeLevel);
+    PostMessageA(game, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0, run.WaitForEnd());
+}
+
+// The window brightness of the preparation's configuration, raised by four
+// steps of ten: the windows' coloured pixels get lighter, each keeping its
+// hue, while the value is edited.
+TEST(GameProgram, RaisingTheWindowBrightnessLightensTheWindowsInTheirHue)
+{
+    ShotsIntoTheTestFolder();
+    GameRun run("run_brightness");
+    HWND game = StartInFront(run);
+    ASSERT_NE(nullptr, game);
+    cSystem system;
+    ASSERT_TRUE(system.Load(run.Path("data\\database\\System.dat").c_str()));
+    const int configCommand = 10;
+    const playtest::MenuPlace menu = {64, 64, 192, cCmd::GetCmdCount(system.m_FormCmd)};
+    ASSERT_GE(TypeAndWaitForMenu(game, 'Z', menu), 0);
+    ASSERT_TRUE(MoveArrowTo(game, menu, cCmd::GetCursorPos(configCommand, system.m_FormCmd)));
+    const int left = GetCmdListLeft(320, system.m_ConfigCmd);
+    const playtest::MenuPlace items = {left, left, 320, cCmd::GetCmdCount(system.m_ConfigCmd)};
+    ASSERT_TRUE(KeyAnswered(game, 'Z', ArrowOn(game, items, 0))) << "the configuration";
+    const int row = cCmd::GetCursorPos(CONFIG_BRIGHTNESS, system.m_ConfigCmd);
+    ASSERT_TRUE(MoveArrowTo(game, items, row));
+    // Editing, the row's arrow shows dimmed.
+    ASSERT_TRUE(KeyAnswered(game, 'Z', playtest::MenuGone(game, items))) << "the brightness edited";
+    const Picture before = playtest::PictureButCounter(game);
+    SaveWindowShot(game, "program_brightness_before");
+    for (int step = 0; step < 4; ++step) {
+        const Picture last = playtest::PictureButCounter(game);
+        ASSERT_TRUE(KeyAnswered(game, VK_RIGHT, [&last](const Picture& now) { return now != last; })) << step;
+    }
+    const Picture after = playtest::PictureButCounter(game);
+    SaveWindowShot(game, "program_brightness_after");
+    ASSERT_EQ(before.size(), after.size());
+    // The row's value and the arrow beside it change with their text.
+    const int valueTop = 320 + row * 16;
+    int lighter = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+        const int x = (int)(i % 640), y = (int)(i / 640);
+        if (before[i] == after[i] || (y >= valueTop && y < valueTop + 16 && x >= left + 16)) continue;
+        short h0 = 0, s0 = 0, v0 = 0, h1 = 0, s1 = 0, v1 = 0;
+        RgbToHsv((before[i] >> 16) & 0xFF, (before[i] >> 8) & 0xFF, before[i] & 0xFF, &h0, &s0, &v0);
+        RgbToHsv((after[i] >> 16) & 0xFF, (after[i] >> 8) & 0xFF, after[i] & 0xFF, &h1, &s1, &v1);
+        // The hue of a nearly grey pixel is no colour to keep.
+        if (s0 < 48 || s1 < 48) continue;
+        ASSERT_GT(v1, v0) << x << ", " << y;
+        // The windows let a little of the scene through, which turns the
+        // hue the eye sees by a few degrees as they get lighter.
+        const int turn = std::abs(h1 - h0);
+        ASSERT_LE(std::min(turn, 360 - turn), 10) << x << ", " << y;
+        ++lighter;
+    }
+    EXPECT_GT(lighter, 1000);
     PostMessageA(game, WM_CLOSE, 0, 0);
     EXPECT_EQ(0, run.WaitForEnd());
 }

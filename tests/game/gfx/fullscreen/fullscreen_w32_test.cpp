@@ -1,6 +1,8 @@
 // DirectDraw full screen at 640 x 480 x 16. Wine can only switch a screen to
 // that mode when the X screen already has it, so these tests run on a screen
 // of their own (scripts/test.sh) and are skipped on any other.
+#include "game/GameLoop.h"
+#include "game/SceneManager.h"
 #include "game/gfx/GfxFixtures.h"
 
 namespace t_game_gfx_fullscreen_fullscreen_w32_test {
@@ -82,6 +84,27 @@ TEST_F(FullScreenTest, FadeWithoutPaletteAtSixteenBits)
     uint16_t v = 0;
     CopyMemory(&v, lock.m_lpBits + ((size_t)200 * lock.m_nPitch + 300) * 2, 2);
     EXPECT_EQ(15u << 11, v);
+}
+
+// The game shows each frame by flipping the back buffer to the front: the
+// screen shows the frame drawn last, and the one after it replaces it.
+TEST_F(FullScreenTest, TheFrameIsFlippedToTheScreen)
+{
+    const int savedRate = g_SceneManager.m_nFrameRate;
+    g_SceneManager.m_nFrameRate = 60;
+    const struct {
+        unsigned char r, g, b;
+    } frames[] = {{255, 0, 0}, {0, 0, 255}};
+    for (const auto& f : frames) {
+        DDFillRectRGB(&g_BackBufferSD, 0, 0, 640, 480, f.r, f.g, f.b);
+        PresentFrame();
+        HDC screen = GetDC(nullptr);
+        const COLORREF shown = GetPixel(screen, 320, 240);
+        ReleaseDC(nullptr, screen);
+        EXPECT_EQ(f.r != 0, GetRValue(shown) > 200) << std::hex << shown;
+        EXPECT_EQ(f.b != 0, GetBValue(shown) > 200) << std::hex << shown;
+    }
+    g_SceneManager.m_nFrameRate = savedRate;
 }
 
 }  // namespace t_game_gfx_fullscreen_fullscreen_w32_test
