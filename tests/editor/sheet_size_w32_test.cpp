@@ -21,6 +21,7 @@
 #include "tests/TestFiles.h"
 #include "tests/editor/EditorProgram.h"
 #include "tests/editor/WindowShot.h"
+#include "tests/editor/database/SheetSizeRecord.h"
 #include "tests/model/WorkFolder.h"
 
 TEST(SheetSize, FactorsNoSheetNeedsReadAsTheDefault)
@@ -141,16 +142,7 @@ TEST(SheetSize, TheEditorCorrectsAStoredScaleAndTheNextStartUsesIt)
         ASSERT_EQ(1, corrected.Load(SHEET_SIZE_FILE_PATH));
         EXPECT_NE(1.3, corrected.m_dRateX);
         EXPECT_NE(0.8, corrected.m_dRateY);
-        // Measured here: the same system and fonts as this test's.
-        OSVERSIONINFOA version = {};
-        version.dwOSVersionInfoSize = sizeof(version);
-        ASSERT_TRUE(GetVersionExA(&version));
-        EXPECT_EQ((int)version.dwMajorVersion, corrected.m_nOsMajor);
-        EXPECT_EQ((int)version.dwMinorVersion, corrected.m_nOsMinor);
-        LOGFONTA font = {};
-        ASSERT_TRUE(SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof(font), &font, 0));
-        EXPECT_EQ(std::string(font.lfFaceName), corrected.m_FontName.c_str());
-        EXPECT_EQ(font.lfHeight, corrected.m_nFontHeight);
+        ExpectMeasuredHere(corrected);
         SaveWindowShot(sheet, "program_sheet_corrected");
         CloseSheet(sheet);
         Quit(run);

@@ -23,6 +23,7 @@
 #include "tests/editor/WindowShot.h"
 #include "tests/editor/database/DbSheetFixture.h"
 #include "tests/editor/database/DbTestIds.h"
+#include "tests/editor/database/SheetSizeRecord.h"
 #include "tests/editor/framework/RecordDialog.h"
 #include "tests/model/WorkFolder.h"
 
@@ -119,16 +120,7 @@ TEST_F(DatabaseSheetTest, AScaleThatBuildsTheSheetOffIsCorrectedAndStoredForTheN
     ASSERT_EQ(1, stored.Load(SHEET_SIZE_FILE_PATH));
     EXPECT_EQ(g_dSheetRateX, stored.m_dRateX);
     EXPECT_EQ(g_dSheetRateY, stored.m_dRateY);
-    OSVERSIONINFOA version = {};
-    version.dwOSVersionInfoSize = sizeof(version);
-    ASSERT_TRUE(GetVersionExA(&version));
-    EXPECT_EQ((int)version.dwMajorVersion, stored.m_nOsMajor);
-    EXPECT_EQ((int)version.dwMinorVersion, stored.m_nOsMinor);
-    LOGFONTA font = {};
-    ASSERT_TRUE(SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof(font), &font, 0));
-    EXPECT_EQ(std::string(font.lfFaceName), stored.m_FontName.c_str());
-    EXPECT_EQ(font.lfHeight, stored.m_nFontHeight);
-    EXPECT_EQ(font.lfWidth, stored.m_nFontWidth);
+    ExpectMeasuredHere(stored);
 
     fs::remove("e_data/SheetSize.dat");
     const double correctedX = g_dSheetRateX, correctedY = g_dSheetRateY;
