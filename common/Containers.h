@@ -1,7 +1,7 @@
 // The growable array and the linked list used for every list of both
 // programs. Their indexed access is guarded: a bad index is reported and the
-// main window is closed, while the caller still gets an element to finish
-// its step with.
+// main window is closed, the way the code that made the access closes it,
+// while the caller still gets an element to finish its step with.
 #pragma once
 
 #include <algorithm>
@@ -16,12 +16,20 @@
 void FormatString(std::string& out, const char* format, ...);
 
 // Writes "err V[..]" / "err L[..]" to the trace and the report and closes
-// the main window (destroyed in the editor, WM_CLOSE posted in the game).
-void ReportGuardedAccess(char kind, int index, int count, int elementSize);
+// the main window as GuardDestroysMainWnd(site) says; site is the source
+// file the access is written in.
+void ReportGuardedAccess(char kind, int index, int count, int elementSize, const char* site);
 
-// Nonzero in the editor: its own code destroys the main window at once after
-// a bad index; the game posts WM_CLOSE instead.
+// How a program's own code closes the main window after a bad index:
+// nonzero in the editor, which destroys it at once; the game posts WM_CLOSE.
 extern int g_bGuardDestroysMainWnd;
+
+// Whether a bad index met in the source file site (its path as the compiler
+// names it) destroys the main window at once: never in the common platform
+// library, which is built with the property sheet and posts WM_CLOSE in
+// both programs (so that the editor asks before it ends); elsewhere as the
+// program's own code does (g_bGuardDestroysMainWnd).
+int GuardDestroysMainWnd(const char* site);
 
 // The member reads and writes of a data file (common/DataFile.cpp), on the
 // handles of OpenDataFile and CreateDataFile.
@@ -55,13 +63,18 @@ public:
 
     int Count() const { return (int)this->size(); }
 
-    T& At(int index)
+    // site: the source of the call, which the compiler fills in there, so
+    // that a bad index closes the main window the way that code does.
+    T& At(int index, const char* site = __builtin_FILE())
     {
         if (index >= 0 && index < (int)this->size()) return (*this)[(size_t)index];
-        ReportGuardedAccess('V', index, (int)this->size(), (int)sizeof(T));
+        ReportGuardedAccess('V', index, (int)this->size(), (int)sizeof(T), site);
         return this->empty() ? Fallback() : this->front();
     }
-    const T& At(int index) const { return const_cast<VECTOR_CLASS*>(this)->At(index); }
+    const T& At(int index, const char* site = __builtin_FILE()) const
+    {
+        return const_cast<VECTOR_CLASS*>(this)->At(index, site);
+    }
 
     void Insert(unsigned index, const T& value)
     {
@@ -173,14 +186,15 @@ public:
 
     int Count() const { return (int)this->size(); }
 
-    T& At(int index)
+    // site: as for VECTOR_CLASS<T>::At.
+    T& At(int index, const char* site = __builtin_FILE())
     {
         if (index >= 0 && index < (int)this->size()) {
             auto it = this->begin();
             std::advance(it, index);
             return *it;
         }
-        ReportGuardedAccess('L', index, (int)this->size(), (int)sizeof(T));
+        ReportGuardedAccess('L', index, (int)this->size(), (int)sizeof(T), site);
         return DefaultElement();
     }
 

@@ -259,9 +259,11 @@ bool BmpHoldsWhatItClaims(const BmpHead& head, int width, int height)
     const uint64_t start = offBits <= 14 ? headersEnd : offBits;
     const uint32_t compression = core ? kBiRgb : GetU32(info + 16);
     if (compression != kBiRgb && compression != kBiBitfields) {
-        // Runs are read for as many bytes as the header states.
+        // Runs are read for as many bytes as the header states; a file that
+        // states none leaves Windows to read on until the runs end, wherever
+        // that is.
         const uint32_t sizeImage = GetU32(info + 20);
-        return start <= head.fileSize && sizeImage <= head.fileSize - start;
+        return sizeImage > 0 && start <= head.fileSize && sizeImage <= head.fileSize - start;
     }
     const int bitCount = (int)GetU16(info + (core ? 10 : 14));
     return RowsInFile(start, width, height, bitCount, head.fileSize);

@@ -142,8 +142,9 @@ public:
     int GetToolBarHeight();
     int GetStatusBarHeight();
     // A status bar at the bottom, in simple mode so the text set to its
-    // simple part (index 255) shows; an empty toolbar of 16 x 15 buttons.
-    void CreateSimpleStatusBar(int id);
+    // simple part (index 255) shows, with a size grip where the window can
+    // be resized; an empty toolbar of 16 x 15 buttons.
+    void CreateSimpleStatusBar(int id, int sizeGrip);
     void CreateEmptyToolBar(int id);
     void AddToolButtons(cToolButton* buttons, int count);
     void AddToolButtonsFromFile(cToolButton* buttons, int count, const char* path);

@@ -201,9 +201,10 @@ void WND_CLASS::GetClientRect(cRect* rect)
 
 int WND_CLASS::Show(int show) { return ShowWindow(m_hWnd, show ? SW_SHOW : SW_HIDE); }
 
-void WND_CLASS::CreateSimpleStatusBar(int id)
+void WND_CLASS::CreateSimpleStatusBar(int id, int sizeGrip)
 {
-    m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM, "", m_hWnd, (UINT)id);
+    const DWORD grip = sizeGrip ? SBARS_SIZEGRIP : 0;
+    m_hStatusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | grip | CCS_BOTTOM, "", m_hWnd, (UINT)id);
     SendMessageA(m_hStatusBar, SB_SIMPLE, TRUE, 0);
 }
 

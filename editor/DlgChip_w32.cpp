@@ -90,7 +90,7 @@ void DLG_CHIP::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void DLG_CHIP::CreateBars()
 {
-    CreateSimpleStatusBar(IDC_CHIP_STATUS);
+    CreateSimpleStatusBar(IDC_CHIP_STATUS, 1);
     CreateEmptyToolBar(IDC_CHIP_TOOLBAR);
     static const char* const tips[] = {"普通", "直線", "矩形", "塗り潰し"};
     cToolButton buttons[4];

@@ -167,7 +167,7 @@ void DLG_MAIN::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void DLG_MAIN::CreateBars()
 {
-    CreateSimpleStatusBar(IDC_MAIN_STATUS);
+    CreateSimpleStatusBar(IDC_MAIN_STATUS, 1);
     m_hMenu = LoadMenuA(m_hInstance, MAKEINTRESOURCEA(IDR_MAIN_MENU));
     SetMenu(m_hWnd, m_hMenu);
     CreateEmptyToolBar(IDC_MAIN_TOOLBAR);

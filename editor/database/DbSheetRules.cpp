@@ -6,22 +6,23 @@ namespace {
 const double kRateLow = (double)0.98f;
 const double kRateHigh = (double)1.04f;
 
-double RateOf(int measured, int design) { return measured > 0 ? measured / (double)design : 1.0; }
+double RateOf(int measured, int design) { return measured > 0 && design > 0 ? measured / (double)design : 1.0; }
 
 void Correct(int measured, int design, double* factor)
 {
-    if (measured > 0) *factor = design / (measured / *factor);
+    if (measured > 0 && design > 0) *factor = design / (measured / *factor);
 }
 
 }  // namespace
 
-int CheckSheetScale(int w, int h, double* factorX, double* factorY, double* rateX, double* rateY)
+int CheckSheetScale(int w, int h, int designW, int designH, double* factorX, double* factorY, double* rateX,
+                    double* rateY)
 {
-    *rateX = RateOf(w, DB_SHEET_WIDTH);
-    *rateY = RateOf(h, DB_SHEET_HEIGHT);
+    *rateX = RateOf(w, designW);
+    *rateY = RateOf(h, designH);
     if (*rateX >= kRateLow && *rateX <= kRateHigh && *rateY >= kRateLow && *rateY <= kRateHigh) return 1;
-    Correct(w, DB_SHEET_WIDTH, factorX);
-    Correct(h, DB_SHEET_HEIGHT, factorY);
+    Correct(w, designW, factorX);
+    Correct(h, designH, factorY);
     return 0;
 }
 

@@ -1,6 +1,8 @@
 // The database sheet: one modeless property sheet of 26 pages in which the
 // author edits the whole database. OK and Apply write every database file;
-// the sheet sizes itself to what its pages need on every opening.
+// the sheet sizes itself to what its pages need on every opening, and
+// remembers the scale at which Windows builds it at that size from the start
+// in "e_data\SheetSize.dat".
 //
 // What the main dialog does with it:
 //   - its database command calls OpenDatabaseSheet with the address of the
@@ -84,8 +86,10 @@ public:
     ~PROP_DATABASE() override;
 
     // Makes the pages and shows the sheet, sized to what its pages need and
-    // inside the work area. 1 (a sheet that could not be made has been
-    // reported).
+    // inside the work area, and measures the scale it was built at (stored
+    // when it leaves the band). 0 when the sheet does not fit the work area
+    // even with its pages' smallest font; 1 otherwise (a sheet that could
+    // not be made has been reported).
     int Create();
     // Every page's edits into the project, then every database file. The
     // result is the world map's save.
@@ -97,6 +101,8 @@ public:
 private:
     template <class F> int ForEachPage(F f);
     int MakePages();
+    void MeasureScale();
+    void StoreScale(double factorX, double factorY);
 };
 
 // The main dialog's database command: hides and disables the registered

@@ -7,6 +7,8 @@
 
 #include "common/MesBox.h"
 #include "common/Report.h"
+#include "common/SystemInfo.h"
+#include "editor/database/DbSheetRules.h"
 #include "model/Arena.h"
 #include "model/Class.h"
 #include "model/Database.h"
@@ -18,6 +20,7 @@
 #include "model/Land.h"
 #include "model/ProjectLoad.h"
 #include "model/ProjectPaths.h"
+#include "model/PropSheetSize.h"
 #include "model/SkillList.h"
 #include "model/Stage.h"
 #include "model/System.h"
@@ -98,15 +101,44 @@ int PROP_DATABASE::Create()
         m_Pages.push_back(page);
         return 1;
     });
-    PROP_CLASS::Create();
+    const int fits = PROP_CLASS::Create();
     if (!m_hSheet) return 1;
     SetWindowTextA(m_hSheet, "データベースの設定");
+    MeasureScale();
+    return fits;
+}
 
-    RECT client = {};
-    GetClientRect(m_hSheet, &client);
-    WriteReport("DB Sheet Rate = (%lf,%lf)", client.right / (double)DB_SHEET_WIDTH,
-                client.bottom / (double)DB_SHEET_HEIGHT);
-    return 1;
+// The page area Windows built from the templates at the read scale, against
+// the area the pages need: while the two agree within the band the scale
+// holds; otherwise the corrected scale builds the next sheet at the size its
+// pages need from the start. The area, not the whole client, is what the
+// scale changes.
+void PROP_DATABASE::MeasureScale()
+{
+    double factorX = g_dSheetRateX, factorY = g_dSheetRateY, rateX = 1.0, rateY = 1.0;
+    const int holds = CheckSheetScale(m_BuiltPages.cx, m_BuiltPages.cy, m_FittedPages.cx, m_FittedPages.cy, &factorX,
+                                      &factorY, &rateX, &rateY);
+    WriteReport("DB Sheet Rate = (%lf,%lf)", rateX, rateY);
+    // A factor no sheet needs is not kept: the start-up would not take it.
+    if (!holds) StoreScale(UsableSheetRate(factorX), UsableSheetRate(factorY));
+}
+
+// The sheet already shown keeps its size; the next one is made with these
+// factors, here and after the next start.
+void PROP_DATABASE::StoreScale(double factorX, double factorY)
+{
+    g_dSheetRateX = factorX;
+    g_dSheetRateY = factorY;
+    cPropSheetSize& size = g_PropSheetSize;
+    GetOSName(nullptr, &size.m_nOsMajor, &size.m_nOsMinor);
+    LOGFONTA font = {};
+    SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof(font), &font, 0);
+    size.m_FontName = font.lfFaceName;
+    size.m_nFontWidth = font.lfWidth;
+    size.m_nFontHeight = font.lfHeight;
+    size.m_dRateX = factorX;
+    size.m_dRateY = factorY;
+    size.Save(SHEET_SIZE_FILE_PATH);
 }
 
 int PROP_DATABASE::Save()

@@ -52,8 +52,9 @@ int PlaySelectedBgm(VECTOR_CLASS<CTRL_COMBO_ITEM<int>>& combos, unsigned short i
     if (!g_lpPreviewMusic) return 1;
     const cEdBgm& bgm = g_Database.m_BgmList.At(entry);
     g_lpPreviewMusic->SetFile(0, bgm.m_sPath.c_str(), bgm.m_nVolume);
-    // Forced, so that it starts again while slot 0 is playing.
-    if (g_lpPreviewMusic->Play(0, 0, 1, 0, 1)) return 1;
+    // Once through, and forced, so that it starts again while slot 0 is
+    // playing.
+    if (g_lpPreviewMusic->Play(0, 0, 0, 0, 1)) return 1;
     ErrorBoxF("読み込み失敗！");
     return 0;
 }

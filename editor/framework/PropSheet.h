@@ -1,9 +1,12 @@
 // A modeless property sheet whose pages are DLG_CLASS dialogs. The page
 // templates are copied from the resources and scaled by the sheet rates
-// before the pages are made, so a sheet can be enlarged as a whole. The
-// derived sheet fills m_Pages, registers itself in the window list (which
-// destroys it once the user closed it) and calls Create, which shows the
-// sheet sized to what its pages need and inside the work area.
+// before the pages are made: Windows builds the sheet's page area from them
+// in the sheet's own units. The derived sheet fills m_Pages, registers
+// itself in the window list (which destroys it once the user closed it) and
+// calls Create, which shows the sheet sized to what its pages need in their
+// own units and inside the work area. It keeps the page area Windows built
+// beside the one the fit gave the pages: at the right scale the two are the
+// same.
 #pragma once
 
 #include <windows.h>
@@ -27,11 +30,16 @@ public:
     VECTOR_CLASS<unsigned char*> m_Templates;  // one scaled copy per page
     std::vector<size_t> m_TemplateSizes;       // their sizes in bytes
     HWND m_hSheet;
+    SIZE m_BuiltPages;   // the page area as Windows built the sheet
+    SIZE m_FittedPages;  // the page area the pages need, as fitted
 
     PROP_CLASS(int modeless, DLG_CLASS* owner, cWindowList* windowList);
     ~PROP_CLASS() override;
 
-    void Create();
+    // 1 when the sheet fits the work area; 0 when it does not, even with
+    // its pages' smallest font, or when no sheet could be made (m_hSheet
+    // null; reported already).
+    int Create();
     // Destroys the window of a modeless sheet; 0 when there is none.
     int Destroy(int unused = 0) override;
     int GetCurPage();
@@ -47,6 +55,7 @@ private:
     HWND OpenSheet(HINSTANCE instance, int probe);
     int FitPages(HWND sheet);
     RECT PageArea(HWND sheet, HWND tab);
+    SIZE BuiltPageSize();
     void GrowBy(HWND sheet, HWND tab, int dx, int dy);
 };
 

@@ -14,7 +14,9 @@ PROP_CLASS::PROP_CLASS(int modeless, DLG_CLASS* owner, cWindowList* windowList)
       m_lpSelf(nullptr),
       m_lpWindowList(windowList),
       m_phPages(nullptr),
-      m_hSheet(nullptr)
+      m_hSheet(nullptr),
+      m_BuiltPages{0, 0},
+      m_FittedPages{0, 0}
 {
 }
 
@@ -88,7 +90,7 @@ const unsigned char* PageTemplate(HINSTANCE instance, int id, DWORD* size)
 
 }  // namespace
 
-void PROP_CLASS::Create()
+int PROP_CLASS::Create()
 {
     m_bModeless = 1;
     for (DLG_CLASS* page : m_Pages) {
@@ -102,9 +104,9 @@ void PROP_CLASS::Create()
     m_phPages = new (std::nothrow) HPROPSHEETPAGE[count > 0 ? count : 1];
     if (!m_phPages) {
         OutOfMemoryClose();
-        return;
+        return 0;
     }
-    if (!CopyTemplates(instance)) return;
+    if (!CopyTemplates(instance)) return 0;
     // Pages that would leave the work area get a smaller font: a sheet of
     // the templates alone shows what the real one will need.
     for (;;) {
@@ -117,10 +119,33 @@ void PROP_CLASS::Create()
     m_hSheet = OpenSheet(instance, 0);
     if (!m_hSheet) {
         CreateFailed();
-        return;
+        return 0;
     }
     for (DLG_CLASS* page : m_Pages) page->m_hSheetWnd = m_hSheet;
-    FitPages(m_hSheet);
+    m_BuiltPages = BuiltPageSize();
+    const int fits = FitPages(m_hSheet);
+    HWND tab = (HWND)SendMessageA(m_hSheet, PSM_GETTABCONTROL, 0, 0);
+    const RECT fitted = tab ? PageArea(m_hSheet, tab) : RECT{0, 0, 0, 0};
+    m_FittedPages = SIZE{fitted.right - fitted.left, fitted.bottom - fitted.top};
+    return fits;
+}
+
+// The page area Windows makes for the templates: the largest width and
+// height among the scaled copies, in the sheet's own dialog units. What the
+// sheet shows right after it was made also depends on the rows its tabs
+// took at that width.
+SIZE PROP_CLASS::BuiltPageSize()
+{
+    int width = 0, height = 0;
+    for (const unsigned char* copy : m_Templates) {
+        int cx = 0, cy = 0;
+        if (!copy || !DlgTemplateSize(copy, &cx, &cy)) continue;
+        if (cx > width) width = cx;
+        if (cy > height) height = cy;
+    }
+    RECT area = {0, 0, width, height};
+    MapDialogRect(m_hSheet, &area);
+    return SIZE{area.right, area.bottom};
 }
 
 // One scaled copy of each page's template; 0 when there was no memory (the
@@ -203,7 +228,7 @@ HWND PROP_CLASS::OpenSheet(HINSTANCE instance, int probe)
 // the two differ and the pages' right and bottom are cut. The area the
 // pages need is measured in the pages' own units, and the sheet is made to
 // fit it before it is first seen, then kept inside the work area. 1 when
-// it fits the work area's height.
+// it fits the work area.
 int PROP_CLASS::FitPages(HWND sheet)
 {
     HWND tab = (HWND)SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0);
@@ -225,6 +250,7 @@ int PROP_CLASS::FitPages(HWND sheet)
     RECT need = {0, 0, width, height};
     MapDialogRect(first, &need);
     const cRect work = ReadWorkArea(SeenOwnerOr(sheet));
+    const int workW = work.right - work.left, workH = work.bottom - work.top;
     RECT outer = {};
     for (int round = 0; round < 2; ++round) {
         // The rows of tabs change with the width: a second pass settles
@@ -237,13 +263,13 @@ int PROP_CLASS::FitPages(HWND sheet)
             GrowBy(sheet, tab, dx, dy);
         }
         GetWindowRect(sheet, &outer);
-        if (outer.bottom - outer.top <= work.bottom - work.top) break;
+        if (outer.bottom - outer.top <= workH) break;
         // Too tall for the work area: the tabs go into one row that scrolls.
         SetWindowLongPtrA(tab, GWL_STYLE, GetWindowLongPtrA(tab, GWL_STYLE) & ~(LONG_PTR)TCS_MULTILINE);
         SetWindowPos(tab, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
     }
     KeepInWorkArea(sheet, SeenOwnerOr(sheet));
-    return outer.bottom - outer.top <= work.bottom - work.top;
+    return outer.right - outer.left <= workW && outer.bottom - outer.top <= workH;
 }
 
 // The area a page takes, in the sheet's client coordinates.

@@ -79,7 +79,8 @@ int DLG_GROUPPOS_SET::MapAreaH() { return m_nAreaH - kStripH; }
 void DLG_GROUPPOS_SET::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     DLG_CLASS::OnInitDialog(wParam, lParam);
-    CreateSimpleStatusBar(IDC_GSET_STATUS);
+    // The window keeps one size: a grip would only promise a resize.
+    CreateSimpleStatusBar(IDC_GSET_STATUS, 0);
     m_Picture.Attach(this, m_PictureParam);
     m_CtrlList.push_back(&m_Picture);
     AttachEditVals(m_EditVals);

@@ -217,7 +217,9 @@ inline std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t size)
 // BMP files that do not hold the pixels their headers claim, one of each kind
 // whose missing bytes Windows reads all the same: asked for any of them as
 // the game asks, Wine's loader reads on past the end of the file and faults
-// (for pixels inside the file header, the 64-bit one reads far outside it).
+// (for pixels inside the file header, the 64-bit one reads far outside it);
+// runs whose size the header does not state it reads until they end,
+// wherever that is.
 struct ShortBmp {
     const char* path;
     std::vector<uint8_t> bytes;
@@ -229,12 +231,15 @@ inline std::vector<ShortBmp> ShortBmps()
     std::vector<uint8_t> pastTheEnd = MakeBmp(16, 16, 24, grey), inTheFileHeader = pastTheEnd;
     SetU32(pastTheEnd, 10, 4096);
     SetU32(inTheFileHeader, 10, 5);
+    std::vector<uint8_t> runsUnsized = Rle8Bmp(4096);
+    SetU32(runsUnsized, 34, 0);  // no size of the runs stated
     return {
         {"image\\rowscut.bmp", Cut(MakeBmp(side, side, 24, grey), 54 + 300)},
         {"image\\tablecut.bmp", Cut(MakeBmp(side, side, 8, grey, std::vector<uint8_t>(256 * 4, 0)), 54 + 512)},
         {"image\\maskedcut.bmp", Cut(BitFieldsBmp(side, side), 66 + 300)},
         {"image\\corecut.bmp", Cut(CoreBmp(side, side), 26 + 300)},
         {"image\\runscut.bmp", Cut(Rle8Bmp(4096), 54 + 1024 + 400)},
+        {"image\\runsunsized.bmp", Cut(runsUnsized, 54 + 1024 + 400)},
         {"image\\pastend.bmp", pastTheEnd},
         {"image\\inheader.bmp", inTheFileHeader},
     };

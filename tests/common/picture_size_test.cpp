@@ -174,6 +174,8 @@ TEST_F(PictureSizeTest, BmpSidesAndExtentFromTheHeaders)
     coreTooWide[18] = 0xFF, coreTooWide[19] = 0xFF;
     std::vector<uint8_t> table = MakeBmp(1, 1, 8, {0}, std::vector<uint8_t>(16 * 4, 0)), tableStated = table;
     SetU32(table, 46, 0);  // all 256 entries
+    std::vector<uint8_t> runsUnsized = Rle8Bmp(4);
+    SetU32(runsUnsized, 34, 0);
     std::vector<uint8_t> longInfo = Bmp(1, 1), afterHeaders = longInfo;
     SetU32(longInfo, 14, 124);
     SetU32(afterHeaders, 10, 0);
@@ -205,6 +207,8 @@ TEST_F(PictureSizeTest, BmpSidesAndExtentFromTheHeaders)
         {"whole core header", CoreBmp(3, 2), BMP_SIDES_READ, 3, 2, true, true},
         {"whole channel masks", BitFieldsBmp(3, 2), BMP_SIDES_READ, 3, 2, true, true},
         {"whole runs", Rle8Bmp(4), BMP_SIDES_READ, 1, 4, true, true},
+        // Windows would read such runs until they end, wherever that is.
+        {"whole runs of no stated size", runsUnsized, BMP_SIDES_READ, 1, 4, true, false},
         {"colour table of the entries stated", tableStated, BMP_SIDES_READ, 1, 1, true, true},
         {"colour table past the end", table, BMP_SIDES_READ, 1, 1, true, false},
         {"info header past the end", longInfo, BMP_SIDES_READ, 1, 1, true, false},

@@ -12,6 +12,18 @@
 
 #include "editor/resources/MainIds.h"
 
+// What the distribution folder dist ships, copied into the current folder,
+// with its template project as the project, as an author has it after the
+// first start.
+inline void CopyDistributionWithProject(const std::string& dist)
+{
+    namespace fs = std::filesystem;
+    for (const char* item : {"Quorvel2.exe", "Vox.dll", "GuruGuruSMF4.dll", "System.ini", "default", "image",
+                             "e_image", "wave", "bgm"})
+        fs::copy(dist + "/" + item, item, fs::copy_options::recursive);
+    fs::copy("default", "data", fs::copy_options::recursive);
+}
+
 // One run of the program in the current folder.
 class EditorRun {
 public:

@@ -3,13 +3,10 @@
 #include "game/GameStart.h"
 #include "tests/common/GuardReaction.h"
 
+// Everywhere in the game a bad index posts WM_CLOSE to the main window.
 TEST(GameGuard, BadIndexPostsCloseToTheMainWindow)
 {
-    const int saved = g_bGuardDestroysMainWnd;
-    g_bGuardDestroysMainWnd = 1;
-    SetGameGuardReaction();
-    const guardtest::Outcome outcome = guardtest::BadIndexOnMainWindow();
-    g_bGuardDestroysMainWnd = saved;
-    EXPECT_FALSE(outcome.destroyed);
-    EXPECT_TRUE(outcome.closePosted);
+    const guardtest::Case cases[] = {{"the game's own code", guardtest::BadIndexHere, false},
+                                     {"the platform library", guardtest::BadIndexInThePlatformLibrary, false}};
+    guardtest::ExpectOutcomes(SetGameGuardReaction, cases, 2);
 }

@@ -89,6 +89,8 @@ protected:
         ASSERT_FALSE(error) << error.message();
         fs::create_directories("e_data");
         ASSERT_EQ(LoadDatabase(LoadEditorImages), 1);
+        // As a start without a stored scale; an opening may correct it.
+        g_dSheetRateX = g_dSheetRateY = 1.0;
         g_lpWindows = &windows;
         g_nClosedNotices = 0;
     }

@@ -20,8 +20,10 @@
 #include "model/PropSheetSize.h"
 #include "model/WorldMap.h"
 #include "tests/TestFiles.h"
+#include "tests/editor/WindowShot.h"
 #include "tests/editor/database/DbSheetFixture.h"
 #include "tests/editor/database/DbTestIds.h"
+#include "tests/editor/database/SheetSizeRecord.h"
 #include "tests/editor/framework/RecordDialog.h"
 #include "tests/model/WorkFolder.h"
 
@@ -92,11 +94,87 @@ TEST_F(DatabaseSheetTest, OpensTwentySixTabsOverTheHiddenWindowsAtOnce)
         EXPECT_EQ(std::string(text), expected[(size_t)i]) << i;
     }
     EXPECT_NE(ReadAllText(g_szReportFileName).find("DB Sheet Rate = ("), std::string::npos);
-
-    // The fonts here are not the design's: the sheet fits its pages at once,
-    // without a box and without a scale stored for the next opening.
+    // The sheet fits its pages without a box.
     EXPECT_EQ(MesBoxCount(), boxes);
+}
+
+// The sheet measures the size Windows built it at from the scaled templates
+// against the size its pages need: a scale that builds it far off is
+// corrected and stored with the environment, and the next opening, built at
+// the corrected scale, holds and leaves the record alone. The sheet shown is
+// the same size each time: its pages decide it.
+TEST_F(DatabaseSheetTest, AScaleThatBuildsTheSheetOffIsCorrectedAndStoredForTheNextOpening)
+{
+    const int boxes = MesBoxCount();
+    g_dSheetRateX = 1.3;
+    g_dSheetRateY = 0.8;
+    Open();
+    const SIZE built = sheet->m_BuiltPages, needed = sheet->m_FittedPages;
+    RECT shown = {};
+    GetClientRect(sheet->m_hSheet, &shown);
+    Close();
+    // Corrected toward the pages' size, side by side.
+    EXPECT_NEAR(1.3 * needed.cx / built.cx, g_dSheetRateX, 1e-9);
+    EXPECT_NEAR(0.8 * needed.cy / built.cy, g_dSheetRateY, 1e-9);
+    cPropSheetSize stored;
+    ASSERT_EQ(1, stored.Load(SHEET_SIZE_FILE_PATH));
+    EXPECT_EQ(g_dSheetRateX, stored.m_dRateX);
+    EXPECT_EQ(g_dSheetRateY, stored.m_dRateY);
+    ExpectMeasuredHere(stored);
+
+    fs::remove("e_data/SheetSize.dat");
+    const double correctedX = g_dSheetRateX, correctedY = g_dSheetRateY;
+    Open();
+    const SIZE rebuilt = sheet->m_BuiltPages, again = sheet->m_FittedPages;
+    RECT shownAgain = {};
+    GetClientRect(sheet->m_hSheet, &shownAgain);
+    Close();
+    EXPECT_EQ(needed.cx, again.cx);
+    EXPECT_EQ(needed.cy, again.cy);
+    EXPECT_NEAR(1.0, rebuilt.cx / (double)again.cx, 0.02);
+    EXPECT_NEAR(1.0, rebuilt.cy / (double)again.cy, 0.02);
+    EXPECT_EQ(shown.right, shownAgain.right);
+    EXPECT_EQ(shown.bottom, shownAgain.bottom);
     EXPECT_FALSE(fs::exists("e_data/SheetSize.dat"));
+    EXPECT_EQ(correctedX, g_dSheetRateX);
+    EXPECT_EQ(correctedY, g_dSheetRateY);
+    // Neither opening failed: a correction is no error.
+    EXPECT_EQ(std::string::npos, ReadAllText(g_szReportFileName).find("Sheet Error"));
+    EXPECT_EQ(boxes, MesBoxCount());
+}
+
+// A work area that no font of the pages lets the sheet fit fails the
+// opening with the report line and the box, and the sheet stays open.
+TEST_F(DatabaseSheetTest, ASheetThatCannotFitTheWorkAreaIsReportedAndStaysOpen)
+{
+    RECT saved = {};
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &saved, 0));
+    const struct {
+        const char* name;
+        RECT work;
+        bool fails;
+    } cases[] = {{"low", {0, 0, 1024, 240}, true}, {"narrow", {0, 0, 300, 768}, true}, {"whole", saved, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RECT work = c.work;
+        ASSERT_TRUE(SystemParametersInfoA(SPI_SETWORKAREA, 0, &work, 0));
+        const int boxes = MesBoxCount();
+        const std::string before = ReadAllText(g_szReportFileName);
+        Open();
+        SystemParametersInfoA(SPI_SETWORKAREA, 0, &saved, 0);
+        const std::string added = ReadAllText(g_szReportFileName).substr(before.size());
+        EXPECT_EQ(c.fails, added.find("Sheet Error 1") != std::string::npos) << added;
+        ASSERT_EQ(boxes + (c.fails ? 1 : 0), MesBoxCount());
+        if (c.fails) {
+            EXPECT_EQ("データベースウインドウのサイズ調整に失敗しました。\n"
+                      "一旦データベースウインドウを閉じてから開き直すと改善される可能性があります。",
+                      LastMesBoxText());
+        }
+        EXPECT_TRUE(IsWindowVisible(sheet->m_hSheet));
+        if (c.fails) SaveWindowShot(sheet->m_hSheet, (std::string("sheet_unfitted_") + c.name).c_str());
+        Close();
+        EXPECT_EQ(nullptr, sheet);
+    }
 }
 
 TEST_F(DatabaseSheetTest, ShowingEveryPageLeavesApplyOff)

@@ -6,6 +6,7 @@
 
 TEST(SheetRules, ScaleIsAcceptedInsideTheBandAndCorrectedOutsideIt)
 {
+    // Sheets measured against pages that need 971 x 714.
     struct {
         int w, h;
         double factorX, factorY;
@@ -27,12 +28,19 @@ TEST(SheetRules, ScaleIsAcceptedInsideTheBandAndCorrectedOutsideIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
         double fx = c.factorX, fy = c.factorY, rx = 0, ry = 0;
-        EXPECT_EQ(CheckSheetScale(c.w, c.h, &fx, &fy, &rx, &ry), c.fits);
+        EXPECT_EQ(CheckSheetScale(c.w, c.h, 971, 714, &fx, &fy, &rx, &ry), c.fits);
         EXPECT_DOUBLE_EQ(rx, c.rateX);
         EXPECT_DOUBLE_EQ(ry, c.rateY);
         EXPECT_DOUBLE_EQ(fx, c.newX);
         EXPECT_DOUBLE_EQ(fy, c.newY);
     }
+    // Nor does a side whose pages measured nothing.
+    double fx = 1.5, fy = 0.5, rx = 0, ry = 0;
+    EXPECT_EQ(CheckSheetScale(900, 700, 0, 0, &fx, &fy, &rx, &ry), 1);
+    EXPECT_EQ(1.0, rx);
+    EXPECT_EQ(1.0, ry);
+    EXPECT_EQ(1.5, fx);
+    EXPECT_EQ(0.5, fy);
 }
 
 TEST(SheetRules, RefreshTakesTheCurrentRowOrTheFirstShownElement)

@@ -10,6 +10,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/BgmPlay.h"
@@ -35,6 +36,7 @@
 #include "model/MoveAI.h"
 #include "model/ProjectPaths.h"
 #include "model/SkillList.h"
+#include "tests/common/MusicW32Fixtures.h"
 
 namespace t_editor_stage_stage_dialogs_w32_test {
 
@@ -683,6 +685,34 @@ TEST_F(StageDialogs, APreviewEndsWithTheSettings)
     EXPECT_TRUE(player.Done());
     EXPECT_EQ(-1, music.m_Ogg.m_nPlaying);
     music.m_bInit = 0;
+}
+
+// The author's preview plays the chosen music once through, each time it is
+// asked for: it does not run on while the settings stay open.
+TEST_F(StageDialogs, APreviewPlaysTheMusicOnce)
+{
+    BGM_SLOT ogg[1] = {{"bgm\\Free.ogg", 100}}, midi[1] = {{"bgm\\Free.mid", 100}};
+    // Before the manager, which destroys its players last.
+    std::vector<FakeVox> fakes;
+    std::vector<std::string> log;
+    cBgmPlay music;
+    ASSERT_EQ(1, music.Init(1, ogg, midi, 1, 0));
+    UseFakePlayers(&music.m_Ogg, &fakes, &log);
+    g_Database.m_BgmList[2].m_sPath = "bgm\\good_boss.ogg";
+    SetListPreviewPlayers(nullptr, &music);
+    Player player({{Shown<DLG_STAGE>, [](HWND dialog) {
+                        ChooseCombo(dialog, IDC_STG_BGM, 2);
+                        Click(dialog, IDC_STG_PLAY);
+                        Click(dialog, IDC_STG_PLAY);
+                        Click(dialog, IDC_CANCEL);
+                    }}});
+    Command(ID_STAGE_SETTINGS);
+    SetListPreviewPlayers(nullptr, nullptr);
+    EXPECT_TRUE(player.Done());
+    EXPECT_EQ(2, (int)std::count(log.begin(), log.end(), "0:load bgm\\good_boss.ogg"));
+    EXPECT_EQ(2, (int)std::count(log.begin(), log.end(), "0:loop 0"));
+    EXPECT_EQ(0, (int)std::count(log.begin(), log.end(), "0:loop 2147483647"));
+    EXPECT_EQ(2, (int)std::count(log.begin(), log.end(), "0:play"));
 }
 
 TEST_F(StageDialogs, ARenamedVariableStaysWhenTheEntryIsCancelled)

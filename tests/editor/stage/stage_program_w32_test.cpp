@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <filesystem>
 #include <string>
 
@@ -18,6 +20,23 @@
 namespace t_editor_stage_stage_program_w32_test {
 
 namespace fs = std::filesystem;
+
+// The editor of the first group, opened from the list of groups: it keeps
+// one size, so its status bar offers no grip to resize it by.
+void CheckGroupEditor(EditorRun& run, HWND groups)
+{
+    PostMessageA(groups, WM_COMMAND, MAKEWPARAM(IDC_GPOS_EDIT, BN_CLICKED), (LPARAM)GetDlgItem(groups, IDC_GPOS_EDIT));
+    HWND editor = run.WaitForWindow("#32770", "位置グループの編集");
+    ASSERT_TRUE(editor != nullptr);
+    HWND status = FindWindowExA(editor, nullptr, STATUSCLASSNAMEA, nullptr);
+    ASSERT_TRUE(status != nullptr);
+    EXPECT_EQ(0, GetWindowLongA(status, GWL_STYLE) & SBARS_SIZEGRIP);
+    Sleep(300);
+    SaveWindowShot(editor, "program_grouppos_set");
+    PostMessageA(editor, WM_COMMAND, MAKEWPARAM(IDC_CANCEL, BN_CLICKED), 0);
+    for (int i = 0; i < 100 && IsWindow(editor); ++i) Sleep(50);
+    EXPECT_FALSE(IsWindow(editor));
+}
 
 TEST(StageProgram, PaletteSettingsAndGroupsOpenFromTheMainWindow)
 {
@@ -56,6 +75,7 @@ TEST(StageProgram, PaletteSettingsAndGroupsOpenFromTheMainWindow)
         ASSERT_TRUE(dialog != nullptr) << d.caption;
         Sleep(300);
         SaveWindowShot(dialog, d.shot);
+        if (d.command == ID_GROUP_POS) CheckGroupEditor(run, dialog);
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_CANCEL, BN_CLICKED), 0);
         for (int i = 0; i < 100 && IsWindow(dialog); ++i) Sleep(50);
         EXPECT_FALSE(IsWindow(dialog)) << d.caption;
