@@ -114,9 +114,43 @@ TEST_F(GameWindowTest, ClosingWhileMinimisedKeepsThePlacement)
     EXPECT_EQ(480, read.m_nHeight);
 }
 
-// A placement saved on a larger work area: the start-up gives the window the
-// stored size only as far as this work area holds it.
-TEST(GameStart, TheRestoredClientSizeStaysWithinTheWorkArea)
+// The game started in this process on the fixture project with a saved
+// placement: the window as it stands once start-up is done, and its size
+// entries.
+struct Started {
+    bool opened = false;
+    int mode = 0;
+    RECT window = {}, client = {};
+    std::vector<int> entries;
+};
+Started StartWithPlacement(const char* dir, int x, int y, int width, int height)
+{
+    Started started;
+    const std::string home = mapscreen::fs::current_path().string();
+    mapscreen::EnterProjectFolder(dir);
+    CreateDirectoryA("user_data", nullptr);
+    cWindowInfo stored;
+    stored.Set(x, y, width, height, 0);
+    if (stored.Save(WINDOW_FILE_PATH)) {
+        started.opened = mapscreen::OpenGame();
+        GetWindowRect(g_hMainWnd, &started.window);
+        GetClientRect(g_hMainWnd, &started.client);
+        started.mode = g_SysIni.WindowMode;
+        HMENU menu = GetSystemMenu(g_hMainWnd, FALSE);
+        char label[64];
+        for (int n = 1; n <= WINDOW_SIZE_ENTRIES; ++n)
+            if (GetMenuStringA(menu, (UINT)n, label, sizeof(label), MF_BYCOMMAND) > 0) started.entries.push_back(n);
+        mapscreen::CloseGame();
+    }
+    g_bWindowed = 0;
+    mapscreen::fs::current_path(home);
+    return started;
+}
+
+// A placement saved on a larger work area: the whole window, its title bar
+// too, comes back on this one, its client no larger than the area holds
+// beside the frame.
+TEST(GameStart, TheRestoredWindowComesBackWholeOnTheWorkArea)
 {
     struct WorkArea {
         RECT saved = {};
@@ -125,24 +159,28 @@ TEST(GameStart, TheRestoredClientSizeStaysWithinTheWorkArea)
     } restore;
     RECT work = {0, 0, 800, 600};
     ASSERT_TRUE(SystemParametersInfoA(SPI_SETWORKAREA, 0, &work, 0));
-    const std::string home = mapscreen::fs::current_path().string();
-    mapscreen::EnterProjectFolder("restored_size");
-    CreateDirectoryA("user_data", nullptr);
-    cWindowInfo stored;
-    stored.Set(10, 10, 1000, 500, 0);
-    ASSERT_TRUE(stored.Save(WINDOW_FILE_PATH));
-
-    const bool opened = mapscreen::OpenGame();
-    RECT client = {};
-    GetClientRect(g_hMainWnd, &client);
-    const int mode = g_SysIni.WindowMode;
-    mapscreen::CloseGame();
-    g_bWindowed = 0;
-    mapscreen::fs::current_path(home);
-    ASSERT_TRUE(opened);
-    ASSERT_EQ(2, mode) << "a window the player can size";
-    EXPECT_EQ(800, client.right) << "as wide as the work area";
-    EXPECT_EQ(500, client.bottom) << "the stored height, which fits";
+    const struct {
+        const char* name;
+        int x, y, width, height;
+        int left, top;
+        bool wholeWidth, wholeHeight;  // else the stored client size, which fits
+    } cases[] = {
+        {"wider", 10, 10, 1000, 500, 0, 10, true, false},
+        {"as tall", 10, 10, 700, 600, 10, 0, false, true},
+        {"larger", 300, 200, 3000, 3000, 0, 0, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Started s = StartWithPlacement((std::string("restored_") + c.name).c_str(), c.x, c.y, c.width, c.height);
+        ASSERT_TRUE(s.opened);
+        ASSERT_EQ(2, s.mode) << "a window the player can size";
+        EXPECT_EQ(c.left, s.window.left);
+        EXPECT_EQ(c.top, s.window.top);
+        const int frameW = (s.window.right - s.window.left) - s.client.right;
+        const int frameH = (s.window.bottom - s.window.top) - s.client.bottom;
+        EXPECT_EQ(c.wholeWidth ? 800 - frameW : c.width, s.client.right);
+        EXPECT_EQ(c.wholeHeight ? 600 - frameH : c.height, s.client.bottom);
+    }
 }
 
 TEST_F(GameWindowTest, SizeEntriesOfferEverySizeWhoseClientFitsTheWorkArea)
