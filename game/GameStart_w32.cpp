@@ -348,6 +348,7 @@ bool InitGame(int nCmdShow)
     if (!CheckScreenMode(hwnd)) return false;
     if (!OpenDisplay(hwnd)) return false;
     RestoreWindowPlacement(&nCmdShow);
+    g_View.m_bPlaced = 1;
     ShowWindow(hwnd, nCmdShow);
     WriteDisplayInfo(1);
     ECSP("DDInit成功");

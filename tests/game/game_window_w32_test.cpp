@@ -15,6 +15,7 @@
 #include "game/gfx/DDTypes.h"
 #include "model/ProjectPaths.h"
 #include "tests/TestFiles.h"
+#include "tests/common/MonitorFixtures.h"
 #include "tests/game/GameWindowFixtures.h"
 #include "tests/game/MapScreenFixture.h"
 #include "tests/game/gfx/GameW32Fixtures.h"
@@ -132,6 +133,8 @@ Started StartWithPlacement(const char* dir, int x, int y, int width, int height)
     cWindowInfo stored;
     stored.Set(x, y, width, height, 0);
     if (stored.Save(WINDOW_FILE_PATH)) {
+        g_View.m_bSizeMenuAdded = 0;
+        g_View.m_bPlaced = 0;
         started.opened = mapscreen::OpenGame();
         GetWindowRect(g_hMainWnd, &started.window);
         GetClientRect(g_hMainWnd, &started.client);
@@ -183,13 +186,30 @@ TEST(GameStart, TheRestoredWindowComesBackWholeOnTheWorkArea)
     }
 }
 
+// The size entries are those of the monitor the window comes back on, not
+// of the one it was made on.
+TEST(GameStart, SizeEntriesAreThoseOfTheMonitorTheWindowComesBackOn)
+{
+    RECT screen = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &screen, 0);
+    ASSERT_LT(screen.bottom - screen.top, 960) << "a screen that holds only the 100 % size";
+    FakeMonitors monitors({MakeRect(screen.left, screen.top, screen.right, screen.bottom),
+                           MakeRect(screen.right, 0, screen.right + 2560, 1600)});
+    const Started s = StartWithPlacement("entries_second", screen.right + 500, 100, 640, 480);
+    ASSERT_TRUE(s.opened);
+    EXPECT_EQ(screen.right + 500, s.window.left);
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), s.entries);
+}
+
 TEST_F(GameWindowTest, SizeEntriesOfferEverySizeWhoseClientFitsTheWorkArea)
 {
     // The entries come with the first message once a Direct3D context
-    // exists; only its presence is looked at.
+    // exists and the window stands where it opens; only the context's
+    // presence is looked at.
     alignas(16) static char context[64];
     lpDTCon = reinterpret_cast<DTCon*>(context);
     g_View.m_bSizeMenuAdded = 0;
+    g_View.m_bPlaced = 1;
     HWND hwnd = gametest::CreateGameWindow();
     lpDTCon = nullptr;
     ASSERT_NE(nullptr, hwnd);
