@@ -165,12 +165,11 @@ void WND_CLASS::PlaceWindow()
     } else {
         if (!HasSavedPlace()) return;
         // Where the author left it, on whichever monitor; the nearest
-        // monitor's when that one is gone.
+        // monitor's when that one is gone. The saved place itself stays: a
+        // window placed again once it has its own size is placed from it.
         x = m_nSavePosX;
         y = m_nSavePosY;
         PlaceInWorkAreas(&x, &y, m_rcWindow.right, m_rcWindow.bottom, ReadWorkAreas());
-        m_nSavePosX = x;
-        m_nSavePosY = y;
     }
     MoveWindow(x, y);
 }
