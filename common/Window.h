@@ -130,6 +130,8 @@ public:
     void MoveWindow(int x, int y);
     void SetClientRect(int x, int y, int w, int h);
     void SetClientSize(int w, int h);
+    // At (or centred on) its owner, else at its saved place, kept inside
+    // the work areas at the size it has now; the saved place stays as it was.
     void PlaceWindow();
     int HasSavedPlace() const { return m_nSavePosX != NO_SAVED_POS && m_nSavePosY != NO_SAVED_POS; }
     // The window whose monitor this one is kept on: the one it opens at (its

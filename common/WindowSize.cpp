@@ -1,6 +1,7 @@
 #include "common/WindowSize.h"
 
 #include <algorithm>
+#include <climits>
 
 void cWindowSize::ZeroFrameMetrics()
 {
@@ -112,14 +113,10 @@ void cWindowSize::GetMaxTrackSize(int* w, int* h) const
 void ClampToWorkArea(int* x, int* y, int w, int h, const cRect& workArea)
 {
     // A place read from a file may lie anywhere an int reaches.
-    if (*x < workArea.left)
-        *x = workArea.left;
-    else if ((long long)*x + w >= workArea.right)
-        *x = workArea.right - w;
-    if (*y < workArea.top)
-        *y = workArea.top;
-    else if ((long long)*y + h >= workArea.bottom)
-        *y = workArea.bottom - h;
+    if ((long long)*x + w > workArea.right) *x = workArea.right - w;
+    if ((long long)*y + h > workArea.bottom) *y = workArea.bottom - h;
+    if (*x < workArea.left) *x = workArea.left;
+    if (*y < workArea.top) *y = workArea.top;
 }
 
 namespace {
@@ -180,11 +177,36 @@ bool WithinWorkAreas(int x, int y, int w, int h, const std::vector<cRect>& workA
     return w > 0 && h > 0 && held >= (long long)w * h;
 }
 
-void PlaceInWorkAreas(int* x, int* y, int w, int h, const std::vector<cRect>& workAreas)
+namespace {
+
+void KeepOn(int* x, int* y, int w, int h, const cRect& area, const std::vector<cRect>& workAreas)
 {
     // A window left across two monitors side by side stays across them.
     if (WithinWorkAreas(*x, *y, w, h, workAreas)) return;
-    ClampToWorkArea(x, y, w, h, WorkAreaAt(*x, *y, w, h, workAreas));
+    ClampToWorkArea(x, y, w, h, area);
+}
+
+// At least 1, and at most the room the area leaves beside the frame.
+int FitSpan(int client, int frame, int areaSpan) { return std::max(1, std::min(client, areaSpan - frame)); }
+
+}  // namespace
+
+void PlaceInWorkAreas(int* x, int* y, int w, int h, const std::vector<cRect>& workAreas)
+{
+    KeepOn(x, y, w, h, WorkAreaAt(*x, *y, w, h, workAreas), workAreas);
+}
+
+void FitInWorkAreas(int* x, int* y, int* clientW, int* clientH, int frameW, int frameH,
+                    const std::vector<cRect>& workAreas)
+{
+    // A size read from a file may be any int; the window's monitor is the
+    // one that holds most of it as it was left.
+    *clientW = std::max(1, std::min(*clientW, INT_MAX - frameW));
+    *clientH = std::max(1, std::min(*clientH, INT_MAX - frameH));
+    const cRect area = WorkAreaAt(*x, *y, *clientW + frameW, *clientH + frameH, workAreas);
+    *clientW = FitSpan(*clientW, frameW, area.right - area.left);
+    *clientH = FitSpan(*clientH, frameH, area.bottom - area.top);
+    KeepOn(x, y, *clientW + frameW, *clientH + frameH, area, workAreas);
 }
 
 void PlaceAtOwner(int* x, int* y, int ownerLeft, int ownerTop, int ownerClientW, int ownerClientH, int clientW,

@@ -104,10 +104,11 @@ private:
     void AddInnerBars(const cSysMetrics& metrics, const cBarHeights& bars);
 };
 
-// Keeps a window of size (w, h) inside the work area: a coordinate before
-// the area's left or top edge comes to that edge, one whose far edge reaches
-// the area's far edge is pulled back. A monitor's work area may lie at
-// negative coordinates (left of or above the primary one).
+// Keeps a window of size (w, h) inside the work area: one whose far edge
+// passes the area's far edge is pulled back, and one before the area's left
+// or top edge comes to that edge, so that a window larger than the area
+// keeps its title bar and left border on it. A monitor's work area may lie
+// at negative coordinates (left of or above the primary one).
 void ClampToWorkArea(int* x, int* y, int w, int h, const cRect& workArea);
 
 // Of the monitors' work areas (the primary one's first; at least one), the
@@ -124,6 +125,14 @@ bool WithinWorkAreas(int x, int y, int w, int h, const std::vector<cRect>& workA
 // kept inside the work area of the monitor it belongs on (WorkAreaAt): the
 // nearest one when its monitor is gone.
 void PlaceInWorkAreas(int* x, int* y, int w, int h, const std::vector<cRect>& workAreas);
+
+// A window left at (x, y) whose client area (clientW by clientH) lies in a
+// frame frameW wider and frameH taller: its client made smaller where the
+// whole window would not fit the work area of the monitor it belongs on
+// (at least a pixel each way), then placed as PlaceInWorkAreas places it,
+// kept on that same monitor.
+void FitInWorkAreas(int* x, int* y, int* clientW, int* clientH, int frameW, int frameH,
+                    const std::vector<cRect>& workAreas);
 
 // Top-left corner for a window placed at an owner: the owner's corner, or,
 // when centring, shifted so both client areas share their centre.

@@ -165,12 +165,11 @@ void WND_CLASS::PlaceWindow()
     } else {
         if (!HasSavedPlace()) return;
         // Where the author left it, on whichever monitor; the nearest
-        // monitor's when that one is gone.
+        // monitor's when that one is gone. The saved place itself stays: a
+        // window placed again once it has its own size is placed from it.
         x = m_nSavePosX;
         y = m_nSavePosY;
         PlaceInWorkAreas(&x, &y, m_rcWindow.right, m_rcWindow.bottom, ReadWorkAreas());
-        m_nSavePosX = x;
-        m_nSavePosY = y;
     }
     MoveWindow(x, y);
 }
@@ -344,11 +343,7 @@ void KeepInWorkArea(HWND wnd, HWND on)
     // side by side, as its author left it.
     if (on == wnd && WithinWorkAreas(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, ReadWorkAreas()))
         return;
-    const cRect work = ReadWorkArea(on);
     int x = rc.left, y = rc.top;
-    if (x + (rc.right - rc.left) > work.right) x = work.right - (rc.right - rc.left);
-    if (y + (rc.bottom - rc.top) > work.bottom) y = work.bottom - (rc.bottom - rc.top);
-    if (x < work.left) x = work.left;
-    if (y < work.top) y = work.top;
+    ClampToWorkArea(&x, &y, rc.right - rc.left, rc.bottom - rc.top, ReadWorkArea(on));
     if (x != rc.left || y != rc.top) SetWindowPos(wnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -70,11 +70,7 @@ DLG_CHIP::~DLG_CHIP() { Close(); }
 
 void DLG_CHIP::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
-    // The base keeps the window on the work area; a saved top above the
-    // screen follows the palette's own rule (FitToWorkArea).
-    const int savedTop = m_nSavePosY;
     DLG_CLASS::OnInitDialog(wParam, lParam);
-    if (savedTop < 0) m_nSavePosY = savedTop;
     CreateBars();
     CalcFrameMetrics();
     UpdateLayout();
@@ -111,7 +107,10 @@ void DLG_CHIP::CreateBars()
 void DLG_CHIP::UpdateLayout()
 {
     FitToWorkArea();
-    MoveWindow(m_nSavePosX, m_nSavePosY);
+    // On opening the palette first takes its own size, bars included: the
+    // size it was built at would move it from where it was left.
+    if (!m_bInitialized) SetClientSize(m_rcInitClient.right, m_rcInitClient.bottom);
+    PlaceWindow();
     if (!m_VScroll.m_hWnd) return;
     m_VScroll.SetRange(0, (LandCount() - 1) / CHIP_COLUMNS);
     m_VScroll.SetPage(m_nAreaH / CHIP_CELL);

@@ -254,19 +254,25 @@ bool OpenDisplay(HWND hwnd)
 void RestoreWindowPlacement(int* nCmdShow)
 {
     if (!g_bWindowed || !g_WindowInfo.Load(WINDOW_FILE_PATH)) return;
+    // Where the player left it, on whichever monitor; the nearest monitor's
+    // when that one is gone. The whole window, its title bar too, comes back
+    // on the work area: a window the player can size gets a smaller client
+    // where its saved one would not fit there with the frame.
     const std::vector<cRect> areas = ReadWorkAreas();
+    RECT window = {}, client = {};
+    ::GetWindowRect(g_View.m_hWnd, &window);
+    ::GetClientRect(g_View.m_hWnd, &client);
+    const int frameW = (window.right - window.left) - client.right;
+    const int frameH = (window.bottom - window.top) - client.bottom;
     int x = g_WindowInfo.m_nX, y = g_WindowInfo.m_nY;
     if (g_SysIni.WindowMode == 2) {
         int width = g_WindowInfo.m_nWidth, height = g_WindowInfo.m_nHeight;
-        ClampClientSize(&width, &height, WorkAreaAt(x, y, g_View.m_rcWindow.right, g_View.m_rcWindow.bottom, areas));
-        g_View.SetClientSize(width, height);
+        FitInWorkAreas(&x, &y, &width, &height, frameW, frameH, areas);
+        g_View.SetClientRect(x, y, width, height);
+    } else {
+        PlaceInWorkAreas(&x, &y, window.right - window.left, window.bottom - window.top, areas);
+        g_View.MoveWindow(x, y);
     }
-    // Where the player left it, on whichever monitor; the nearest monitor's
-    // when that one is gone.
-    RECT window = {};
-    ::GetWindowRect(g_View.m_hWnd, &window);
-    PlaceInWorkAreas(&x, &y, window.right - window.left, window.bottom - window.top, areas);
-    g_View.MoveWindow(x, y);
     if (g_WindowInfo.m_bMaximized) *nCmdShow = SW_MAXIMIZE;
 }
 
@@ -342,6 +348,7 @@ bool InitGame(int nCmdShow)
     if (!CheckScreenMode(hwnd)) return false;
     if (!OpenDisplay(hwnd)) return false;
     RestoreWindowPlacement(&nCmdShow);
+    g_View.m_bPlaced = 1;
     ShowWindow(hwnd, nCmdShow);
     WriteDisplayInfo(1);
     ECSP("DDInit成功");

@@ -43,6 +43,9 @@ void PlaySEData(short n);
 class VIEW_MAIN : public VIEW_MAIN_BASE {
 public:
     int m_bSizeMenuAdded = 0;
+    // The window stands where it opens: its size entries are judged on the
+    // monitor it came back on, not the one it was made on.
+    int m_bPlaced = 0;
 
     static LRESULT CALLBACK StaticWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
     // Stores the create information; the class's procedure is StaticWndProc.

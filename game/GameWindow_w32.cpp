@@ -367,7 +367,7 @@ int VIEW_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     m_hWnd = hWnd;
     UpdateMouse(0, 7);
-    if (!m_bSizeMenuAdded && lpDTCon && g_bWindowed) AddSizeMenu(hWnd);
+    if (!m_bSizeMenuAdded && m_bPlaced && lpDTCon && g_bWindowed) AddSizeMenu(hWnd);
     switch (msg) {
     case WM_CREATE:
         OnCreate(wParam, lParam);

@@ -1,6 +1,6 @@
 #include "game/WindowInfo.h"
 
-#include "model/Clamp.h"
+#include "common/WindowSize.h"
 
 cWindowInfo g_WindowInfo;
 
@@ -36,28 +36,13 @@ bool WindowSizeFits(int n, const cRect& workArea)
     return workArea.right - workArea.left >= n * GAME_WIDTH && workArea.bottom - workArea.top >= n * GAME_HEIGHT;
 }
 
-void ClampClientSize(int* width, int* height, const cRect& workArea)
-{
-    // The largest size entry the menu offers fits the work area, so every
-    // size the window was given there comes back whole.
-    Clamp(width, 1, workArea.right - workArea.left);
-    Clamp(height, 1, workArea.bottom - workArea.top);
-}
-
 cRect ResizedWindowRect(int n, int left, int top, int clientWidth, const cRect& workArea)
 {
     const int width = n * GAME_WIDTH;
     const int height = n * GAME_HEIGHT;
     int x = left + clientWidth / 2 - width / 2;
-    if (x < workArea.left)
-        x = workArea.left;
-    else if (x + width >= workArea.right)
-        x = workArea.right - width;
     int y = top;
-    if (y < workArea.top)
-        y = workArea.top;
-    else if (y + height >= workArea.bottom)
-        y = workArea.bottom - height;
+    ClampToWorkArea(&x, &y, width, height, workArea);
     cRect rect;
     rect.Set(x, y, width, height);
     return rect;

@@ -30,9 +30,6 @@ extern const char* const g_WindowSizeLabels[WINDOW_SIZE_ENTRIES];
 // monitor the window is on (which may lie right of, or left of and above,
 // the primary one).
 bool WindowSizeFits(int n, const cRect& workArea);
-// A client size read back from the file, made one the window can have: at
-// least a pixel each way, at most the size of the work area.
-void ClampClientSize(int* width, int* height, const cRect& workArea);
 // The window's new place for size entry n: its client area n times the game
 // screen, its horizontal centre kept, pulled back inside the work area.
 // left and top are the window's corner, clientWidth its current client width;

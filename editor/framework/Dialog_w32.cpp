@@ -164,10 +164,12 @@ void DLG_CLASS::OnInitDialog(WPARAM wParam, LPARAM lParam)
     PlaceOwnScrollBars();
     if (m_HScroll.m_hWnd) m_HScroll.SetPos(0);
     if (m_VScroll.m_hWnd) m_VScroll.SetPos(0);
+    // Placed at the size it asks for, not its template's: a window left low
+    // on a monitor would be raised by a height it only had while being built.
+    if (m_rcInitClient.right) SetClientSize(m_rcInitClient.right, m_rcInitClient.bottom);
     PlaceWindow();
     if (!m_Hook.Install(m_hWnd, m_bModeless, 0)) ErrorBoxF("KeyboardHookに失敗!");
     UpdateMouseAll();
-    if (m_rcInitClient.right) SetClientSize(m_rcInitClient.right, m_rcInitClient.bottom);
     // A dialog without an owner or a saved place opens where the system puts
     // it, which may be under a taskbar.
     if (!(GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_CHILD)) KeepInWorkArea(m_hWnd, MonitorWindow());

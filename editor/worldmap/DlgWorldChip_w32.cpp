@@ -61,7 +61,9 @@ void DLG_WORLDCHIP::OnInitDialog(WPARAM wParam, LPARAM lParam)
 }
 
 // The window grows no taller than all chip rows and the work area; the
-// scroll bar runs over the rows.
+// scroll bar runs over the rows. It takes that size, its status bar
+// included, before it is placed where it was left: the size it was built
+// at would move it from there.
 void DLG_WORLDCHIP::FitToChips()
 {
     const int chips = g_WorldMap.m_WorldChip.Count();
@@ -71,9 +73,9 @@ void DLG_WORLDCHIP::FitToChips()
     if (maxHeight < WORLD_CELL) maxHeight = WORLD_CELL;
     m_rcMax.bottom = maxHeight;
     if (m_rcInitClient.bottom > maxHeight) m_rcInitClient.bottom = maxHeight;
-    if (m_hWnd && m_nAreaH > maxHeight) SetClientSize(kPaletteWidth, maxHeight);
-    RECT rc = {};
-    if (m_hWnd && ::GetWindowRect(m_hWnd, &rc) && rc.top < work.top) MoveWindow(rc.left, work.top + 8);
+    SetClientSize(kPaletteWidth, m_rcInitClient.bottom);
+    if (HasSavedPlace() && m_nSavePosY < work.top) m_nSavePosY = work.top + 8;
+    PlaceWindow();
     if (m_VScroll.m_hWnd) {
         m_VScroll.SetRange(0, chips > 0 ? (chips - 1) / WORLD_CHIPS_PER_ROW : 0);
         m_VScroll.SetPage(m_nAreaH / WORLD_CELL);

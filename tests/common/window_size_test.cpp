@@ -154,7 +154,11 @@ TEST(WindowSizeTest, ClampKeepsTheWindowInsideTheWorkArea)
         {1620, 840, 300, 200, 1620, 840},  // touching the far edges counts as reaching them
         {1619, 839, 300, 200, 1619, 839},
         {5000, -1, 300, 200, 1620, 0},
-        {10, 10, 2000, 200, 1920 - 2000, 10},  // wider than the area: pulled left of 0
+        // Larger than the area: its left and top edges stay on it, where
+        // the title bar and the left border are.
+        {10, 10, 2000, 200, 0, 10},
+        {10, 10, 300, 2000, 10, 0},
+        {-500, 5000, 2000, 2000, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -233,6 +237,52 @@ TEST(WindowSizeTest, PlacesComeBackOnAnyMonitorAndOnTheNearestWhenTheirsIsGone)
     }
     // Equally near two monitors, below the gap between them: the first.
     EXPECT_EQ(0, WorkAreaAt(1266, 900, 200, 100, rightOf).left);
+}
+
+// A window of the frame the game's sizable window has (16 by 39 pixels),
+// left at a place and client size: it comes back whole on the work area of
+// its monitor, its client made smaller where it must be, its title bar and
+// left border on the area where it still cannot fit.
+TEST(WindowSizeTest, AWindowComesBackWholeOnItsMonitor)
+{
+    cRect screen, taskbar, primary, right, left;
+    screen.Set(0, 0, 1280, 1024);
+    taskbar.Set(0, 0, 1280, 984);
+    primary.Set(0, 0, 1366, 768);
+    right.Set(1366, 0, 2732, 768);
+    left.Set(-1366, 0, 0, 768);
+    const std::vector<cRect> one = {screen}, withTaskbar = {taskbar}, rightOf = {primary, right},
+                             leftOf = {primary, left};
+    const int frameW = 16, frameH = 39;
+    struct Case {
+        const char* what;
+        const std::vector<cRect>* monitors;
+        int x, y, w, h;
+        int wantX, wantY, wantW, wantH;
+    } cases[] = {
+        {"as it fits", &one, 100, 100, 640, 480, 100, 100, 640, 480},
+        {"as tall as the screen", &one, 100, 100, 1280, 1024, 0, 0, 1280 - frameW, 1024 - frameH},
+        {"larger than the screen", &one, 500, 400, 3000, 3000, 0, 0, 1280 - frameW, 1024 - frameH},
+        {"the 200 % size above a taskbar", &withTaskbar, 0, 24, 1280, 960, 0, 0, 1280 - frameW, 984 - frameH},
+        {"fitting once narrower", &one, 300, 20, 1280, 900, 0, 20, 1280 - frameW, 900},
+        {"as tall as the second", &rightOf, 1500, 100, 1366, 768, 1366, 0, 1366 - frameW, 768 - frameH},
+        {"across both", &rightOf, 1200, 100, 640, 480, 1200, 100, 640, 480},
+        {"low on the second left", &leftOf, -1000, 500, 640, 480, -1000, 768 - 480 - frameH, 640, 480},
+        // What the frame leaves of the work area of the largest int;
+        // no picture at all still shows a pixel.
+        {"at the ends of int", &one, INT_MIN, INT_MAX, INT_MAX, INT_MAX, 0, 0, 1280 - frameW, 1024 - frameH},
+        {"no size", &one, 10, 10, 0, -5, 10, 10, 1, 1},
+        {"at the other ends", &one, INT_MAX, INT_MIN, INT_MIN, INT_MAX, 1280 - 1 - frameW, 0, 1, 1024 - frameH},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int x = c.x, y = c.y, w = c.w, h = c.h;
+        FitInWorkAreas(&x, &y, &w, &h, frameW, frameH, *c.monitors);
+        EXPECT_EQ(c.wantX, x);
+        EXPECT_EQ(c.wantY, y);
+        EXPECT_EQ(c.wantW, w);
+        EXPECT_EQ(c.wantH, h);
+    }
 }
 
 TEST(WindowSizeTest, PlaceAtOwnerCornerOrCentre)

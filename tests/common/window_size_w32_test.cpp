@@ -75,7 +75,9 @@ TEST(WindowSizeW32Test, StyleChangesAreReadBack)
     DestroyWindow(view.m_hWnd);
 }
 
-TEST(WindowSizeW32Test, SavedPositionIsClampedAndStoredBack)
+// The window is kept on the work area; the saved place stays as it was
+// left, for a window placed again once it has its own size.
+TEST(WindowSizeW32Test, SavedPositionIsClampedWhereTheWindowGoesAndKept)
 {
     const RECT work = WorkArea();
     RecordingView view;
@@ -98,8 +100,8 @@ TEST(WindowSizeW32Test, SavedPositionIsClampedAndStoredBack)
     view.m_nSavePosY = 9000;
     view.PlaceWindow();
     const int wantY = work.bottom - view.m_rcWindow.bottom;
-    EXPECT_EQ(0, view.m_nSavePosX);
-    EXPECT_EQ(wantY, view.m_nSavePosY);
+    EXPECT_EQ(-20, view.m_nSavePosX);
+    EXPECT_EQ(9000, view.m_nSavePosY);
     EXPECT_EQ(0, WindowOf(view.m_hWnd).left);
     EXPECT_EQ(wantY, WindowOf(view.m_hWnd).top);
     EXPECT_EQ(0, view.m_nPosX);

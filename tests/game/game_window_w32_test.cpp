@@ -15,6 +15,7 @@
 #include "game/gfx/DDTypes.h"
 #include "model/ProjectPaths.h"
 #include "tests/TestFiles.h"
+#include "tests/common/MonitorFixtures.h"
 #include "tests/game/GameWindowFixtures.h"
 #include "tests/game/MapScreenFixture.h"
 #include "tests/game/gfx/GameW32Fixtures.h"
@@ -114,9 +115,45 @@ TEST_F(GameWindowTest, ClosingWhileMinimisedKeepsThePlacement)
     EXPECT_EQ(480, read.m_nHeight);
 }
 
-// A placement saved on a larger work area: the start-up gives the window the
-// stored size only as far as this work area holds it.
-TEST(GameStart, TheRestoredClientSizeStaysWithinTheWorkArea)
+// The game started in this process on the fixture project with a saved
+// placement: the window as it stands once start-up is done, and its size
+// entries.
+struct Started {
+    bool opened = false;
+    int mode = 0;
+    RECT window = {}, client = {};
+    std::vector<int> entries;
+};
+Started StartWithPlacement(const char* dir, int x, int y, int width, int height)
+{
+    Started started;
+    const std::string home = mapscreen::fs::current_path().string();
+    mapscreen::EnterProjectFolder(dir);
+    CreateDirectoryA("user_data", nullptr);
+    cWindowInfo stored;
+    stored.Set(x, y, width, height, 0);
+    if (stored.Save(WINDOW_FILE_PATH)) {
+        g_View.m_bSizeMenuAdded = 0;
+        g_View.m_bPlaced = 0;
+        started.opened = mapscreen::OpenGame();
+        GetWindowRect(g_hMainWnd, &started.window);
+        GetClientRect(g_hMainWnd, &started.client);
+        started.mode = g_SysIni.WindowMode;
+        HMENU menu = GetSystemMenu(g_hMainWnd, FALSE);
+        char label[64];
+        for (int n = 1; n <= WINDOW_SIZE_ENTRIES; ++n)
+            if (GetMenuStringA(menu, (UINT)n, label, sizeof(label), MF_BYCOMMAND) > 0) started.entries.push_back(n);
+        mapscreen::CloseGame();
+    }
+    g_bWindowed = 0;
+    mapscreen::fs::current_path(home);
+    return started;
+}
+
+// A placement saved on a larger work area: the whole window, its title bar
+// too, comes back on this one, its client no larger than the area holds
+// beside the frame.
+TEST(GameStart, TheRestoredWindowComesBackWholeOnTheWorkArea)
 {
     struct WorkArea {
         RECT saved = {};
@@ -125,33 +162,54 @@ TEST(GameStart, TheRestoredClientSizeStaysWithinTheWorkArea)
     } restore;
     RECT work = {0, 0, 800, 600};
     ASSERT_TRUE(SystemParametersInfoA(SPI_SETWORKAREA, 0, &work, 0));
-    const std::string home = mapscreen::fs::current_path().string();
-    mapscreen::EnterProjectFolder("restored_size");
-    CreateDirectoryA("user_data", nullptr);
-    cWindowInfo stored;
-    stored.Set(10, 10, 1000, 500, 0);
-    ASSERT_TRUE(stored.Save(WINDOW_FILE_PATH));
+    const struct {
+        const char* name;
+        int x, y, width, height;
+        int left, top;
+        bool wholeWidth, wholeHeight;  // else the stored client size, which fits
+    } cases[] = {
+        {"wider", 10, 10, 1000, 500, 0, 10, true, false},
+        {"as tall", 10, 10, 700, 600, 10, 0, false, true},
+        {"larger", 300, 200, 3000, 3000, 0, 0, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Started s = StartWithPlacement((std::string("restored_") + c.name).c_str(), c.x, c.y, c.width, c.height);
+        ASSERT_TRUE(s.opened);
+        ASSERT_EQ(2, s.mode) << "a window the player can size";
+        EXPECT_EQ(c.left, s.window.left);
+        EXPECT_EQ(c.top, s.window.top);
+        const int frameW = (s.window.right - s.window.left) - s.client.right;
+        const int frameH = (s.window.bottom - s.window.top) - s.client.bottom;
+        EXPECT_EQ(c.wholeWidth ? 800 - frameW : c.width, s.client.right);
+        EXPECT_EQ(c.wholeHeight ? 600 - frameH : c.height, s.client.bottom);
+    }
+}
 
-    const bool opened = mapscreen::OpenGame();
-    RECT client = {};
-    GetClientRect(g_hMainWnd, &client);
-    const int mode = g_SysIni.WindowMode;
-    mapscreen::CloseGame();
-    g_bWindowed = 0;
-    mapscreen::fs::current_path(home);
-    ASSERT_TRUE(opened);
-    ASSERT_EQ(2, mode) << "a window the player can size";
-    EXPECT_EQ(800, client.right) << "as wide as the work area";
-    EXPECT_EQ(500, client.bottom) << "the stored height, which fits";
+// The size entries are those of the monitor the window comes back on, not
+// of the one it was made on.
+TEST(GameStart, SizeEntriesAreThoseOfTheMonitorTheWindowComesBackOn)
+{
+    RECT screen = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &screen, 0);
+    ASSERT_LT(screen.bottom - screen.top, 960) << "a screen that holds only the 100 % size";
+    FakeMonitors monitors({MakeRect(screen.left, screen.top, screen.right, screen.bottom),
+                           MakeRect(screen.right, 0, screen.right + 2560, 1600)});
+    const Started s = StartWithPlacement("entries_second", screen.right + 500, 100, 640, 480);
+    ASSERT_TRUE(s.opened);
+    EXPECT_EQ(screen.right + 500, s.window.left);
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), s.entries);
 }
 
 TEST_F(GameWindowTest, SizeEntriesOfferEverySizeWhoseClientFitsTheWorkArea)
 {
     // The entries come with the first message once a Direct3D context
-    // exists; only its presence is looked at.
+    // exists and the window stands where it opens; only the context's
+    // presence is looked at.
     alignas(16) static char context[64];
     lpDTCon = reinterpret_cast<DTCon*>(context);
     g_View.m_bSizeMenuAdded = 0;
+    g_View.m_bPlaced = 1;
     HWND hwnd = gametest::CreateGameWindow();
     lpDTCon = nullptr;
     ASSERT_NE(nullptr, hwnd);

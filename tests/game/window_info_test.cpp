@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "common/WindowSize.h"
 #include "game/WindowInfo.h"
 #include "tests/TestFiles.h"
 #include "tests/model/WorkFolder.h"
@@ -123,8 +124,8 @@ TEST(WindowSizes, RestoredClientSizeStaysWithinTheWorkArea)
         {INT_MIN, INT_MAX, 1, 1040},
     };
     for (const Case& c : cases) {
-        int width = c.width, height = c.height;
-        ClampClientSize(&width, &height, work);
+        int x = 100, y = 0, width = c.width, height = c.height;
+        FitInWorkAreas(&x, &y, &width, &height, 0, 0, {work});
         EXPECT_EQ(c.clampedWidth, width) << c.width << " x " << c.height;
         EXPECT_EQ(c.clampedHeight, height) << c.width << " x " << c.height;
     }

@@ -101,6 +101,16 @@ protected:
         return run.WaitForWindow("#32770", kMain);
     }
 
+    // The main window with a new stage, and the map-chip palette that the
+    // stage opens; the editor started afresh (FirstStart) or again.
+    static bool NewStageWithChips(EditorRun& run, bool afresh, HWND* main, HWND* chips)
+    {
+        HWND first = afresh ? FirstStart(run) : run.Start() ? run.WaitForWindow("#32770", kMain) : nullptr;
+        *main = run.NewStage(first);
+        *chips = *main ? run.WaitForWindow("#32770", kChips) : nullptr;
+        return *chips != nullptr;
+    }
+
     static void Close(EditorRun& run)
     {
         HWND frame = run.WaitForWindow("Halvatorn2_Editor", kMain);
@@ -169,21 +179,16 @@ TEST_F(EditorMonitors, PalettesStayOnTheirMonitorAndDialogsOpenOnTheMainWindows)
         Layout(c.second);
         {
             EditorRun run;
-            HWND main = run.NewStage(FirstStart(run));
-            ASSERT_TRUE(main != nullptr);
-            HWND chips = run.WaitForWindow("#32770", kChips);
-            ASSERT_TRUE(chips != nullptr);
+            HWND main, chips;
+            ASSERT_TRUE(NewStageWithChips(run, true, &main, &chips));
             MoveTo(main, c.main);
             MoveTo(chips, c.chips);
             Close(run);
         }
         EditorRun run;
-        ASSERT_TRUE(run.Start());
-        HWND main = run.NewStage(run.WaitForWindow("#32770", kMain));
-        ASSERT_TRUE(main != nullptr);
+        HWND main, chips;
+        ASSERT_TRUE(NewStageWithChips(run, false, &main, &chips));
         EXPECT_TRUE(At(main, c.main));
-        HWND chips = run.WaitForWindow("#32770", kChips);
-        ASSERT_TRUE(chips != nullptr);
         EXPECT_TRUE(At(chips, c.chips));
         SaveMonitorsShot((std::string("monitors_palette_") + Name(c.second)).c_str());
         const RECT monitor = MonitorAt(main);
@@ -207,6 +212,62 @@ TEST_F(EditorMonitors, PalettesStayOnTheirMonitorAndDialogsOpenOnTheMainWindows)
             PostMessageA(opened, WM_COMMAND, MAKEWPARAM(d.cancel, BN_CLICKED), 0);
             for (int i = 0; i < 100 && IsWindow(opened); ++i) Sleep(50);
         }
+        Close(run);
+    }
+}
+
+// A palette left low on either monitor comes back at that place: the
+// map-chip palette and the world-map one, left lower than the height their
+// dialog templates have (about 490 pixels) would reach on the screen. The
+// world-map palette opens beside the world-map window the first time, 10
+// pixels below its top.
+TEST_F(EditorMonitors, PalettesLeftLowComeBackThere)
+{
+    const char kWorldMap[] = "ワールドマップ";
+    const struct {
+        const char* name;
+        SECOND second;
+        Place chips, worldChips;
+    } cases[] = {
+        // Right of the main window and the world-map window, both at their
+        // first place.
+        {"map chips on the primary, world chips on the second", RIGHT, {800, 400}, {2300, 400}},
+        {"map chips on the second, world chips on the primary", LEFT, {-1100, 450}, {900, 420}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedWorkFolder folder(std::string("low_") + Name(c.second));
+        Layout(c.second);
+        auto leaveLow = [](HWND palette, Place place) {
+            const RECT rc = Settled(palette);
+            ASSERT_LE(place.y + (rc.bottom - rc.top), kHeight) << "a place the palette fits at";
+            MoveTo(palette, place);
+        };
+        {
+            EditorRun run;
+            HWND main, chips;
+            ASSERT_TRUE(NewStageWithChips(run, true, &main, &chips));
+            leaveLow(chips, c.chips);
+            PostMessageA(main, WM_COMMAND, ID_WORLDMAP, 0);
+            HWND worldMap = run.WaitForWindow("#32770", kWorldMap);
+            ASSERT_TRUE(worldMap != nullptr);
+            HWND worldChips = run.WaitForWindow("#32770", kChips, chips);
+            ASSERT_TRUE(worldChips != nullptr);
+            const RECT beside = Settled(worldMap);
+            EXPECT_TRUE(At(worldChips, {beside.right, beside.top + 10}));
+            leaveLow(worldChips, c.worldChips);
+            Close(run);
+        }
+        EditorRun run;
+        HWND main, chips;
+        ASSERT_TRUE(NewStageWithChips(run, false, &main, &chips));
+        EXPECT_TRUE(At(chips, c.chips));
+        SaveMonitorsShot((std::string("monitors_low_chips_") + Name(c.second)).c_str());
+        PostMessageA(main, WM_COMMAND, ID_WORLDMAP, 0);
+        HWND worldChips = run.WaitForWindow("#32770", kChips, chips);
+        ASSERT_TRUE(worldChips != nullptr);
+        EXPECT_TRUE(At(worldChips, c.worldChips));
+        SaveMonitorsShot((std::string("monitors_low_world_chips_") + Name(c.second)).c_str());
         Close(run);
     }
 }

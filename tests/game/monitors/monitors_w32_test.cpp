@@ -1,6 +1,7 @@
 // The real game program on the fixture project on a real X screen of two
 // monitors: its window comes back where the player left it, on either
-// monitor, and on the nearest one when that monitor is gone.
+// monitor, and on the nearest one when that monitor is gone; one as large
+// as the screen comes back whole on it.
 #ifdef Q2_GAME_EXE
 #include <gtest/gtest.h>
 
@@ -31,6 +32,31 @@ RECT WindowRect(HWND window)
     return rc;
 }
 
+// The game started on the fixture project (a window the player can size)
+// with a placement saved in its folder: the window as it comes back, and
+// the placement the close saves for the start after.
+struct Back {
+    RECT window = {}, client = {};
+    cWindowInfo saved;
+};
+void StartAndClose(const std::string& dir, POINT left, SIZE client, Back* back)
+{
+    GameRun run(dir);
+    std::filesystem::create_directories(run.Path("user_data"));
+    cWindowInfo placement;
+    placement.Set(left.x, left.y, client.cx, client.cy, 0);
+    ASSERT_TRUE(placement.Save(run.Path("user_data\\Window.dat").c_str()));
+    ASSERT_TRUE(run.Start(SW_SHOWNORMAL));
+    HWND game = run.WaitForWindow();
+    ASSERT_NE(nullptr, game);
+    back->window = WindowRect(game);
+    GetClientRect(game, &back->client);
+    SaveMonitorsShot(("monitors_game_" + dir).c_str());
+    PostMessageA(game, WM_CLOSE, 0, 0);
+    ASSERT_EQ(0, run.WaitForEnd());
+    ASSERT_TRUE(back->saved.Load(run.Path("user_data\\Window.dat").c_str()));
+}
+
 TEST_F(GameMonitors, TheWindowComesBackWhereItWasLeft)
 {
     const struct {
@@ -46,27 +72,50 @@ TEST_F(GameMonitors, TheWindowComesBackWhereItWasLeft)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string dir = std::string("game_") + Name(c.now) + "_" + std::to_string(c.left.x);
-        GameRun run(dir);
-        std::filesystem::create_directories(run.Path("user_data"));
-        cWindowInfo left;
-        left.Set(c.left.x, c.left.y, 640, 480, 0);
-        ASSERT_TRUE(left.Save(run.Path("user_data\\Window.dat").c_str()));
         Layout(c.now);
-        ASSERT_TRUE(run.Start(SW_SHOWNORMAL));
-        HWND game = run.WaitForWindow();
-        ASSERT_NE(nullptr, game);
-        const RECT rc = WindowRect(game);
-        EXPECT_EQ(c.back.x, rc.left);
-        EXPECT_EQ(c.back.y, rc.top);
-        SaveMonitorsShot(("monitors_game_" + dir).c_str());
-        PostMessageA(game, WM_CLOSE, 0, 0);
-        ASSERT_EQ(0, run.WaitForEnd());
+        Back back;
+        StartAndClose(std::string("game_") + Name(c.now) + "_" + std::to_string(c.left.x), c.left, {640, 480},
+                      &back);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(c.back.x, back.window.left);
+        EXPECT_EQ(c.back.y, back.window.top);
         // Kept as it was for the start after.
-        cWindowInfo saved;
-        ASSERT_TRUE(saved.Load(run.Path("user_data\\Window.dat").c_str()));
-        EXPECT_EQ(c.back.x, saved.m_nX);
-        EXPECT_EQ(c.back.y, saved.m_nY);
+        EXPECT_EQ(c.back.x, back.saved.m_nX);
+        EXPECT_EQ(c.back.y, back.saved.m_nY);
+    }
+}
+
+// A window left as tall as its monitor, or larger than the screen, comes
+// back whole on that monitor, the title bar and the left border on it: its
+// client is made smaller by the frame, and the start after keeps that.
+TEST_F(GameMonitors, AWindowAsLargeAsTheScreenComesBackWithItsTitleBarOnIt)
+{
+    const struct {
+        const char* name;
+        POINT left;
+        SIZE client;
+        SECOND now;
+        RECT monitor;  // the one it comes back filling
+    } cases[] = {
+        {"as tall as the primary", {100, 100}, {kWidth, kHeight}, RIGHT, Expected(RIGHT)[0]},
+        {"as tall as the second", {1500, 100}, {kWidth, kHeight}, RIGHT, Second(RIGHT)},
+        {"larger than the screen", {500, 400}, {3000, 3000}, NONE, Expected(NONE)[0]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Layout(c.now);
+        Back back;
+        StartAndClose(std::string("game_whole_") + Name(c.now) + "_" + std::to_string(c.left.x), c.left, c.client,
+                      &back);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(EqualRect(&back.window, &c.monitor))
+            << "(" << back.window.left << "," << back.window.top << ")-(" << back.window.right << ","
+            << back.window.bottom << ")";
+        EXPECT_EQ(back.window.left, back.saved.m_nX);
+        EXPECT_EQ(back.window.top, back.saved.m_nY);
+        EXPECT_EQ(back.client.right, back.saved.m_nWidth);
+        EXPECT_EQ(back.client.bottom, back.saved.m_nHeight);
+        EXPECT_LT(back.client.bottom, kHeight);
     }
 }
 
