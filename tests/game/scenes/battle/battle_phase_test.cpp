@@ -62,6 +62,17 @@ protected:
         }
         return phases;
     }
+    // The manual battle with its four commands, attack, skill, quick and
+    // stock, in that order.
+    static void UseManualBattleCommands()
+    {
+        g_System.m_nBattleMode = BATTLEMODE_MANUAL;
+        g_System.m_BattleCmd.clear();
+        for (const char* name : {"Attack", "Skill", "Quick", "Stock"}) {
+            g_System.m_BattleCmd.push_back(cCmd(name));
+            g_System.m_BattleCmd.back().m_bEnable = 1;
+        }
+    }
     static bool Passed(const std::vector<int>& phases, int phase)
     {
         for (int p : phases)
@@ -90,12 +101,7 @@ TEST_F(BattlePhases, AnAutomaticMapBattleEndsWithTheEnemyBeaten)
 
 TEST_F(BattlePhases, TheManualBattleTakesTheCommandsOfTheFriend)
 {
-    g_System.m_nBattleMode = BATTLEMODE_MANUAL;
-    g_System.m_BattleCmd.clear();
-    for (const char* name : {"Attack", "Skill", "Quick", "Stock"}) {
-        g_System.m_BattleCmd.push_back(cCmd(name));
-        g_System.m_BattleCmd.back().m_bEnable = 1;
-    }
+    UseManualBattleCommands();
     const std::vector<int> phases = RunToEnd(BTN_Z);
     EXPECT_TRUE(Passed(phases, BPHASE_COMMAND));
     EXPECT_TRUE(Passed(phases, BPHASE_ATTACK));
@@ -109,12 +115,7 @@ TEST_F(BattlePhases, TheManualBattleTakesTheCommandsOfTheFriend)
 // refused and the command list stays.
 TEST_F(BattlePhases, ASkillOrStockListOpensWhenARowInItIsUsable)
 {
-    g_System.m_nBattleMode = BATTLEMODE_MANUAL;
-    g_System.m_BattleCmd.clear();
-    for (const char* name : {"Attack", "Skill", "Quick", "Stock"}) {
-        g_System.m_BattleCmd.push_back(cCmd(name));
-        g_System.m_BattleCmd.back().m_bEnable = 1;
-    }
+    UseManualBattleCommands();
     enum { SKILL_COMMAND = 1, STOCK_COMMAND = 3 };
     const struct {
         const char* what;
