@@ -136,29 +136,56 @@ int GreyKindOfScene(int sceneKind)
     }
 }
 
+namespace {
+
+// The rows of a group's slot list, or else of its stock list.
+int ListRowCount(int group, const SKILL_SLOTS* slotLists, const SKILL_STOCK* stockLists)
+{
+    if (group < 0) return 0;
+    if (slotLists) return group < slotLists->Count() ? (*slotLists)[(size_t)group].Count() : 0;
+    if (stockLists) return group < stockLists->Count() ? (*stockLists)[(size_t)group].Count() : 0;
+    return 0;
+}
+
+// The skill at a list's row: a slot's, or a stock entry's while the party
+// holds any of it; 0 for an empty row or one past the list.
+int SkillAtRow(int group, int row, const SKILL_SLOTS* slotLists, const SKILL_STOCK* stockLists)
+{
+    if (row < 0 || row >= ListRowCount(group, slotLists, stockLists)) return 0;
+    if (slotLists) return (*slotLists)[(size_t)group][(size_t)row].m_nSkill;
+    const cHasSkill& entry = (*stockLists)[(size_t)group][(size_t)row];
+    return entry.m_nCount > 0 ? entry.m_nSkill : 0;
+}
+
+// A row of a group shown in the kind that holds a skill usable there.
+bool RowUsable(int group, int row, int sceneKind, const SKILL_SLOTS* slotLists, const SKILL_STOCK* stockLists)
+{
+    if (!IsSkillGroupShown(group, sceneKind)) return false;
+    const int skill = SkillAtRow(group, row, slotLists, stockLists);
+    return skill != 0 && !SkillIn(group, skill).IsGreyedIn(GreyKindOfScene(sceneKind));
+}
+
+}  // namespace
+
 int RestoreListCursor(int rememberedGroup, int rememberedRow, int sceneKind, const SKILL_SLOTS* slotLists,
                       const SKILL_STOCK* stockLists, int* group, int* row)
 {
-    if (IsSkillGroupShown(rememberedGroup, sceneKind) && rememberedRow >= 0) {
-        int skill = 0;
-        if (slotLists && rememberedGroup < slotLists->Count() &&
-            rememberedRow < (*slotLists)[(size_t)rememberedGroup].Count())
-            skill = (*slotLists)[(size_t)rememberedGroup][(size_t)rememberedRow].m_nSkill;
-        if (stockLists && rememberedGroup < stockLists->Count() &&
-            rememberedRow < (*stockLists)[(size_t)rememberedGroup].Count())
-        {
-            const cHasSkill& entry = (*stockLists)[(size_t)rememberedGroup][(size_t)rememberedRow];
-            skill = entry.m_nCount > 0 ? entry.m_nSkill : 0;
-        }
-        if (skill != 0 && !SkillIn(rememberedGroup, skill).IsGreyedIn(GreyKindOfScene(sceneKind))) {
-            *group = rememberedGroup;
-            *row = rememberedRow;
-            return 1;
-        }
+    if (RowUsable(rememberedGroup, rememberedRow, sceneKind, slotLists, stockLists)) {
+        *group = rememberedGroup;
+        *row = rememberedRow;
+        return 1;
     }
     *group = 0;
     *row = 0;
     ValidateSkillGroup(*group, sceneKind);
+    return 0;
+}
+
+int HasUsableListRow(int sceneKind, const SKILL_SLOTS* slotLists, const SKILL_STOCK* stockLists)
+{
+    for (int g = 0; g < g_SkillGroupList.Count(); ++g)
+        for (int r = 0; r < ListRowCount(g, slotLists, stockLists); ++r)
+            if (RowUsable(g, r, sceneKind, slotLists, stockLists)) return 1;
     return 0;
 }
 

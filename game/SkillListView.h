@@ -36,6 +36,9 @@ int GreyKindOfScene(int sceneKind);
 // skill at its row is usable there; else (0, 0) and the first shown group.
 int RestoreListCursor(int rememberedGroup, int rememberedRow, int sceneKind, const SKILL_SLOTS* slotLists,
                       const SKILL_STOCK* stockLists, int* group, int* row);
+// Whether a row of some group shown in the kind holds a skill usable there:
+// a list opens with one wherever its cursor starts.
+int HasUsableListRow(int sceneKind, const SKILL_SLOTS* slotLists, const SKILL_STOCK* stockLists);
 
 // The group a second list beside the list of `group` shows: only with the
 // system's two-lists switch on and when the next shown group differs.

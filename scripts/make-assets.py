@@ -250,6 +250,10 @@ DIGIT_RIM = (16, 16, 16)
 DIGIT_STYLES = (("miss", (200, 200, 200)), ("hit", (255, 150, 90)), ("critical", (255, 225, 60)),
                 ("recovery", (110, 250, 130)))
 DIGIT_MARKS = [("%s digits" % style, (color, DIGIT_RIM)) for style, color in DIGIT_STYLES]
+# The HP bar over a unit is one row of pixels, the fill over the frame: the
+# fill alone must stand out on the land, so neither is a green of the grass.
+HP_FILL = (120, 245, 255)
+HP_LOW_FILL = (240, 70, 60)
 
 
 def map_chara_sheet():
@@ -308,6 +312,19 @@ def check_marks_clear_of(ground):
     marks += DIGIT_MARKS
     for name, parts in marks:
         check_clear_of(everything, name, parts)
+
+
+def check_hp_bar_clear_of(sheet):
+    """Fails when the HP bar's fill comes near a colour of the land drawn on
+    the stage chips."""
+    colours = set()
+    for i in range(len(STAGE_TERRAIN)):
+        n = STAGE_TERRAIN_FIRST + i
+        for y in range((n // 8) * 32, (n // 8) * 32 + 32):
+            row = (y * sheet.width + (n % 8) * 32) * 3
+            colours |= {bytes(sheet.pixels[j:j + 3]) for j in range(row, row + 32 * 3, 3)}
+    for name, fill in (("HP bar", HP_FILL), ("low HP bar", HP_LOW_FILL)):
+        check_clear_of(colours, name, (fill,))
 
 
 def check_digits_clear_of(back):
@@ -527,8 +544,10 @@ def scatter(count, width, height, seed):
 # the world map's. No colour of either is near the white of the menus'
 # arrow, which the play tests look for, nor is anything written on them.
 def field_back():
+    """A deep blue at the top of the sky, under the white words a battle
+    writes there (the arena's "V" hint), paling to the horizon."""
     canvas = Canvas(640, 480)
-    gradient(canvas, 0, 240, (95, 150, 215), (185, 210, 232))
+    gradient(canvas, 0, 240, (28, 56, 120), (185, 210, 232))
     for cx, cy, w in ((110, 60, 90), (420, 95, 120), (560, 40, 70)):
         for i in range(3):
             canvas.fill(cx + i * w // 4 - w // 3, cy - 6 * (i % 2), w // 2, 14, (228, 234, 238))
@@ -616,8 +635,8 @@ def accessory():
     canvas.text(68, 21, "L", (120, 60, 0))
     canvas.fill(82, 18, 12, 12, (120, 200, 250))           # class flag mark (80, 16)
     canvas.fill(64, 96, 30, 1, (20, 20, 20))               # HP bar: frame row, fill row, low fill row
-    canvas.fill(64, 97, 30, 1, (80, 230, 90))
-    canvas.fill(64, 98, 30, 1, (240, 70, 60))
+    canvas.fill(64, 97, 30, 1, HP_FILL)
+    canvas.fill(64, 98, 30, 1, HP_LOW_FILL)
     canvas.fill(66, 114, 12, 12, (230, 230, 230))          # equip mark (64, 112)
     canvas.text(69, 117, "E", (40, 40, 160))
     for i, color in enumerate([(90, 90, 120), (120, 160, 250), (120, 90, 90), (250, 140, 120)]):
@@ -669,6 +688,7 @@ def pictures():
     out["image/MapChip.png"] = map_chip_sheet()
     out["image/MapChara.png"] = map_chara_sheet()
     check_marks_clear_of(out["image/MapChip.png"])
+    check_hp_bar_clear_of(out["image/MapChip.png"])
     for k in range(8):
         out["image/Character%d.png" % (k + 1)] = character_sheet(k, False)
         out["image/Character%d_color.png" % (k + 1)] = character_sheet(k, True)

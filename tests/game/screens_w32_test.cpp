@@ -294,7 +294,7 @@ TEST_F(GameScreens, MapSpritesMarksAndHpBars)
     EXPECT_EQ(0, CountNotBlack(112, 16, 32, 32)) << "a defeated unit has no sprite";
     // The acted copy is darker than the normal sheet.
     EXPECT_LT(Brightness(64, 17, 32, 31), Brightness(16, 17, 32, 31));
-    const uint32_t frame = 0x141414, fill = 0x50E65A, low = 0xF0463C;
+    const uint32_t frame = 0x141414, fill = 0x78F5FF, low = 0xF0463C;
     // 40 of 100 fills 12 pixels from the low row; 41 of 100 from the fill row.
     EXPECT_EQ(12, CountColour(161, 16, 30, 1, low));
     EXPECT_EQ(18, CountColour(161, 16, 30, 1, frame));

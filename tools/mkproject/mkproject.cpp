@@ -355,8 +355,10 @@ enum { SAMPLE_ROCK_LAND = 2, SAMPLE_ATTACKER = 2, SAMPLE_HEALER = 3 };
 // The foes' own classes, on the foes' strips of the character sheets: the
 // healer's picture holds a staff (an even row), the attacker's an axe.
 enum { SAMPLE_ATTACKER_CLASS = 3, SAMPLE_HEALER_CLASS = 4, SAMPLE_HEALER_PICTURE = 20, SAMPLE_ATTACKER_PICTURE = 21 };
-// The event picture that marks a place worth searching, and what it holds.
-enum { SAMPLE_GLINT_GRAPHIC = 1, SAMPLE_SEARCH_MONEY = 100 };
+// The event picture that marks a place worth searching, and what it holds;
+// what the bandit gives up after each of its battles, and what the fort
+// holds when it falls.
+enum { SAMPLE_GLINT_GRAPHIC = 1, SAMPLE_SEARCH_MONEY = 100, SAMPLE_CARRIED_MONEY = 10, SAMPLE_CLEAR_MONEY = 50 };
 // The chips of the placeholder sheet drawn as land, which the sample's lands
 // show, and the symbols drawn as icons, which its skill categories name.
 enum { SAMPLE_GRASS_CHIP = 248, SAMPLE_FOREST_CHIP = 249, SAMPLE_ROCK_CHIP = 250 };
@@ -393,6 +395,14 @@ cEventAct WindowMessage(const char* text)
     cEventAct act = SampleAct(EACT_MESSAGE, {}, text);
     act.m_Ints.At(10) = 1;  // shown in a window
     return act;
+}
+
+// What a payment says before it is made: where the money came from, the
+// amount and its unit, and how it was got ("山賊から" 10 "Gを奪った。").
+cEventAct PaymentMessage(const char* from, int amount, const char* how)
+{
+    const std::string text = from + std::to_string(amount) + "G" + how;
+    return WindowMessage(text.c_str());
 }
 
 // Whatever the random seed: attacks that cannot miss nor strike critically,
@@ -443,8 +453,9 @@ cSkill& SampleSkill(int number, const char* name, int kind, int price, const cha
     return skill;
 }
 
-// Goods for the shop beside the heal: a strong blow that costs SP and a
-// herb that mends on the map and in battle.
+// Goods for the shop beside the heal: a strong blow that costs SP, which a
+// member learns, and a herb that mends from the stock, on the map and in
+// battle, and is used up by it. A good sells back for half its price.
 void AddSampleGoods()
 {
     g_SkillGroupList.At(0).m_SkillList.Resize(SAMPLE_HERB_SKILL + 1);
@@ -459,6 +470,12 @@ void AddSampleGoods()
     herb.m_nEffectValue = 15;
     herb.m_bMapSkill = 1;
     herb.m_nSpCost = 2;
+    herb.m_bMapStock = 1;
+    herb.m_bBattleStock = 1;
+    herb.m_bStockVanish = 1;
+    // It mends in battle what it says, as on the map.
+    g_System.m_nBattleHealRate = 100;
+    g_System.m_nSkillSellRate = 50;
 }
 
 // The skills in categories of their own, each with its icon in the lists:
@@ -536,7 +553,11 @@ void AddSampleHelp()
         {"遊び方", "戦闘",
          {"攻撃やスキルを選んで戦います。\n敵に攻撃されたときも\n味方の反撃をコマンドで選びます。",
           "敵と戦うと経験値（ＥＸ）が入り、\n敵を倒すとさらに多く入ります。\nＥＸが１００たまると\nレベルが上がります。"}},
-        {"準備画面", "ショップ", {"ショップでスキルを買えます。\n買ったスキルはストックに入ります。"}},
+        {"準備画面", "ショップ",
+         {"ショップでスキルを買えます。\n買ったスキルはストックに入ります。",
+          "薬草はストックから使います。\nステージでは味方を動かした後の\nメニューで「ストック」、\n戦闘では「ストック」コマンドで。\n使うとなくなります。",
+          "強打などのスキルは\n味方が覚えて使います。\n「ステータス」で味方を選び、\nスキルの欄でＺキー、「覚える」、\nストックから選んで「習得する」。\n戦闘の「スキル」で使えます。",
+          "「売る」でストックのスキルを\n値段の半分で売れます。"}},
     };
     VECTOR_CLASS<cEdHelp>& help = g_Database.m_HelpList;
     help.clear();
@@ -573,6 +594,10 @@ void HideSampleFrameRate()
     for (cIni& entry : g_System.m_Ini)
         if (std::string(entry.m_Key.c_str()) == "ShowFps") entry.m_nValue = 0;
 }
+
+// Windows a player reads: opaque, so that a message over a unit hides the
+// unit, where the fixture's let the map show through.
+void MakeSampleWindowsOpaque() { g_System.m_sWinAlpha = 255; }
 
 // A name, a heal in the skill group, a rock no unit passes on grass, a
 // third friend and two enemies: one that attacks the nearest friend and one
@@ -654,6 +679,7 @@ void AddSampleGameRecords()
     AddSampleGameNumbers();
     AddSampleMoney();
     HideSampleFrameRate();
+    MakeSampleWindowsOpaque();
 }
 
 // The move AI of the stage's placements: the attacker fights the nearest
@@ -740,10 +766,9 @@ cStage SampleStage()
     // The search tells what it found and pays once: its page holds while the
     // event's own variable is 0, which the search sets to 1; then no page
     // holds, and neither the glint nor the command is left.
-    const std::string found = std::to_string(SAMPLE_SEARCH_MONEY) + "Gを見つけた。";
     cEvent command = SampleEvent(5, 8, TIMING_SPECIAL_COMMAND,
-                                 {WindowMessage(found.c_str()), MoneyAct(SAMPLE_SEARCH_MONEY),
-                                  SampleAct(EACT_CREASEEVENTVAL, {0, 1})});  // set to 1
+                                 {PaymentMessage("", SAMPLE_SEARCH_MONEY, "を見つけた。"),
+                                  MoneyAct(SAMPLE_SEARCH_MONEY), SampleAct(EACT_CREASEEVENTVAL, {0, 1})});  // set to 1
     cEventPage& commandPage = command.m_Pages.At(0);
     commandPage.m_nGraphic = SAMPLE_GLINT_GRAPHIC;
     commandPage.m_sCommandName = "調べる";
@@ -753,7 +778,10 @@ cStage SampleStage()
     commandPage.m_nEventVal = 0;
     commandPage.m_eEventValCmp = 0;  // equal
     stage.m_Event.push_back(command);
-    cEvent carried = SampleEvent(8, 8, TIMING_HOLDER_BATTLE_END, {MoneyAct(10)});
+    // Every payment says what it pays.
+    cEvent carried =
+        SampleEvent(8, 8, TIMING_HOLDER_BATTLE_END,
+                    {PaymentMessage("山賊から", SAMPLE_CARRIED_MONEY, "を奪った。"), MoneyAct(SAMPLE_CARRIED_MONEY)});
     carried.m_bCharaHold = 1;
     stage.m_Event.push_back(carried);
     cEvent allDown = SampleEvent(0, 1, TIMING_ANY_ACTION_END, {SampleAct(EACT_STAGECLEAR, {})});
@@ -762,7 +790,9 @@ cStage SampleStage()
     allDownPage.m_eWho = 2;       // an enemy
     allDownPage.m_ePresence = 1;  // absent
     stage.m_Event.push_back(allDown);
-    stage.m_Event.push_back(SampleEvent(0, 2, TIMING_STAGE_CLEAR, {MoneyAct(50)}));
+    stage.m_Event.push_back(SampleEvent(
+        0, 2, TIMING_STAGE_CLEAR,
+        {PaymentMessage("砦の奥で", SAMPLE_CLEAR_MONEY, "を見つけた。"), MoneyAct(SAMPLE_CLEAR_MONEY)}));
     return stage;
 }
 

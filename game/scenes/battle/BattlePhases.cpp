@@ -232,14 +232,17 @@ void cBattleScene::PhaseSkillList()
         m_nCmdKind = m_bQuick ? CMDKIND_QUICK : CMDKIND_SKILL;
         m_nListScene = m_bQuick ? SKILLSCENE_BATTLE_QUICK : SKILLSCENE_BATTLE_SKILL;
         m_nGroupsShown = CountSkillGroupsInScene(m_nListScene);
-        int row = 0;
-        const int found = source ? (m_bQuick ? source->RestoreQuickCursor(&m_nSkillGroup, &row)
-                                             : source->RestoreBattleSkillCursor(&m_nSkillGroup, &row))
-                                 : 0;
-        if (!found) {
+        // The list opens on its remembered row, or else on its first; a
+        // usable row anywhere in it will do.
+        if (!source || !HasUsableListRow(m_nListScene, &m_lpActing->m_Slots, nullptr)) {
             RefuseList();
             return;
         }
+        int row = 0;
+        if (m_bQuick)
+            source->RestoreQuickCursor(&m_nSkillGroup, &row);
+        else
+            source->RestoreBattleSkillCursor(&m_nSkillGroup, &row);
         OpenListAt(row);
     }
     if (m_nSubState == 1) {
@@ -274,16 +277,17 @@ void cBattleScene::PhaseSkillList()
 void cBattleScene::PhaseStockList()
 {
     if (IsQuitPressed()) return;
-        if (m_nSubState == 0) {
+    if (m_nSubState == 0) {
         g_Cursor.m_lpTop->nX = g_Cursor.m_lpTop->nY = 0;
         m_nCmdKind = CMDKIND_STOCK;
         m_nListScene = SKILLSCENE_BATTLE_STOCK;
         m_nGroupsShown = CountSkillGroupsInScene(m_nListScene);
-        int row = 0;
-        if (!g_Party.RestoreBattleStockCursor(&m_nSkillGroup, &row)) {
+        if (!HasUsableListRow(m_nListScene, nullptr, &g_Party.m_StockList)) {
             RefuseList();
             return;
         }
+        int row = 0;
+        g_Party.RestoreBattleStockCursor(&m_nSkillGroup, &row);
         OpenListAt(row);
     }
     if (m_nSubState == 1) {

@@ -31,6 +31,8 @@ const int kMenuY = 272;
 const int kListX = g_ShopListPos.x;
 const int kListY = g_ShopListPos.y;
 const int kWindowX = 240;
+// The quantity window below the list's foot.
+const int kQuantityY = 96;
 
 SD* Back() { return &g_BackBufferSD; }
 
@@ -170,7 +172,9 @@ void cSkillShop::StateList(int buying)
 void cSkillShop::StateQuantity(int buying)
 {
     const INPUT_CLASS& input = g_Input.At(0);
-    g_Cursor.MoveGrid(&input.m_wDir, kWindowX, ListTop() + 16, 0, 16, 1, 1);
+    // The cursor stands in the quantity window, before the count on its
+    // second line.
+    g_Cursor.MoveGrid(&input.m_wDir, kWindowX, ListTop() + kQuantityY + 16, 0, 16, 1, 1);
     if (!m_lpEntry) {
         g_Cursor.Pop(1);
         m_nState = buying ? SHOPSTATE_BUY_LIST : SHOPSTATE_SELL_LIST;
@@ -213,7 +217,7 @@ void cSkillShop::StateQuantity(int buying)
     DrawEntryName();
     DrawMoney();
     DrawHeldCount();
-    g_Fonts[FONT_TEXT].PrintfWindow(Back(), kWindowX, ListTop() + 96, 0, 0, "%s\n %2d%s %6d%s", Term(22).c_str(),
+    g_Fonts[FONT_TEXT].PrintfWindow(Back(), kWindowX, ListTop() + kQuantityY, 0, 0, "%s\n %2d%s %6d%s", Term(22).c_str(),
                                     m_nQuantity, Term(13).c_str(), total, MoneyUnit(m_nGroup));
     if (const CURSOR_MEMORY* list = g_Cursor.GetMemory(1)) DrawIcon(80, list->nPixelX, list->nPixelY);
     DrawIcon(64, g_Cursor.m_lpTop->nPixelX, g_Cursor.m_lpTop->nPixelY);

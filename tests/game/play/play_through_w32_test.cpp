@@ -116,6 +116,20 @@ bool MessageShown(const Picture& p)
     return blue * 2 >= all;
 }
 
+// A payment's message on the map after a battle or before the clear word:
+// seen, kept as the picture NAME, and closed by Z. False when it does not
+// show or stays.
+bool ClosePaymentMessage(HWND game, const char* name)
+{
+    for (const DWORD end = GetTickCount() + 20000; !MessageShown(ClientPicture(game)); PumpFor(50))
+        if ((int)(end - GetTickCount()) <= 0) {
+            SaveWindowShot(game, name);
+            return false;
+        }
+    SaveWindowShot(game, name);
+    return KeyAnswered(game, 'Z', [](const Picture& p) { return !MessageShown(p); });
+}
+
 // The status window of the unit under the map cursor, across the top of
 // the screen: its blue fills the empty right of its lower half, below which
 // every other window of the map stays.
@@ -195,33 +209,78 @@ void SaveToSlot(HWND game, const GameRun& run, int slot)
 }
 
 // The preparation's shop: its menu (buy, sell, leave) centred below the
-// goods, the goods from the list's second line, and how many to buy below
-// them (the goods' arrow dims meanwhile).
+// goods, the goods (or the stock, to sell) from the list's second line, and
+// how many to buy or sell in a window below the list, its cursor before the
+// count on the window's second line (the list's arrow dims meanwhile).
 const int kShopCommand = 2;
+const int kSellCommand = 1;
 const MenuPlace kShopMenu = {288, 304, 272, 3};
 const MenuPlace kShopGoods = {72, 72, 80, 3};
-const MenuPlace kShopQuantity = {240, 240, 128, 1};
-// The goods a new game puts in the shop: the heal, the strong blow, the herb.
+// The stock holds a row for each skill of the group: the attack a new game
+// brings, the strong blow and the herb as bought, and two empty rows.
+const int kStockRows = 5;
+const MenuPlace kShopStock = {72, 72, 80, kStockRows};
+MenuPlace QuantityWindow(int listRows) { return {240, 240, 64 + 16 * listRows + 112, 1}; }
+// The goods a new game puts in the shop: the heal, the strong blow, the
+// herb; and the herb's row in the stock.
 const int kStrikeRow = 1;
+const int kHerbRow = 2;
 const int kStrikeSkill = 3;
+const int kHerbSkill = 4;
 const int kStrikePrice = 120;
+const int kHerbPrice = 50;
+const int kHerbStockRow = 2;
+// A good sells for half its price.
+const int kHerbSale = kHerbPrice / 2;
 
-// From the preparation's main menu: the shop, "buy", the strong blow, one
-// of it bought, and out of the shop again. Each key waits for what it must
-// change; the purchase for the goods' arrow back on the strong blow.
-void BuyAStrike(HWND game, const GameRun& run)
+// The answer of a key that changes the count in the quantity window: the
+// window's second line shows another picture.
+auto CountChanged(const Picture& before, const MenuPlace& window)
+{
+    return [before, window](const Picture& now) {
+        if (now.size() != before.size() || now.size() < 640u * 480u) return false;
+        for (unsigned y = (unsigned)window.y; y < (unsigned)window.y + 16; ++y)
+            for (unsigned x = 256; x < 400; ++x)
+                if (now[y * 640 + x] != before[y * 640 + x]) return true;
+        return false;
+    };
+}
+
+// In the goods list: the row, as many of it as asked for (up adds one), and
+// the purchase, which brings the goods' arrow back on the row.
+void BuyFromTheGoods(HWND game, int row, int count, const char* shot)
+{
+    const MenuPlace quantity = QuantityWindow(kShopGoods.rows);
+    ASSERT_TRUE(MoveArrowTo(game, kShopGoods, row));
+    ASSERT_TRUE(KeyAnswered(game, 'Z', ArrowOn(game, quantity, 0))) << "how many";
+    for (int i = 1; i < count; ++i)
+        ASSERT_TRUE(KeyAnswered(game, VK_UP, CountChanged(PictureButCounter(game), quantity))) << "one more";
+    SaveWindowShot(game, shot);
+    ASSERT_TRUE(KeyAnswered(game, 'Z', ArrowOn(game, kShopGoods, row))) << "the purchase was refused";
+}
+
+// From the preparation's main menu: the shop; a strong blow and two herbs
+// bought; one herb sold back; and out of the shop again. Each key waits for
+// what it must change.
+void ShopAsAPlayer(HWND game, const GameRun& run)
 {
     const ReadyMenu menu(run);
     const int shop = menu.Row(kShopCommand);
     ASSERT_TRUE(MoveArrowTo(game, menu.place, shop));
     ASSERT_TRUE(KeyAnswered(game, 'Z', ArrowOn(game, kShopMenu, 0))) << "the shop";
     ASSERT_TRUE(KeyAnswered(game, 'Z', ArrowOn(game, kShopGoods, 0))) << "its goods";
-    ASSERT_TRUE(MoveArrowTo(game, kShopGoods, kStrikeRow));
-    ASSERT_TRUE(KeyAnswered(game, 'Z', ArrowOn(game, kShopQuantity, 0))) << "how many";
-    SaveWindowShot(game, "play_units_shop_quantity");
-    ASSERT_TRUE(KeyAnswered(game, 'Z', ArrowOn(game, kShopGoods, kStrikeRow))) << "the purchase was refused";
+    BuyFromTheGoods(game, kStrikeRow, 1, "play_units_shop_quantity");
+    if (::testing::Test::HasFatalFailure()) return;
+    BuyFromTheGoods(game, kHerbRow, 2, "play_units_shop_herbs");
+    if (::testing::Test::HasFatalFailure()) return;
     SaveWindowShot(game, "play_units_shop_bought");
     ASSERT_TRUE(KeyAnswered(game, 'X', ArrowOn(game, kShopMenu, 0)));
+    ASSERT_TRUE(Choose(game, kShopMenu, kSellCommand, ArrowOn(game, kShopStock, 0))) << "the stock to sell";
+    ASSERT_TRUE(MoveArrowTo(game, kShopStock, kHerbStockRow));
+    ASSERT_TRUE(KeyAnswered(game, 'Z', ArrowOn(game, QuantityWindow(kStockRows), 0))) << "how many to sell";
+    SaveWindowShot(game, "play_units_shop_sell");
+    ASSERT_TRUE(KeyAnswered(game, 'Z', ArrowOn(game, kShopStock, kHerbStockRow))) << "the sale was refused";
+    ASSERT_TRUE(KeyAnswered(game, 'X', ArrowOn(game, kShopMenu, kSellCommand)));
     ASSERT_TRUE(KeyAnswered(game, 'X', [&](const Picture&) {
         return ArrowRow(game, kShopMenu) < 0 && ArrowRow(game, menu.place) == shop;
     })) << "out of the shop";
@@ -367,7 +426,9 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
         ASSERT_TRUE(KeyAnswered(game, 'F', ArrowOn(game, kSystemMenu, 0))) << "the system menu";
         SaveWindowShot(game, "play_system_menu");
         ASSERT_TRUE(ClearFromTheSystemMenu(game));
-        // The clear word's strips, then the word with the reward, still.
+        // What the fort held, said before the clear word's strips; then the
+        // word with the reward, still.
+        ASSERT_TRUE(ClosePaymentMessage(game, "play_paid_clear"));
         EXPECT_TRUE(WaitForClearWord(game));
         SaveWindowShot(game, "play_clear");
         ASSERT_TRUE(TypeAndSeeTheWorldMap(game, 'Z'));
@@ -598,30 +659,81 @@ std::vector<bool> FirstCommandText(const Picture& p)
     return text;
 }
 
+// The battle's command list of the friend's side (attack, skill, quick,
+// stock) and the party's stock list, its rows from the list's second line.
+const MenuPlace kBattleCommands = {160, 160, 224, 4};
+const int kStockCommand = 3;
+const MenuPlace kBattleStock = {64, 64, 120, kStockRows};
+
+// Whether the battle shows the amount in the recovery digits of the damage
+// digits' picture (each digit a 16 x 32 cell of its row 3, the most
+// significant left) beside each other, at rest, anywhere on the friend's
+// side of the screen.
+bool RecoveryDigitsShown(const Picture& p, int amount)
+{
+    static const FilePicture digits = ReadImage("Number.png");
+    const std::string text = std::to_string(amount);
+    const int width = 16 * (int)text.size();
+    if (p.size() < 640u * 480u || digits.pixels.empty()) return false;
+    for (int y = 64; y + 32 <= 480; ++y)
+        for (int x = 0; x + width <= 320; ++x) {
+            bool all = true;
+            for (size_t i = 0; i < text.size() && all; ++i)
+                all = Shows(p, digits, 16 * (text[i] - '0'), 3 * 32, 16, 32, x + 16 * (int)i, y);
+            if (all) return true;
+        }
+    return false;
+}
+
+// In a battle the foe began, the friend's answer: the stock command, whose
+// list opens on its first row (the attack a new game brings, which the
+// battle cannot use), the herb further down, and the friend as its target;
+// the herb mends it by the amount, which the recovery digits show. Then
+// the rest of the battle.
+bool AnswerWithTheHerb(HWND game, int mends)
+{
+    if (!WaitForBattle(game, 10000) || WaitForMenu(game, kBattleCommands, 20000) < 0) return false;
+    SaveWindowShot(game, "play_units_herb_commands");
+    EXPECT_TRUE(Choose(game, kBattleCommands, kStockCommand, ArrowOn(game, kBattleStock, 0))) << "the stock list";
+    SaveWindowShot(game, "play_units_herb_list");
+    EXPECT_TRUE(MoveArrowTo(game, kBattleStock, kHerbStockRow));
+    EXPECT_TRUE(KeyAnswered(game, 'Z', MenuGone(game, kBattleStock))) << "the herb refused";
+    SaveWindowShot(game, "play_units_herb_target");
+    const bool mended = KeyAnswered(
+        game, 'Z', [mends](const Picture& p) { return RecoveryDigitsShown(p, mends); }, 20000);
+    SaveWindowShot(game, "play_units_herb_mended");
+    EXPECT_TRUE(mended) << "no recovery of " << mends << " shows";
+    return FightThrough(game, "play_units_herb_battle") && mended;
+}
+
 struct MoneyAndStock {
     int money = 0;
     int strikes = 0;
+    int herbs = 0;
 };
 
 MoneyAndStock ReadMoneyAndStock(const GameRun& run, int slot);
 
 // The money of a new game, what the search finds, what the attacker carries
 // (paid at the end of each of its battles), the page before the clear and
-// the stage's reward.
+// the stage's reward; and what a herb mends.
 const int kStartMoney = 500;
 const int kSearchMoney = 100;
 const int kCarriedMoney = 10;
 const int kClearPageMoney = 50;
 const int kStageReward = 300;
+const int kHerbMends = 15;
 
-// The stage played by its units after a purchase in the shop: a friend
-// moves beside the attacker and fights it, the other searches the glinting
-// cell beside the start, which says what it found and ends the turn; the
-// healer mends the attacker, the attacker fights and falls; the next turn
-// the searcher on the same cell is offered no search again and waits, and a
-// friend fells the healer, the last enemy: the clear word and the reward,
-// the world map and the preparation. The friend that fought rose a level,
-// and the money adds up, as the save keeps it.
+// The stage played by its units after shopping: a friend moves beside the
+// attacker and fights it, the other searches the glinting cell beside the
+// start, which says what it found and ends the turn; the healer mends the
+// attacker, the attacker fights, and the friend answers with a herb from
+// the stock. The next turn the friend fells the attacker where it stands,
+// and the searcher on the same cell is offered no search again and waits;
+// the turn after, the friend fells the healer, the last enemy: the clear
+// word and the reward, the world map and the preparation. Each payment
+// says what it pays. The friend that fought rose a level, the herb is used
+// up, and the money adds up, as the save keeps it.
 TEST(PlayThrough, TheUnitsClearTheStage)
 {
     gametest::ShotsIntoTheTestFolder();
@@ -630,12 +742,13 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     HWND game = StartInFront(run, SW_SHOWNORMAL);
     ASSERT_NE(nullptr, game);
     PlayToThePreparation(game);
-    BuyAStrike(game, run);
+    ShopAsAPlayer(game, run);
     if (HasFatalFailure()) return;
     const Picture worldMap = PlayFromThePreparation(game);
     // The first member from (4, 8) to (7, 8), beside the attacker on (8, 8),
-    // and the fight.
+    // and the fight; what the attacker gave up.
     ASSERT_TRUE(MoveAndFight(game, 4, 8, 7, VK_RIGHT, "play_units"));
+    ASSERT_TRUE(ClosePaymentMessage(game, "play_units_paid_first"));
     SaveWindowShot(game, "play_units_after_battle");
     // The second member from (3, 8) onto the glinting cell (5, 8): its first
     // command, the search, says what it found; the message closed, the turn
@@ -648,16 +761,21 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     SaveWindowShot(game, "play_units_search_message");
     ASSERT_TRUE(told) << "the search says nothing";
     ASSERT_TRUE(KeyAnswered(game, 'Z', [](const Picture& p) { return !MessageShown(p); }));
-    // The enemies' turn: the heal, then the attacker's fight.
+    // The enemies' turn: the heal, then the attacker's fight, which the
+    // friend answers with a herb.
     for (int i = 0; i < 12 && !InBattle(ClientPicture(game)); ++i) {
         PumpFor(250);
         SaveWindowShot(game, ("play_units_enemies_" + std::to_string(i)).c_str());
     }
-    ASSERT_TRUE(FightThrough(game, "play_units_enemy_battle"));
+    ASSERT_TRUE(AnswerWithTheHerb(game, kHerbMends));
+    ASSERT_TRUE(ClosePaymentMessage(game, "play_units_paid_second"));
     EXPECT_TRUE(WaitForMapCursor(game));
     SaveWindowShot(game, "play_units_second_turn");
+    // The first member fells the attacker from where it stands.
+    ASSERT_TRUE(MoveAndFight(game, 7, 8, 7, VK_RIGHT, "play_units_attacker"));
+    ASSERT_TRUE(ClosePaymentMessage(game, "play_units_paid_last"));
     // The searcher on the same cell again: its first command is another
-    // than the search, and it waits.
+    // than the search, and it waits; the turn ends.
     ASSERT_TRUE(MoveUnit(game, 5, 8, 5));
     ASSERT_EQ(0, WaitForMenu(game, kUnitMenuTop));
     SaveWindowShot(game, "play_units_no_second_search");
@@ -667,10 +785,14 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     ASSERT_TRUE(KeyAnswered(game, 'Z', [game](const Picture& p) {
         return ArrowRow(game, kUnitMenuTop) < 0 && !MessageShown(p) && MapCursorShown(p);
     }));
-    // The healer went to (8, 9), below the attacker's cell. The first
-    // member from (7, 8) onto that cell, above the healer, and the fight
-    // that fells it.
+    // The healer, with nobody to mend, stays on (8, 9), below the
+    // attacker's cell. The next turn the first member from (7, 8) onto that
+    // cell, above the healer, and the fight that fells it; what the fort
+    // held, and the clear.
+    EXPECT_TRUE(WaitForMapCursor(game));
+    SaveWindowShot(game, "play_units_third_turn");
     ASSERT_TRUE(MoveAndFight(game, 7, 8, 8, VK_DOWN, "play_units_last"));
+    ASSERT_TRUE(ClosePaymentMessage(game, "play_units_paid_clear"));
     ASSERT_TRUE(WaitForClearWord(game));
     SaveWindowShot(game, "play_units_clear");
     // Z on the clear word and the reward: the world map.
@@ -687,18 +809,22 @@ TEST(PlayThrough, TheUnitsClearTheStage)
     GameRun::Answer(run.WaitForBox(), IDYES);
     EXPECT_EQ(0, run.WaitForEnd());
     ExpectNoGuardedAccess(run);
-    // 30 experience for its first fight, 60 for each foe it felled; 100
-    // make a level.
+    // 30 experience for each fight at level 1 and 60 for felling a foe of
+    // that level: 120, a level; then 40 for felling the level-1 healer at
+    // level 2 (10 less a level of difference, doubled).
     int level = 0, exp = 0;
     ReadMemberLevel(run, 0, "アルム", &level, &exp);
     EXPECT_EQ(2, level);
-    EXPECT_EQ(50, exp);
-    // The attacker fought twice: the first member's attack and its own. A
-    // level gained pays nothing.
+    EXPECT_EQ(60, exp);
+    // A strong blow and two herbs bought, one herb sold for half its price,
+    // the other used; the attacker fought three times. A level gained pays
+    // nothing.
     const MoneyAndStock kept = ReadMoneyAndStock(run, 0);
-    EXPECT_EQ(kStartMoney - kStrikePrice + kSearchMoney + 2 * kCarriedMoney + kClearPageMoney + kStageReward,
+    EXPECT_EQ(kStartMoney - kStrikePrice - 2 * kHerbPrice + kHerbSale + kSearchMoney + 3 * kCarriedMoney +
+                  kClearPageMoney + kStageReward,
               kept.money);
     EXPECT_EQ(1, kept.strikes);
+    EXPECT_EQ(0, kept.herbs);
 }
 
 // From the title through a new game and the world map to the stage's
@@ -920,7 +1046,7 @@ void ReadMemberLevel(const GameRun& run, int slot, const char* name, int* level,
         }
 }
 
-// The money and the strong blows in stock in the slot, as the game reads
+// The money and the strong blows and herbs in stock in the slot, as the game reads
 // it back.
 MoneyAndStock ReadMoneyAndStock(const GameRun& run, int slot)
 {
@@ -929,6 +1055,7 @@ MoneyAndStock ReadMoneyAndStock(const GameRun& run, int slot)
     if (::testing::Test::HasFatalFailure()) return kept;
     kept.money = GetMoney();
     kept.strikes = g_Party.GetStockCount(0, kStrikeSkill);
+    kept.herbs = g_Party.GetStockCount(0, kHerbSkill);
     return kept;
 }
 
@@ -949,10 +1076,13 @@ TEST(PlayThrough, OnlyAFallenGuestThatJoinsAfterTheStageIsKeptAmongTheFallen)
     ASSERT_TRUE(PlaceTheFirstMemberAndStart(game));
     SaveWindowShot(game, "play_guests_placed");
     ASSERT_TRUE(MoveAndFight(game, 7, 8, 7, VK_RIGHT, "play_guests_joining"));
+    ASSERT_TRUE(ClosePaymentMessage(game, "play_guests_joining_paid"));
     ASSERT_TRUE(MoveAndFight(game, 8, 7, 8, VK_DOWN, "play_guests_leaving"));
+    ASSERT_TRUE(ClosePaymentMessage(game, "play_guests_leaving_paid"));
     SaveWindowShot(game, "play_guests_fallen");
     ASSERT_TRUE(KeyAnswered(game, 'F', ArrowOn(game, kSystemMenu, 0))) << "the system menu";
     ASSERT_TRUE(ClearFromTheSystemMenu(game));
+    ASSERT_TRUE(ClosePaymentMessage(game, "play_guests_paid_clear"));
     ASSERT_TRUE(WaitForClearWord(game));
     ASSERT_TRUE(TypeAndSeeTheWorldMap(game, 'Z'));
     ASSERT_TRUE(TypeAndSee(game, 'X'));

@@ -95,11 +95,12 @@ void ReadSample(SampleGame* game)
     ReadWhole("database/Friend.dat", &game->friends);
     ReadWhole("database/Help.dat", &game->help);
     ReadWhole("database/Arena.dat", &game->arenas);
-    // Move-AI entries check their heal against the skill list as they read.
+    // Move-AI entries check their heal against the skill list as they read,
+    // and the start event its shop goods.
     g_SkillGroupList.swap(game->skills);
     ReadWhole("database/Enemy.dat", &game->enemies);
-    g_SkillGroupList.swap(game->skills);
     ReadWhole("database/StartEvent.dat", &game->start);
+    g_SkillGroupList.swap(game->skills);
     ReadWhole("database/WorldMap.dat", &game->world);
     // The world map's first event is the sample's stage.
     ASSERT_FALSE(game->world.m_Event.empty());
@@ -287,6 +288,83 @@ TEST(SampleGame, TheShopSellsGoodsAndTheHelpHasText)
         for (const cEdHelpText& text : entry.m_Text) pages += !text.m_sText.empty();
     }
     EXPECT_GE(pages, 2);
+
+    // The help says how a bought skill is learnt, how a herb is used from
+    // the stock, and that goods sell.
+    std::string all;
+    for (const cEdHelp& entry : game.help)
+        for (const cEdHelpText& text : entry.m_Text) all += text.m_sText.c_str();
+    for (const char* word : {"ステータス", "覚える", "ストック", "薬草", "売る"})
+        EXPECT_NE(std::string::npos, all.find(word)) << word;
+}
+
+// What the shop sells is used as the sample means it: the herb mends from
+// the stock, on the map and in battle, as much in battle as its text says,
+// and is used up; the strong blow is learnt and used in battle. Selling
+// pays a share of the price.
+TEST(SampleGame, TheGoodsAreUsedWhereThePlayerLooksAndSellForAShare)
+{
+    SampleGame game;
+    ReadSample(&game);
+    if (HasFatalFailure()) return;
+    const VECTOR_CLASS<cSkill>& skills = game.skills.At(0).m_SkillList;
+    const cSkill* herb = nullptr;
+    const cSkill* strike = nullptr;
+    for (const cSkill& skill : skills) {
+        if (skill.m_strName == "薬草") herb = &skill;
+        if (skill.m_strName == "強打") strike = &skill;
+    }
+    ASSERT_NE(nullptr, herb);
+    ASSERT_NE(nullptr, strike);
+    EXPECT_EQ(SKILLKIND_RECOVERY, herb->m_nKind);
+    EXPECT_TRUE(herb->m_bMapStock);
+    EXPECT_TRUE(herb->m_bBattleStock);
+    EXPECT_TRUE(herb->m_bStockVanish);
+    const std::string said = herb->m_strText.c_str();
+    EXPECT_NE(std::string::npos, said.find("１５")) << said;
+    EXPECT_EQ(15, herb->m_nEffectValue);
+    EXPECT_EQ(100, game.system.m_nBattleHealRate) << "the herb mends less in battle than it says";
+    EXPECT_TRUE(strike->m_bBattleSkill);
+    for (int scene : {SKILLSCENE_MAP_STOCK, SKILLSCENE_BATTLE_STOCK, SKILLSCENE_BATTLE_SKILL})
+        EXPECT_TRUE(game.skills.At(0).m_nScene.At(scene)) << scene;
+
+    EXPECT_GT(game.system.m_nSkillSellRate, 0);
+    EXPECT_LT(game.system.m_nSkillSellRate, 100);
+    g_System = game.system;
+    g_SkillGroupList = game.skills;
+    EXPECT_EQ(herb->m_nPrice / 2, herb->GetRatedPrice());
+}
+
+// A message in a window over a unit hides the unit: the windows of a new
+// game are opaque.
+TEST(SampleGame, ItsWindowsHideWhatLiesUnderThem)
+{
+    SampleGame game;
+    ReadSample(&game);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(255, game.system.m_sWinAlpha);
+}
+
+// Every payment of the stage says what it pays, before it pays: a message
+// in a window that names the amount.
+TEST(SampleGame, EveryPaymentSaysWhatItPays)
+{
+    SampleGame game;
+    ReadSample(&game);
+    if (HasFatalFailure()) return;
+    int payments = 0;
+    for (const cEvent& event : game.stage.m_Event)
+        for (const cEventPage& page : event.m_Pages) {
+            std::string said;
+            for (const cEventAct& act : page.m_Acts) {
+                if (act.m_eKind == EACT_MESSAGE && act.m_Ints.At(10)) said += act.m_Texts.At(0).c_str();
+                if (act.m_eKind != EACT_CREASESALT) continue;
+                ++payments;
+                const std::string amount = std::to_string(act.m_Ints.At(0)) + "G";
+                EXPECT_NE(std::string::npos, said.find(amount)) << "timing " << page.m_eTiming << ": " << said;
+            }
+        }
+    EXPECT_EQ(3, payments);
 }
 
 // Only the place the player is meant to search carries a picture on the

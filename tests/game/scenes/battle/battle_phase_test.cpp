@@ -62,6 +62,17 @@ protected:
         }
         return phases;
     }
+    // The manual battle with its four commands, attack, skill, quick and
+    // stock, in that order.
+    static void UseManualBattleCommands()
+    {
+        g_System.m_nBattleMode = BATTLEMODE_MANUAL;
+        g_System.m_BattleCmd.clear();
+        for (const char* name : {"Attack", "Skill", "Quick", "Stock"}) {
+            g_System.m_BattleCmd.push_back(cCmd(name));
+            g_System.m_BattleCmd.back().m_bEnable = 1;
+        }
+    }
     static bool Passed(const std::vector<int>& phases, int phase)
     {
         for (int p : phases)
@@ -90,17 +101,69 @@ TEST_F(BattlePhases, AnAutomaticMapBattleEndsWithTheEnemyBeaten)
 
 TEST_F(BattlePhases, TheManualBattleTakesTheCommandsOfTheFriend)
 {
-    g_System.m_nBattleMode = BATTLEMODE_MANUAL;
-    g_System.m_BattleCmd.clear();
-    for (const char* name : {"Attack", "Skill", "Quick", "Stock"}) {
-        g_System.m_BattleCmd.push_back(cCmd(name));
-        g_System.m_BattleCmd.back().m_bEnable = 1;
-    }
+    UseManualBattleCommands();
     const std::vector<int> phases = RunToEnd(BTN_Z);
     EXPECT_TRUE(Passed(phases, BPHASE_COMMAND));
     EXPECT_TRUE(Passed(phases, BPHASE_ATTACK));
     EXPECT_EQ(SCENE_MAP, g_SceneManager.m_nScene);
     EXPECT_NE(0, m_enemy.m_bDefeated);
+}
+
+// The friend's skill list (its slots) and the party's stock list open from
+// the battle's command list when a row anywhere in them is usable, on the
+// remembered row when that one is, else on the first; with none they are
+// refused and the command list stays.
+TEST_F(BattlePhases, ASkillOrStockListOpensWhenARowInItIsUsable)
+{
+    UseManualBattleCommands();
+    enum { SKILL_COMMAND = 1, STOCK_COMMAND = 3 };
+    const struct {
+        const char* what;
+        int command;
+        std::vector<int> usable;  // per row, from skills 2, 3, ...
+        int remembered;
+        int opensOn;  // -1: refused
+    } cases[] = {
+        {"stock: row 0 unusable, row 1 usable", STOCK_COMMAND, {0, 1}, 0, 0},
+        {"stock: the remembered row usable", STOCK_COMMAND, {0, 1}, 1, 1},
+        {"stock: no row usable", STOCK_COMMAND, {0, 0}, 0, -1},
+        {"skills: slot 0 unusable, slot 1 usable", SKILL_COMMAND, {0, 1}, 0, 0},
+        {"skills: no slot usable", SKILL_COMMAND, {0, 0}, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_friend = FriendHolding({});
+        g_Party.m_StockList.clear();
+        g_Party.m_StockList.Resize(1);
+        g_Party.m_StockList[0].Resize(4);
+        g_Party.m_BattleStock = {0, c.remembered};
+        m_friend.m_nCursor[2] = 0;
+        m_friend.m_nCursor[3] = c.remembered;
+        for (size_t row = 0; row < c.usable.size(); ++row) {
+            const int skill = 2 + (int)row;
+            g_SkillGroupList[0].m_SkillList[skill].m_bBattleSkill = c.usable[row];
+            g_SkillGroupList[0].m_SkillList[skill].m_bBattleStock = c.usable[row];
+            if (c.command == STOCK_COMMAND)
+                g_Party.AddStock(0, skill, 1);
+            else
+                m_friend.m_Slots[0][row].m_nSkill = skill;
+        }
+        g_ArenaBattle.SetMapBattle(&m_friend, &m_enemy, LAND, 1);
+        m_scene.reset(new cBattleScene);
+        for (int n = 0; n < 600 && Scene().m_nState != BPHASE_COMMAND; ++n) Frame();
+        ASSERT_EQ(BPHASE_COMMAND, Scene().m_nState);
+        g_Cursor.m_lpTop->nY = c.command;
+        Frame(BTN_Z);
+        Frame();
+        if (c.opensOn < 0) {
+            EXPECT_EQ(BPHASE_COMMAND, Scene().m_nState);
+            EXPECT_EQ(c.command, g_Cursor.m_lpTop->nY) << "the command list's cursor is back";
+        } else {
+            EXPECT_EQ(BPHASE_ATTACK + c.command, Scene().m_nState);
+            EXPECT_EQ(1, Scene().m_nSubState);
+            EXPECT_EQ(c.opensOn, g_Cursor.m_lpTop->nY);
+        }
+    }
 }
 
 TEST_F(BattlePhases, AnArenaRoundQuitWithVLeavesForThePreparation)

@@ -102,6 +102,11 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
     Press(VK_UP);
     Frame({}, "ready_shop_quantity.bmp");
     EXPECT_EQ(2, Ready()->m_SkillShop.m_nQuantity);
+    // The quantity's cursor stands before the count, on the second line of
+    // its window (96 below the list's two rows), not under the list.
+    const int listFoot = g_ShopListPos.y + 2 * 16;
+    EXPECT_EQ(240, g_Cursor.m_lpTop->nPixelX);
+    EXPECT_EQ(listFoot + 96 + 16, g_Cursor.m_lpTop->nPixelY);
     EXPECT_EQ(std::vector<int>{SE_BOUGHT}, SoundsOf([] { Press('Z'); }));
     EXPECT_EQ(5, g_Party.GetStockCount(0, 1));
     EXPECT_EQ(300, GetMoney());
