@@ -480,7 +480,7 @@ TEST(MapTools, ToolsAndUndoWorkThroughTheStoredLayout)
     g_LandList.Resize(kLands);
     g_EditConfig.m_nUndoMax = 10;
     cStage stored;
-    LayOutAsStored(&stored, 20, 15, 6, 5, 7);
+    RelayAsStored(&stored, 6, 5, 7);  // 20 x 15 in rows of 64
     const auto at = [](int x, int y) { return x + (y << 6); };
     for (int y = 0; y < 15; ++y) stored.m_MapChip.At(at(10, y)) = 2;  // a wall down column 10
     ASSERT_EQ(1, stored.Save("stored.stg2"));

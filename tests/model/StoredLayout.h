@@ -2,16 +2,18 @@
 // rule: rows of 1 << shift cells, and spare cells after the last row.
 #pragma once
 
-// The map all land 0 (or chip 0) in that layout, its spare cells holding
-// spareValue.
+// The map's cells laid out anew in rows of 1 << shift cells, the padding 0,
+// and spare cells holding spareValue after the last row.
 template <class Map>
-void LayOutAsStored(Map* map, int width, int height, int shift, int spare, int spareValue)
+void RelayAsStored(Map* map, int shift, int spare, int spareValue)
 {
-    map->m_nWidth = width;
-    map->m_nHeight = height;
-    map->m_nShift = shift;
-    map->m_nStride = 1 << shift;
-    const int rows = map->m_nStride * height;
+    const VECTOR_CLASS<int> old = map->m_MapChip;
+    const int oldShift = map->m_nShift;
+    const int rows = (1 << shift) * map->m_nHeight;
     map->m_MapChip.assign((size_t)(rows + spare), 0);
     for (int i = rows; i < rows + spare; ++i) map->m_MapChip.At(i) = spareValue;
+    for (int y = 0; y < map->m_nHeight; ++y)
+        for (int x = 0; x < map->m_nWidth; ++x) map->m_MapChip.At(x + (y << shift)) = old.At(x + (y << oldShift));
+    map->m_nShift = shift;
+    map->m_nStride = 1 << shift;
 }

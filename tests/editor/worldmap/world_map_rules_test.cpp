@@ -122,7 +122,7 @@ TEST_F(WorldMapRules, BrushAndUndoWorkThroughTheStoredLayout)
 {
     cWorldMap stored;
     stored.m_WorldChip.Resize(4);
-    LayOutAsStored(&stored, 20, 15, 6, 5, 7);
+    RelayAsStored(&stored, 6, 5, 7);  // 20 x 15 in rows of 64
     const auto at = [](int x, int y) { return x + (y << 6); };
     const int corner[2][2] = {{1, 2}, {3, 1}};  // the cells (18, 0)-(19, 1)
     for (int i = 0; i < 2; ++i)

@@ -204,7 +204,7 @@ TEST_F(PathBoard, TheDestinationOfThisTurn)
 TEST_F(PathBoard, AStageStoredInWiderRowsIsPlayedThroughItsShift)
 {
     cStage stored;
-    LayOutAsStored(&stored, 20, 15, 6, 5, 7);
+    RelayAsStored(&stored, 6, 5, 7);  // 20 x 15 in rows of 64
     // A wall down column 10, open at the last row.
     for (int y = 0; y < 14; ++y) stored.m_MapChip.At(10 + (y << 6)) = LAND_WALL;
     ASSERT_EQ(1, stored.Save("stored.stg2"));
@@ -232,7 +232,7 @@ TEST_F(PathBoard, AStageStoredInWiderRowsIsPlayedThroughItsShift)
     cMapScene::ActChangeMapChip(&Scene());
     EXPECT_EQ(3, Scene().GetPathCost(mover, 11, 0, 9, 0, &outX, &outY)) << "through where the wall was";
     cStage open;
-    LayOutAsStored(&open, 20, 15, 6, 5, 7);
+    RelayAsStored(&open, 6, 5, 7);  // 20 x 15 in rows of 64
     ASSERT_EQ(1, open.Save("open.stg2"));
     ASSERT_EQ(1, g_Stage.Save("played.stg2"));
     EXPECT_EQ(ReadAllBytes("open.stg2"), ReadAllBytes("played.stg2"));

@@ -124,7 +124,7 @@ TEST_F(WorldMapWalk, AMapStoredInWiderRowsIsWalkedThroughItsShift)
 {
     cWorldMap stored;
     stored.m_WorldChip = g_WorldMap.m_WorldChip;
-    LayOutAsStored(&stored, 20, 15, 6, 5, CHIP_MOUNTAIN);
+    RelayAsStored(&stored, 6, 5, CHIP_MOUNTAIN);  // 20 x 15 in rows of 64
     stored.m_MapChip.At(19 + (1 << 6)) = CHIP_MOUNTAIN;
     ASSERT_EQ(1, stored.Save("stored_world.dat"));
     ASSERT_EQ(1, g_WorldMap.Load("stored_world.dat"));
