@@ -12,6 +12,7 @@
 #include "model/Land.h"
 #include "model/Stage.h"
 #include "TestFiles.h"
+#include "tests/model/StoredLayout.h"
 
 namespace t_model_stage_stage_test {
 
@@ -525,15 +526,13 @@ TEST_F(StageTest, MapIsKeptInItsStoredLayout)
         SCOPED_TRACE(c.what);
         // Lands 0-4 on the map; padding and spare cells hold numbers no
         // land has, which nothing may tidy, as they are no cells of the map.
-        const int count = c.stride * c.height + c.spare;
-        std::vector<int> cells((size_t)count, 9);
-        for (int y = 0; y < c.height; ++y)
-            for (int x = 0; x < c.width; ++x) cells[(size_t)(x + y * c.stride)] = (x + 3 * y) % 5;
+        const std::vector<int> cells = StoredCells(c.width, c.height, c.stride, c.spare, 9,
+                                                   [](int x, int y) { return (x + 3 * y) % 5; });
         Image image;
         image.I(461).I(c.width).I(c.height).I(c.stride).I(c.shift).I(0);
         image.I(1).I(0).I(0).I(1).I(50).I(100).I(50).I(100).I(50);
         image.S("S").I(1).I(0).I(1).I(1).I(1);
-        image.I(count);
+        image.I((int)cells.size());
         for (int cell : cells) image.I(cell);
         image.I(2).Group(0, 0, "").Group(0, 0, "").I(0).I(0).I(0).I(0).I(0);
 
@@ -541,21 +540,17 @@ TEST_F(StageTest, MapIsKeptInItsStoredLayout)
         ASSERT_EQ(1, LoadImage(&stage, image, "kept.stg2"));
         EXPECT_EQ(c.stride, stage.m_nStride);
         EXPECT_EQ(c.shift, stage.m_nShift);
-        ASSERT_EQ(count, stage.m_MapChip.Count());
-        for (int y = 0; y < c.height; ++y)
-            for (int x = 0; x < c.width; ++x)
-                ASSERT_EQ((x + 3 * y) % 5, stage.m_MapChip.At(x + (y << stage.m_nShift))) << x << "," << y;
+        EXPECT_EQ(cells, std::vector<int>(stage.m_MapChip.begin(), stage.m_MapChip.end()));
         ASSERT_EQ(1, stage.Save("kept_again.stg2"));
         EXPECT_EQ(image.bytes, ReadAllBytes("kept_again.stg2"));
 
-        // Resizing lays the rows out by the rule again, read from the stored
-        // rows: every cell kept, padding and spare cells gone.
+        // Resizing lays the rows out by the rule again, from the stored rows:
+        // every cell kept, the spare cells gone.
+        const std::vector<int> kept = MapCells(stage);
         stage.Resize(c.width, c.height);
-        ASSERT_EQ(StageGridShift(c.width), stage.m_nShift);
-        ASSERT_EQ(stage.m_nStride * c.height, stage.m_MapChip.Count());
-        for (int y = 0; y < c.height; ++y)
-            for (int x = 0; x < stage.m_nStride; ++x)
-                ASSERT_EQ(x < c.width ? (x + 3 * y) % 5 : 0, stage.m_MapChip.At(x + (y << stage.m_nShift))) << x << "," << y;
+        EXPECT_EQ(StageGridShift(c.width), stage.m_nShift);
+        EXPECT_EQ(stage.m_nStride * c.height, stage.m_MapChip.Count());
+        EXPECT_EQ(kept, MapCells(stage));
     }
 }
 

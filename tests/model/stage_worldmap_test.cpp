@@ -12,6 +12,7 @@
 #include "model/StageGrid.h"
 #include "model/WorldMap.h"
 #include "TestFiles.h"
+#include "tests/model/StoredLayout.h"
 
 namespace t_model_stage_worldmap_test {
 
@@ -275,13 +276,11 @@ TEST_F(WorldMapTest, MapIsKeptInItsStoredLayout)
         SCOPED_TRACE(c.what);
         // Chips 0-2 on the map; padding and spare cells hold numbers no chip
         // kind has, which nothing may tidy, as they are no cells of the map.
-        const int count = c.stride * c.height + c.spare;
-        std::vector<int> cells((size_t)count, 9);
-        for (int y = 0; y < c.height; ++y)
-            for (int x = 0; x < c.width; ++x) cells[(size_t)(x + y * c.stride)] = (x + 2 * y) % 3;
+        const std::vector<int> cells = StoredCells(c.width, c.height, c.stride, c.spare, 9,
+                                                   [](int x, int y) { return (x + 2 * y) % 3; });
         Image image;
         image.I(461).I(c.width).I(c.height).I(c.stride).I(c.shift).I(0).I(0).I(1).I(0).S("W").S("");
-        image.I(3).Chip(40).Chip(41).Chip(42).I(count);
+        image.I(3).Chip(40).Chip(41).Chip(42).I((int)cells.size());
         for (int cell : cells) image.I(cell);
         image.I(0).I(0);
 
@@ -289,21 +288,17 @@ TEST_F(WorldMapTest, MapIsKeptInItsStoredLayout)
         ASSERT_EQ(1, Load(&map, image, "world_kept.dat"));
         EXPECT_EQ(c.stride, map.m_nStride);
         EXPECT_EQ(c.shift, map.m_nShift);
-        ASSERT_EQ(count, map.m_MapChip.Count());
-        for (int y = 0; y < c.height; ++y)
-            for (int x = 0; x < c.width; ++x)
-                ASSERT_EQ((x + 2 * y) % 3, map.m_MapChip.At(x + (y << map.m_nShift))) << x << "," << y;
+        EXPECT_EQ(cells, std::vector<int>(map.m_MapChip.begin(), map.m_MapChip.end()));
         ASSERT_EQ(1, map.Save("world_kept_again.dat"));
         EXPECT_EQ(image.bytes, ReadAllBytes("world_kept_again.dat"));
 
-        // Resizing lays the rows out by the rule again, read from the stored
-        // rows: every cell kept, padding and spare cells gone.
+        // Resizing lays the rows out by the rule again, from the stored rows:
+        // every cell kept, the spare cells gone.
+        const std::vector<int> kept = MapCells(map);
         map.Resize(c.width, c.height);
-        ASSERT_EQ(WorldMapGridShift(c.width), map.m_nShift);
-        ASSERT_EQ(map.m_nStride * c.height, map.m_MapChip.Count());
-        for (int y = 0; y < c.height; ++y)
-            for (int x = 0; x < map.m_nStride; ++x)
-                ASSERT_EQ(x < c.width ? (x + 2 * y) % 3 : 0, map.m_MapChip.At(x + (y << map.m_nShift))) << x << "," << y;
+        EXPECT_EQ(WorldMapGridShift(c.width), map.m_nShift);
+        EXPECT_EQ(map.m_nStride * c.height, map.m_MapChip.Count());
+        EXPECT_EQ(kept, MapCells(map));
     }
 }
 
