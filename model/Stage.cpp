@@ -52,9 +52,10 @@ int cStage::Read(HANDLE file)
     // leave the previous stage's cells under the new width and height.
     m_MapChip.clear();
     int result = cSerial::Read(file);
-    if (!RepairMapLayout()) {
-        // Cells the stored size cannot address: refused as a damaged file,
-        // and the stage is left as a usable default stage.
+    // The map stays in the layout the file stores, so that it saves back as
+    // it was. Cells that layout cannot address: refused as a damaged file,
+    // and the stage is left as a usable default stage.
+    if (!IsGridAddressable(m_nWidth, m_nHeight, m_nStride, m_nShift, m_MapChip.Count())) {
         Init();
         g_bDataFileDamaged = 1;
         return 0;
@@ -67,16 +68,6 @@ int cStage::Write(HANDLE file)
 {
     Normalize();
     return cSerial::Write(file);
-}
-
-bool cStage::RepairMapLayout()
-{
-    GRID_LAYOUT layout =
-        CheckGridLayout(m_nWidth, m_nHeight, m_nStride, m_nShift, m_MapChip.Count(), StageGridShift(m_nWidth));
-    if (layout == GRID_REFUSED) return false;
-    // Re-laid so every later operation can rely on the map's own rule.
-    if (layout == GRID_RELAY) Resize(m_nWidth, m_nHeight);
-    return true;
 }
 
 void cStage::Init()

@@ -17,8 +17,8 @@ public:
     int m_nWidth = 20;                          // always
     int m_nHeight = 15;                         // always
     int m_nStride = 32;                         // always; 1 << m_nShift
-    int m_nShift = 5;                           // always; bit length of the width
-    VECTOR_CLASS<int> m_MapChip;                // always; land numbers, stride x height
+    int m_nShift = 5;                           // always; bit length of the width when resized, else as read
+    VECTOR_CLASS<int> m_MapChip;                // always; land numbers, at least stride x height
     VECTOR_CLASS<cPutEnemy> m_PutEnemy;         // always
     VECTOR_CLASS<cEvent> m_Event;               // always
     VECTOR_CLASS<cEvent> m_OldEvent;            // below 108 only; read and dropped
@@ -67,7 +67,4 @@ public:
     void PutEvent(cEvent* event, int x, int y);
     int RemoveEventAt(int x, int y);
     int RemoveEvent(const cEvent* event);
-
-private:
-    bool RepairMapLayout();
 };

@@ -35,10 +35,3 @@ bool IsGridAddressable(int width, int height, int stride, int shift, int count)
     if (stride != (1 << shift) || stride < width) return false;
     return (int64_t)stride * height <= (int64_t)count;
 }
-
-GRID_LAYOUT CheckGridLayout(int width, int height, int stride, int shift, int count, int ownShift)
-{
-    if (!IsGridAddressable(width, height, stride, shift, count) || ownShift > 30) return GRID_REFUSED;
-    if (shift != ownShift || (int64_t)stride * height != count) return GRID_RELAY;
-    return GRID_AS_STORED;
-}

@@ -1,7 +1,8 @@
 // The chip grids of the stage and the world map: rows of a power-of-two
-// stride, so cell (x, y) is element x + (y << shift). The two records pick
-// their stride by different rules and both layouts are in the files, so each
-// rule is kept as it is.
+// stride, so cell (x, y) is element x + (y << shift). The two records lay out
+// a resized grid by different rules; a file keeps the stride and shift it
+// was written with, which need not be its record's rule, so every cell is
+// addressed through the stored shift.
 #pragma once
 
 #include "common/Containers.h"
@@ -41,14 +42,9 @@ inline bool IsCellOffMap(int x, int y, int width, int height)
 }
 
 // Whether every cell of width x height can be addressed through the stored
-// stride and shift in a grid of count cells.
+// stride and shift in a grid of count cells. Cells past stride x height are
+// allowed: they are kept and written back, never addressed.
 bool IsGridAddressable(int width, int height, int stride, int shift, int count);
-
-enum GRID_LAYOUT { GRID_REFUSED, GRID_AS_STORED, GRID_RELAY };
-// What a stored grid needs: refused when it cannot address every cell (or
-// its own rule's shift is out of range), re-laid when it addresses every
-// cell but in a layout other than its own rule's, else used as stored.
-GRID_LAYOUT CheckGridLayout(int width, int height, int stride, int shift, int count, int ownShift);
 
 // Events placed on cells, shared by the stage and the world map: at most one
 // event stands on a cell.

@@ -44,9 +44,11 @@ int cWorldMap::Read(HANDLE file)
     int result = cSerial::Read(file);
     // A damaged file is refused as it stands: its sizes may be anything, so
     // nothing is repaired or computed from them. So are cells the stored
-    // size cannot address. Either way the record is left as a usable default
-    // world map.
-    if (!result || g_bDataFileDamaged || !RepairMapLayout()) {
+    // layout cannot address; any layout that can is kept as stored, so that
+    // the map saves back as it was. Either way the record is left as a
+    // usable default world map.
+    if (!result || g_bDataFileDamaged ||
+        !IsGridAddressable(m_nWidth, m_nHeight, m_nStride, m_nShift, m_MapChip.Count())) {
         SetDefaults();
         g_bDataFileDamaged = 1;
         return 0;
@@ -71,18 +73,6 @@ void cWorldMap::GiveOldDefaultChips()
         chip.m_bNoMove = k < kOldImpassableChips ? 1 : 0;
         chip.m_strText = "";
     }
-}
-
-bool cWorldMap::RepairMapLayout()
-{
-    // Before any arithmetic: the row rule below takes width - 1.
-    if (m_nWidth < 0 || m_nHeight < 0) return false;
-    GRID_LAYOUT layout =
-        CheckGridLayout(m_nWidth, m_nHeight, m_nStride, m_nShift, m_MapChip.Count(), WorldMapGridShift(m_nWidth));
-    if (layout == GRID_REFUSED) return false;
-    // Re-laid so every later operation can rely on the map's own rule.
-    if (layout == GRID_RELAY) Resize(m_nWidth, m_nHeight);
-    return true;
 }
 
 void cWorldMap::SetDefaults()

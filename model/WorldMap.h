@@ -15,9 +15,9 @@ public:
     int m_nWidth = 20;                          // always
     int m_nHeight = 15;                         // always
     int m_nStride = 32;                         // always; 1 << m_nShift
-    int m_nShift = 5;                           // always; halvings of width - 1
+    int m_nShift = 5;                           // always; halvings of width - 1 when resized, else as read
     VECTOR_CLASS<cWorldChip> m_WorldChip;       // always
-    VECTOR_CLASS<int> m_MapChip;                // always; indices into m_WorldChip, stride x height
+    VECTOR_CLASS<int> m_MapChip;                // always; indices into m_WorldChip, at least stride x height
     VECTOR_CLASS<cWorldEvent> m_Event;          // always; placed on the map
     VECTOR_CLASS<cWorldEvent> m_EventPlt;       // always; templates, not placed
     cPoint m_StartPos;                          // always; x, then y
@@ -54,6 +54,5 @@ public:
     void AssignStageNo(cWorldEvent* event, const cWorldEvent* except);
 
 private:
-    bool RepairMapLayout();
     void GiveOldDefaultChips();
 };

@@ -25,6 +25,7 @@
 #include "tests/editor/EditorProgram.h"
 #include "tests/editor/KeyInput.h"
 #include "tests/editor/WindowShot.h"
+#include "tests/model/StoredLayout.h"
 #include "tests/model/WorkFolder.h"
 
 namespace t_editor_editor_program_w32_test {
@@ -238,50 +239,73 @@ TEST(EditorProgram, MenusOpenedFromTheKeyboardRunTheItemTyped)
     }
 }
 
+// A project of two lands, the second to paint with, beside the programs of
+// the distribution: its lands.
+bool CopyProjectOfTwoLands(VECTOR_CLASS<cLand>* lands)
+{
+    for (const char* item : {"Quorvel2.exe", "Vox.dll", "GuruGuruSMF4.dll", "System.ini", "image", "e_image",
+                             "wave", "bgm"})
+        fs::copy(Dist() + "/" + item, item, fs::copy_options::recursive);
+    fs::copy(Dist() + "/default", "data", fs::copy_options::recursive);
+    if (!VECTOR_CLASS<cLand>::LoadFile(lands, "data\\database\\Land.dat")) return false;
+    lands->Resize(2);
+    (*lands)[1].m_nNo = 1;
+    (*lands)[1].m_strName = "森";
+    (*lands)[1].m_nGraphic = 1;
+    return SaveListToFile(*lands, "data\\database\\Land.dat") != 0;
+}
+
+// Mouse input queued at once, and time for the editor to take it.
+void QueueAndWait(const std::vector<std::pair<POINT, DWORD>>& events)
+{
+    QueueMouse(events);
+    Sleep(800);
+}
+
+// The map-chip palette's second chip clicked: the pen paints land 1.
+bool PickSecondChip(EditorRun& run)
+{
+    HWND chips = run.WaitForWindow("#32770", "マップチップパレット");
+    if (!chips) return false;
+    Sleep(500);
+    RECT palette = {};
+    GetWindowRect(GetDlgItem(chips, IDC_CHIP_VIEW), &palette);
+    const POINT second = {palette.left + 32 + 10, palette.top + 10};
+    QueueAndWait({{second, MOUSEEVENTF_LEFTDOWN}, {second, MOUSEEVENTF_LEFTUP}});
+    return true;
+}
+
+// The screen point at the centre of a map cell, the view scrolled to the
+// map's corner.
+POINT ViewCell(HWND main, int x, int y)
+{
+    RECT view = {};
+    GetWindowRect(GetDlgItem(main, IDC_MAIN_VIEW), &view);
+    return POINT{view.left + x * 32 + 16, view.top + y * 32 + 16};
+}
+
 // A tap released before the editor takes it, and a stroke faster than the
 // editor, both queued at once: the tap paints its cell and the stroke every
 // cell it crosses.
 TEST(EditorProgram, QueuedTapsAndFastStrokesPaintTheMap)
 {
     ScopedWorkFolder folder("editor_strokes");
-    for (const char* item : {"Quorvel2.exe", "Vox.dll", "GuruGuruSMF4.dll", "System.ini", "image", "e_image",
-                             "wave", "bgm"})
-        fs::copy(Dist() + "/" + item, item, fs::copy_options::recursive);
-    // A project of two lands, the second to paint with.
-    fs::copy(Dist() + "/default", "data", fs::copy_options::recursive);
     VECTOR_CLASS<cLand> lands;
-    ASSERT_TRUE(VECTOR_CLASS<cLand>::LoadFile(&lands, "data\\database\\Land.dat"));
-    lands.Resize(2);
-    lands[1].m_nNo = 1;
-    lands[1].m_strName = "森";
-    lands[1].m_nGraphic = 1;
-    ASSERT_TRUE(SaveListToFile(lands, "data\\database\\Land.dat"));
+    ASSERT_TRUE(CopyProjectOfTwoLands(&lands));
     EditorRun run;
     ASSERT_TRUE(run.Start());
     HWND main = run.WaitForWindow("#32770", "Halvatorn2");
     ASSERT_TRUE(main != nullptr);
     main = run.NewStage(main);
     ASSERT_TRUE(main != nullptr);
-    HWND chips = run.WaitForWindow("#32770", "マップチップパレット");
-    ASSERT_TRUE(chips != nullptr);
-    Sleep(500);
-
-    auto queue = [](const std::vector<std::pair<POINT, DWORD>>& events) {
-        QueueMouse(events);
-        Sleep(800);
-    };
-    RECT palette = {};
-    GetWindowRect(GetDlgItem(chips, IDC_CHIP_VIEW), &palette);
-    const POINT second = {palette.left + 32 + 10, palette.top + 10};
-    queue({{second, MOUSEEVENTF_LEFTDOWN}, {second, MOUSEEVENTF_LEFTUP}});
+    ASSERT_TRUE(PickSecondChip(run));
 
     SetForegroundWindow(main);
     Sleep(500);
-    RECT view = {};
-    GetWindowRect(GetDlgItem(main, IDC_MAIN_VIEW), &view);
-    auto cell = [&](int x, int y) { return POINT{view.left + x * 32 + 16, view.top + y * 32 + 16}; };
-    queue({{cell(1, 1), MOUSEEVENTF_LEFTDOWN}, {cell(1, 1), MOUSEEVENTF_LEFTUP}, {cell(2, 3), MOUSEEVENTF_LEFTDOWN},
-           {cell(5, 3), 0}, {cell(8, 3), 0}, {cell(8, 3), MOUSEEVENTF_LEFTUP}});
+    auto cell = [&](int x, int y) { return ViewCell(main, x, y); };
+    QueueAndWait({{cell(1, 1), MOUSEEVENTF_LEFTDOWN}, {cell(1, 1), MOUSEEVENTF_LEFTUP},
+                  {cell(2, 3), MOUSEEVENTF_LEFTDOWN}, {cell(5, 3), 0}, {cell(8, 3), 0},
+                  {cell(8, 3), MOUSEEVENTF_LEFTUP}});
     SaveWindowShot(main, "program_strokes");
 
     // Saved, the stage file holds the cells painted.
@@ -303,6 +327,71 @@ TEST(EditorProgram, QueuedTapsAndFastStrokesPaintTheMap)
             if (stage.m_MapChip.At(x + (y << stage.m_nShift)) == 1)
                 painted += "(" + std::to_string(x) + "," + std::to_string(y) + ")";
     EXPECT_EQ("(1,1)(2,3)(3,3)(4,3)(5,3)(6,3)(7,3)(8,3)", painted);
+}
+
+// A stage stored in rows wider than the editor's own (20 cells in rows of
+// 64) with spare cells after them: the editor shows its lands where the file
+// has them, paints and undoes through the stored rows, and saves it back as
+// it was read but for the cell painted.
+TEST(EditorProgram, AStageStoredInWiderRowsIsEditedAndSavedAsStored)
+{
+    ScopedWorkFolder folder("editor_wide_rows");
+    VECTOR_CLASS<cLand> lands;
+    ASSERT_TRUE(CopyProjectOfTwoLands(&lands));
+    // The forest where x + y is a multiple of 7.
+    cStage wide;
+    for (int y = 0; y < wide.m_nHeight; ++y)
+        for (int x = 0; x < wide.m_nWidth; ++x) wide.m_MapChip.At(x + (y << wide.m_nShift)) = (x + y) % 7 == 0;
+    RelayAsStored(&wide, 6, 3, 1);
+    g_LandList = lands;
+    ASSERT_EQ(1, wide.Save("data\\stg\\Wide.stg2"));
+    wide.m_MapChip.At(5 + (3 << 6)) = 1;
+    ASSERT_EQ(1, wide.Save("Painted.stg2"));
+    g_LandList.clear();
+
+    EditorRun run;
+    ASSERT_TRUE(run.Start());
+    HWND main = run.WaitForWindow("#32770", "Halvatorn2");
+    ASSERT_TRUE(main != nullptr);
+    Typing typing;
+    StartTyping(&typing, "読み込むファイルの選択", "Wide.stg2");
+    PostMessageA(main, WM_COMMAND, ID_STAGE_OPEN, 0);
+    EndTyping(&typing);
+    ASSERT_TRUE(typing.found);
+    main = run.WaitForWindow("#32770", "Halvatorn2  .\\data\\stg\\Wide.stg2", main);
+    ASSERT_TRUE(main != nullptr);
+    ASSERT_TRUE(PickSecondChip(run));
+    SetForegroundWindow(main);
+    Sleep(500);
+
+    // Each cell shows the land the file holds for it: the colour of a
+    // chip's corner, away from its number.
+    HDC screen = GetDC(nullptr);
+    auto shown = [&](int x, int y) {
+        const POINT at = ViewCell(main, x, y);
+        return GetPixel(screen, at.x - 12, at.y - 12);
+    };
+    const COLORREF forest = shown(0, 0), plain = shown(1, 0);
+    EXPECT_NE(forest, plain);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 16; ++x) EXPECT_EQ((x + y) % 7 == 0 ? forest : plain, shown(x, y)) << x << "," << y;
+
+    // Painted, undone and redone.
+    QueueAndWait({{ViewCell(main, 5, 3), MOUSEEVENTF_LEFTDOWN}, {ViewCell(main, 5, 3), MOUSEEVENTF_LEFTUP}});
+    EXPECT_EQ(forest, shown(5, 3));
+    SaveWindowShot(main, "program_wide_rows");
+    SendMessageA(main, WM_COMMAND, ID_UNDO, 0);
+    Sleep(300);
+    EXPECT_EQ(plain, shown(5, 3));
+    SendMessageA(main, WM_COMMAND, ID_REDO, 0);
+    Sleep(300);
+    EXPECT_EQ(forest, shown(5, 3));
+    ReleaseDC(nullptr, screen);
+
+    PostMessageA(main, WM_COMMAND, ID_STAGE_SAVE, 0);
+    const std::vector<uint8_t> painted = ReadAllBytes("Painted.stg2");
+    for (int i = 0; i < 100 && ReadAllBytes("data\\stg\\Wide.stg2") != painted; ++i) Sleep(50);
+    EXPECT_EQ(painted, ReadAllBytes("data\\stg\\Wide.stg2"));
 }
 
 }  // namespace t_editor_editor_program_w32_test

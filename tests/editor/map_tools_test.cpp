@@ -10,6 +10,12 @@
 #include <vector>
 
 #include "editor/MapTools.h"
+#include "model/EditConfig.h"
+#include "model/Globals.h"
+#include "model/Land.h"
+#include "tests/TestFiles.h"
+#include "tests/model/Records1Io.h"
+#include "tests/model/StoredLayout.h"
 
 namespace t_editor_map_tools_test {
 
@@ -19,7 +25,15 @@ class FakePort : public cMapToolPort {
 public:
     std::vector<std::string> m_Calls;
     int m_nUndo = 0;
-    void PushUndo() override { ++m_nUndo; }
+    // Where set, each snapshot goes onto the edit state's history as the
+    // main dialog's does.
+    cStage* m_lpStage = nullptr;
+    cStageEditState* m_lpState = nullptr;
+    void PushUndo() override
+    {
+        ++m_nUndo;
+        if (m_lpState) m_lpState->PushUndo(m_lpStage->m_MapChip, m_lpStage->m_PutEnemy, m_lpStage->m_Event);
+    }
     void RefreshPalette() override { m_Calls.push_back("refresh"); }
     void EnemyListChanged() override { m_Calls.push_back("enemies"); }
     void SelectEnemyRow(int row) override { m_Calls.push_back("select " + std::to_string(row)); }
@@ -452,6 +466,72 @@ TEST(MapTools, EventPenTakesTheSnapshotUnlessTheEditorOpens)
     f.tools.m_bEditPlaced = f.tools.m_bEditBefore = 0;
     f.Send(MAPMSG_LDOWN, 2, 2);
     EXPECT_EQ(0, f.stage.m_Event.Count());
+}
+
+// A stage as a file may store it: 20 cells wide in rows of 64, with spare
+// cells after the last row. Every tool reaches its cells through the stored
+// layout, never the padding or the spare cells; undo brings the map back;
+// and the stage saves back as the file it was read from.
+TEST(MapTools, ToolsAndUndoWorkThroughTheStoredLayout)
+{
+    KeepGlobal<VECTOR_CLASS<cLand>> keepLands(g_LandList);
+    KeepGlobal<cEditConfig> keepConfig(g_EditConfig);
+    g_LandList.clear();
+    g_LandList.Resize(kLands);
+    g_EditConfig.m_nUndoMax = 10;
+    cStage stored;
+    RelayAsStored(&stored, 6, 5, 7);  // 20 x 15 in rows of 64
+    const auto at = [](int x, int y) { return x + (y << 6); };
+    for (int y = 0; y < 15; ++y) stored.m_MapChip.At(at(10, y)) = 2;  // a wall down column 10
+    ASSERT_EQ(1, stored.Save("stored.stg2"));
+
+    MapFixture f;
+    ASSERT_EQ(1, f.stage.Load("stored.stg2"));
+    ASSERT_EQ(6, f.stage.m_nShift);
+    f.port.m_lpStage = &f.stage;
+    f.port.m_lpState = f.state.get();
+    f.SetTool(TOOL_PEN);
+    f.Send(MAPMSG_LDOWN, 19, 2);
+    f.Send(MAPMSG_LUP, 19, 2);
+    f.SetTool(TOOL_LINE);
+    f.SetBlock({{3}});
+    f.Drag(0, 14, 19, 14);
+    f.SetTool(TOOL_RECT);
+    f.SetBlock({{4}});
+    f.Drag(17, 0, 19, 1);
+    f.SetTool(TOOL_FILL);
+    f.SetBlock({{6}});
+    f.Send(MAPMSG_LDOWN, 15, 5);
+    f.Send(MAPMSG_LUP, 15, 5);
+    f.Send(MAPMSG_RDOWN, 18, 1);
+    f.Send(MAPMSG_RUP, 19, 2);
+    f.SetTool(TOOL_PEN);
+    f.Send(MAPMSG_LDOWN, 0, 0);
+    f.Send(MAPMSG_LUP, 0, 0);
+
+    cStage expected(stored);
+    const auto set = [&](int x, int y, int chip) { expected.m_MapChip.At(at(x, y)) = chip; };
+    set(19, 2, 1);
+    for (int x = 0; x < 20; ++x) set(x, 14, 3);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 17; x < 20; ++x) set(x, y, 4);
+    // The fill stops at the wall and at the map's right edge.
+    for (int y = 0; y < 14; ++y)
+        for (int x = 11; x < 20; ++x)
+            if (expected.m_MapChip.At(at(x, y)) == 0) set(x, y, 6);
+    // The block picked from (18, 1)-(19, 2), put at (0, 0).
+    set(0, 0, 4);
+    set(1, 0, 4);
+    set(0, 1, 6);
+    set(1, 1, 1);
+    ASSERT_EQ(1, expected.Save("expected.stg2"));
+    ASSERT_EQ(1, f.stage.Save("painted.stg2"));
+    EXPECT_EQ(ReadAllBytes("expected.stg2"), ReadAllBytes("painted.stg2"));
+
+    ASSERT_EQ(5, f.port.m_nUndo);
+    for (int i = 0; i < 5; ++i) f.state->Undo(f.stage.m_MapChip, f.stage.m_PutEnemy, f.stage.m_Event);
+    ASSERT_EQ(1, f.stage.Save("undone.stg2"));
+    EXPECT_EQ(ReadAllBytes("stored.stg2"), ReadAllBytes("undone.stg2"));
 }
 
 }  // namespace t_editor_map_tools_test

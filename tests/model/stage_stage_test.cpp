@@ -12,6 +12,7 @@
 #include "model/Land.h"
 #include "model/Stage.h"
 #include "TestFiles.h"
+#include "tests/model/StoredLayout.h"
 
 namespace t_model_stage_stage_test {
 
@@ -509,25 +510,48 @@ TEST_F(StageTest, UnaddressableMapIsRefused)
     }
 }
 
-// A map laid out in rows of another power of two that still holds every
-// cell is re-laid in the stage's own stride, cells kept.
-TEST_F(StageTest, MapInAnotherStrideIsReLaid)
+// Any layout that addresses every cell is kept as the file stores it: a
+// stride other than the stage's own rule, padding that is not 0, and cells
+// past stride x height, all read in place and written back byte for byte.
+TEST_F(StageTest, MapIsKeptInItsStoredLayout)
 {
-    Image image;
-    image.I(461).I(32).I(15).I(32).I(5).I(0);
-    image.I(1).I(0).I(0).I(1).I(50).I(100).I(50).I(100).I(50);
-    image.S("S").I(1).I(0).I(1).I(1).I(1);
-    image.I(32 * 15);
-    for (int y = 0; y < 15; ++y)
-        for (int x = 0; x < 32; ++x) image.I((x + y) % 5);
-    image.I(0).I(0).I(0).I(0).I(0).I(0);
-    cStage stage;
-    ASSERT_EQ(1, LoadImage(&stage, image, "relay.stg2"));
-    EXPECT_EQ(64, stage.m_nStride);
-    EXPECT_EQ(6, stage.m_nShift);
-    ASSERT_EQ(64 * 15, stage.m_MapChip.Count());
-    for (int y = 0; y < 15; ++y)
-        for (int x = 0; x < 64; ++x) ASSERT_EQ(x < 32 ? (x + y) % 5 : 0, stage.m_MapChip.At(x + (y << 6)));
+    const struct { const char* what; int width, height, stride, shift, spare; } cases[] = {
+        {"stride 64 at width 20", 20, 15, 64, 6, 0},
+        {"spare cells", 20, 15, 32, 5, 7},
+        {"stride 64 and spare cells", 20, 15, 64, 6, 3},
+        {"stride equal to the width", 32, 4, 32, 5, 0},
+        {"width 1 in rows of 1", 1, 3, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Lands 0-4 on the map; padding and spare cells hold numbers no
+        // land has, which nothing may tidy, as they are no cells of the map.
+        const std::vector<int> cells = StoredCells(c.width, c.height, c.stride, c.spare, 9,
+                                                   [](int x, int y) { return (x + 3 * y) % 5; });
+        Image image;
+        image.I(461).I(c.width).I(c.height).I(c.stride).I(c.shift).I(0);
+        image.I(1).I(0).I(0).I(1).I(50).I(100).I(50).I(100).I(50);
+        image.S("S").I(1).I(0).I(1).I(1).I(1);
+        image.I((int)cells.size());
+        for (int cell : cells) image.I(cell);
+        image.I(2).Group(0, 0, "").Group(0, 0, "").I(0).I(0).I(0).I(0).I(0);
+
+        cStage stage;
+        ASSERT_EQ(1, LoadImage(&stage, image, "kept.stg2"));
+        EXPECT_EQ(c.stride, stage.m_nStride);
+        EXPECT_EQ(c.shift, stage.m_nShift);
+        EXPECT_EQ(cells, std::vector<int>(stage.m_MapChip.begin(), stage.m_MapChip.end()));
+        ASSERT_EQ(1, stage.Save("kept_again.stg2"));
+        EXPECT_EQ(image.bytes, ReadAllBytes("kept_again.stg2"));
+
+        // Resizing lays the rows out by the rule again, from the stored rows:
+        // every cell kept, the spare cells gone.
+        const std::vector<int> kept = MapCells(stage);
+        stage.Resize(c.width, c.height);
+        EXPECT_EQ(StageGridShift(c.width), stage.m_nShift);
+        EXPECT_EQ(stage.m_nStride * c.height, stage.m_MapChip.Count());
+        EXPECT_EQ(kept, MapCells(stage));
+    }
 }
 
 TEST_F(StageTest, NormaliseRepairsIndicesAndPositions)

@@ -12,6 +12,7 @@
 #include "model/StageGrid.h"
 #include "model/WorldMap.h"
 #include "TestFiles.h"
+#include "tests/model/StoredLayout.h"
 
 namespace t_model_stage_worldmap_test {
 
@@ -229,7 +230,7 @@ TEST_F(WorldMapTest, NegativeSizesAndDamagedFilesAreRefusedUnrepaired)
         {"width INT_MIN", INT_MIN, 15, 32, 5, 0, false},
         {"width -1", -1, 15, 1, 0, 0, false},
         {"height INT_MIN", 20, INT_MIN, 32, 5, 0, false},
-        // A layout the reader would re-lay, in a file cut short after it.
+        // A layout the reader keeps as stored, in a file cut short after it.
         {"damaged file", 20, 15, 64, 6, 64 * 15, true},
     };
     for (const auto& c : cases) {
@@ -256,6 +257,48 @@ TEST_F(WorldMapTest, UnaddressableMapIsRefused)
         const cWorldMap before(map);
         EXPECT_EQ(0, Load(&map, LayoutImage(20, 15, c.stride, c.shift, c.cells), "world_bad.dat"));
         EXPECT_TRUE(cSerial::IsEqual(&before, &map));
+    }
+}
+
+// Any layout that addresses every cell is kept as the file stores it: a
+// stride other than the world map's own rule, padding that is not 0, and
+// cells past stride x height, all read in place and written back byte for
+// byte.
+TEST_F(WorldMapTest, MapIsKeptInItsStoredLayout)
+{
+    const struct { const char* what; int width, height, stride, shift, spare; } cases[] = {
+        {"stride 64 at width 20", 20, 15, 64, 6, 0},
+        {"spare cells", 20, 15, 32, 5, 7},
+        {"stride 64 and spare cells", 20, 15, 64, 6, 3},
+        {"width 1 in rows of 2", 1, 3, 2, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Chips 0-2 on the map; padding and spare cells hold numbers no chip
+        // kind has, which nothing may tidy, as they are no cells of the map.
+        const std::vector<int> cells = StoredCells(c.width, c.height, c.stride, c.spare, 9,
+                                                   [](int x, int y) { return (x + 2 * y) % 3; });
+        Image image;
+        image.I(461).I(c.width).I(c.height).I(c.stride).I(c.shift).I(0).I(0).I(1).I(0).S("W").S("");
+        image.I(3).Chip(40).Chip(41).Chip(42).I((int)cells.size());
+        for (int cell : cells) image.I(cell);
+        image.I(0).I(0);
+
+        cWorldMap map;
+        ASSERT_EQ(1, Load(&map, image, "world_kept.dat"));
+        EXPECT_EQ(c.stride, map.m_nStride);
+        EXPECT_EQ(c.shift, map.m_nShift);
+        EXPECT_EQ(cells, std::vector<int>(map.m_MapChip.begin(), map.m_MapChip.end()));
+        ASSERT_EQ(1, map.Save("world_kept_again.dat"));
+        EXPECT_EQ(image.bytes, ReadAllBytes("world_kept_again.dat"));
+
+        // Resizing lays the rows out by the rule again, from the stored rows:
+        // every cell kept, the spare cells gone.
+        const std::vector<int> kept = MapCells(map);
+        map.Resize(c.width, c.height);
+        EXPECT_EQ(WorldMapGridShift(c.width), map.m_nShift);
+        EXPECT_EQ(map.m_nStride * c.height, map.m_MapChip.Count());
+        EXPECT_EQ(kept, MapCells(map));
     }
 }
 

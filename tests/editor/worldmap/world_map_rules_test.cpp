@@ -3,9 +3,12 @@
 // and the chip palette's layout and picking.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "editor/worldmap/WorldMapRules.h"
+#include "tests/TestFiles.h"
+#include "tests/model/StoredLayout.h"
 
 namespace t_editor_worldmap_world_map_rules_test {
 
@@ -110,6 +113,41 @@ TEST_F(WorldMapRules, TheChipPaletteFitsItsRowsAndPicksByRowAndColumn)
     // Scrolled down two rows, the top-left cell is chip 16.
     EXPECT_EQ(16, ChipAtPoint(5, 5, 2));
     EXPECT_EQ(16 + 8 + 3, ChipAtPoint(3 * 32 + 31, 32, 2));
+}
+
+// A world map as a file may store it: 20 cells wide in rows of 64, with
+// spare cells. The brush is picked and painted through the stored shift,
+// undo brings the cells back, and the map saves back as it was read.
+TEST_F(WorldMapRules, BrushAndUndoWorkThroughTheStoredLayout)
+{
+    cWorldMap stored;
+    stored.m_WorldChip.Resize(4);
+    RelayAsStored(&stored, 6, 5, 7);  // 20 x 15 in rows of 64
+    const auto at = [](int x, int y) { return x + (y << 6); };
+    const int corner[2][2] = {{1, 2}, {3, 1}};  // the cells (18, 0)-(19, 1)
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) stored.m_MapChip.At(at(18 + j, i)) = corner[i][j];
+    ASSERT_EQ(1, stored.Save("stored_world.dat"));
+
+    cWorldMap map;
+    ASSERT_EQ(1, map.Load("stored_world.dat"));
+    ASSERT_EQ(6, map.m_nShift);
+    int w = 0, h = 0;
+    PickChipBrush(map, PickRect(19, 1, 18, 0), g_Brush, &w, &h);
+    std::unique_ptr<cWorldMapEditState> state(new cWorldMapEditState());
+    state->PushHistory(state->m_UndoMap, state->m_UndoEvent, map.m_MapChip, map.m_Event);
+    EXPECT_EQ(4, PaintChipBrush(map, g_Brush, w, h, 0, 13));
+
+    cWorldMap expected(stored);
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) expected.m_MapChip.At(at(j, 13 + i)) = corner[i][j];
+    ASSERT_EQ(1, expected.Save("expected_world.dat"));
+    ASSERT_EQ(1, map.Save("painted_world.dat"));
+    EXPECT_EQ(ReadAllBytes("expected_world.dat"), ReadAllBytes("painted_world.dat"));
+
+    state->Undo(map.m_MapChip, map.m_Event);
+    ASSERT_EQ(1, map.Save("undone_world.dat"));
+    EXPECT_EQ(ReadAllBytes("stored_world.dat"), ReadAllBytes("undone_world.dat"));
 }
 
 }  // namespace t_editor_worldmap_world_map_rules_test

@@ -4,7 +4,10 @@
 // turn.
 #include <gtest/gtest.h>
 
+#include "tests/TestFiles.h"
+#include "tests/game/event_fixture.h"
 #include "tests/game/scenes/map/path_fixture.h"
+#include "tests/model/StoredLayout.h"
 
 using Rows = std::vector<std::string>;
 
@@ -192,4 +195,45 @@ TEST_F(PathBoard, TheDestinationOfThisTurn)
         EXPECT_EQ(c.wantX, mover->DestX());
         EXPECT_EQ(c.wantY, mover->DestY());
     }
+}
+
+// A stage as a file may store it: 20 cells wide in rows of 64, with spare
+// cells. The game plays it as stored: the move range and the way stop at
+// the wall the file holds, an event that changes the lands changes those
+// cells only, and the way then goes through.
+TEST_F(PathBoard, AStageStoredInWiderRowsIsPlayedThroughItsShift)
+{
+    cStage stored;
+    RelayAsStored(&stored, 6, 5, 7);  // 20 x 15 in rows of 64
+    // A wall down column 10, open at the last row.
+    for (int y = 0; y < 14; ++y) stored.m_MapChip.At(10 + (y << 6)) = LAND_WALL;
+    ASSERT_EQ(1, stored.Save("stored.stg2"));
+    ASSERT_EQ(1, LoadStageFile("stored.stg2"));
+    ASSERT_EQ(6, g_Stage.m_nShift);
+    ASSERT_EQ(64 * 15 + 5, g_Stage.m_MapChip.Count());
+
+    NewBoard();
+    Scene().PrepareBoard();
+    cChara* mover = Put(Friend(), 9, 0);
+    SetClass(mover, false, 3);
+    Scene().CalcMoveRange(mover, 9, 0);
+    Rows wantMove(15, std::string(20, '.'));
+    wantMove[0] = "......1234..........";
+    wantMove[1] = ".......123..........";
+    wantMove[2] = "........12..........";
+    wantMove[3] = ".........1..........";
+    EXPECT_EQ(wantMove, Drawn(Scene().m_MoveGrid));
+    int outX = 0, outY = 0;
+    EXPECT_EQ(31, Scene().GetPathCost(mover, 11, 0, 9, 0, &outX, &outY)) << "round the wall's end";
+
+    cEventAct act = MakeEventAct(EACT_CHANGEMAPCHIP, {0, 1, LAND_WALL, 0});
+    Scene().m_lpAct = &act;
+    Scene().m_lpEvent = nullptr;
+    cMapScene::ActChangeMapChip(&Scene());
+    EXPECT_EQ(3, Scene().GetPathCost(mover, 11, 0, 9, 0, &outX, &outY)) << "through where the wall was";
+    cStage open;
+    RelayAsStored(&open, 6, 5, 7);  // 20 x 15 in rows of 64
+    ASSERT_EQ(1, open.Save("open.stg2"));
+    ASSERT_EQ(1, g_Stage.Save("played.stg2"));
+    EXPECT_EQ(ReadAllBytes("open.stg2"), ReadAllBytes("played.stg2"));
 }

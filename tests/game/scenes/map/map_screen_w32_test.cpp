@@ -12,6 +12,7 @@
 #include "model/EndCond.h"
 #include "model/Stage.h"
 #include "tests/game/MapStageFixture.h"
+#include "tests/model/StoredLayout.h"
 
 namespace t_game_scenes_map_map_screen_w32_test {
 
@@ -290,6 +291,43 @@ TEST_F(MapScreen, EachRuleIsDrawnOnItsCursorRow)
     g_Stage.m_LoseCond = losses;
     g_Stage.m_OtherCond = others;
     PresentFrame();
+}
+
+// The fixture's stage stored in rows of 64 with spare cells after them,
+// where its own rule lays it in rows of 32: the game enters it as stored.
+class WideRowsMapScreen : public MapScreen {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_lpMap = nullptr;
+        EnterFolder("map_screen_wide_rows");
+        if (!StartGame()) return;
+        const std::string path = g_WorldMap.m_Event.At(0).m_Pages.At(0).m_sStageFile.c_str();
+        cStage stage;
+        if (!stage.Load(path.c_str())) return;
+        RelayAsStored(&stage, 6, 3, 1);
+        if (stage.Save(path.c_str())) EnterStageWithParty();
+    }
+};
+
+TEST_F(WideRowsMapScreen, EveryLandIsDrawnWhereTheFileHasIt)
+{
+    ASSERT_EQ(6, g_Stage.m_nShift);
+    ASSERT_EQ(64 * 18 + 3, g_Stage.m_MapChip.Count());
+    // Land 1 lies where (x + y) is a multiple of 7; V held hides the units,
+    // and the events shown stand on (7, 6) and (8, 6).
+    s_lpMap->m_nCameraX = 0;
+    s_lpMap->m_nCameraY = 0;
+    g_Party.m_bShowHpBar = 0;
+    const Frame frame = Draw("map_wide_rows.bmp", BTN_V);
+    const Frame plain = Cell(frame, 2, 2);
+    const Frame forest = Cell(frame, 3, 4);
+    EXPECT_NE(plain, forest);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 20; ++x) {
+            if (y == 6 && (x == 7 || x == 8)) continue;
+            EXPECT_EQ((x + y) % 7 == 0 ? forest : plain, Cell(frame, x, y)) << x << "," << y;
+        }
 }
 
 }  // namespace t_game_scenes_map_map_screen_w32_test

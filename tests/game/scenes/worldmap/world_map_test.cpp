@@ -11,6 +11,7 @@
 #include "game/scenes/worldmap/WorldMapScene.h"
 #include "model/Event.h"
 #include "tests/game/game_fixture.h"
+#include "tests/model/StoredLayout.h"
 
 namespace t_game_scenes_worldmap_world_map_test {
 
@@ -113,6 +114,35 @@ TEST_F(WorldMapWalk, StepsWalkRoadsAndAreRefusedByWallsAndMountains)
         EXPECT_EQ(288, g_Cursor.m_lpTop->nPixelX);
         EXPECT_EQ(224, g_Cursor.m_lpTop->nPixelY);
         EXPECT_EQ((cPoint{c.fromX, c.fromY}), (cPoint{g_Party.m_nPrevWorldX, g_Party.m_nPrevWorldY}));
+    }
+}
+
+// A world map as a file may store it: 20 cells wide in rows of 64, with
+// spare cells. The mountain the file holds at (19, 1) refuses the steps onto
+// it from every side, and no other cell does.
+TEST_F(WorldMapWalk, AMapStoredInWiderRowsIsWalkedThroughItsShift)
+{
+    cWorldMap stored;
+    stored.m_WorldChip = g_WorldMap.m_WorldChip;
+    RelayAsStored(&stored, 6, 5, CHIP_MOUNTAIN);  // 20 x 15 in rows of 64
+    stored.m_MapChip.At(19 + (1 << 6)) = CHIP_MOUNTAIN;
+    ASSERT_EQ(1, stored.Save("stored_world.dat"));
+    ASSERT_EQ(1, g_WorldMap.Load("stored_world.dat"));
+    ASSERT_EQ(6, g_WorldMap.m_nShift);
+    const struct {
+        int fromX, fromY;
+        unsigned short dir;
+        int toX, toY;
+    } cases[] = {
+        {18, 1, DIR_RIGHT, 18, 1}, {19, 0, DIR_DOWN, 19, 0}, {19, 2, DIR_UP, 19, 2},
+        {18, 2, DIR_RIGHT, 19, 2}, {0, 1, DIR_UP, 0, 0},     {19, 13, DIR_DOWN, 19, 14},
+    };
+    for (const auto& c : cases) {
+        g_Party.m_nWorldX = c.fromX;
+        g_Party.m_nWorldY = c.fromY;
+        m_scene.PlaceParty();
+        m_scene.Step(c.dir);
+        EXPECT_EQ((cPoint{c.toX, c.toY}), PartyCell()) << c.fromX << "," << c.fromY;
     }
 }
 
