@@ -88,6 +88,16 @@ const unsigned char* PageTemplate(HINSTANCE instance, int id, DWORD* size)
     return *size ? bytes : nullptr;
 }
 
+// Widens (*width, *height) to an extended template's size in its dialog
+// units; bytes that hold no such template change nothing.
+void TakeLargerTemplateSize(const unsigned char* tmpl, int* width, int* height)
+{
+    int cx = 0, cy = 0;
+    if (!DlgTemplateSize(tmpl, &cx, &cy)) return;
+    if (cx > *width) *width = cx;
+    if (cy > *height) *height = cy;
+}
+
 }  // namespace
 
 int PROP_CLASS::Create()
@@ -137,12 +147,7 @@ int PROP_CLASS::Create()
 SIZE PROP_CLASS::BuiltPageSize()
 {
     int width = 0, height = 0;
-    for (const unsigned char* copy : m_Templates) {
-        int cx = 0, cy = 0;
-        if (!copy || !DlgTemplateSize(copy, &cx, &cy)) continue;
-        if (cx > width) width = cx;
-        if (cy > height) height = cy;
-    }
+    for (const unsigned char* copy : m_Templates) TakeLargerTemplateSize(copy, &width, &height);
     RECT area = {0, 0, width, height};
     MapDialogRect(m_hSheet, &area);
     return SIZE{area.right, area.bottom};
@@ -241,11 +246,7 @@ int PROP_CLASS::FitPages(HWND sheet)
     for (DLG_CLASS* page : m_Pages) {
         DWORD size = 0;
         const unsigned char* bytes = PageTemplate(instance, page->m_nCreateId, &size);
-        int cx = 0, cy = 0;
-        if (bytes && size >= 26 && DlgTemplateSize(bytes, &cx, &cy)) {
-            if (cx > width) width = cx;
-            if (cy > height) height = cy;
-        }
+        if (size >= 26) TakeLargerTemplateSize(bytes, &width, &height);
     }
     RECT need = {0, 0, width, height};
     MapDialogRect(first, &need);
