@@ -55,11 +55,18 @@ int ParsePictureCode(const char* text, std::string* digits);
 // picture code is one, a newline none.
 int CountMessageChars(const char* text);
 
+// What an object finishes while it is still whole, just before it is
+// deleted: nothing for most. A kind that has such work overloads this for
+// its base class beside it (the editor's dialogs close their window, so
+// that their own close handlers run).
+inline void CloseBeforeDelete(const void*) {}
+
 // Frees the object a holder points to (through its virtual destructor) and
-// nulls the holder; nothing when it holds none.
+// nulls the holder, after CloseBeforeDelete; nothing when it holds none.
 template <class T> void DeleteAndNull(T** holder)
 {
     if (!holder || !*holder) return;
+    CloseBeforeDelete(*holder);
     delete *holder;
     *holder = nullptr;
 }

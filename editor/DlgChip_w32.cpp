@@ -154,8 +154,6 @@ int DLG_CHIP::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_KEYDOWN:
         PassPaletteKey(m_lpMainDlg, wParam);
-        // The main dialog may have closed this palette by now.
-        if (s_lpInstance != this) return 1;
         break;
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:

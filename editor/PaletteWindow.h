@@ -15,7 +15,8 @@ class cWndPosInfo;
 void PlacePalette(DLG_CLASS* palette, const cWndPosInfo& saved, HWND beside);
 // The window's corner and size, marked valid.
 void StorePalettePlacement(HWND hWnd, cWndPosInfo& pos);
-// Space asks the main dialog for the next palette, F5 for a test play.
+// Space asks the main dialog for the next palette, F5 for a test play, once
+// the palette's handler has returned.
 void PassPaletteKey(DLG_CLASS* main, WPARAM key);
 
 // The shortcut and popup item of a palette list's insertion (table 117,

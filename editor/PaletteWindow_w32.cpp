@@ -1,5 +1,6 @@
 #include "editor/PaletteWindow.h"
 
+#include "common/Hook.h"
 #include "editor/framework/Dialog.h"
 #include "editor/resources/ListIds.h"
 #include "editor/resources/MainIds.h"
@@ -29,13 +30,15 @@ void StorePalettePlacement(HWND hWnd, cWndPosInfo& pos)
     pos.m_nCy = rc.bottom - rc.top;
 }
 
+// Posted: the main dialog's answer to space deletes the palette, which must
+// not happen while the palette's own handler still runs.
 void PassPaletteKey(DLG_CLASS* main, WPARAM key)
 {
     if (!main || !main->m_hWnd) return;
     if (key == VK_SPACE)
-        SendMessageA(main->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
+        PostMessageA(main->m_hWnd, WM_HOOKKEY, VK_SPACE, 0);
     else if (key == VK_F5)
-        SendMessageA(main->m_hWnd, WM_COMMAND, ID_TESTPLAY_KEY, 0);
+        PostMessageA(main->m_hWnd, WM_COMMAND, ID_TESTPLAY_KEY, 0);
 }
 
 int IsPaletteInsertCommand(unsigned short id) { return id == ID_ACCEL_INSERT_1 || id == ID_MENU_INSERT_1; }

@@ -186,8 +186,6 @@ int DLG_EVENT::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 1;
     case WM_KEYDOWN:
         PassPaletteKey(m_lpMainDlg, wParam);
-        // The main dialog may have closed this palette by now.
-        if (s_lpInstance != this) return 1;
         break;
     default:
         break;

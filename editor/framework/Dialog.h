@@ -43,12 +43,14 @@
 //
 // A modal one runs for one answer: OpenModal(&m_lpFooDlg, this, windows)
 // makes it with these arguments, runs it and deletes it. A modeless one is
-// made with new, opened with Create and deleted by its owner.
+// made with new, opened with Create and deleted by its owner through
+// DeleteAndNull, which closes its window first (CloseBeforeDelete below).
 #pragma once
 
 #include <windows.h>
 
 #include <new>
+#include <vector>
 
 #include "common/Hook.h"
 #include "common/MesBox.h"
@@ -73,6 +75,11 @@ void SetDlgScrollBarIds(unsigned short hScrollId, unsigned short vScrollId);
 enum {
     DLGFLAG_HIDEOTHERS = 2,
     DLGFLAG_DISABLEOTHERS = 4,
+    // DoModal only: every other window of the editor's thread that is
+    // enabled is disabled while the dialog runs, and just those are enabled
+    // again after it, so that it may be opened over dialogs that disabled
+    // others themselves.
+    DLGFLAG_THREADMODAL = 8,
 };
 
 // The control at which dialogs opened with OpenModal are placed (the action
@@ -154,10 +161,10 @@ public:
     void AttachButtons(VECTOR_CLASS<CTRL_BUTTON_ITEM>& items) { AttachItems(items); }
 
     // Runs a modal dialog for one answer: an object left in the holder goes,
-    // a new D is made with the arguments and held while it runs, then
-    // deleted. The dialog's result; 0 when there was no memory for it (the
-    // editor is then told and closes).
-    template <class D, class... A> static int OpenModal(D** holder, A... args)
+    // a new D is made with the arguments and held while it runs (DoModal
+    // with FLAGS), then deleted. The dialog's result; 0 when there was no
+    // memory for it (the editor is then told and closes).
+    template <int FLAGS = 0, class D, class... A> static int OpenModal(D** holder, A... args)
     {
         DeleteAndNull(holder);
         *holder = new (std::nothrow) D(args...);
@@ -165,7 +172,7 @@ public:
             OutOfMemoryClose();
             return 0;
         }
-        const int result = (*holder)->DoModal(0);
+        const int result = (*holder)->DoModal(FLAGS);
         DeleteAndNull(holder);
         return result;
     }
@@ -183,6 +190,7 @@ private:
     void AttachOwnScrollBar(CTRL_SCROLL_CLASS& bar, CTRL_SCROLL_PARAM& param, unsigned short id);
     void PlaceOwnScrollBars();
     void HideOrDisableOthers(int flags);
+    static std::vector<HWND> DisableThreadWindows(HWND owner);
     int IsRegistered();
 };
 
@@ -253,3 +261,13 @@ public:
 };
 
 template <class D> DLG_BASE<D>* DLG_BASE<D>::s_lpInstance = nullptr;
+
+// A dialog's destructors run from its own class down to DLG_BASE, whose
+// close of the window would come after the class's handlers are gone: so
+// whoever deletes a dialog through DeleteAndNull closes it first, while the
+// whole object handles its last messages (the place it leaves in the
+// editor settings, the files it saves). A page closes with its sheet.
+inline void CloseBeforeDelete(DLG_CLASS* dlg)
+{
+    if (dlg->m_nKind != WNDKIND_PAGE) dlg->Close();
+}

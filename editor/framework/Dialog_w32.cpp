@@ -1,5 +1,7 @@
 #include "editor/framework/Dialog.h"
 
+#include <vector>
+
 #include "common/MainWindow.h"
 #include "common/MesBox.h"
 #include "common/WindowList.h"
@@ -55,6 +57,35 @@ void DLG_CLASS::Init(int resourceId, DLG_CLASS* parent, cWindowList* windowList)
     if (!m_hInstance) m_hInstance = GetModuleHandleA(nullptr);
 }
 
+namespace {
+
+struct ThreadWindowsWalk {
+    HWND owner;
+    std::vector<HWND>* disabled;
+};
+
+BOOL CALLBACK DisableThreadWindow(HWND window, LPARAM param)
+{
+    ThreadWindowsWalk* walk = reinterpret_cast<ThreadWindowsWalk*>(param);
+    if (window == walk->owner || !IsWindowEnabled(window)) return TRUE;
+    EnableWindow(window, FALSE);
+    walk->disabled->push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+// The dialog box disables its owner's top-level window and enables it again
+// before it closes, so that the owner is activated again: that one is left
+// to it.
+std::vector<HWND> DLG_CLASS::DisableThreadWindows(HWND owner)
+{
+    std::vector<HWND> disabled;
+    ThreadWindowsWalk walk = {owner ? GetAncestor(owner, GA_ROOT) : nullptr, &disabled};
+    EnumThreadWindows(GetCurrentThreadId(), DisableThreadWindow, reinterpret_cast<LPARAM>(&walk));
+    return disabled;
+}
+
 int DLG_CLASS::IsRegistered()
 {
     if (!m_lpWindowList) return 0;
@@ -85,9 +116,13 @@ int DLG_CLASS::DoModal(int flags)
     m_nShowFlags = flags;
     const int hookWasInstalled = g_hKeyboardHook != nullptr;
     HideOrDisableOthers(flags);
+    std::vector<HWND> disabled;
+    if (flags & DLGFLAG_THREADMODAL) disabled = DisableThreadWindows(m_hParentWnd);
     INT_PTR result = DialogBoxParamA(m_hInstance, MAKEINTRESOURCEA(m_nCreateId), m_hParentWnd,
                                      reinterpret_cast<DLGPROC>(m_lpfnWndProc), 0);
     m_hWnd = nullptr;
+    for (HWND window : disabled)
+        if (IsWindow(window)) EnableWindow(window, TRUE);
     RestoreWindows();
     // The dialog's OnInitDialog installed it.
     if (!hookWasInstalled) UninstallKeyboardHook();

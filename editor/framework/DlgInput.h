@@ -1,7 +1,8 @@
 // The two prompts any dialog opens with one call: InputNumber asks for a
 // whole number within limits (DLG_INPUT), InputString for a text of limited
 // length (DLG_INPUT_STR). Both are one modal dialog over the control that
-// edits the field: a caption, one bound edit, OK and Cancel.
+// edits the field: a caption, one bound edit, OK and Cancel. Every other
+// window of the editor waits while a prompt is open.
 #pragma once
 
 #include <string>

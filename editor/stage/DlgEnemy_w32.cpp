@@ -6,6 +6,7 @@
 #include "editor/DlgMain.h"
 #include "editor/ViewMain.h"
 #include "editor/MainHooks.h"
+#include "editor/PaletteWindow.h"
 #include "editor/framework/DlgInput.h"
 #include "editor/resources/ListIds.h"
 #include "editor/resources/MainIds.h"
@@ -273,17 +274,9 @@ int DLG_ENEMY::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         // The palette stays while the enemy mode lasts.
         return 1;
-    case WM_KEYDOWN: {
-        DLG_CLASS* main = g_lpDlgMain;
-        if (!main || !main->m_hWnd) break;
-        if (wParam == VK_SPACE)
-            SendMessageA(main->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
-        else if (wParam == VK_F5)
-            SendMessageA(main->m_hWnd, WM_COMMAND, ID_TESTPLAY_KEY, 0);
-        // The main dialog may have closed this palette by now.
-        if (s_lpInstance != this) return 1;
+    case WM_KEYDOWN:
+        PassPaletteKey(g_lpDlgMain, wParam);
         break;
-    }
     default:
         if (!handled) return 0;
     }

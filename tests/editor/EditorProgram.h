@@ -84,6 +84,17 @@ public:
         }
         return nullptr;
     }
+    // Closes the editor as its author does: the frame's close, and "yes" to
+    // its question. The exit code; -1 when the frame or the question did not
+    // come, or the program did not end.
+    int Quit()
+    {
+        HWND frame = WaitForWindow("Halvatorn2_Editor", "Halvatorn2");
+        if (!frame) return -1;
+        PostMessageA(frame, WM_CLOSE, 0, 0);
+        if (!Answer("終了確認", "終了しますか？", IDYES)) return -1;
+        return WaitForExit();
+    }
     // Waits for the box with that caption, checks its text and presses the
     // button; false when no such box came.
     bool Answer(const char* caption, const std::string& text, int button)

@@ -14,7 +14,9 @@
 #include <string>
 
 #include "editor/resources/MainIds.h"
+#include "editor/resources/FrameworkIds.h"
 #include "editor/resources/MapEditorIds.h"
+#include "editor/resources/WorldMapIds.h"
 #include "model/EditConfig.h"
 #include "model/Globals.h"
 #include "model/Land.h"
@@ -235,6 +237,106 @@ TEST(EditorProgram, MenusOpenedFromTheKeyboardRunTheItemTyped)
             EXPECT_EQ(std::string::npos, ReadAllText("Report_Editor.txt").find("Sheet Error"));
             SaveWindowShot(opened, "program_menu_database");
         }
+        EXPECT_TRUE(run.Running());
+    }
+}
+
+// The screen rectangle of a toolbar button of another process: the toolbar
+// writes it into memory of its own process, lent for the question.
+RECT ToolButtonOnScreen(HWND toolbar, int command)
+{
+    RECT rc = {};
+    DWORD pid = 0;
+    GetWindowThreadProcessId(toolbar, &pid);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process) return rc;
+    void* lent = VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+    if (lent && SendMessageA(toolbar, TB_GETRECT, (WPARAM)command, (LPARAM)lent))
+        ReadProcessMemory(process, lent, &rc, sizeof(rc), nullptr);
+    if (lent) VirtualFreeEx(process, lent, 0, MEM_RELEASE);
+    CloseHandle(process);
+    MapWindowPoints(toolbar, nullptr, (POINT*)&rc, 2);
+    return rc;
+}
+
+// A click of the mouse on the button, as a hand makes it, and time for the
+// editor to take it.
+void ClickToolButton(HWND toolbar, int command)
+{
+    const RECT rc = ToolButtonOnScreen(toolbar, command);
+    const POINT centre = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    QueueMouse({{centre, MOUSEEVENTF_LEFTDOWN}, {centre, MOUSEEVENTF_LEFTUP}});
+    Sleep(800);
+}
+
+// A palette waiting for the answer to its number prompt stays whole: the
+// clicks that would replace it by another palette, or make the main window
+// anew for a new or another stage, do nothing until the prompt is
+// answered, and the answer lands in the palette's list. After it the same
+// click replaces the palette.
+TEST(EditorProgram, APaletteWaitingForItsCountIsNeitherReplacedNorRebuiltUnderIt)
+{
+    const struct {
+        const char* caption;
+        bool world;                  // a palette of the world-map editor
+        unsigned short open, count;  // its command in its editor, its count button
+        int list;
+        std::vector<int> buttons;  // of its editor's toolbar, that would delete it
+        int other;                 // the button that replaces it
+        const char* otherCaption;
+    } cases[] = {
+        {"イベントパレット", false, ID_PALETTE_EVENT, 11071, 1241,
+         {ID_PALETTE_CHIP_BUTTON, ID_PALETTE_ENEMY_BUTTON, ID_STAGE_NEW, ID_STAGE_OPEN}, ID_PALETTE_CHIP_BUTTON,
+         "マップチップパレット"},
+        {"敵パレット", false, ID_PALETTE_ENEMY, 11071, 1201,
+         {ID_PALETTE_CHIP_BUTTON, ID_PALETTE_EVENT_BUTTON, ID_STAGE_NEW, ID_STAGE_OPEN}, ID_PALETTE_EVENT_BUTTON,
+         "イベントパレット"},
+        {"イベントパレット", true, ID_WM_PALETTE_EVENT, 11071, 1241, {ID_WM_PALETTE_CHIP_BUTTON},
+         ID_WM_PALETTE_CHIP_BUTTON, "マップチップパレット"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.caption) + (c.world ? " of the world map" : " of the stage"));
+        ScopedWorkFolder folder(std::string("editor_prompt_") + (c.world ? "world" : std::to_string(c.open)));
+        EditorRun run;
+        HWND editor = StartOnNewStage(run);
+        ASSERT_TRUE(editor != nullptr);
+        ASSERT_TRUE(run.WaitForWindow("#32770", "マップチップパレット") != nullptr);
+        if (c.world) {
+            PostMessageA(editor, WM_COMMAND, ID_WORLDMAP, 0);
+            editor = run.WaitForWindow("#32770", "ワールドマップ");
+            ASSERT_TRUE(editor != nullptr);
+        }
+        const HWND toolbar = GetDlgItem(editor, c.world ? IDC_WORLDMAP_TOOLBAR : IDC_MAIN_TOOLBAR);
+        PostMessageA(editor, WM_COMMAND, c.open, 0);
+        const HWND palette = run.WaitForWindow("#32770", c.caption);
+        ASSERT_TRUE(palette != nullptr);
+        const HWND list = GetDlgItem(palette, c.list);
+        PostMessageA(palette, WM_COMMAND, MAKEWPARAM(c.count, BN_CLICKED), (LPARAM)GetDlgItem(palette, c.count));
+        const HWND prompt = run.WaitForWindow("#32770", "データ数");
+        ASSERT_TRUE(prompt != nullptr);
+
+        for (int button : c.buttons) {
+            SCOPED_TRACE(button);
+            ClickToolButton(toolbar, button);
+            EXPECT_TRUE(IsWindowVisible(palette));
+            EXPECT_TRUE(IsWindowVisible(prompt));
+            EXPECT_TRUE(run.FindWindowNow("#32770", c.otherCaption) == nullptr);
+            EXPECT_TRUE(run.FindWindowNow("#32770", "新規作成の確認") == nullptr);
+            EXPECT_TRUE(run.FindWindowNow("#32770", "開く") == nullptr);
+        }
+        SaveWindowShot(prompt, c.world ? "program_prompt_world" : "program_prompt_stage");
+
+        SetDlgItemTextA(prompt, IDC_INPUT_EDIT, "3");
+        PostMessageA(prompt, WM_COMMAND, MAKEWPARAM(IDC_OK, BN_CLICKED), (LPARAM)GetDlgItem(prompt, IDC_OK));
+        for (int i = 0; i < 100 && IsWindow(prompt); ++i) Sleep(50);
+        ASSERT_FALSE(IsWindow(prompt));
+        Sleep(300);
+        // Three rows and the empty one after them.
+        EXPECT_EQ(4, (int)SendMessageA(list, LB_GETCOUNT, 0, 0));
+
+        ClickToolButton(toolbar, c.other);
+        EXPECT_TRUE(run.WaitForWindow("#32770", c.otherCaption) != nullptr);
+        EXPECT_FALSE(IsWindow(palette));
         EXPECT_TRUE(run.Running());
     }
 }

@@ -397,8 +397,11 @@ TEST_F(MapView, ChipPaletteLayoutWheelKeysAndClose)
     SendMessageA(chip->m_hWnd, WM_CLOSE, 0, 0);
     EXPECT_TRUE(IsWindow(chip->m_hWnd));
 
-    // Space goes to the main dialog, which turns to the enemy palette.
+    // Space goes to the main dialog, which turns to the enemy palette once
+    // the palette's handler has returned.
     SendMessageA(chip->m_hWnd, WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(0, g_StageEditState.m_nPalette);
+    PumpMessages();
     EXPECT_EQ(1, g_StageEditState.m_nPalette);
     EXPECT_TRUE(Main()->m_lpChipDlg == nullptr);
 }

@@ -104,13 +104,6 @@ void CloseSheet(HWND sheet)
     EXPECT_FALSE(IsWindow(sheet));
 }
 
-void Quit(EditorRun& run)
-{
-    PostMessageA(run.WaitForWindow("Halvatorn2_Editor", "Halvatorn2"), WM_CLOSE, 0, 0);
-    ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
-    EXPECT_EQ(0, run.WaitForExit());
-}
-
 std::string RatesLine(double x, double y)
 {
     char line[128] = "";
@@ -145,7 +138,7 @@ TEST(SheetSize, TheEditorCorrectsAStoredScaleAndTheNextStartUsesIt)
         ExpectMeasuredHere(corrected);
         SaveWindowShot(sheet, "program_sheet_corrected");
         CloseSheet(sheet);
-        Quit(run);
+        EXPECT_EQ(0, run.Quit());
     }
     EXPECT_EQ(std::string::npos, ReportText().find("Sheet Error"));
 
@@ -162,7 +155,7 @@ TEST(SheetSize, TheEditorCorrectsAStoredScaleAndTheNextStartUsesIt)
     EXPECT_FALSE(fs::exists("e_data/SheetSize.dat"));
     EXPECT_EQ(std::string::npos, ReportText().find("Sheet Error"));
     CloseSheet(sheet);
-    Quit(run);
+    EXPECT_EQ(0, run.Quit());
 }
 
 }  // namespace t_editor_sheet_size_w32_test

@@ -2,7 +2,7 @@
 // at the same time: each class's procedure reaches its own object, and one
 // table of messages shows where each lands (the controls, the dialog's
 // command handler, the lists' freeze and redraw). Deleting a dialog that is
-// still open closes it and forgets it.
+// still open closes it, its own close work first, and forgets it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -170,6 +170,65 @@ TEST(DialogBase, EachClassRoutesToItsOwnObjectAndModalDialogsAlsoGetKeys)
     EXPECT_EQ(windows.m_WindowList.Count(), 0);
     EXPECT_EQ(DLG_ROUTE_MODELESS::s_lpInstance, nullptr);
     EXPECT_EQ(MesBoxCount(), boxes);
+    PumpMessages();
+}
+
+// A modeless dialog whose own class has close work, as the palettes do:
+// the place it leaves when its window goes.
+class DLG_PLACE_KEEPER : public DLG_BASE<DLG_PLACE_KEEPER> {
+public:
+    std::string m_strPlace = "moved here";
+    std::string* m_pKept;
+
+    DLG_PLACE_KEEPER(cWindowList* list, std::string* kept)
+        : DLG_BASE(IDD_TEST_RECORD, nullptr, WNDKIND_DIALOG, list), m_pKept(kept)
+    {
+    }
+    int WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (msg == WM_DESTROY) *m_pKept = m_strPlace;
+        return DLG_BASE::WndProc(hWnd, msg, wParam, lParam);
+    }
+};
+
+// Whoever deletes an open dialog, held as its own class or as a dialog of
+// any kind, its own close work runs before it goes; one already closed goes
+// without it running twice.
+TEST(DialogBase, ADialogDeletedWhileOpenDoesItsOwnCloseWorkFirst)
+{
+    EnsureCommonControls();
+    cWindowList windows;
+    const struct {
+        const char* held;
+        bool closedFirst;
+        bool (*remove)(DLG_PLACE_KEEPER*);
+    } cases[] = {
+        {"as its class", false, [](DLG_PLACE_KEEPER* dlg) { return DeleteAndNull(&dlg), dlg == nullptr; }},
+        {"as a dialog", false,
+         [](DLG_PLACE_KEEPER* dlg) {
+             DLG_CLASS* held = dlg;
+             return DeleteAndNull(&held), held == nullptr;
+         }},
+        {"closed before", true, [](DLG_PLACE_KEEPER* dlg) { return DeleteAndNull(&dlg), dlg == nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        std::string kept;
+        DLG_PLACE_KEEPER* dlg = new DLG_PLACE_KEEPER(&windows, &kept);
+        dlg->Create(0, 0);
+        ASSERT_NE(dlg->m_hWnd, nullptr);
+        const HWND window = dlg->m_hWnd;
+        if (c.closedFirst) {
+            dlg->Close();
+            EXPECT_EQ(kept, "moved here");
+            kept = "once";
+        }
+        EXPECT_TRUE(c.remove(dlg));
+        EXPECT_EQ(kept, c.closedFirst ? "once" : "moved here");
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_EQ(windows.m_WindowList.Count(), 0);
+        EXPECT_EQ(DLG_PLACE_KEEPER::s_lpInstance, nullptr);
+    }
     PumpMessages();
 }
 

@@ -65,6 +65,68 @@ TEST(Prompts, InputNumberClampsTypingAndStoresOnOk)
     EXPECT_EQ(DLG_INPUT::s_lpInstance, nullptr);
 }
 
+// The editor's windows while a prompt waits: its owner (disabled by the
+// dialog box), another window that could delete the owner, and one a
+// dialog further out disabled already.
+HWND g_hOwner = nullptr;
+HWND g_hOther = nullptr;
+HWND g_hOff = nullptr;
+std::string g_strEnabled;
+
+std::string EnabledNow(HWND prompt)
+{
+    std::string shown;
+    for (HWND window : {g_hOwner, g_hOther, g_hOff, prompt}) shown += IsWindowEnabled(window) ? '1' : '0';
+    return shown;
+}
+
+// While a prompt is open no other window of the editor takes input; after
+// it, those it disabled take it again and the one disabled before it stays
+// so. Answered or closed, the owner is active again.
+TEST(Prompts, APromptHoldsEveryOtherWindowUntilItIsAnswered)
+{
+    EnsureCommonControls();
+    cWindowList windows;
+    DLG_TEST_RECORD* owner = new DLG_TEST_RECORD(&windows);
+    owner->Create(0, 1);
+    ASSERT_NE(owner->m_hWnd, nullptr);
+    g_hOwner = owner->m_hWnd;
+    g_hOther = CreateWindowA("STATIC", "other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    g_hOff = CreateWindowA("STATIC", "off", WS_POPUP | WS_VISIBLE | WS_DISABLED, 60, 0, 50, 50, nullptr, nullptr,
+                           nullptr, nullptr);
+    static DLG_TEST_RECORD* s_lpOwner;
+    s_lpOwner = owner;
+    const struct {
+        const char* how;
+        void (*answer)(HWND);
+        int result;
+    } cases[] = {
+        {"OK", [](HWND dialog) { SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_OK, BN_CLICKED), 0); }, 1},
+        {"closed", [](HWND dialog) { SendMessageA(dialog, WM_CLOSE, 0, 0); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        static void (*s_lpfnAnswer)(HWND);
+        s_lpfnAnswer = c.answer;
+        g_strEnabled.clear();
+        SetActiveWindow(g_hOwner);
+        const int result = RunPrompt(
+            [](HWND dialog) {
+                g_strEnabled = EnabledNow(dialog);
+                s_lpfnAnswer(dialog);
+            },
+            [] { return InputNumber(s_lpOwner, s_lpOwner->m_lpWindowList, &g_nValue, 1, 999, "データ数", nullptr, 0); });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(g_strEnabled, "0001") << "owner, other, disabled before, prompt";
+        EXPECT_EQ(EnabledNow(g_hOwner).substr(0, 3), "110");
+        EXPECT_EQ(GetActiveWindow(), g_hOwner);
+    }
+    DestroyWindow(g_hOther);
+    DestroyWindow(g_hOff);
+    DeleteAndNull(&owner);
+    PumpMessages();
+}
+
 TEST(Prompts, InputNumberClosedLeavesTheField)
 {
     EnsureCommonControls();

@@ -12,6 +12,7 @@
 
 #include "editor/resources/FrameworkIds.h"
 #include "editor/resources/MainIds.h"
+#include "editor/resources/WorldMapIds.h"
 #include "tests/common/ScreenLayout.h"
 #include "tests/editor/EditorProgram.h"
 #include "tests/editor/WindowShot.h"
@@ -111,14 +112,7 @@ protected:
         return *chips != nullptr;
     }
 
-    static void Close(EditorRun& run)
-    {
-        HWND frame = run.WaitForWindow("Halvatorn2_Editor", kMain);
-        ASSERT_TRUE(frame != nullptr);
-        PostMessageA(frame, WM_CLOSE, 0, 0);
-        ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
-        EXPECT_EQ(0, run.WaitForExit());
-    }
+    static void Close(EditorRun& run) { EXPECT_EQ(0, run.Quit()); }
 };
 
 // The first start opens on the primary monitor; a place the author left the
@@ -270,6 +264,78 @@ TEST_F(EditorMonitors, PalettesLeftLowComeBackThere)
         SaveMonitorsShot((std::string("monitors_low_world_chips_") + Name(c.second)).c_str());
         Close(run);
     }
+}
+
+// A palette the author moved, then replaced by another, comes back where it
+// was moved to: opened again in the same run, after a new stage has made
+// the main window anew, and after a new start. The stage's event palette
+// and both palettes of the world-map editor.
+TEST_F(EditorMonitors, PalettesKeepTheirMoveWhenAnotherTakesOver)
+{
+    const char kEvents[] = "イベントパレット";
+    const char kWorldMap[] = "ワールドマップ";
+    const Place events = {900, 150}, worldChips = {1500, 60}, worldEvents = {1800, 150};
+    ScopedWorkFolder folder("palette_switch");
+    Layout(RIGHT);
+    // Posts the command and waits for the palette it opens.
+    auto open = [](EditorRun& run, HWND owner, unsigned short command, const char* caption) {
+        PostMessageA(owner, WM_COMMAND, command, 0);
+        return run.WaitForWindow("#32770", caption);
+    };
+    {
+        EditorRun run;
+        HWND main, chips;
+        ASSERT_TRUE(NewStageWithChips(run, true, &main, &chips));
+        HWND palette = open(run, main, ID_PALETTE_EVENT, kEvents);
+        ASSERT_TRUE(palette != nullptr);
+        MoveTo(palette, events);
+        ASSERT_TRUE(open(run, main, ID_PALETTE_CHIP, kChips) != nullptr);
+        palette = open(run, main, ID_PALETTE_EVENT, kEvents);
+        ASSERT_TRUE(palette != nullptr);
+        EXPECT_TRUE(At(palette, events)) << "back from the map-chip palette";
+
+        // A new stage makes the main window anew, with the map-chip palette.
+        PostMessageA(main, WM_COMMAND, ID_STAGE_NEW, 0);
+        ASSERT_TRUE(run.Answer("新規作成の確認", "新規作成しますか？", IDYES));
+        main = run.WaitForWindow("#32770", kMain, main);
+        ASSERT_TRUE(main != nullptr);
+        ASSERT_TRUE(run.WaitForWindow("#32770", kChips) != nullptr);
+        palette = open(run, main, ID_PALETTE_EVENT, kEvents);
+        ASSERT_TRUE(palette != nullptr);
+        EXPECT_TRUE(At(palette, events)) << "after a new stage";
+
+        HWND worldMap = open(run, main, ID_WORLDMAP, kWorldMap);
+        ASSERT_TRUE(worldMap != nullptr);
+        palette = run.WaitForWindow("#32770", kChips);
+        ASSERT_TRUE(palette != nullptr);
+        MoveTo(palette, worldChips);
+        palette = open(run, worldMap, ID_WM_PALETTE_EVENT, kEvents);
+        ASSERT_TRUE(palette != nullptr);
+        MoveTo(palette, worldEvents);
+        palette = open(run, worldMap, ID_WM_PALETTE_CHIP, kChips);
+        ASSERT_TRUE(palette != nullptr);
+        EXPECT_TRUE(At(palette, worldChips)) << "back from the world-event palette";
+        palette = open(run, worldMap, ID_WM_PALETTE_EVENT, kEvents);
+        ASSERT_TRUE(palette != nullptr);
+        EXPECT_TRUE(At(palette, worldEvents)) << "back from the world-map chip palette";
+        SaveMonitorsShot("monitors_palette_switch");
+        Close(run);
+    }
+    EditorRun run;
+    HWND main, chips;
+    ASSERT_TRUE(NewStageWithChips(run, false, &main, &chips));
+    HWND palette = open(run, main, ID_PALETTE_EVENT, kEvents);
+    ASSERT_TRUE(palette != nullptr);
+    EXPECT_TRUE(At(palette, events)) << "after a new start";
+    HWND worldMap = open(run, main, ID_WORLDMAP, kWorldMap);
+    ASSERT_TRUE(worldMap != nullptr);
+    palette = run.WaitForWindow("#32770", kChips);
+    ASSERT_TRUE(palette != nullptr);
+    EXPECT_TRUE(At(palette, worldChips)) << "after a new start";
+    palette = open(run, worldMap, ID_WM_PALETTE_EVENT, kEvents);
+    ASSERT_TRUE(palette != nullptr);
+    EXPECT_TRUE(At(palette, worldEvents)) << "after a new start";
+    Close(run);
 }
 
 }  // namespace t_editor_monitors_monitors_w32_test

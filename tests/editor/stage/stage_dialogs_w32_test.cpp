@@ -289,9 +289,11 @@ TEST_F(StageDialogs, PaletteRowsKeysAndCloseBox)
     SendMessageA(palette, WM_CLOSE, 0, 0);
     EXPECT_TRUE(IsWindow(palette));
     SendMessageA(palette, WM_KEYDOWN, VK_F5, 0);
+    PumpMessages();
     EXPECT_EQ(1, g_nTestPlays);
     ASSERT_EQ(1, g_StageEditState.m_nPalette);
     SendMessageA(palette, WM_KEYDOWN, VK_SPACE, 0);
+    PumpMessages();
     EXPECT_EQ(2, g_StageEditState.m_nPalette);
 }
 

@@ -47,7 +47,5 @@ TEST(TestPlayProgram, F5StartsTheGameWhichReportsStartAndEnd)
     EXPECT_EQ(2, CountLines(log, "folder " + here)) << log;
     EXPECT_EQ(0, CountLines(log, "undelivered")) << log;
 
-    PostMessageA(frame, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(editor.Answer("終了確認", "終了しますか？", IDYES));
-    EXPECT_EQ(0, editor.WaitForExit());
+    EXPECT_EQ(0, editor.Quit());
 }
