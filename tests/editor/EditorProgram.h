@@ -11,6 +11,7 @@
 #include <string>
 
 #include "editor/resources/MainIds.h"
+#include "tests/ComeUp.h"
 
 // What the distribution folder dist ships, copied into the current folder,
 // with its template project as the project, as an author has it after the
@@ -48,7 +49,7 @@ public:
     }
     bool Running() { return WaitForSingleObject(m_Info.hProcess, 0) == WAIT_TIMEOUT; }
     // The exit code, or -1 when it did not end in time.
-    int WaitForExit(DWORD ms = 20000)
+    int WaitForExit(DWORD ms = kComeUpMs)
     {
         if (WaitForSingleObject(m_Info.hProcess, ms) != WAIT_OBJECT_0) return -1;
         DWORD code = 0;
@@ -71,18 +72,16 @@ public:
         EnumWindows(Match, (LPARAM)&search);
         return search.found;
     }
-    // A top-level window of this process other than the one passed over,
-    // waited for up to 20 s.
+    // A top-level window of this process other than the one passed over;
+    // null when the program ended first.
     HWND WaitForWindow(const char* className, const char* caption, HWND passOver = nullptr)
     {
-        for (int i = 0; i < 400; ++i) {
-            Search search = {m_Info.dwProcessId, className, caption, passOver, nullptr};
+        Search search = {m_Info.dwProcessId, className, caption, passOver, nullptr};
+        WaitUntil([&] {
             EnumWindows(Match, (LPARAM)&search);
-            if (search.found) return search.found;
-            if (!Running()) return nullptr;
-            Sleep(50);
-        }
-        return nullptr;
+            return search.found || !Running();
+        });
+        return search.found;
     }
     // Closes the editor as its author does: the frame's close, and "yes" to
     // its question. The exit code; -1 when the frame or the question did not

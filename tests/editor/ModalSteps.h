@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editor/framework/Dialog.h"
+#include "tests/ComeUp.h"
 
 // A step that never finds its window closes the active one, so a test fails
 // instead of hanging.
@@ -24,10 +25,11 @@ inline std::deque<Step>& ModalSteps()
     return steps;
 }
 
-inline int& ModalIdleTicks()
+// When the step in front began to wait for its window.
+inline DWORD& ModalWaitSince()
 {
-    static int ticks = 0;
-    return ticks;
+    static DWORD since = 0;
+    return since;
 }
 
 inline void CALLBACK PlayModalSteps(HWND, UINT, UINT_PTR, DWORD)
@@ -36,13 +38,13 @@ inline void CALLBACK PlayModalSteps(HWND, UINT, UINT_PTR, DWORD)
     if (steps.empty()) return;
     HWND window = steps.front().find();
     if (!window || !IsWindowVisible(window)) {
-        if (++ModalIdleTicks() > 200) {
+        if (GetTickCount() - ModalWaitSince() > kComeUpMs) {
             steps.clear();
             PostMessageA(GetActiveWindow(), WM_CLOSE, 0, 0);
         }
         return;
     }
-    ModalIdleTicks() = 0;
+    ModalWaitSince() = GetTickCount();
     Step step = steps.front();
     steps.pop_front();
     step.act(window);
@@ -53,7 +55,7 @@ public:
     explicit Player(std::initializer_list<Step> steps)
     {
         ModalSteps().assign(steps);
-        ModalIdleTicks() = 0;
+        ModalWaitSince() = GetTickCount();
         m_Timer = SetTimer(nullptr, 0, 50, PlayModalSteps);
     }
     ~Player() { KillTimer(nullptr, m_Timer); }

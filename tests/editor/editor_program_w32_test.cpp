@@ -328,7 +328,7 @@ TEST(EditorProgram, APaletteWaitingForItsCountIsNeitherReplacedNorRebuiltUnderIt
 
         SetDlgItemTextA(prompt, IDC_INPUT_EDIT, "3");
         PostMessageA(prompt, WM_COMMAND, MAKEWPARAM(IDC_OK, BN_CLICKED), (LPARAM)GetDlgItem(prompt, IDC_OK));
-        for (int i = 0; i < 100 && IsWindow(prompt); ++i) Sleep(50);
+        WaitUntil([&] { return !IsWindow(prompt); });
         ASSERT_FALSE(IsWindow(prompt));
         Sleep(300);
         // Three rows and the empty one after them.
@@ -416,7 +416,7 @@ TEST(EditorProgram, QueuedTapsAndFastStrokesPaintTheMap)
     PostMessageA(main, WM_COMMAND, ID_STAGE_SAVE_AS, 0);
     EndTyping(&typing);
     ASSERT_TRUE(typing.found);
-    for (int i = 0; i < 100 && !fs::exists("data\\stg\\Strokes.stg2"); ++i) Sleep(50);
+    WaitUntil([&] { return fs::exists("data\\stg\\Strokes.stg2"); });
     Sleep(300);
     // Read back against the project's lands, as the editor reads it.
     g_LandList = lands;
@@ -492,7 +492,7 @@ TEST(EditorProgram, AStageStoredInWiderRowsIsEditedAndSavedAsStored)
 
     PostMessageA(main, WM_COMMAND, ID_STAGE_SAVE, 0);
     const std::vector<uint8_t> painted = ReadAllBytes("Painted.stg2");
-    for (int i = 0; i < 100 && ReadAllBytes("data\\stg\\Wide.stg2") != painted; ++i) Sleep(50);
+    WaitUntil([&] { return ReadAllBytes("data\\stg\\Wide.stg2") == painted; });
     EXPECT_EQ(painted, ReadAllBytes("data\\stg\\Wide.stg2"));
 }
 

@@ -92,7 +92,7 @@ HWND OpenDatabase(EditorRun& run, HWND main)
     const int measured = MeasuredSheets();
     PostMessageA(main, WM_COMMAND, ID_DATABASE, 0);
     HWND sheet = run.WaitForWindow("#32770", "データベースの設定");
-    for (int i = 0; i < 200 && sheet && MeasuredSheets() == measured; ++i) Sleep(50);
+    WaitUntil([&] { return !(sheet && MeasuredSheets() == measured); });
     Sleep(200);
     return sheet;
 }
@@ -100,7 +100,7 @@ HWND OpenDatabase(EditorRun& run, HWND main)
 void CloseSheet(HWND sheet)
 {
     PostMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-    for (int i = 0; i < 200 && IsWindow(sheet); ++i) Sleep(50);
+    WaitUntil([&] { return !IsWindow(sheet); });
     EXPECT_FALSE(IsWindow(sheet));
 }
 

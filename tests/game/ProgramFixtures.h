@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ComeUp.h"
 #include "tests/TestFiles.h"
 
 namespace gametest {
@@ -63,18 +64,7 @@ private:
     }
 };
 
-inline void PumpFor(DWORD ms)
-{
-    const DWORD end = GetTickCount() + ms;
-    do {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(10);
-    } while ((int)(end - GetTickCount()) > 0);
-}
+inline void PumpFor(DWORD ms) { PassTime(ms); }
 
 // The ids of a process's threads, as the system lists them now.
 inline std::vector<DWORD> ThreadsOf(DWORD pid)
@@ -194,43 +184,44 @@ public:
         return CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, m_Dir.c_str(), &si,
                               &m_Process) != 0;
     }
-    // The game window once start-up has finished: the game's title is set last.
-    // On a loaded machine start-up has taken close to half a minute.
-    HWND WaitForWindow(DWORD ms = 60000)
+    // The game window once start-up has finished: the game's title is set
+    // last. Null when the program ended first.
+    HWND WaitForWindow(DWORD ms = kComeUpMs)
     {
-        const DWORD end = GetTickCount() + ms;
-        while ((int)(end - GetTickCount()) > 0) {
-            HWND hwnd = nullptr;
-            while ((hwnd = FindWindowExA(nullptr, hwnd, "Halvatorn2", nullptr))) {
-                DWORD pid = 0;
-                GetWindowThreadProcessId(hwnd, &pid);
-                char title[64] = {};
-                if (pid == m_Process.dwProcessId && GetWindowTextA(hwnd, title, sizeof(title)) > 0) return hwnd;
-            }
-            if (Ended()) return nullptr;
-            PumpFor(20);
-        }
-        return nullptr;
+        HWND found = nullptr;
+        WaitUntil(
+            [&] {
+                for (HWND hwnd = nullptr; (hwnd = FindWindowExA(nullptr, hwnd, "Halvatorn2", nullptr));) {
+                    DWORD pid = 0;
+                    GetWindowThreadProcessId(hwnd, &pid);
+                    char title[64] = {};
+                    if (pid == m_Process.dwProcessId && GetWindowTextA(hwnd, title, sizeof(title)) > 0)
+                        return (found = hwnd) != nullptr;
+                }
+                return Ended();
+            },
+            ms, 20);
+        return found;
     }
-    ShownBox WaitForBox(DWORD ms = 30000)
+    // A box of the program; none when the program ended first. A short wait
+    // tells that no box comes.
+    ShownBox WaitForBox(DWORD ms = kComeUpMs)
     {
-        const DWORD end = GetTickCount() + ms;
         BoxSearch search = {m_Process.dwProcessId, {}};
-        while ((int)(end - GetTickCount()) > 0) {
-            EnumWindows(FindBoxOf, (LPARAM)&search);
-            if (search.box.hWnd) return search.box;
-            if (Ended()) break;
-            PumpFor(20);
-        }
-        return ShownBox();
+        WaitUntil(
+            [&] {
+                EnumWindows(FindBoxOf, (LPARAM)&search);
+                return search.box.hWnd || Ended();
+            },
+            ms, 20);
+        return search.box;
     }
     static void Answer(const ShownBox& box, int id) { PostMessageA(box.hWnd, WM_COMMAND, (WPARAM)id, 0); }
     bool Ended() { return WaitForSingleObject(m_Process.hProcess, 0) == WAIT_OBJECT_0; }
     // The exit code once the process has ended, else -1.
-    int WaitForEnd(DWORD ms = 30000)
+    int WaitForEnd(DWORD ms = kComeUpMs)
     {
-        const DWORD end = GetTickCount() + ms;
-        while (!Ended() && (int)(end - GetTickCount()) > 0) PumpFor(20);
+        WaitUntil([this] { return Ended(); }, ms, 20);
         DWORD code = (DWORD)-1;
         if (Ended()) GetExitCodeProcess(m_Process.hProcess, &code);
         return (int)code;

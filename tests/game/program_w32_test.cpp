@@ -119,10 +119,7 @@ TEST(GameProgram, TheTemplateStarts)
     ASSERT_TRUE(run.Start(SW_SHOW));
     // The template's game has no title: start-up is over when the window
     // shows and the report holds the display block.
-    const DWORD until = GetTickCount() + 30000;
-    while (run.Report().find("Mode : Window") == std::string::npos && !run.Ended() &&
-           (int)(until - GetTickCount()) > 0)
-        gametest::PumpFor(50);
+    WaitUntil([&] { return run.Report().find("Mode : Window") != std::string::npos || run.Ended(); });
     EXPECT_EQ(nullptr, run.WaitForBox(2000).hWnd);
     ASSERT_FALSE(run.Ended());
     HWND game = FindWindowA("Halvatorn2", nullptr);

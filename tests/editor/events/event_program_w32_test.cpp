@@ -49,7 +49,7 @@ TEST(EventProgram, ThePaletteAndTheStartEventEditorOpenAndClose)
     Sleep(1000);
     EXPECT_TRUE(SaveScreenShot(shots + "\\event_program.bmp"));
     PostMessageA(editor, WM_COMMAND, MAKEWPARAM(IDC_CANCEL, BN_CLICKED), 0);
-    for (int i = 0; i < 200 && IsWindow(editor); ++i) Sleep(50);
+    WaitUntil([&] { return !IsWindow(editor); });
     EXPECT_FALSE(IsWindow(editor));
 
     PostMessageA(main, WM_CLOSE, 0, 0);

@@ -204,7 +204,7 @@ TEST_F(EditorMonitors, PalettesStayOnTheirMonitorAndDialogsOpenOnTheMainWindows)
             SaveMonitorsShot((std::string("monitors_") + d.shot + "_" + Name(c.second)).c_str());
             if (!d.cancel) continue;
             PostMessageA(opened, WM_COMMAND, MAKEWPARAM(d.cancel, BN_CLICKED), 0);
-            for (int i = 0; i < 100 && IsWindow(opened); ++i) Sleep(50);
+            WaitUntil([&] { return !IsWindow(opened); });
         }
         Close(run);
     }

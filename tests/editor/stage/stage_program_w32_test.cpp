@@ -34,7 +34,7 @@ void CheckGroupEditor(EditorRun& run, HWND groups)
     Sleep(300);
     SaveWindowShot(editor, "program_grouppos_set");
     PostMessageA(editor, WM_COMMAND, MAKEWPARAM(IDC_CANCEL, BN_CLICKED), 0);
-    for (int i = 0; i < 100 && IsWindow(editor); ++i) Sleep(50);
+    WaitUntil([&] { return !IsWindow(editor); });
     EXPECT_FALSE(IsWindow(editor));
 }
 
@@ -77,7 +77,7 @@ TEST(StageProgram, PaletteSettingsAndGroupsOpenFromTheMainWindow)
         SaveWindowShot(dialog, d.shot);
         if (d.command == ID_GROUP_POS) CheckGroupEditor(run, dialog);
         PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_CANCEL, BN_CLICKED), 0);
-        for (int i = 0; i < 100 && IsWindow(dialog); ++i) Sleep(50);
+        WaitUntil([&] { return !IsWindow(dialog); });
         EXPECT_FALSE(IsWindow(dialog)) << d.caption;
     }
     EXPECT_TRUE(run.Running());

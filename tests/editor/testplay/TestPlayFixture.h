@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/ComeUp.h"
 #include "tests/TestFiles.h"
 
 inline void PutProgram(const char* source, const std::string& name)
@@ -44,14 +45,10 @@ inline void PumpFor(DWORD ms)
 }
 
 // Waits, pumping, until the stand-in's log holds the line count times;
-// false after 20 s.
+// false when it never did.
 inline bool WaitForLogLine(const std::string& line, int count = 1)
 {
-    for (int i = 0; i < 400; ++i) {
-        if (CountLines(ReadAllText(kStandInLog), line) >= count) return true;
-        PumpFor(50);
-    }
-    return false;
+    return WaitUntil([&] { return CountLines(ReadAllText(kStandInLog), line) >= count; });
 }
 
 // Closes every running stand-in; each sends its end notice first.

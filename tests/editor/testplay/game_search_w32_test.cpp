@@ -101,7 +101,7 @@ TEST_F(GameSearch, TheTrapMarksWhenItRuns)
     PROCESS_INFORMATION info = {};
     char command[] = "Trap.exe";
     ASSERT_TRUE(CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info));
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(info.hProcess, 20000));
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(info.hProcess, kComeUpMs));
     CloseHandle(info.hProcess);
     CloseHandle(info.hThread);
     const std::string marks = ReadAllText(kTrapMarker);

@@ -15,6 +15,7 @@
 #include "editor/resources/WorldMapIds.h"
 #include "model/ProjectPaths.h"
 #include "model/WorldMap.h"
+#include "tests/ComeUp.h"
 #include "tests/editor/worldmap/ScreenShot.h"
 #include "tests/model/WorkFolder.h"
 
@@ -42,16 +43,15 @@ BOOL CALLBACK MatchDialog(HWND hWnd, LPARAM param)
     return FALSE;
 }
 
-// A shown dialog of the process with that caption, waited for up to 20 s.
+// A shown dialog of the process with that caption, once it has come.
 HWND WaitForDialog(DWORD pid, const char* caption)
 {
-    for (int i = 0; i < 400; ++i) {
-        Search search = {pid, caption, nullptr};
+    Search search = {pid, caption, nullptr};
+    WaitUntil([&] {
         EnumWindows(MatchDialog, (LPARAM)&search);
-        if (search.found) return search.found;
-        Sleep(50);
-    }
-    return nullptr;
+        return search.found != nullptr;
+    });
+    return search.found;
 }
 
 // Chips in diagonal bands and four events: three numbered stages of one,
@@ -120,12 +120,12 @@ TEST(WorldMapProgram, OpensWithItsPalettesAndClosesBackToTheMainDialog)
         HWND box = WaitForDialog(info.dwProcessId, "保存確認");
         EXPECT_TRUE(box != nullptr);
         if (box) PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), (LPARAM)GetDlgItem(box, IDNO));
-        for (int i = 0; i < 200 && IsWindow(world); ++i) Sleep(50);
+        WaitUntil([&] { return !IsWindow(world); });
         EXPECT_FALSE(IsWindow(world));
         EXPECT_TRUE(WaitForDialog(info.dwProcessId, "Halvatorn2") != nullptr);
     }
     PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(info.hProcess, 20000));
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(info.hProcess, kComeUpMs));
     if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info.hProcess, 99);
     CloseHandle(info.hProcess);
     CloseHandle(info.hThread);

@@ -156,14 +156,9 @@ inline bool LoadingScreen(const Picture& p)
 }
 
 // Waits until the loading picture shows.
-inline bool WaitForLoadingScreen(HWND window, DWORD ms = 60000)
+inline bool WaitForLoadingScreen(HWND window, DWORD ms = kComeUpMs)
 {
-    const DWORD end = GetTickCount() + ms;
-    while (!LoadingScreen(PictureButCounter(window))) {
-        if ((int)(end - GetTickCount()) <= 0) return false;
-        gametest::PumpFor(20);
-    }
-    return true;
+    return WaitUntil([window] { return LoadingScreen(PictureButCounter(window)); }, ms, 20);
 }
 
 // Waits until the picture has not changed for the given time (an animation
@@ -274,7 +269,7 @@ inline bool KeyAnswered(HWND window, WORD vk, Answered answered, DWORD ms = 1000
 // next scene may look much like the last). A game catching up on its
 // frames after a stall runs a whole fade between two looks: the fade is
 // not waited for.
-inline bool WaitForScene(HWND window, const Picture& before, DWORD ms = 60000)
+inline bool WaitForScene(HWND window, const Picture& before, DWORD ms = kComeUpMs)
 {
     const DWORD end = GetTickCount() + ms;
     bool faded = false;
@@ -367,14 +362,10 @@ inline int WaitForArrow(HWND window, const MenuPlace& menu, int looks = 10)
 
 // The row of a menu that opens after a fade, a load or a scene's set-up
 // (a loaded machine has taken many seconds), once its arrow shows; else -1.
-inline int WaitForMenu(HWND window, const MenuPlace& menu, DWORD ms = 60000)
+inline int WaitForMenu(HWND window, const MenuPlace& menu, DWORD ms = kComeUpMs)
 {
-    const DWORD end = GetTickCount() + ms;
-    int row = ArrowRow(window, menu);
-    while (row < 0 && (int)(end - GetTickCount()) > 0) {
-        gametest::PumpFor(50);
-        row = ArrowRow(window, menu);
-    }
+    int row = -1;
+    WaitUntil([&] { return (row = ArrowRow(window, menu)) >= 0; }, ms);
     return row;
 }
 
@@ -402,7 +393,7 @@ inline bool DifferBesideTheWalker(const Picture& a, const Picture& b)
 // Waits until the world map reads keys: its walker steps in place (every
 // forty frames) while the map around it holds still, which no fade and no
 // other scene shows. The walker's cell has its corner on client 288, 224.
-inline bool WaitForWorldMap(HWND window, DWORD ms = 60000)
+inline bool WaitForWorldMap(HWND window, DWORD ms = kComeUpMs)
 {
     const DWORD end = GetTickCount() + ms;
     Picture last = PictureButCounter(window);
@@ -444,7 +435,7 @@ const MenuPlace kTitleMenu = {196, 200, 328, 8};
 
 // Waits until the title reads keys, its arrow on the first command (as a
 // game starts).
-inline bool WaitForTitle(HWND window, DWORD ms = 60000) { return WaitForMenu(window, kTitleMenu, ms) == 0; }
+inline bool WaitForTitle(HWND window, DWORD ms = kComeUpMs) { return WaitForMenu(window, kTitleMenu, ms) == 0; }
 
 // The save slots' list, of the title's loading and of the preparation's
 // saving alike.
@@ -474,28 +465,18 @@ inline bool CursorFrameAt(const Picture& p, unsigned x, unsigned y)
 // it: the map reads the cursor's keys.
 inline bool MapCursorShown(const Picture& p) { return CursorFrameAt(p, 288, 224); }
 
-inline bool WaitForMapCursor(HWND window, DWORD ms = 60000)
+inline bool WaitForMapCursor(HWND window, DWORD ms = kComeUpMs)
 {
-    const DWORD end = GetTickCount() + ms;
-    while (!MapCursorShown(ClientPicture(window))) {
-        if ((int)(end - GetTickCount()) <= 0) return false;
-        gametest::PumpFor(50);
-    }
-    return true;
+    return WaitUntil([window] { return MapCursorShown(ClientPicture(window)); }, ms);
 }
 
 // Waits until the stage's clear word stands whole (its strips have come
 // together): the clear takes Z from its first frame on, and holds the word
 // and the reward until Z comes.
-inline bool WaitForClearWord(HWND window, DWORD ms = 60000)
+inline bool WaitForClearWord(HWND window, DWORD ms = kComeUpMs)
 {
     static const FilePicture words = ReadImage("Word.png");
-    const DWORD end = GetTickCount() + ms;
-    while (!Shows(ClientPicture(window), words, 0, 0, 320, 128, 160, 176)) {
-        if ((int)(end - GetTickCount()) <= 0) return false;
-        gametest::PumpFor(50);
-    }
-    return true;
+    return WaitUntil([window] { return Shows(ClientPicture(window), words, 0, 0, 320, 128, 160, 176); }, ms);
 }
 
 // Moves a menu's arrow onto the row by single short presses, looking where
@@ -552,13 +533,9 @@ inline HWND StartInFront(gametest::GameRun& run, WORD show = SW_SHOW)
     return game;
 }
 
-inline bool WaitForFile(const std::string& path, DWORD ms = 10000)
+inline bool WaitForFile(const std::string& path, DWORD ms = kComeUpMs)
 {
-    const DWORD end = GetTickCount() + ms;
-    while (!fs::exists(path)) {
-        if ((int)(end - GetTickCount()) <= 0) return false;
-        gametest::PumpFor(50);
-    }
+    if (!WaitUntil([&path] { return fs::exists(path); }, ms)) return false;
     gametest::PumpFor(200);
     return true;
 }

@@ -83,53 +83,56 @@ struct StartedGame {
         CloseHandle(process);
     }
     bool Ended() const { return !process || WaitForSingleObject(process, 0) == WAIT_OBJECT_0; }
-    bool WaitForEnd(DWORD ms = 20000) const { return !process || WaitForSingleObject(process, ms) == WAIT_OBJECT_0; }
+    bool WaitForEnd(DWORD ms = kComeUpMs) const { return !process || WaitForSingleObject(process, ms) == WAIT_OBJECT_0; }
 };
 
 // Waits for a game process the editor started (found by the game window's
 // class or by a box of a process that is neither this one nor the editor),
 // as long as a start-up on a loaded machine may take.
-bool FindStartedGame(StartedGame* game, bool windowExpected, DWORD editorPid)
+bool FoundStartedGame(StartedGame* game, bool windowExpected, DWORD editorPid)
 {
-    for (int i = 0; i < 1200; ++i) {
-        HWND hwnd = FindWindowA("Halvatorn2", nullptr);
-        if (windowExpected && hwnd) {
-            char title[64] = {};
-            if (GetWindowTextA(hwnd, title, sizeof(title)) > 0) {
-                game->window = hwnd;
-                GetWindowThreadProcessId(hwnd, &game->pid);
-                game->process = OpenProcess(kGameAccess, FALSE, game->pid);
+    HWND hwnd = FindWindowA("Halvatorn2", nullptr);
+    if (windowExpected && hwnd) {
+        char title[64] = {};
+        if (GetWindowTextA(hwnd, title, sizeof(title)) > 0) {
+            game->window = hwnd;
+            GetWindowThreadProcessId(hwnd, &game->pid);
+            game->process = OpenProcess(kGameAccess, FALSE, game->pid);
+            return true;
+        }
+    }
+    if (!windowExpected) {
+        HWND box = nullptr;
+        while ((box = FindWindowExA(nullptr, box, "#32770", "エラー"))) {
+            DWORD pid = 0;
+            GetWindowThreadProcessId(box, &pid);
+            if (pid != GetCurrentProcessId() && pid != editorPid && IsWindowVisible(box)) {
+                game->pid = pid;
+                game->process = OpenProcess(kGameAccess, FALSE, pid);
                 return true;
             }
         }
-        if (!windowExpected) {
-            HWND box = nullptr;
-            while ((box = FindWindowExA(nullptr, box, "#32770", "エラー"))) {
-                DWORD pid = 0;
-                GetWindowThreadProcessId(box, &pid);
-                if (pid != GetCurrentProcessId() && pid != editorPid && IsWindowVisible(box)) {
-                    game->pid = pid;
-                    game->process = OpenProcess(kGameAccess, FALSE, pid);
-                    return true;
-                }
-            }
-        }
-        PumpFor(50);
     }
     return false;
 }
 
-// A box of that process, as ProgramFixtures finds the game's boxes.
-ShownBox BoxOf(DWORD pid, DWORD ms = 20000)
+bool FindStartedGame(StartedGame* game, bool windowExpected, DWORD editorPid)
 {
-    const DWORD end = GetTickCount() + ms;
+    return WaitUntil([&] { return FoundStartedGame(game, windowExpected, editorPid); });
+}
+
+// A box of that process, as ProgramFixtures finds the game's boxes; a short
+// wait tells that none comes.
+ShownBox BoxOf(DWORD pid, DWORD ms = kComeUpMs)
+{
     gametest::BoxSearch search = {pid, {}};
-    while ((int)(end - GetTickCount()) > 0) {
-        EnumWindows(gametest::FindBoxOf, (LPARAM)&search);
-        if (search.box.hWnd) return search.box;
-        PumpFor(50);
-    }
-    return ShownBox();
+    WaitUntil(
+        [&] {
+            EnumWindows(gametest::FindBoxOf, (LPARAM)&search);
+            return search.box.hWnd != nullptr;
+        },
+        ms);
+    return search.box;
 }
 
 // The window active on the editor's thread.
@@ -141,14 +144,9 @@ HWND ActiveOf(HWND main)
     return info.hwndActive;
 }
 
-bool WaitForActive(HWND main, DWORD ms = 10000)
+bool WaitForActive(HWND main, DWORD ms = kComeUpMs)
 {
-    const DWORD end = GetTickCount() + ms;
-    while (ActiveOf(main) != main) {
-        if ((int)(end - GetTickCount()) <= 0) return false;
-        PumpFor(50);
-    }
-    return true;
+    return WaitUntil([main] { return ActiveOf(main) == main; }, ms);
 }
 
 TEST(EditorTestPlay, StartsTheSampleGameRefusesASecondStartAndRecoversFromAFailedStart)
@@ -247,10 +245,7 @@ TEST(EditorTestPlay, ANewAuthorsFirstProjectPlaysToTheWorldMap)
     StartTestPlay(main);
     StartedGame game;
     // The template's game has no title: the window is found by its class.
-    for (int i = 0; i < 1200 && !game.window; ++i) {
-        game.window = FindWindowA("Halvatorn2", nullptr);
-        PumpFor(50);
-    }
+    WaitUntil([&] { return (game.window = FindWindowA("Halvatorn2", nullptr)) != nullptr; });
     ASSERT_NE(nullptr, game.window);
     GetWindowThreadProcessId(game.window, &game.pid);
     game.process = OpenProcess(kGameAccess, FALSE, game.pid);

@@ -121,13 +121,9 @@ bool MessageShown(const Picture& p)
 // show or stays.
 bool ClosePaymentMessage(HWND game, const char* name)
 {
-    for (const DWORD end = GetTickCount() + 20000; !MessageShown(ClientPicture(game)); PumpFor(50))
-        if ((int)(end - GetTickCount()) <= 0) {
-            SaveWindowShot(game, name);
-            return false;
-        }
+    const bool shown = WaitUntil([game] { return MessageShown(ClientPicture(game)); }, 20000);
     SaveWindowShot(game, name);
-    return KeyAnswered(game, 'Z', [](const Picture& p) { return !MessageShown(p); });
+    return shown && KeyAnswered(game, 'Z', [](const Picture& p) { return !MessageShown(p); });
 }
 
 // The status window of the unit under the map cursor, across the top of
@@ -558,12 +554,7 @@ bool InBattle(const Picture& p)
 
 bool WaitForBattle(HWND game, DWORD ms)
 {
-    const DWORD end = GetTickCount() + ms;
-    while (!InBattle(ClientPicture(game))) {
-        if ((int)(end - GetTickCount()) <= 0) return false;
-        PumpFor(100);
-    }
-    return true;
+    return WaitUntil([game] { return InBattle(ClientPicture(game)); }, ms, 100);
 }
 
 // Z through a battle (the friend's attack command, the messages) for as
