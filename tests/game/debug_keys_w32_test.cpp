@@ -32,6 +32,9 @@ protected:
         g_Boxes.clear();
         g_System.m_bScoutPower = 1;
         g_bTestPlayMode = 1;
+        // A scene manager of a new game: one an earlier test left on the map
+        // would have a new map scene take the roster back from its backup.
+        g_SceneManager = cSceneManager();
         g_SceneManager.m_nScene = SCENE_READY;
         m_hWnd = gametest::CreateGameWindow();
     }

@@ -277,22 +277,27 @@ TEST_F(EditorMonitors, PalettesKeepTheirMoveWhenAnotherTakesOver)
     const Place events = {900, 150}, worldChips = {1500, 60}, worldEvents = {1800, 150};
     ScopedWorkFolder folder("palette_switch");
     Layout(RIGHT);
-    // Posts the command and waits for the palette it opens.
+    // Posts the command (0: none) and waits for the window it opens.
     auto open = [](EditorRun& run, HWND owner, unsigned short command, const char* caption) {
-        PostMessageA(owner, WM_COMMAND, command, 0);
+        if (command) PostMessageA(owner, WM_COMMAND, command, 0);
         return run.WaitForWindow("#32770", caption);
+    };
+    auto opensAt = [&](EditorRun& run, HWND owner, unsigned short command, const char* caption, Place place) {
+        HWND palette = open(run, owner, command, caption);
+        return palette ? At(palette, place) : ::testing::AssertionFailure() << caption << " did not open";
+    };
+    auto moveWhatOpens = [&](EditorRun& run, HWND owner, unsigned short command, const char* caption, Place place) {
+        HWND palette = open(run, owner, command, caption);
+        if (palette) MoveTo(palette, place);
+        return palette != nullptr;
     };
     {
         EditorRun run;
         HWND main, chips;
         ASSERT_TRUE(NewStageWithChips(run, true, &main, &chips));
-        HWND palette = open(run, main, ID_PALETTE_EVENT, kEvents);
-        ASSERT_TRUE(palette != nullptr);
-        MoveTo(palette, events);
+        ASSERT_TRUE(moveWhatOpens(run, main, ID_PALETTE_EVENT, kEvents, events));
         ASSERT_TRUE(open(run, main, ID_PALETTE_CHIP, kChips) != nullptr);
-        palette = open(run, main, ID_PALETTE_EVENT, kEvents);
-        ASSERT_TRUE(palette != nullptr);
-        EXPECT_TRUE(At(palette, events)) << "back from the map-chip palette";
+        EXPECT_TRUE(opensAt(run, main, ID_PALETTE_EVENT, kEvents, events)) << "back from the map-chip palette";
 
         // A new stage makes the main window anew, with the map-chip palette.
         PostMessageA(main, WM_COMMAND, ID_STAGE_NEW, 0);
@@ -300,41 +305,25 @@ TEST_F(EditorMonitors, PalettesKeepTheirMoveWhenAnotherTakesOver)
         main = run.WaitForWindow("#32770", kMain, main);
         ASSERT_TRUE(main != nullptr);
         ASSERT_TRUE(run.WaitForWindow("#32770", kChips) != nullptr);
-        palette = open(run, main, ID_PALETTE_EVENT, kEvents);
-        ASSERT_TRUE(palette != nullptr);
-        EXPECT_TRUE(At(palette, events)) << "after a new stage";
+        EXPECT_TRUE(opensAt(run, main, ID_PALETTE_EVENT, kEvents, events)) << "after a new stage";
 
         HWND worldMap = open(run, main, ID_WORLDMAP, kWorldMap);
         ASSERT_TRUE(worldMap != nullptr);
-        palette = run.WaitForWindow("#32770", kChips);
-        ASSERT_TRUE(palette != nullptr);
-        MoveTo(palette, worldChips);
-        palette = open(run, worldMap, ID_WM_PALETTE_EVENT, kEvents);
-        ASSERT_TRUE(palette != nullptr);
-        MoveTo(palette, worldEvents);
-        palette = open(run, worldMap, ID_WM_PALETTE_CHIP, kChips);
-        ASSERT_TRUE(palette != nullptr);
-        EXPECT_TRUE(At(palette, worldChips)) << "back from the world-event palette";
-        palette = open(run, worldMap, ID_WM_PALETTE_EVENT, kEvents);
-        ASSERT_TRUE(palette != nullptr);
-        EXPECT_TRUE(At(palette, worldEvents)) << "back from the world-map chip palette";
+        ASSERT_TRUE(moveWhatOpens(run, worldMap, 0, kChips, worldChips));
+        ASSERT_TRUE(moveWhatOpens(run, worldMap, ID_WM_PALETTE_EVENT, kEvents, worldEvents));
+        EXPECT_TRUE(opensAt(run, worldMap, ID_WM_PALETTE_CHIP, kChips, worldChips)) << "back from the events";
+        EXPECT_TRUE(opensAt(run, worldMap, ID_WM_PALETTE_EVENT, kEvents, worldEvents)) << "back from the chips";
         SaveMonitorsShot("monitors_palette_switch");
         Close(run);
     }
     EditorRun run;
     HWND main, chips;
     ASSERT_TRUE(NewStageWithChips(run, false, &main, &chips));
-    HWND palette = open(run, main, ID_PALETTE_EVENT, kEvents);
-    ASSERT_TRUE(palette != nullptr);
-    EXPECT_TRUE(At(palette, events)) << "after a new start";
+    EXPECT_TRUE(opensAt(run, main, ID_PALETTE_EVENT, kEvents, events)) << "after a new start";
     HWND worldMap = open(run, main, ID_WORLDMAP, kWorldMap);
     ASSERT_TRUE(worldMap != nullptr);
-    palette = run.WaitForWindow("#32770", kChips);
-    ASSERT_TRUE(palette != nullptr);
-    EXPECT_TRUE(At(palette, worldChips)) << "after a new start";
-    palette = open(run, worldMap, ID_WM_PALETTE_EVENT, kEvents);
-    ASSERT_TRUE(palette != nullptr);
-    EXPECT_TRUE(At(palette, worldEvents)) << "after a new start";
+    EXPECT_TRUE(opensAt(run, worldMap, 0, kChips, worldChips)) << "after a new start";
+    EXPECT_TRUE(opensAt(run, worldMap, ID_WM_PALETTE_EVENT, kEvents, worldEvents)) << "after a new start";
     Close(run);
 }
 
