@@ -40,16 +40,16 @@ int InputNumber(DLG_CLASS* parent, cWindowList* windowList, int* field, int mini
                 const char* caption, CTRL_CLASS* ownerCtrl, int centerOnOwner)
 {
     DLG_INPUT* prompt = nullptr;
-    return DLG_CLASS::OpenModal<kPromptFlags>(&prompt, parent, windowList, field, minimum, maximum, caption, ownerCtrl,
-                                centerOnOwner);
+    return DLG_CLASS::OpenModal<kPromptFlags>(&prompt, parent, windowList, field, minimum, maximum, caption,
+                                              ownerCtrl, centerOnOwner);
 }
 
 int InputString(DLG_CLASS* parent, cWindowList* windowList, std::string* field, int length, int countChars,
                 const char* caption, CTRL_CLASS* ownerCtrl, int centerOnOwner)
 {
     DLG_INPUT_STR* prompt = nullptr;
-    return DLG_CLASS::OpenModal<kPromptFlags>(&prompt, parent, windowList, field, length, countChars, caption, ownerCtrl,
-                                centerOnOwner);
+    return DLG_CLASS::OpenModal<kPromptFlags>(&prompt, parent, windowList, field, length, countChars, caption,
+                                              ownerCtrl, centerOnOwner);
 }
 
 int InputGValName(DLG_CLASS* parent, cWindowList* windowList, std::string* name, CTRL_CLASS* ownerCtrl)
