@@ -7,12 +7,14 @@
 
 #include <string>
 
+#include "tests/ComeUp.h"
+
 struct Typing {
     std::string names;  // empty: cancel
     std::string title;
     HANDLE thread = nullptr;
     bool found = false;
-    int polls = 1500;  // 10 ms each
+    DWORD ms = kComeUpMs;  // how long to wait for the dialog; a short wait tells that none comes
 };
 
 const int kFileNameCombo = 0x47c;
@@ -21,7 +23,7 @@ const int kFileNameEdit = 0x480;
 inline DWORD WINAPI TypeIntoDialog(LPVOID param)
 {
     Typing* typing = (Typing*)param;
-    for (int i = 0; i < typing->polls; ++i) {
+    for (const DWORD end = GetTickCount() + typing->ms; (int)(end - GetTickCount()) > 0;) {
         HWND dialog = FindWindowA("#32770", typing->title.c_str());
         if (dialog && IsWindowVisible(dialog)) {
             typing->found = true;
@@ -49,6 +51,6 @@ inline void StartTyping(Typing* typing, const char* title, const std::string& na
 
 inline void EndTyping(Typing* typing)
 {
-    WaitForSingleObject(typing->thread, 30000);
+    WaitForSingleObject(typing->thread, typing->ms + 10000);
     CloseHandle(typing->thread);
 }

@@ -9,6 +9,7 @@
 #include "common/MainWindow.h"
 #include "common/MesBox.h"
 #include "common/Utility.h"
+#include "tests/ComeUp.h"
 
 namespace t_common_MesBox_w32_test {
 
@@ -54,7 +55,7 @@ BOOL CALLBACK FindOwnDialog(HWND wnd, LPARAM param)
 DWORD WINAPI AnswerBox(LPVOID param)
 {
     Watch* watch = (Watch*)param;
-    for (int i = 0; i < 1000; ++i) {
+    for (const DWORD end = GetTickCount() + kComeUpMs; (int)(end - GetTickCount()) > 0;) {
         FindBox find;
         EnumWindows(FindOwnDialog, (LPARAM)&find);
         if (find.box) {
@@ -79,7 +80,7 @@ void StartWatch(Watch* watch, int answer)
 
 void EndWatch(Watch* watch)
 {
-    WaitForSingleObject(watch->thread, 15000);
+    WaitForSingleObject(watch->thread, kComeUpMs + 10000);
     CloseHandle(watch->thread);
 }
 

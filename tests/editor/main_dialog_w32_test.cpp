@@ -205,7 +205,7 @@ TEST_F(MainDialog, OpenAndSaveWriteTheStageBackUnchanged)
     g_StageEditState.m_bStageChanged = 1;
     BoxAnswers::Set({IDCANCEL});
     typing = Typing();
-    typing.polls = 50;
+    typing.ms = 500;
     StartTyping(&typing, kOpenTitle, "");
     Command(ID_STAGE_OPEN);
     EndTyping(&typing);
