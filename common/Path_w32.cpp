@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/ModalHold.h"
+
 int MakeRelativePath(char* path)
 {
     if (PathIsRelativeA(path)) return 1;
@@ -76,6 +78,7 @@ int OpenFileDialog(HWND owner, char* file, int length, const char* folder, const
     ofn.lpstrDefExt = defaultExtension;
     ofn.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON | OFN_EXPLORER;
     if (multiSelect) ofn.Flags |= OFN_ALLOWMULTISELECT;
+    const cModalHold hold(owner);
     if (!GetOpenFileNameA(&ofn)) return 0;
     if (files) CollectChosenFiles(file, length, files);
     return 1;
@@ -98,6 +101,7 @@ int SaveFileDialog(HWND owner, char* file, const char* folder, const char* title
     ofn.lpstrDefExt = defaultExtension;
     ofn.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_ALLOWMULTISELECT |
                 OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON | OFN_EXPLORER;
+    const cModalHold hold(owner);
     return GetSaveFileNameA(&ofn) ? 1 : 0;
 }
 

@@ -3,12 +3,14 @@
 #include <windows.h>
 
 #include "common/MainWindow.h"
+#include "common/ModalHold.h"
 
 static_assert(kMbOk == MB_OK && kMbYesNo == MB_YESNO, "box types");
 static_assert(kIdOk == IDOK && kIdYes == IDYES && kIdNo == IDNO, "box answers");
 
 int SystemMessageBox(HWND owner, const char* text, const char* caption, UINT type)
 {
+    const cModalHold hold(owner);
     return MessageBoxA(owner, text, caption, type);
 }
 

@@ -1,5 +1,7 @@
 #include "common/View.h"
 
+#include "common/Utility.h"
+
 int VIEW_CLASS::DefWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     const int result = WND_CLASS::DefWndProc(hWnd, msg, wParam, lParam);
@@ -7,19 +9,25 @@ int VIEW_CLASS::DefWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
+namespace {
+
+// Deleted as every window is, through DeleteAndNull, which lets the whole
+// dialog close first. DLG_CLASS derives from WND_CLASS alone, so both
+// pointers are the same address and the dialog class need not be complete
+// here.
+void DeleteHeldDialog(DLG_CLASS** held)
+{
+    WND_CLASS* wnd = reinterpret_cast<WND_CLASS*>(*held);
+    DeleteAndNull(&wnd);
+    *held = nullptr;
+}
+
+}  // namespace
+
 VIEW_MAIN_BASE::~VIEW_MAIN_BASE()
 {
-    // Deleted through WND_CLASS's virtual destructor: DLG_CLASS derives
-    // from WND_CLASS alone, so both pointers are the same address and the
-    // dialog class need not be complete here.
-    if (m_lpOwnedDlg) {
-        delete reinterpret_cast<WND_CLASS*>(m_lpOwnedDlg);
-        m_lpOwnedDlg = nullptr;
-    }
-    if (m_lpDlgMain) {
-        delete reinterpret_cast<WND_CLASS*>(m_lpDlgMain);
-        m_lpDlgMain = nullptr;
-    }
+    DeleteHeldDialog(&m_lpOwnedDlg);
+    DeleteHeldDialog(&m_lpDlgMain);
 }
 
 void VIEW_MAIN_BASE::OnCreate(WPARAM wParam, LPARAM lParam)

@@ -84,6 +84,9 @@ public:
     WND_CLASS(CTRL_CLASS* ownerCtrl, int centerOnOwner);
 
     virtual ~WND_CLASS();
+    // The close work a window object does while it is still whole, just
+    // before DeleteAndNull deletes it; nothing for a plain window.
+    virtual void CloseForDelete() {}
     virtual void OnIdle() {}
     virtual void OnCommand(WPARAM wParam, LPARAM lParam) {}
     virtual void OnMouseMove(WPARAM wParam, LPARAM lParam) {}
@@ -162,6 +165,10 @@ private:
     void OnSize(WPARAM wParam, LPARAM lParam);
     void OnGetMinMaxInfo(MINMAXINFO* info);
 };
+
+// Every window object is deleted through DeleteAndNull, which lets it close
+// first.
+inline void CloseBeforeDelete(WND_CLASS* wnd) { wnd->CloseForDelete(); }
 
 // The window of a control of the dialog framework, which places windows at
 // their calling control; the framework sets it. Until then no control has a

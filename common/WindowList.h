@@ -1,8 +1,9 @@
 // The editor's registry of modeless dialogs and modeless property sheets.
 // The message loop hands it every message first, so each registered
 // window's accelerators and dialog navigation work whichever of them has the
-// focus, and a sheet the user has closed is destroyed and deleted. Modal
-// dialogs hide or disable the registered windows through it.
+// focus, and a sheet the user has closed is destroyed and deleted. Dialogs
+// and sheets that take over the editor hide the registered windows through
+// it (holding them is cModalHold's).
 #pragma once
 
 #ifdef _WIN32
@@ -19,10 +20,15 @@ class cModelessSheet {
 public:
     virtual ~cModelessSheet() {}
     virtual HWND GetSheetWnd() = 0;  // null while the sheet has no window
+    // Destroys the sheet's window, and with it its pages' windows.
     virtual int Destroy(int unused) = 0;
-    virtual void AddStyle(DWORD bits) = 0;
-    virtual void RemoveStyle(DWORD bits) = 0;
 };
+
+// A sheet deleted through DeleteAndNull while it is open destroys its
+// window first, while its pages are whole to do their close work; otherwise
+// they would be deleted under live windows and closed by their base classes
+// alone.
+inline void CloseBeforeDelete(cModelessSheet* sheet) { sheet->Destroy(0); }
 
 // A registered sheet and the variable through which its owner holds it.
 struct cSheetEntry {
@@ -50,7 +56,6 @@ public:
     // Destroys and deletes a sheet the user has closed; 1 when there was one.
     int DestroyClosedSheet();
     void ShowAll(int show);
-    void EnableAll(int enable);
 
 private:
     // The sheets' own navigation (PSM_ISDIALOGMESSAGE); 1 when one took the

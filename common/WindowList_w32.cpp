@@ -103,14 +103,3 @@ void cWindowList::ShowAll(int show)
     }
 }
 
-void cWindowList::EnableAll(int enable)
-{
-    for (WND_CLASS* wnd : m_WindowList) wnd->Enable(enable);
-    for (const cSheetEntry& entry : m_SheetList) {
-        if (!entry.lpSheet->GetSheetWnd()) continue;
-        if (enable)
-            entry.lpSheet->RemoveStyle(WS_DISABLED);
-        else
-            entry.lpSheet->AddStyle(WS_DISABLED);
-    }
-}

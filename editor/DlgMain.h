@@ -76,7 +76,6 @@ public:
     void OnDatabaseClosed();
     void ShowPalettes();
     void HidePalettes();
-    void EnableWindows(int enable);
     void Minimize();
 
     int NewStage();

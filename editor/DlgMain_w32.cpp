@@ -327,26 +327,20 @@ void DLG_MAIN::PrepareEventPopup()
 
 void DLG_MAIN::OnDlgCommand(WPARAM wParam, LPARAM lParam)
 {
-    cWindowList* windows = m_lpWindowList;
-    auto enableAll = [windows](int enable) {
-        if (windows) windows->EnableAll(enable);
-    };
+    // The boxes and file dialogs of these commands hold the other windows
+    // themselves while they wait (cModalHold).
     const unsigned short id = LOWORD(wParam);
     switch (id) {
     case ID_STAGE_NEW:
         if (StageOpen() &&
             Ask(m_hWnd, "現在のステージは破棄されます。\n新規作成しますか？\n", "新規作成の確認", MB_YESNO) != IDYES)
             break;
-        enableAll(0);
         if (NewStage()) AfterStageSwitch();
-        enableAll(1);
         break;
     case ID_STAGE_OPEN:
     case ID_STAGE_OPEN_KEY:
         if (!ConfirmStageSave()) break;
-        enableAll(0);
         if (OpenStage()) AfterStageSwitch();
-        enableAll(1);
         break;
     case ID_STAGE_CLOSE:
         if (!ConfirmStageSave()) break;
@@ -361,10 +355,8 @@ void DLG_MAIN::OnDlgCommand(WPARAM wParam, LPARAM lParam)
     case ID_STAGE_SAVE_KEY:
     case ID_STAGE_SAVE_AS:
         if (!StageOpen()) break;
-        enableAll(0);
         SaveEventPalette();
         if (SaveStage(id != ID_STAGE_SAVE_AS)) State().m_bStageChanged = 0;
-        enableAll(1);
         UpdateTitle();
         if (id != ID_STAGE_SAVE_AS) SetActiveWindow(m_hWnd);
         break;
@@ -372,9 +364,7 @@ void DLG_MAIN::OnDlgCommand(WPARAM wParam, LPARAM lParam)
         SaveEventPalette();
         break;
     case ID_DEFAULT_STAGE:
-        enableAll(0);
         SelectDefaultStage();
-        enableAll(1);
         break;
     case ID_UNDO:
     case ID_UNDO_KEY:
@@ -464,15 +454,11 @@ void DLG_MAIN::AfterStageSwitch()
 
 void DLG_MAIN::ClearWith(const char* question, void (*clear)(), int refreshPalette)
 {
-    if (m_lpWindowList) m_lpWindowList->EnableAll(0);
-    if (Ask(m_hWnd, question, "データクリアの確認", MB_YESNO) == IDYES) {
-        if (m_lpWindowList) m_lpWindowList->EnableAll(1);
-        PushUndo();
-        clear();
-        if (refreshPalette) RefreshPalette();
-        State().m_bStageChanged = 1;
-    }
-    if (m_lpWindowList) m_lpWindowList->EnableAll(1);
+    if (Ask(m_hWnd, question, "データクリアの確認", MB_YESNO) != IDYES) return;
+    PushUndo();
+    clear();
+    if (refreshPalette) RefreshPalette();
+    State().m_bStageChanged = 1;
 }
 
 // A dialog another folder provides: made through its hook, run with the
@@ -648,20 +634,14 @@ void DLG_MAIN::OnWorldMapClosed(int flag)
 {
     if (!flag) return;
     g_ViewMain.m_nFrontEditor = VIEW_MAIN::FRONT_STAGE;
-    if (m_lpWindowList) {
-        m_lpWindowList->ShowAll(1);
-        m_lpWindowList->EnableAll(1);
-    }
+    if (m_lpWindowList) m_lpWindowList->ShowAll(1);
 }
 
 // The database may have shrunk under the stage's references.
 void DLG_MAIN::OnDatabaseClosed()
 {
     if (StageOpen()) g_Stage.Normalize();
-    if (m_lpWindowList) {
-        m_lpWindowList->ShowAll(1);
-        m_lpWindowList->EnableAll(1);
-    }
+    if (m_lpWindowList) m_lpWindowList->ShowAll(1);
     if (!StageOpen()) return;
     if (m_lpChipDlg && g_MainHooks.lpfnRefitChipPalette) g_MainHooks.lpfnRefitChipPalette(m_lpChipDlg);
     RefreshPalette();
@@ -680,13 +660,6 @@ void DLG_MAIN::HidePalettes()
     Show(0);
     for (DLG_CLASS* palette : {m_lpChipDlg, m_lpEnemyDlg, m_lpEventDlg})
         if (palette) palette->Show(0);
-}
-
-void DLG_MAIN::EnableWindows(int enable)
-{
-    Enable(enable);
-    for (DLG_CLASS* palette : {m_lpChipDlg, m_lpEnemyDlg, m_lpEventDlg})
-        if (palette) palette->Enable(enable);
 }
 
 void DLG_MAIN::Minimize()

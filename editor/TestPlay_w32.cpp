@@ -215,7 +215,6 @@ int StartTestPlayFrom(DLG_MAIN* main)
     bTestPlay = 1;
     if (g_StageEditState.m_bStageOpen && !SaveForTestPlay(main)) return 0;
     if (!LaunchGame(path)) {
-        main->EnableWindows(1);
         bTestPlay = 0;
         MesBoxOwner(g_hMainWnd, "ゲームプログラムが呼び出せません！", "エラー", MB_OK);
         return 0;

@@ -37,6 +37,7 @@ public:
     DLG_MAIN* GetDlgMain() const;
 
 private:
+    void OnClose(HWND hWnd);
     void OnActivateApp(WPARAM wParam, LPARAM lParam);
     int MainDialogShown();
     int* WorldMapMinimized();

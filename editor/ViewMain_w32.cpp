@@ -38,7 +38,7 @@ int VIEW_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         PostQuitMessage(0);
         return 0;
     case WM_CLOSE:
-        if (ConfirmQuit(hWnd, 0)) DestroyWindow(hWnd);
+        OnClose(hWnd);
         return 0;
     case WM_ACTIVATEAPP:
         OnActivateApp(wParam, lParam);
@@ -66,6 +66,19 @@ int VIEW_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     return handled ? 0 : (int)DefWindowProcA(hWnd, msg, wParam, lParam);
+}
+
+// The taskbar's close and Esc end the editor only after the main window's
+// questions whether to save, whose Cancel keeps it open with its changes.
+// While a question or another editor holds the frame, that one is answered
+// or closed first.
+void VIEW_MAIN::OnClose(HWND hWnd)
+{
+    if (!IsWindowEnabled(hWnd)) return;
+    if (!ConfirmQuit(hWnd, 0)) return;
+    DLG_MAIN* dlg = GetDlgMain();
+    if (dlg && dlg->m_hWnd && !dlg->ConfirmSave()) return;
+    DestroyWindow(hWnd);
 }
 
 // Leaving the editor hides its windows only when the editor in front was

@@ -221,10 +221,10 @@ void DLG_DBSKILLLIST::OnPageCommand(WPARAM wParam, LPARAM)
     }
 }
 
-// The windows stay disabled until the skill page is destroyed.
+// The skill sheet holds the other windows, the database sheet among them,
+// until it is destroyed.
 void DLG_DBSKILLLIST::OpenSkillSheet()
 {
-    if (m_lpWindowList) m_lpWindowList->EnableAll(0);
     DeleteAndNull(&m_lpSkillSheet);
     m_lpSkillSheet = new (std::nothrow) PROP_DBSKILL(1, this, m_lpWindowList);
     if (!m_lpSkillSheet) {
@@ -232,11 +232,7 @@ void DLG_DBSKILLLIST::OpenSkillSheet()
         return;
     }
     m_lpSkillSheet->Open();
-    // A sheet that could not be made would leave every window disabled.
-    if (m_lpSkillSheet && !m_lpSkillSheet->m_hSheet) {
-        DeleteAndNull(&m_lpSkillSheet);
-        if (m_lpWindowList) m_lpWindowList->EnableAll(1);
-    }
+    if (m_lpSkillSheet && !m_lpSkillSheet->m_hSheet) DeleteAndNull(&m_lpSkillSheet);
 }
 
 // 1 when the categories changed (the slot texts name them).

@@ -334,12 +334,7 @@ int DLG_DBSKILL::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
         if (header && header->code == (UINT)PSN_APPLY) Apply();
     }
-    const int result = DLG_DBLIST::WndProc(hWnd, msg, wParam, lParam);
-    if (msg == WM_DESTROY && m_lpWindowList) {
-        m_lpWindowList->EnableAll(1);
-        return 1;
-    }
-    return result;
+    return DLG_DBLIST::WndProc(hWnd, msg, wParam, lParam);
 }
 
 void DLG_DBSKILL::OnPageCommand(WPARAM wParam, LPARAM)

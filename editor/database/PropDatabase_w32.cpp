@@ -199,7 +199,6 @@ int PROP_DATABASE::IsAnimPageCurrent()
 void OpenDatabaseSheet(PROP_DATABASE** holder, DLG_CLASS* mainDlg, cWindowList* windows, void (*onClosed)())
 {
     windows->ShowAll(0);
-    windows->EnableAll(0);
     DeleteAndNull(holder);
     g_DatabaseSheetHost.lppSheet = holder;
     g_DatabaseSheetHost.lpfnOnClosed = onClosed;
@@ -214,5 +213,4 @@ void OpenDatabaseSheet(PROP_DATABASE** holder, DLG_CLASS* mainDlg, cWindowList* 
     if (*holder && (*holder)->m_hSheet) return;
     DeleteAndNull(holder);
     windows->ShowAll(1);
-    windows->EnableAll(1);
 }

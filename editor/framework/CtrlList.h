@@ -136,13 +136,15 @@ public:
 
     // ---- child dialogs on the current element ----
 
-    // Mode 1 hides the other registered windows while the dialog runs, mode
-    // 2 disables them. The dialog's result; 0 when no data row is current.
+    // Mode 1 hides the other registered windows while the dialog runs; in
+    // every mode the dialog holds them, as every modal dialog does (mode 2
+    // asks for no more than that). The dialog's result; 0 when no data row
+    // is current.
     template <class D>
     int EditItem(D** holder, unsigned short resourceId, cWindowList* windowList, int mode, int passOwner)
     {
         if (this->GetSelectedIndex() == -1) return 0;
-        ShowOthers(windowList, mode, 0);
+        if (windowList && mode == 1) windowList->ShowAll(0);
         const int result = DLG_CLASS::OpenModal(holder, (int)resourceId, m_lpParentDlg, (int)WNDKIND_DIALOG,
                                                 windowList, passOwner ? static_cast<CTRL_CLASS*>(this) : nullptr,
                                                 passOwner ? 1 : 0);
@@ -150,7 +152,7 @@ public:
             this->Refresh();
             Model::Redraw();
         }
-        ShowOthers(windowList, mode, 1);
+        if (windowList && mode == 1) windowList->ShowAll(1);
         return result;
     }
 
@@ -194,13 +196,6 @@ public:
 
 private:
     HMENU m_hLoadedMenu = nullptr;
-
-    static void ShowOthers(cWindowList* windowList, int mode, int on)
-    {
-        if (!windowList) return;
-        if (mode == 1) windowList->ShowAll(on);
-        if (mode == 2) windowList->EnableAll(on);
-    }
 };
 
 // How a dialog holds a list: the control, then its binding.

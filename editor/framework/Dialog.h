@@ -44,7 +44,7 @@
 // A modal one runs for one answer: OpenModal(&m_lpFooDlg, this, windows)
 // makes it with these arguments, runs it and deletes it. A modeless one is
 // made with new, opened with Create and deleted by its owner through
-// DeleteAndNull, which closes its window first (CloseBeforeDelete below).
+// DeleteAndNull, which closes its window first (CloseForDelete below).
 #pragma once
 
 #include <windows.h>
@@ -53,6 +53,7 @@
 #include <vector>
 
 #include "common/Hook.h"
+#include "common/ModalHold.h"
 #include "common/MesBox.h"
 #include "common/Utility.h"
 #include "common/Window.h"
@@ -71,15 +72,12 @@ extern unsigned short g_nDlgHScrollId;
 extern unsigned short g_nDlgVScrollId;
 void SetDlgScrollBarIds(unsigned short hScrollId, unsigned short vScrollId);
 
-// Flags of DoModal and Create.
+// Flags of DoModal and Create. A modal dialog holds every other window of
+// the editor while it runs, whatever its flags (cModalHold); a modeless one
+// made with DLGFLAG_DISABLEOTHERS holds them until its window is destroyed.
 enum {
     DLGFLAG_HIDEOTHERS = 2,
     DLGFLAG_DISABLEOTHERS = 4,
-    // DoModal only: every other window of the editor's thread that is
-    // enabled is disabled while the dialog runs, and just those are enabled
-    // again after it, so that it may be opened over dialogs that disabled
-    // others themselves.
-    DLGFLAG_THREADMODAL = 8,
 };
 
 // The control at which dialogs opened with OpenModal are placed (the action
@@ -105,6 +103,7 @@ public:
     int m_nShowFlags;
     int m_nResult;
     cHook m_Hook;
+    cModalHold m_OthersHold;  // the other windows, while this one needs them held
     DLG_CLASS* m_lpParentClass;
     CTRL_PICTURE_CLASS m_Picture;
     CTRL_SCROLL_CLASS m_HScroll;
@@ -123,6 +122,15 @@ public:
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     int DefWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void RedrawList() override;
+    // A dialog's destructors run from its own class down to DLG_BASE, whose
+    // close of the window would come after the class's handlers are gone:
+    // so a modeless one still open closes here, while the whole object
+    // handles its last messages (the place it leaves in the editor
+    // settings, the files it saves). A page closes with its sheet.
+    void CloseForDelete() override
+    {
+        if (m_nKind != WNDKIND_PAGE) Close();
+    }
     virtual void OnInitDialog(WPARAM wParam, LPARAM lParam);
 
     void Init(int resourceId, DLG_CLASS* parent, cWindowList* windowList);
@@ -189,8 +197,7 @@ private:
     void ConstructDlg(int resourceId, DLG_CLASS* parent, int kind, cWindowList* windowList);
     void AttachOwnScrollBar(CTRL_SCROLL_CLASS& bar, CTRL_SCROLL_PARAM& param, unsigned short id);
     void PlaceOwnScrollBars();
-    void HideOrDisableOthers(int flags);
-    static std::vector<HWND> DisableThreadWindows(HWND owner);
+    void HideOrHoldOthers(int flags, HWND owner);
     int IsRegistered();
 };
 
@@ -261,13 +268,3 @@ public:
 };
 
 template <class D> DLG_BASE<D>* DLG_BASE<D>::s_lpInstance = nullptr;
-
-// A dialog's destructors run from its own class down to DLG_BASE, whose
-// close of the window would come after the class's handlers are gone: so
-// whoever deletes a dialog through DeleteAndNull closes it first, while the
-// whole object handles its last messages (the place it leaves in the
-// editor settings, the files it saves). A page closes with its sheet.
-inline void CloseBeforeDelete(DLG_CLASS* dlg)
-{
-    if (dlg->m_nKind != WNDKIND_PAGE) dlg->Close();
-}

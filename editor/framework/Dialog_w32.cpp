@@ -1,7 +1,5 @@
 #include "editor/framework/Dialog.h"
 
-#include <vector>
-
 #include "common/MainWindow.h"
 #include "common/MesBox.h"
 #include "common/WindowList.h"
@@ -57,35 +55,6 @@ void DLG_CLASS::Init(int resourceId, DLG_CLASS* parent, cWindowList* windowList)
     if (!m_hInstance) m_hInstance = GetModuleHandleA(nullptr);
 }
 
-namespace {
-
-struct ThreadWindowsWalk {
-    HWND owner;
-    std::vector<HWND>* disabled;
-};
-
-BOOL CALLBACK DisableThreadWindow(HWND window, LPARAM param)
-{
-    ThreadWindowsWalk* walk = reinterpret_cast<ThreadWindowsWalk*>(param);
-    if (window == walk->owner || !IsWindowEnabled(window)) return TRUE;
-    EnableWindow(window, FALSE);
-    walk->disabled->push_back(window);
-    return TRUE;
-}
-
-}  // namespace
-
-// The dialog box disables its owner's top-level window and enables it again
-// before it closes, so that the owner is activated again: that one is left
-// to it.
-std::vector<HWND> DLG_CLASS::DisableThreadWindows(HWND owner)
-{
-    std::vector<HWND> disabled;
-    ThreadWindowsWalk walk = {owner ? GetAncestor(owner, GA_ROOT) : nullptr, &disabled};
-    EnumThreadWindows(GetCurrentThreadId(), DisableThreadWindow, reinterpret_cast<LPARAM>(&walk));
-    return disabled;
-}
-
 int DLG_CLASS::IsRegistered()
 {
     if (!m_lpWindowList) return 0;
@@ -94,18 +63,19 @@ int DLG_CLASS::IsRegistered()
     return 0;
 }
 
-void DLG_CLASS::HideOrDisableOthers(int flags)
+// Taken before the dialog's window exists, so that the hold leaves it out.
+// A modal dialog's owner is left to the dialog box, which disables it and
+// enables it again itself so that the owner is active again afterwards.
+void DLG_CLASS::HideOrHoldOthers(int flags, HWND owner)
 {
-    if (!m_lpWindowList) return;
-    if (flags & DLGFLAG_HIDEOTHERS) m_lpWindowList->ShowAll(0);
-    if (flags & DLGFLAG_DISABLEOTHERS) m_lpWindowList->EnableAll(0);
+    if (m_lpWindowList && (flags & DLGFLAG_HIDEOTHERS)) m_lpWindowList->ShowAll(0);
+    if (!m_bModeless || (flags & DLGFLAG_DISABLEOTHERS)) m_OthersHold.Take(owner);
 }
 
 void DLG_CLASS::RestoreWindows()
 {
-    if (!m_lpWindowList) return;
-    if (m_nShowFlags & DLGFLAG_HIDEOTHERS) m_lpWindowList->ShowAll(1);
-    if (m_nShowFlags & DLGFLAG_DISABLEOTHERS) m_lpWindowList->EnableAll(1);
+    m_OthersHold.Release();
+    if (m_lpWindowList && (m_nShowFlags & DLGFLAG_HIDEOTHERS)) m_lpWindowList->ShowAll(1);
 }
 
 int DLG_CLASS::DoModal(int flags)
@@ -115,14 +85,10 @@ int DLG_CLASS::DoModal(int flags)
     m_bModeless = 0;
     m_nShowFlags = flags;
     const int hookWasInstalled = g_hKeyboardHook != nullptr;
-    HideOrDisableOthers(flags);
-    std::vector<HWND> disabled;
-    if (flags & DLGFLAG_THREADMODAL) disabled = DisableThreadWindows(m_hParentWnd);
+    HideOrHoldOthers(flags, m_hParentWnd);
     INT_PTR result = DialogBoxParamA(m_hInstance, MAKEINTRESOURCEA(m_nCreateId), m_hParentWnd,
                                      reinterpret_cast<DLGPROC>(m_lpfnWndProc), 0);
     m_hWnd = nullptr;
-    for (HWND window : disabled)
-        if (IsWindow(window)) EnableWindow(window, TRUE);
     RestoreWindows();
     // The dialog's OnInitDialog installed it.
     if (!hookWasInstalled) UninstallKeyboardHook();
@@ -135,12 +101,12 @@ int DLG_CLASS::Create(int flags, int show)
     if (m_hWnd) return 0;
     m_bModeless = 1;
     m_nShowFlags = flags;
-    HideOrDisableOthers(flags);
+    HideOrHoldOthers(flags, nullptr);
     HWND hWnd = CreateDialogParamA(m_hInstance, MAKEINTRESOURCEA(m_nCreateId), m_hParentWnd,
                                    reinterpret_cast<DLGPROC>(m_lpfnWndProc), 0);
     if (hWnd) m_hWnd = hWnd;
     if (!hWnd) {
-        if (m_lpWindowList) m_lpWindowList->EnableAll(1);
+        RestoreWindows();
         ECMSP("システムリソース不足です！");
         MessageBeep(MB_OK);
         if (g_hMainWnd) PostMessageA(g_hMainWnd, WM_CLOSE, 0, 0);

@@ -31,25 +31,20 @@ template <class FIELD> void DLG_PROMPT<FIELD>::OnInitDialog(WPARAM wParam, LPARA
 template class DLG_PROMPT<int>;
 template class DLG_PROMPT<std::string>;
 
-// The prompt holds the whole editor until it is answered: a window it was
-// opened over that stayed live could delete the dialog that waits for the
-// answer.
-const int kPromptFlags = DLGFLAG_THREADMODAL;
-
 int InputNumber(DLG_CLASS* parent, cWindowList* windowList, int* field, int minimum, int maximum,
                 const char* caption, CTRL_CLASS* ownerCtrl, int centerOnOwner)
 {
     DLG_INPUT* prompt = nullptr;
-    return DLG_CLASS::OpenModal<kPromptFlags>(&prompt, parent, windowList, field, minimum, maximum, caption,
-                                              ownerCtrl, centerOnOwner);
+    return DLG_CLASS::OpenModal(&prompt, parent, windowList, field, minimum, maximum, caption, ownerCtrl,
+                                 centerOnOwner);
 }
 
 int InputString(DLG_CLASS* parent, cWindowList* windowList, std::string* field, int length, int countChars,
                 const char* caption, CTRL_CLASS* ownerCtrl, int centerOnOwner)
 {
     DLG_INPUT_STR* prompt = nullptr;
-    return DLG_CLASS::OpenModal<kPromptFlags>(&prompt, parent, windowList, field, length, countChars, caption,
-                                              ownerCtrl, centerOnOwner);
+    return DLG_CLASS::OpenModal(&prompt, parent, windowList, field, length, countChars, caption, ownerCtrl,
+                                 centerOnOwner);
 }
 
 int InputGValName(DLG_CLASS* parent, cWindowList* windowList, std::string* name, CTRL_CLASS* ownerCtrl)

@@ -4,9 +4,12 @@
 // in the sheet's own units. The derived sheet fills m_Pages, registers
 // itself in the window list (which destroys it once the user closed it) and
 // calls Create, which shows the sheet sized to what its pages need in their
-// own units and inside the work area. It keeps the page area Windows built
-// beside the one the fit gave the pages: at the right scale the two are the
-// same.
+// own units and inside the work area, and holds every other window of the
+// editor until it is destroyed (cModalHold). It keeps the page area Windows
+// built beside the one the fit gave the pages: at the right scale the two
+// are the same. Whoever deletes an open sheet through DeleteAndNull destroys
+// its window first (CloseBeforeDelete in common/WindowList.h), while the
+// pages are whole to do their close work.
 #pragma once
 
 #include <windows.h>
@@ -30,6 +33,7 @@ public:
     VECTOR_CLASS<unsigned char*> m_Templates;  // one scaled copy per page
     std::vector<size_t> m_TemplateSizes;       // their sizes in bytes
     HWND m_hSheet;
+    cModalHold m_OthersHold;  // the other windows, while the sheet is open
     SIZE m_BuiltPages;   // the page area as Windows built the sheet
     SIZE m_FittedPages;  // the page area the pages need, as fitted
 
@@ -40,11 +44,12 @@ public:
     // its pages' smallest font, or when no sheet could be made (m_hSheet
     // null; reported already).
     int Create();
-    // Destroys the window of a modeless sheet; 0 when there is none.
+    // Destroys the window of a modeless sheet, and with it its pages'
+    // windows, and gives back the windows it held; 0 when there is none.
     int Destroy(int unused = 0) override;
     int GetCurPage();
-    void AddStyle(DWORD bits) override;
-    void RemoveStyle(DWORD bits) override;
+    void AddStyle(DWORD bits);
+    void RemoveStyle(DWORD bits);
     HWND GetSheetWnd() override { return m_hSheet; }
 
 private:

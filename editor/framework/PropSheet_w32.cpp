@@ -126,8 +126,12 @@ int PROP_CLASS::Create()
         DestroyWindow(probe);
         if (fits || !ShrinkFonts()) break;
     }
+    // The sheet takes over the editor: the windows open now are held until
+    // it is destroyed.
+    m_OthersHold.Take(nullptr);
     m_hSheet = OpenSheet(instance, 0);
     if (!m_hSheet) {
+        m_OthersHold.Release();
         CreateFailed();
         return 0;
     }
@@ -314,6 +318,9 @@ void PROP_CLASS::GrowBy(HWND sheet, HWND tab, int dx, int dy)
 int PROP_CLASS::Destroy(int)
 {
     if (!m_bModeless || !m_hSheet) return 0;
+    // Given back first, so that the window the sheet was opened over can be
+    // activated as the sheet goes.
+    m_OthersHold.Release();
     int result = DestroyWindow(m_hSheet);
     m_hSheet = nullptr;
     return result;

@@ -44,7 +44,6 @@ public:
     void OpenEventPalette();
     void ShowAll();
     void HideAll();
-    void EnableAll(int enable);
     void UpdatePaletteButtons();
     void UpdatePaletteMenu();
     void UpdateUndoButtons();

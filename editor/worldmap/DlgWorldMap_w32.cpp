@@ -318,13 +318,6 @@ void DLG_WORLDMAP::HideAll()
     if (m_lpEventDlg) m_lpEventDlg->Show(0);
 }
 
-void DLG_WORLDMAP::EnableAll(int enable)
-{
-    Enable(enable);
-    if (m_lpChipDlg) m_lpChipDlg->Enable(enable);
-    if (m_lpEventDlg) m_lpEventDlg->Enable(enable);
-}
-
 void DLG_WORLDMAP::UpdatePaletteButtons()
 {
     for (int n = 0; n < 2; ++n)
@@ -465,7 +458,6 @@ void DLG_WORLDMAP::ClearWith(const char* question, int chips)
 void DLG_WORLDMAP::OnSettings()
 {
     HideAll();
-    EnableAll(0);
     if (OpenModal(&m_lpSetDlg, (int)IDD_WORLDMAP_SET, static_cast<DLG_CLASS*>(this), (int)WNDKIND_DIALOG,
                   m_lpWindowList)) {
         g_WorldMap.Normalize();
@@ -477,7 +469,6 @@ void DLG_WORLDMAP::OnSettings()
         WorldMapChanged() = 1;
     }
     ShowAll();
-    EnableAll(1);
 }
 
 int DLG_WORLDMAP::EditWorldEvent(cWorldEvent* target, DLG_CLASS* parent)

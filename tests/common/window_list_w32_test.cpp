@@ -63,8 +63,6 @@ public:
         m_hSheet = nullptr;
         return result;
     }
-    void AddStyle(DWORD bits) override { m_lpLog->push_back("add " + std::to_string(bits)); }
-    void RemoveStyle(DWORD bits) override { m_lpLog->push_back("remove " + std::to_string(bits)); }
 };
 
 // The accelerator's commands among what reached the window (showing and
@@ -252,7 +250,7 @@ TEST_F(WindowListTest, DialogNavigationSkipsWindowsWithoutHandle)
     DestroyWindow(saved);
 }
 
-TEST_F(WindowListTest, ShowAllAndEnableAllReachWindowsAndSheets)
+TEST_F(WindowListTest, ShowAllReachesWindowsAndSheets)
 {
     std::vector<std::string> log;
     FakeSheet* open = new FakeSheet(&list, &log);
@@ -271,16 +269,8 @@ TEST_F(WindowListTest, ShowAllAndEnableAllReachWindowsAndSheets)
     list.ShowAll(0);
     EXPECT_FALSE(IsWindowVisible(a.m_hWnd));
     EXPECT_FALSE(IsWindowVisible(open->m_hSheet));
+    EXPECT_TRUE(log.empty());
 
-    list.EnableAll(0);
-    EXPECT_FALSE(IsWindowEnabled(a.m_hWnd));
-    EXPECT_FALSE(IsWindowEnabled(b.m_hWnd));
-    list.EnableAll(1);
-    EXPECT_TRUE(IsWindowEnabled(a.m_hWnd));
-    const std::string disabled = std::to_string(WS_DISABLED);
-    EXPECT_EQ((std::vector<std::string>{"add " + disabled, "remove " + disabled}), log);
-
-    log.clear();
     delete open;
     delete windowless;
     EXPECT_EQ((std::vector<std::string>{"deleted 1", "deleted 1"}), log);
@@ -318,8 +308,6 @@ public:
     HWND m_hSheet = nullptr;
     HWND GetSheetWnd() override { return m_hSheet; }
     int Destroy(int) override { return DestroyWindow(m_hSheet); }
-    void AddStyle(DWORD) override {}
-    void RemoveStyle(DWORD) override {}
 };
 
 // The editor's message loop: the registry first, then the window.

@@ -69,7 +69,6 @@ inline void OnSheetClosed()
 {
     ++g_nClosedNotices;
     g_lpWindows->ShowAll(1);
-    g_lpWindows->EnableAll(1);
 }
 
 class DbSheetFixture : public ::testing::Test {
