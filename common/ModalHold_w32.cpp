@@ -1,16 +1,18 @@
 #include "common/ModalHold.h"
 
+#include "common/MainWindow.h"
+
 namespace {
 
 struct HoldWalk {
-    HWND leftToOwner;
+    HWND left[2];
     std::vector<HWND>* held;
 };
 
 BOOL CALLBACK HoldWindow(HWND window, LPARAM param)
 {
     HoldWalk* walk = reinterpret_cast<HoldWalk*>(param);
-    if (window == walk->leftToOwner || !IsWindowEnabled(window)) return TRUE;
+    if (window == walk->left[0] || window == walk->left[1] || !IsWindowEnabled(window)) return TRUE;
     EnableWindow(window, FALSE);
     walk->held->push_back(window);
     return TRUE;
@@ -21,7 +23,21 @@ BOOL CALLBACK HoldWindow(HWND window, LPARAM param)
 void cModalHold::Take(HWND owner)
 {
     Release();
-    HoldWalk walk = {owner ? GetAncestor(owner, GA_ROOT) : nullptr, &m_Held};
+    const HWND root = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
+    m_hHeldOwner = root && !IsWindowEnabled(root) ? root : nullptr;
+    m_hActiveBefore = GetActiveWindow();
+    HoldAllBut(root, nullptr);
+}
+
+void cModalHold::TakeOver()
+{
+    Release();
+    HoldAllBut(nullptr, g_hMainWnd);
+}
+
+void cModalHold::HoldAllBut(HWND root, HWND alsoLeft)
+{
+    HoldWalk walk = {{root, alsoLeft}, &m_Held};
     EnumThreadWindows(GetCurrentThreadId(), HoldWindow, reinterpret_cast<LPARAM>(&walk));
     m_bTaken = true;
 }
@@ -32,7 +48,14 @@ void cModalHold::Release()
     // end this hold again.
     std::vector<HWND> held;
     held.swap(m_Held);
+    const HWND heldOwner = m_hHeldOwner;
+    const HWND activeBefore = m_hActiveBefore;
+    m_hHeldOwner = nullptr;
+    m_hActiveBefore = nullptr;
     m_bTaken = false;
     for (HWND window : held)
         if (IsWindow(window)) EnableWindow(window, TRUE);
+    if (!heldOwner || !IsWindow(heldOwner) || !IsWindowEnabled(heldOwner)) return;
+    EnableWindow(heldOwner, FALSE);
+    if (activeBefore && IsWindow(activeBefore) && IsWindowEnabled(activeBefore)) SetActiveWindow(activeBefore);
 }

@@ -59,10 +59,10 @@ int cWindowList::DestroyClosedSheet()
         const HWND sheetWnd = entry.lpSheet->GetSheetWnd();
         if (!sheetWnd) continue;
         if (SendMessageA(sheetWnd, PSM_GETCURRENTPAGEHWND, 0, 0)) continue;
-        // The user closed the sheet. Its destructor takes the entry out of
-        // the list, so the entry is copied first and the walk ends here.
+        // The user closed the sheet; deleting it destroys its window first.
+        // Its destructor takes the entry out of the list, so the entry is
+        // copied first and the walk ends here.
         const cSheetEntry closed = entry;
-        closed.lpSheet->Destroy(0);
         closed.lpfnDeleteHeld(closed.lpHolder);
         return 1;
     }

@@ -21,6 +21,7 @@ public:
     // Which editor is in front: the stage editor or the world-map editor.
     enum { FRONT_STAGE = 0, FRONT_WORLDMAP = 2 };
     int m_nFrontEditor = FRONT_STAGE;
+    int m_bClosePending = 0;  // a close came while a question held the frame
 
     // The window class's procedure: every message, from the first one on,
     // goes to g_ViewMain.

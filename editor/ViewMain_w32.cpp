@@ -40,6 +40,12 @@ int VIEW_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         OnClose(hWnd);
         return 0;
+    case WM_ENABLE:
+        if (wParam && m_bClosePending) {
+            m_bClosePending = 0;
+            PostMessageA(hWnd, WM_CLOSE, 0, 0);
+        }
+        return 0;
     case WM_ACTIVATEAPP:
         OnActivateApp(wParam, lParam);
         return 0;
@@ -68,15 +74,24 @@ int VIEW_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return handled ? 0 : (int)DefWindowProcA(hWnd, msg, wParam, lParam);
 }
 
-// The taskbar's close and Esc end the editor only after the main window's
-// questions whether to save, whose Cancel keeps it open with its changes.
-// While a question or another editor holds the frame, that one is answered
-// or closed first.
+// The taskbar's close, Esc and the library's own close requests end the
+// editor only after its questions whether to save: the world-map editor's
+// when it is open, then the main window's. A Cancel keeps it open with its
+// changes. A close that comes while a question waits for its answer (it
+// holds the frame) is taken up once the question is answered.
 void VIEW_MAIN::OnClose(HWND hWnd)
 {
-    if (!IsWindowEnabled(hWnd)) return;
+    if (!IsWindowEnabled(hWnd)) {
+        m_bClosePending = 1;
+        return;
+    }
     if (!ConfirmQuit(hWnd, 0)) return;
     DLG_MAIN* dlg = GetDlgMain();
+    DLG_CLASS* world = dlg ? dlg->m_lpWorldMapDlg : nullptr;
+    if (world && world->m_hWnd) {
+        SendMessageA(world->m_hWnd, WM_CLOSE, 0, 0);
+        if (world->m_hWnd) return;
+    }
     if (dlg && dlg->m_hWnd && !dlg->ConfirmSave()) return;
     DestroyWindow(hWnd);
 }

@@ -197,7 +197,7 @@ private:
     void ConstructDlg(int resourceId, DLG_CLASS* parent, int kind, cWindowList* windowList);
     void AttachOwnScrollBar(CTRL_SCROLL_CLASS& bar, CTRL_SCROLL_PARAM& param, unsigned short id);
     void PlaceOwnScrollBars();
-    void HideOrHoldOthers(int flags, HWND owner);
+    void HideOrHoldOthers(int flags);
     int IsRegistered();
 };
 

@@ -66,10 +66,13 @@ int DLG_CLASS::IsRegistered()
 // Taken before the dialog's window exists, so that the hold leaves it out.
 // A modal dialog's owner is left to the dialog box, which disables it and
 // enables it again itself so that the owner is active again afterwards.
-void DLG_CLASS::HideOrHoldOthers(int flags, HWND owner)
+void DLG_CLASS::HideOrHoldOthers(int flags)
 {
     if (m_lpWindowList && (flags & DLGFLAG_HIDEOTHERS)) m_lpWindowList->ShowAll(0);
-    if (!m_bModeless || (flags & DLGFLAG_DISABLEOTHERS)) m_OthersHold.Take(owner);
+    if (!m_bModeless)
+        m_OthersHold.Take(m_hParentWnd);
+    else if (flags & DLGFLAG_DISABLEOTHERS)
+        m_OthersHold.TakeOver();
 }
 
 void DLG_CLASS::RestoreWindows()
@@ -85,7 +88,7 @@ int DLG_CLASS::DoModal(int flags)
     m_bModeless = 0;
     m_nShowFlags = flags;
     const int hookWasInstalled = g_hKeyboardHook != nullptr;
-    HideOrHoldOthers(flags, m_hParentWnd);
+    HideOrHoldOthers(flags);
     INT_PTR result = DialogBoxParamA(m_hInstance, MAKEINTRESOURCEA(m_nCreateId), m_hParentWnd,
                                      reinterpret_cast<DLGPROC>(m_lpfnWndProc), 0);
     m_hWnd = nullptr;
@@ -101,7 +104,7 @@ int DLG_CLASS::Create(int flags, int show)
     if (m_hWnd) return 0;
     m_bModeless = 1;
     m_nShowFlags = flags;
-    HideOrHoldOthers(flags, nullptr);
+    HideOrHoldOthers(flags);
     HWND hWnd = CreateDialogParamA(m_hInstance, MAKEINTRESOURCEA(m_nCreateId), m_hParentWnd,
                                    reinterpret_cast<DLGPROC>(m_lpfnWndProc), 0);
     if (hWnd) m_hWnd = hWnd;

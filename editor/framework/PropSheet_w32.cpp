@@ -128,7 +128,7 @@ int PROP_CLASS::Create()
     }
     // The sheet takes over the editor: the windows open now are held until
     // it is destroyed.
-    m_OthersHold.Take(nullptr);
+    m_OthersHold.TakeOver();
     m_hSheet = OpenSheet(instance, 0);
     if (!m_hSheet) {
         m_OthersHold.Release();

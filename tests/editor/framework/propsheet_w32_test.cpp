@@ -76,6 +76,74 @@ TEST(PropSheet, PagesAreMadeFromScaledCopiesAndTheSheetIsModeless)
     PumpMessages();
 }
 
+// Pages with close work of their own, which their sheet owns and deletes,
+// as the database sheet's pages are.
+template <int ID> class CLOSING_PAGE : public DLG_BASE<CLOSING_PAGE<ID>> {
+public:
+    int* m_pClosed;
+    CLOSING_PAGE(cWindowList* list, int* closed)
+        : DLG_BASE<CLOSING_PAGE<ID>>(ID, nullptr, WNDKIND_PAGE, list), m_pClosed(closed)
+    {
+    }
+    int WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (msg == WM_DESTROY) ++*m_pClosed;
+        return DLG_BASE<CLOSING_PAGE<ID>>::WndProc(hWnd, msg, wParam, lParam);
+    }
+};
+
+class OWNING_SHEET : public PROP_CLASS {
+public:
+    CLOSING_PAGE<IDD_TEST_PAGE1>* m_lpFirst;
+    CLOSING_PAGE<IDD_TEST_PAGE2>* m_lpSecond;
+    OWNING_SHEET(cWindowList* list, OWNING_SHEET** holder, int* closed) : PROP_CLASS(1, nullptr, list)
+    {
+        m_lpSelf = this;
+        list->AddSheet(this, holder);
+        m_lpFirst = new CLOSING_PAGE<IDD_TEST_PAGE1>(list, &closed[0]);
+        m_lpSecond = new CLOSING_PAGE<IDD_TEST_PAGE2>(list, &closed[1]);
+        m_Pages = {m_lpFirst, m_lpSecond};
+    }
+    ~OWNING_SHEET() override
+    {
+        DeleteAndNull(&m_lpFirst);
+        DeleteAndNull(&m_lpSecond);
+    }
+};
+
+// An open sheet holds the editor's other windows. However it goes, closed
+// first or deleted while open, its window and its pages' windows are
+// destroyed while the pages are whole, so each page's close work runs
+// once, and the windows it held take input again.
+TEST(PropSheet, ASheetGoesWithItsPagesClosedOnceAndGivesTheOtherWindowsBack)
+{
+    EnsureCommonControls();
+    cWindowList list;
+    const HWND other = CreateWindowA("STATIC", "other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                     nullptr, nullptr);
+    for (const bool closedFirst : {true, false}) {
+        SCOPED_TRACE(closedFirst ? "closed, then deleted" : "deleted while open");
+        int closed[2] = {0, 0};
+        OWNING_SHEET* sheet = nullptr;
+        sheet = new OWNING_SHEET(&list, &sheet, closed);
+        sheet->Create();
+        ASSERT_NE(sheet->m_hSheet, nullptr);
+        const HWND window = sheet->m_hSheet;
+        SendMessageA(window, PSM_SETCURSEL, 1, 0);  // both pages made
+        EXPECT_FALSE(IsWindowEnabled(other));
+        EXPECT_TRUE(IsWindowEnabled(window));
+        if (closedFirst) sheet->Destroy();
+        DeleteAndNull(&sheet);
+        EXPECT_EQ(closed[0], 1);
+        EXPECT_EQ(closed[1], 1);
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_TRUE(IsWindowEnabled(other));
+        EXPECT_EQ(list.m_SheetList.Count(), 0);
+        PumpMessages();
+    }
+    DestroyWindow(other);
+}
+
 TEST(PropSheet, UnregisteredSheetReportsOnDestruction)
 {
     PROP_CLASS* sheet = new PROP_CLASS(1, nullptr, nullptr);
