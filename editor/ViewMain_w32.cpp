@@ -75,25 +75,35 @@ int VIEW_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 }
 
 // The taskbar's close, Esc and the library's own close requests end the
-// editor only after its questions whether to save: the world-map editor's
-// when it is open, then the main window's. A Cancel keeps it open with its
-// changes. A close that comes while a question waits for its answer (it
-// holds the frame) is taken up once the question is answered.
+// editor only after its questions. A close that comes while another
+// question waits for its answer (it holds the frame) is taken up once that
+// one is answered; one that comes while this close asks is the same.
 void VIEW_MAIN::OnClose(HWND hWnd)
 {
+    if (m_bClosing) return;
     if (!IsWindowEnabled(hWnd)) {
         m_bClosePending = 1;
         return;
     }
-    if (!ConfirmQuit(hWnd, 0)) return;
+    m_bClosing = 1;
+    const int end = ConfirmEnd(hWnd);
+    m_bClosing = 0;
+    if (end) DestroyWindow(hWnd);
+}
+
+// Whether to quit, then whether to save: the world-map editor's question
+// when it is open, then the main window's. 0 when a Cancel keeps the
+// editor open with its changes.
+int VIEW_MAIN::ConfirmEnd(HWND hWnd)
+{
+    if (!ConfirmQuit(hWnd, 0)) return 0;
     DLG_MAIN* dlg = GetDlgMain();
     DLG_CLASS* world = dlg ? dlg->m_lpWorldMapDlg : nullptr;
     if (world && world->m_hWnd) {
         SendMessageA(world->m_hWnd, WM_CLOSE, 0, 0);
-        if (world->m_hWnd) return;
+        if (world->m_hWnd) return 0;
     }
-    if (dlg && dlg->m_hWnd && !dlg->ConfirmSave()) return;
-    DestroyWindow(hWnd);
+    return !dlg || !dlg->m_hWnd || dlg->ConfirmSave();
 }
 
 // Leaving the editor hides its windows only when the editor in front was

@@ -142,3 +142,22 @@ private:
         return text;
     }
 };
+
+// A fresh copy of the distribution folder dist started for the first time,
+// answered as a new author answers it, with a new stage open: its main
+// window, or null.
+inline HWND StartOnNewStage(EditorRun& run, const std::string& dist)
+{
+    namespace fs = std::filesystem;
+    for (const char* item : {"Quorvel2.exe", "Vox.dll", "GuruGuruSMF4.dll", "System.ini", "default", "image",
+                             "e_image", "wave", "bgm"})
+        fs::copy(dist + "/" + item, item, fs::copy_options::recursive);
+    if (!run.Start() || !run.Answer("デフォルトデータ作成の確認", "デフォルトデータを作成しますか？", IDYES))
+        return nullptr;
+    HWND battle = run.WaitForWindow("#32770", "戦闘モードの選択");
+    if (!battle) return nullptr;
+    PostMessageA(battle, WM_COMMAND, MAKEWPARAM(1006, BN_CLICKED), 0);
+    HWND main = run.WaitForWindow("#32770", "Halvatorn2");
+    if (!main) return nullptr;
+    return run.NewStage(main);
+}

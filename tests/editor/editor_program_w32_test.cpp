@@ -143,48 +143,11 @@ TEST(EditorProgram, FirstStartSecondStartAndQuit)
     EXPECT_EQ(1, CompareFileTime(&after, &before));
 }
 
-// A fresh copy of the distribution started for the first time, answered as
-// a new author answers it, with a new stage open: its main window.
-HWND StartOnNewStage(EditorRun& run)
-{
-    for (const char* item : {"Quorvel2.exe", "Vox.dll", "GuruGuruSMF4.dll", "System.ini", "default", "image",
-                             "e_image", "wave", "bgm"})
-        fs::copy(Dist() + "/" + item, item, fs::copy_options::recursive);
-    if (!run.Start() || !run.Answer("デフォルトデータ作成の確認", "デフォルトデータを作成しますか？", IDYES))
-        return nullptr;
-    HWND battle = run.WaitForWindow("#32770", "戦闘モードの選択");
-    if (!battle) return nullptr;
-    PostMessageA(battle, WM_COMMAND, MAKEWPARAM(1006, BN_CLICKED), 0);
-    HWND main = run.WaitForWindow("#32770", "Halvatorn2");
-    if (!main) return nullptr;
-    return run.NewStage(main);
-}
-
 // The window brought to the front, as the test's own input reaches it.
 void BringToFront(HWND window)
 {
     SetForegroundWindow(window);
     Sleep(500);
-}
-
-// Keys as the keyboard sends them; alt holds Alt around the first one.
-void TypeKeys(std::initializer_list<WORD> keys, bool alt)
-{
-    std::vector<INPUT> in;
-    auto add = [&](WORD vk, DWORD flags) {
-        INPUT one = {};
-        one.type = INPUT_KEYBOARD;
-        one.ki.wVk = vk;
-        one.ki.dwFlags = flags;
-        in.push_back(one);
-    };
-    if (alt) add(VK_MENU, 0);
-    for (WORD key : keys) {
-        add(key, 0);
-        add(key, KEYEVENTF_KEYUP);
-    }
-    if (alt) add(VK_MENU, KEYEVENTF_KEYUP);
-    SendInput((UINT)in.size(), in.data(), sizeof(INPUT));
 }
 
 // Each menu of the main window opened by Alt and its letter, then an item
@@ -206,7 +169,7 @@ TEST(EditorProgram, MenusOpenedFromTheKeyboardRunTheItemTyped)
         // Each in an editor of its own, as a new author meets it.
         ScopedWorkFolder folder(std::string("editor_menu_") + (char)c.menu + (char)c.item);
         EditorRun run;
-        HWND main = StartOnNewStage(run);
+        HWND main = StartOnNewStage(run, Dist());
         ASSERT_TRUE(main != nullptr);
         BringToFront(main);
         TypeKeys({c.menu}, true);
@@ -241,34 +204,6 @@ TEST(EditorProgram, MenusOpenedFromTheKeyboardRunTheItemTyped)
     }
 }
 
-// The screen rectangle of a toolbar button of another process: the toolbar
-// writes it into memory of its own process, lent for the question.
-RECT ToolButtonOnScreen(HWND toolbar, int command)
-{
-    RECT rc = {};
-    DWORD pid = 0;
-    GetWindowThreadProcessId(toolbar, &pid);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
-    if (!process) return rc;
-    void* lent = VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
-    if (lent && SendMessageA(toolbar, TB_GETRECT, (WPARAM)command, (LPARAM)lent))
-        ReadProcessMemory(process, lent, &rc, sizeof(rc), nullptr);
-    if (lent) VirtualFreeEx(process, lent, 0, MEM_RELEASE);
-    CloseHandle(process);
-    MapWindowPoints(toolbar, nullptr, (POINT*)&rc, 2);
-    return rc;
-}
-
-// A click of the mouse on the button, as a hand makes it, and time for the
-// editor to take it.
-void ClickToolButton(HWND toolbar, int command)
-{
-    const RECT rc = ToolButtonOnScreen(toolbar, command);
-    const POINT centre = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-    QueueMouse({{centre, MOUSEEVENTF_LEFTDOWN}, {centre, MOUSEEVENTF_LEFTUP}});
-    Sleep(800);
-}
-
 // A palette waiting for the answer to its number prompt stays whole: the
 // clicks that would replace it by another palette, or make the main window
 // anew for a new or another stage, do nothing until the prompt is
@@ -298,7 +233,7 @@ TEST(EditorProgram, APaletteWaitingForItsCountIsNeitherReplacedNorRebuiltUnderIt
         SCOPED_TRACE(std::string(c.caption) + (c.world ? " of the world map" : " of the stage"));
         ScopedWorkFolder folder(std::string("editor_prompt_") + (c.world ? "world" : std::to_string(c.open)));
         EditorRun run;
-        HWND editor = StartOnNewStage(run);
+        HWND editor = StartOnNewStage(run, Dist());
         ASSERT_TRUE(editor != nullptr);
         ASSERT_TRUE(run.WaitForWindow("#32770", "マップチップパレット") != nullptr);
         if (c.world) {
