@@ -33,6 +33,15 @@ static_assert(IDC_EVENT_LIST == IDC_WEVENT_LIST && IDC_EVENT_EDIT == IDC_ENEMY_E
 
 const char kSaveCaption[] = "保存確認";
 
+// A fresh editor on a new stage, with the map-chip palette that comes with
+// it: its main window, or null.
+HWND StartEditing(EditorRun& run)
+{
+    const HWND main = StartOnNewStage(run, Q2_DIST_DIR);
+    if (!main || !run.WaitForWindow("#32770", "マップチップパレット")) return nullptr;
+    return main;
+}
+
 // The palette its editor opens on the command given, its count set to 3
 // through its own prompt, with its first row chosen, so that its edit
 // button has a row to edit; null when it did not come.
@@ -156,9 +165,8 @@ TEST(EditorHolds, TheStageEditorsPalettesWaitForItsSaveQuestion)
         SCOPED_TRACE(c.caption);
         ScopedWorkFolder folder(std::string("editor_holds_") + std::to_string(c.open));
         EditorRun run;
-        const HWND main = StartOnNewStage(run, Q2_DIST_DIR);
+        const HWND main = StartEditing(run);
         ASSERT_TRUE(main != nullptr);
-        ASSERT_TRUE(run.WaitForWindow("#32770", "マップチップパレット") != nullptr);
         const HWND palette = OpenChangedPalette(run, main, c.open, c.caption, c.list);
         ASSERT_TRUE(palette != nullptr);
         const auto written = Written("data");
@@ -189,9 +197,8 @@ TEST(EditorHolds, TheWorldEventPaletteWaitsForTheWorldMapsSaveQuestion)
     const char kQuestion[] = "ワールドマップが変更された可能性があります。\n保存しますか？";
     ScopedWorkFolder folder("editor_holds_world");
     EditorRun run;
-    const HWND main = StartOnNewStage(run, Q2_DIST_DIR);
+    const HWND main = StartEditing(run);
     ASSERT_TRUE(main != nullptr);
-    ASSERT_TRUE(run.WaitForWindow("#32770", "マップチップパレット") != nullptr);
     PostMessageA(main, WM_COMMAND, ID_WORLDMAP, 0);
     const HWND world = run.WaitForWindow("#32770", "ワールドマップ");
     ASSERT_TRUE(world != nullptr);
@@ -233,9 +240,8 @@ TEST(EditorHolds, TheFramesCloseAsksWhetherToSaveTheStage)
     const char kQuestion[] = "ステージが変更された可能性があります。\n保存しますか？";
     ScopedWorkFolder folder("editor_holds_frame");
     EditorRun run;
-    const HWND main = StartOnNewStage(run, Q2_DIST_DIR);
+    const HWND main = StartEditing(run);
     ASSERT_TRUE(main != nullptr);
-    ASSERT_TRUE(run.WaitForWindow("#32770", "マップチップパレット") != nullptr);
     ASSERT_TRUE(OpenChangedPalette(run, main, ID_PALETTE_ENEMY, "敵パレット", IDC_ENEMY_LIST) != nullptr);
     const HWND frame = run.WaitForWindow("Halvatorn2_Editor", "Halvatorn2");
     ASSERT_TRUE(frame != nullptr);
