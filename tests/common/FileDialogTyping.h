@@ -23,22 +23,21 @@ const int kFileNameEdit = 0x480;
 inline DWORD WINAPI TypeIntoDialog(LPVOID param)
 {
     Typing* typing = (Typing*)param;
-    for (const DWORD end = GetTickCount() + typing->ms; (int)(end - GetTickCount()) > 0;) {
-        HWND dialog = FindWindowA("#32770", typing->title.c_str());
-        if (dialog && IsWindowVisible(dialog)) {
-            typing->found = true;
-            Sleep(300);  // let the dialog finish filling its views
-            if (typing->names.empty()) {
-                PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-                return 0;
-            }
-            if (!SetDlgItemTextA(dialog, kFileNameCombo, typing->names.c_str()))
-                SetDlgItemTextA(dialog, kFileNameEdit, typing->names.c_str());
-            PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-            return 0;
-        }
-        Sleep(10);
+    HWND dialog = nullptr;
+    const auto shown = [&] {
+        dialog = FindWindowA("#32770", typing->title.c_str());
+        return dialog && IsWindowVisible(dialog);
+    };
+    if (!WaitUntil(shown, typing->ms, 10)) return 0;
+    typing->found = true;
+    Sleep(300);  // let the dialog finish filling its views
+    if (typing->names.empty()) {
+        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return 0;
     }
+    if (!SetDlgItemTextA(dialog, kFileNameCombo, typing->names.c_str()))
+        SetDlgItemTextA(dialog, kFileNameEdit, typing->names.c_str());
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     return 0;
 }
 

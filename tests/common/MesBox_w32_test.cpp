@@ -55,20 +55,18 @@ BOOL CALLBACK FindOwnDialog(HWND wnd, LPARAM param)
 DWORD WINAPI AnswerBox(LPVOID param)
 {
     Watch* watch = (Watch*)param;
-    for (const DWORD end = GetTickCount() + kComeUpMs; (int)(end - GetTickCount()) > 0;) {
-        FindBox find;
+    FindBox find;
+    const auto shown = [&] {
         EnumWindows(FindOwnDialog, (LPARAM)&find);
-        if (find.box) {
-            char caption[256] = "";
-            GetWindowTextA(find.box, caption, sizeof(caption));
-            watch->seen.caption = caption;
-            EnumChildWindows(find.box, FindStaticText, (LPARAM)&watch->seen.text);
-            watch->seen.found = true;
-            PostMessageA(find.box, WM_COMMAND, MAKEWPARAM(watch->answer, BN_CLICKED), 0);
-            return 0;
-        }
-        Sleep(10);
-    }
+        return find.box != nullptr;
+    };
+    if (!WaitUntil(shown, kComeUpMs, 10)) return 0;
+    char caption[256] = "";
+    GetWindowTextA(find.box, caption, sizeof(caption));
+    watch->seen.caption = caption;
+    EnumChildWindows(find.box, FindStaticText, (LPARAM)&watch->seen.text);
+    watch->seen.found = true;
+    PostMessageA(find.box, WM_COMMAND, MAKEWPARAM(watch->answer, BN_CLICKED), 0);
     return 0;
 }
 

@@ -134,6 +134,20 @@ inline BOOL CALLBACK FindBoxOf(HWND hwnd, LPARAM lParam)
     return FALSE;
 }
 
+// A box of the process, once it shows; none when the process (where its
+// handle is given) ended first. A short wait tells that no box comes.
+inline ShownBox WaitForBoxOf(DWORD pid, DWORD ms = kComeUpMs, HANDLE process = nullptr)
+{
+    BoxSearch search = {pid, {}};
+    WaitUntil(
+        [&] {
+            EnumWindows(FindBoxOf, (LPARAM)&search);
+            return search.box.hWnd || (process && WaitForSingleObject(process, 0) == WAIT_OBJECT_0);
+        },
+        ms, 20);
+    return search.box;
+}
+
 // One run of the game program in its own folder.
 class GameRun {
 public:
@@ -203,19 +217,8 @@ public:
             ms, 20);
         return found;
     }
-    // A box of the program; none when the program ended first. A short wait
-    // tells that no box comes.
-    ShownBox WaitForBox(DWORD ms = kComeUpMs)
-    {
-        BoxSearch search = {m_Process.dwProcessId, {}};
-        WaitUntil(
-            [&] {
-                EnumWindows(FindBoxOf, (LPARAM)&search);
-                return search.box.hWnd || Ended();
-            },
-            ms, 20);
-        return search.box;
-    }
+    // A box of the program; none when the program ended first.
+    ShownBox WaitForBox(DWORD ms = kComeUpMs) { return WaitForBoxOf(m_Process.dwProcessId, ms, m_Process.hProcess); }
     static void Answer(const ShownBox& box, int id) { PostMessageA(box.hWnd, WM_COMMAND, (WPARAM)id, 0); }
     bool Ended() { return WaitForSingleObject(m_Process.hProcess, 0) == WAIT_OBJECT_0; }
     // The exit code once the process has ended, else -1.

@@ -197,7 +197,7 @@ TEST(GameProgram, FullScreenThatCannotStartSaysSo)
     WriteSystemIni(run, "WindowMode=0\r\nColor=0\r\nVSync=2\r\nFrameRate=60\r\nShowFps=2\r\nEnglish=0\r\n"
                         "Midi_DirectMusic=1\r\nExit\r\n");
     ASSERT_TRUE(run.Start(SW_SHOW));
-    const ShownBox box = run.WaitForBox(20000);
+    const ShownBox box = run.WaitForBox();
     if (!box.hWnd && !run.Ended()) {
         HWND game = FindWindowA("Halvatorn2", nullptr);
         if (game) PostMessageA(game, WM_CLOSE, 0, 0);

@@ -269,12 +269,16 @@ TEST_F(EditorMonitors, PalettesLeftLowComeBackThere)
 // A palette the author moved, then replaced by another, comes back where it
 // was moved to: opened again in the same run, after a new stage has made
 // the main window anew, and after a new start. The stage's event palette
-// and both palettes of the world-map editor.
+// and both palettes of the world-map editor. Before the new stage and
+// before the close the open palettes are moved once more, so that what
+// comes back was kept by the rebuild or by the close, not by the switch
+// before them.
 TEST_F(EditorMonitors, PalettesKeepTheirMoveWhenAnotherTakesOver)
 {
     const char kEvents[] = "イベントパレット";
     const char kWorldMap[] = "ワールドマップ";
     const Place events = {900, 150}, worldChips = {1500, 60}, worldEvents = {1800, 150};
+    const Place eventsBeforeNewStage = {300, 200}, eventsBeforeClose = {2000, 100}, worldEventsBeforeClose = {700, 120};
     ScopedWorkFolder folder("palette_switch");
     Layout(RIGHT);
     // Posts the command (0: none) and waits for the window it opens.
@@ -291,6 +295,16 @@ TEST_F(EditorMonitors, PalettesKeepTheirMoveWhenAnotherTakesOver)
         if (palette) MoveTo(palette, place);
         return palette != nullptr;
     };
+    // The world-map event palette's choice counts as a change of the map:
+    // after whether to quit, the close asks whether to save the map.
+    auto close = [](EditorRun& run) {
+        HWND frame = run.WaitForWindow("Halvatorn2_Editor", kMain);
+        ASSERT_TRUE(frame != nullptr);
+        PostMessageA(frame, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
+        ASSERT_TRUE(run.Answer("保存確認", "ワールドマップが変更された可能性があります。", IDNO));
+        EXPECT_EQ(0, run.WaitForExit());
+    };
     {
         EditorRun run;
         HWND main, chips;
@@ -299,13 +313,16 @@ TEST_F(EditorMonitors, PalettesKeepTheirMoveWhenAnotherTakesOver)
         ASSERT_TRUE(open(run, main, ID_PALETTE_CHIP, kChips) != nullptr);
         EXPECT_TRUE(opensAt(run, main, ID_PALETTE_EVENT, kEvents, events)) << "back from the map-chip palette";
 
+        ASSERT_TRUE(moveWhatOpens(run, main, 0, kEvents, eventsBeforeNewStage));
         // A new stage makes the main window anew, with the map-chip palette.
         PostMessageA(main, WM_COMMAND, ID_STAGE_NEW, 0);
         ASSERT_TRUE(run.Answer("新規作成の確認", "新規作成しますか？", IDYES));
         main = run.WaitForWindow("#32770", kMain, main);
         ASSERT_TRUE(main != nullptr);
         ASSERT_TRUE(run.WaitForWindow("#32770", kChips) != nullptr);
-        EXPECT_TRUE(opensAt(run, main, ID_PALETTE_EVENT, kEvents, events)) << "after a new stage";
+        EXPECT_TRUE(opensAt(run, main, ID_PALETTE_EVENT, kEvents, eventsBeforeNewStage)) << "after a new stage";
+        // Hidden behind the world-map editor from here until the close.
+        ASSERT_TRUE(moveWhatOpens(run, main, 0, kEvents, eventsBeforeClose));
 
         HWND worldMap = open(run, main, ID_WORLDMAP, kWorldMap);
         ASSERT_TRUE(worldMap != nullptr);
@@ -313,18 +330,19 @@ TEST_F(EditorMonitors, PalettesKeepTheirMoveWhenAnotherTakesOver)
         ASSERT_TRUE(moveWhatOpens(run, worldMap, ID_WM_PALETTE_EVENT, kEvents, worldEvents));
         EXPECT_TRUE(opensAt(run, worldMap, ID_WM_PALETTE_CHIP, kChips, worldChips)) << "back from the events";
         EXPECT_TRUE(opensAt(run, worldMap, ID_WM_PALETTE_EVENT, kEvents, worldEvents)) << "back from the chips";
+        ASSERT_TRUE(moveWhatOpens(run, worldMap, 0, kEvents, worldEventsBeforeClose));
         SaveMonitorsShot("monitors_palette_switch");
-        Close(run);
+        ASSERT_NO_FATAL_FAILURE(close(run));
     }
     EditorRun run;
     HWND main, chips;
     ASSERT_TRUE(NewStageWithChips(run, false, &main, &chips));
-    EXPECT_TRUE(opensAt(run, main, ID_PALETTE_EVENT, kEvents, events)) << "after a new start";
+    EXPECT_TRUE(opensAt(run, main, ID_PALETTE_EVENT, kEvents, eventsBeforeClose)) << "after a new start";
     HWND worldMap = open(run, main, ID_WORLDMAP, kWorldMap);
     ASSERT_TRUE(worldMap != nullptr);
     EXPECT_TRUE(opensAt(run, worldMap, 0, kChips, worldChips)) << "after a new start";
-    EXPECT_TRUE(opensAt(run, worldMap, ID_WM_PALETTE_EVENT, kEvents, worldEvents)) << "after a new start";
-    Close(run);
+    EXPECT_TRUE(opensAt(run, worldMap, ID_WM_PALETTE_EVENT, kEvents, worldEventsBeforeClose)) << "after a new start";
+    close(run);
 }
 
 }  // namespace t_editor_monitors_monitors_w32_test

@@ -20,6 +20,7 @@ namespace t_game_play_editor_test_play_w32_test {
 
 using gametest::PumpFor;
 using gametest::ShownBox;
+using gametest::WaitForBoxOf;
 using namespace playtest;
 
 const char kDoubleStart[] =
@@ -121,20 +122,6 @@ bool FindStartedGame(StartedGame* game, bool windowExpected, DWORD editorPid)
     return WaitUntil([&] { return FoundStartedGame(game, windowExpected, editorPid); });
 }
 
-// A box of that process, as ProgramFixtures finds the game's boxes; a short
-// wait tells that none comes.
-ShownBox BoxOf(DWORD pid, DWORD ms = kComeUpMs)
-{
-    gametest::BoxSearch search = {pid, {}};
-    WaitUntil(
-        [&] {
-            EnumWindows(gametest::FindBoxOf, (LPARAM)&search);
-            return search.box.hWnd != nullptr;
-        },
-        ms);
-    return search.box;
-}
-
 // The window active on the editor's thread.
 HWND ActiveOf(HWND main)
 {
@@ -209,7 +196,7 @@ TEST(EditorTestPlay, StartsTheSampleGameRefusesASecondStartAndRecoversFromAFaile
     {
         StartedGame game;
         ASSERT_TRUE(FindStartedGame(&game, false, editor.m_Info.dwProcessId));
-        const ShownBox box = BoxOf(game.pid);
+        const ShownBox box = WaitForBoxOf(game.pid);
         EXPECT_EQ(kNoData, box.text);
         SaveWindowShot(box.hWnd, "editor_testplay_no_data");
         gametest::GameRun::Answer(box, IDOK);
@@ -269,7 +256,7 @@ TEST(EditorTestPlay, ANewAuthorsFirstProjectPlaysToTheWorldMap)
     // The template's windows are nearly clear: the preparation shows little
     // over the world map behind it.
     EXPECT_NE(ready, world) << "the world map follows the preparation";
-    EXPECT_EQ(nullptr, BoxOf(game.pid, 500).hWnd) << BoxOf(game.pid, 0).text;
+    EXPECT_EQ(nullptr, WaitForBoxOf(game.pid, 500).hWnd) << WaitForBoxOf(game.pid, 0).text;
     EXPECT_FALSE(game.Ended());
     PostMessageA(game.window, WM_CLOSE, 0, 0);
     ASSERT_TRUE(game.WaitForEnd());

@@ -121,7 +121,7 @@ bool MessageShown(const Picture& p)
 // show or stays.
 bool ClosePaymentMessage(HWND game, const char* name)
 {
-    const bool shown = WaitUntil([game] { return MessageShown(ClientPicture(game)); }, 20000);
+    const bool shown = WaitUntil([game] { return MessageShown(ClientPicture(game)); });
     SaveWindowShot(game, name);
     return shown && KeyAnswered(game, 'Z', [](const Picture& p) { return !MessageShown(p); });
 }
@@ -200,7 +200,8 @@ struct ReadyMenu {
 void SaveToSlot(HWND game, const GameRun& run, int slot)
 {
     const ReadyMenu menu(run);
-    ASSERT_TRUE(Choose(game, menu.place, menu.Row(kSaveCommand), MenuShown(game, kSlotList), 60000)) << "the list";
+    ASSERT_TRUE(Choose(game, menu.place, menu.Row(kSaveCommand), MenuShown(game, kSlotList), kComeUpMs))
+        << "the list";
     ChooseSlotAndYes(game, slot);
 }
 
@@ -494,24 +495,26 @@ TEST(PlayThrough, FromTheTitleToAClearedStageSavedReloadedAndSavedAgain)
 
 // The cursor's cell once its frame shows (the map reads the cursor's keys)
 // and two looks a moment apart agree (the map is not scrolling); false when
-// it cannot be seen within half a minute.
+// it cannot be seen.
 bool SeeCursor(HWND game, bool withRow, int* x, int* y)
 {
     int lastX = -1, lastY = -1;
-    for (const DWORD end = GetTickCount() + 30000; (int)(end - GetTickCount()) > 0;) {
-        const Picture p = ClientPicture(game);
-        const int nowX = MapCursorShown(p) ? CursorColumn(p) : -1;
-        const int nowY = withRow ? CursorRow(p, nowX) : 0;
-        if (nowX >= 0 && nowY >= 0 && nowX == lastX && nowY == lastY) {
-            *x = nowX;
-            *y = nowY;
-            return true;
-        }
-        lastX = nowX;
-        lastY = nowY;
-        PumpFor(150);
+    const bool seen = WaitUntil(
+        [&] {
+            const Picture p = ClientPicture(game);
+            const int nowX = MapCursorShown(p) ? CursorColumn(p) : -1;
+            const int nowY = withRow ? CursorRow(p, nowX) : 0;
+            const bool still = nowX >= 0 && nowY >= 0 && nowX == lastX && nowY == lastY;
+            lastX = nowX;
+            lastY = nowY;
+            return still;
+        },
+        kComeUpMs, 150);
+    if (seen) {
+        *x = lastX;
+        *y = lastY;
     }
-    return false;
+    return seen;
 }
 
 // The map cursor moved onto the cell one key at a time, each step seen
@@ -552,31 +555,31 @@ bool InBattle(const Picture& p)
     return band * 10 >= looked * 7;
 }
 
-bool WaitForBattle(HWND game, DWORD ms)
+bool WaitForBattle(HWND game)
 {
-    return WaitUntil([game] { return InBattle(ClientPicture(game)); }, ms, 100);
+    return WaitUntil([game] { return InBattle(ClientPicture(game)); }, kComeUpMs, 100);
 }
 
 // Z through a battle (the friend's attack command, the messages) for as
 // long as the battle scene shows, until the map has been back a while.
 bool FightThrough(HWND game, const char* shot)
 {
-    if (!WaitForBattle(game, 10000)) return false;
+    if (!WaitForBattle(game)) return false;
+    // For the shot alone: still if the battle holds still soon, else as it is.
     WaitForStill(game, 300, 3000);
     SaveWindowShot(game, shot);
-    const DWORD end = GetTickCount() + 60000;
     DWORD since = 0;
-    while ((int)(end - GetTickCount()) > 0) {
-        if (InBattle(ClientPicture(game))) {
-            since = 0;
-            Type('Z', 300, kKeyHold);
-            continue;
-        }
-        if (!since) since = GetTickCount();
-        if (GetTickCount() - since >= 1500) return true;
-        PumpFor(100);
-    }
-    return false;
+    return WaitUntil(
+        [&] {
+            if (InBattle(ClientPicture(game))) {
+                since = 0;
+                Type('Z', 200, kKeyHold);
+                return false;
+            }
+            if (!since) since = GetTickCount();
+            return GetTickCount() - since >= 1500;
+        },
+        kComeUpMs, 100);
 }
 
 // The unit command menu's arrow on its first row, once the unit has walked
@@ -683,7 +686,7 @@ bool RecoveryDigitsShown(const Picture& p, int amount)
 // the rest of the battle.
 bool AnswerWithTheHerb(HWND game, int mends)
 {
-    if (!WaitForBattle(game, 10000) || WaitForMenu(game, kBattleCommands, 20000) < 0) return false;
+    if (!WaitForBattle(game) || WaitForMenu(game, kBattleCommands) < 0) return false;
     SaveWindowShot(game, "play_units_herb_commands");
     EXPECT_TRUE(Choose(game, kBattleCommands, kStockCommand, ArrowOn(game, kBattleStock, 0))) << "the stock list";
     SaveWindowShot(game, "play_units_herb_list");
@@ -691,7 +694,7 @@ bool AnswerWithTheHerb(HWND game, int mends)
     EXPECT_TRUE(KeyAnswered(game, 'Z', MenuGone(game, kBattleStock))) << "the herb refused";
     SaveWindowShot(game, "play_units_herb_target");
     const bool mended = KeyAnswered(
-        game, 'Z', [mends](const Picture& p) { return RecoveryDigitsShown(p, mends); }, 20000);
+        game, 'Z', [mends](const Picture& p) { return RecoveryDigitsShown(p, mends); }, kComeUpMs);
     SaveWindowShot(game, "play_units_herb_mended");
     EXPECT_TRUE(mended) << "no recovery of " << mends << " shows";
     return FightThrough(game, "play_units_herb_battle") && mended;
