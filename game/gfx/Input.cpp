@@ -94,10 +94,15 @@ bool INPUT_CLASS::CheckJoyAxis(const JOY_STATE* info, short code)
     }
 }
 
+// The clock is read once the devices are: a read the machine stalled in the
+// middle of finds the keys as they are after the stall, and dated before it
+// the repeat's count would catch up on time nobody saw the key held, so that
+// one tap moved several steps.
+void INPUT_CLASS::StampRead() { m_nReadTime = FrameClock().Now(); }
+
 int INPUT_CLASS::Read(int joystick, int mode, int retry)
 {
     if (ConfigInUse()) return 0;
-    m_nReadTime = FrameClock().Now();
     JOY_STATE joy;
     bool joyRead = PollJoystick(joystick, retry, &joy) && (mode & 1);
     if (joyRead) {
@@ -114,25 +119,26 @@ int INPUT_CLASS::Read(int joystick, int mode, int retry)
         for (int i = 0; i < 8; ++i)
             if (joy.dwButtons & m_wJoyButtonMask[i]) m_wButton |= (unsigned short)(1 << i);
     }
-    if (!(mode & 2)) return 1;
-    // A joystick direction or button hides the keyboard's in this frame.
-    if (!joyRead || !m_wDir) {
-        ClearDirection(this);
-        for (int step = 0; step < 4; ++step)
-            if (KeyHeld(kArrowKeys[step])) AddDirection(this, step);
+    if (mode & 2) {
+        // A joystick direction or button hides the keyboard's in this frame.
+        if (!joyRead || !m_wDir) {
+            ClearDirection(this);
+            for (int step = 0; step < 4; ++step)
+                if (KeyHeld(kArrowKeys[step])) AddDirection(this, step);
+        }
+        if (!joyRead || !m_wButton) {
+            m_wButton = 0;
+            for (int i = 0; i < 8; ++i)
+                if (KeyHeld(kButtonKeys[i])) m_wButton |= (unsigned short)(1 << i);
+        }
     }
-    if (!joyRead || !m_wButton) {
-        m_wButton = 0;
-        for (int i = 0; i < 8; ++i)
-            if (KeyHeld(kButtonKeys[i])) m_wButton |= (unsigned short)(1 << i);
-    }
+    StampRead();
     return 1;
 }
 
 int INPUT_CLASS::ReadMapped(int retry)
 {
     if (!ConfigInUse()) return 0;
-    m_nReadTime = FrameClock().Now();
     const KEY_CONFIG& config = *m_lpKeyConfig;
     int joysticks = config.nJoysticks;
     if (joysticks < 0) joysticks = 0;
@@ -161,6 +167,7 @@ int INPUT_CLASS::ReadMapped(int retry)
         else
             m_wButton |= (unsigned short)(1 << (e - 4));
     }
+    StampRead();
     return 1;
 }
 

@@ -118,6 +118,7 @@ private:
     bool PollJoystick(int id, int retry, JOY_STATE* state);
     bool ConfigInUse() const { return m_lpKeyConfig && m_lpKeyConfig->bUse; }
     bool KeyHeld(int vk);
+    void StampRead();
 };
 
 // 0 when the file cannot be read whole or holds an entry count or joystick

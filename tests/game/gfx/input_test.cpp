@@ -24,8 +24,19 @@ public:
     JOY_STATE joy[16];
     std::vector<int> polls;
     std::set<int> presses;  // taps made since the last read
+    // A stall inside the next read: the clock moves on before the keys are
+    // looked at.
+    ManualClock* clock = nullptr;
+    unsigned stallInRead = 0;
 
-    bool KeyDown(int vk) override { return keys.count(vk) != 0; }
+    bool KeyDown(int vk) override
+    {
+        if (clock && stallInRead) {
+            clock->now += stallInRead;
+            stallInRead = 0;
+        }
+        return keys.count(vk) != 0;
+    }
     bool TakePress(int vk) override { return presses.erase(vk) != 0; }
     bool PollJoystick(int id, JOY_STATE* state) override
     {
@@ -282,7 +293,8 @@ struct PacedLoop {
                 clock.Sleep(1);
                 continue;
             }
-            f.ReadFixed();
+            // As the game reads: the configured mapping when it is in use.
+            ASSERT_EQ(1, f.config.bUse ? f.input.ReadMapped(60) : f.input.Read(0, 3, 60));
             f.input.Repeat();
             downs += (f.input.m_wDir & DIR_DOWN) != 0;
             clock.now += work;
@@ -322,6 +334,32 @@ TEST(InputRepeat, FramesRunBackToBackAfterAHitchCountNoSooner)
         loop.clock.now += c.stall;
         loop.RunUntil(loop.clock.now + 2000, VK_DOWN_, c.hold);
         EXPECT_EQ(c.steps, loop.downs) << c.fps << " fps, stall " << c.stall << ", held " << c.hold;
+    }
+}
+
+TEST(InputRepeat, AReadStalledInTheMiddleCountsFromWhatItFound)
+{
+    // The loop stands still inside a read, and the key it then finds held
+    // is the first it sees of it; the frames missed meanwhile run back to
+    // back after it. Held briefly after the stall, the key moves one step;
+    // held past the delay, two.
+    const struct {
+        bool mapped;
+        unsigned stall;
+        unsigned heldAfter;
+        int steps;
+    } cases[] = {
+        {false, 400, 120, 1}, {false, 900, 200, 1}, {true, 400, 120, 1}, {false, 400, 390, 2},
+    };
+    for (const auto& c : cases) {
+        PacedLoop loop(60, 2);
+        loop.f.config.bUse = c.mapped;
+        loop.RunUntil(loop.clock.now + 1300);
+        loop.f.source.clock = &loop.clock;
+        loop.f.source.stallInRead = c.stall;
+        loop.RunUntil(loop.clock.now + 2000, VK_DOWN_, c.stall + c.heldAfter);
+        EXPECT_EQ(c.steps, loop.downs) << "mapped " << c.mapped << ", stall " << c.stall << ", held "
+                                       << c.heldAfter;
     }
 }
 
