@@ -83,16 +83,39 @@ BOOL FileClose(HANDLE* file)
     return result;
 }
 
+// How long a replace waits for another program that has either file open
+// without letting it be deleted: virus scanners, search indexers, backup and
+// sync tools read a file just written for a moment.
+static const DWORD kReplaceWaitMs = 2000;
+static const DWORD kReplaceRetryMs = 50;
+
+// A read-only file or a folder is never written over; a move onto it is
+// refused for good, not for a moment.
+static bool Unwritable(const char* target)
+{
+    const DWORD attr = GetFileAttributesA(target);
+    return attr != INVALID_FILE_ATTRIBUTES && (attr & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
+}
+
 BOOL FileReplace(const char* source, const char* target)
 {
-    // A read-only file is never written over. Windows refuses the move onto
-    // it by itself; Wine does not.
-    const DWORD attr = GetFileAttributesA(target);
-    if (attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_READONLY)) {
+    // Windows refuses the move onto a read-only file by itself; Wine does not.
+    if (Unwritable(target)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
-    return MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    const DWORD from = GetTickCount();
+    for (;;) {
+        if (MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return TRUE;
+        const DWORD error = GetLastError();
+        const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+                          (error == ERROR_ACCESS_DENIED && !Unwritable(target));
+        if (!held || GetTickCount() - from >= kReplaceWaitMs) {
+            SetLastError(error);
+            return FALSE;
+        }
+        Sleep(kReplaceRetryMs);
+    }
 }
 
 BOOL FileDelete(const char* path) { return DeleteFileA(path); }

@@ -38,7 +38,9 @@ int64_t FileBytesLeft(HANDLE file);
 BOOL FileFlush(HANDLE file);
 
 // Replaces target with source (both in the same folder), the change itself
-// reaching the disk before the call returns; nonzero on success.
+// reaching the disk before the call returns; nonzero on success. While
+// another program holds either file open, it tries again for about two
+// seconds; a read-only target is refused at once.
 BOOL FileReplace(const char* source, const char* target);
 BOOL FileDelete(const char* path);
 BOOL FileExists(const char* path);
