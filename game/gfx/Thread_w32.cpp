@@ -7,8 +7,9 @@
 
 namespace {
 
-// Polls of 1 ms a thread has to end its message loop before it is killed.
-const int kQuitPolls = 200;
+// The time a thread has to end its message loop before it is killed, by the
+// clock: a busy machine stretches each short wait far beyond its length.
+const DWORD kQuitGraceMs = 200;
 
 }  // namespace
 
@@ -48,8 +49,9 @@ bool THREAD_CLASS::WaitForQuitLocked()
         previous = ResumeThread(m_hThread);
     } while (previous != (DWORD)-1 && previous > 1);
     PostThreadMessageA(m_dwThreadID, WM_QUIT, 0, 0);
-    for (int polls = 0; WaitForSingleObject(m_hThread, 0) != WAIT_OBJECT_0;) {
-        if (polls++ == kQuitPolls) return false;
+    const DWORD from = GetTickCount();
+    while (WaitForSingleObject(m_hThread, 0) != WAIT_OBJECT_0) {
+        if (GetTickCount() - from >= kQuitGraceMs) return false;
         // A thread blocked sending to this one is answered while it is
         // waited for, or it could never see its quit.
         if (MsgWaitForMultipleObjects(1, &m_hThread, FALSE, 1, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {

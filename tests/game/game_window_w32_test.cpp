@@ -339,7 +339,8 @@ TEST_F(GameWindowTest, CloseEndsTheProgramWhenAWorkerNeverQuits)
     ASSERT_TRUE(closed) << "the close still waits after 10 s";
     EXPECT_EQ(std::vector<unsigned>{0u}, g_EndCodes);
     EXPECT_TRUE(run.windowKept) << "nothing more is done after the program's end";
-    // A quit first, then 200 polls of 1 ms for the first worker.
+    // A quit first, then 200 ms by the clock for the first worker, however
+    // busy the machine: the close does not wait longer for it.
     EXPECT_GE(run.took, 190u);
     EXPECT_LT(run.took, 3000u);
     for (HANDLE worker : run.workers) {
