@@ -35,6 +35,8 @@ cHookAction DecideHookKey(const cHookEvent& ev)
     // unbound window too, or the bound dialogs' keys would stay held back
     // until Ctrl was pressed in one of them again.
     if (ev.nKey == kVkControl && (ev.nFlags & kKeyUpFlag)) g_bCtrlDown = 0;
+    // A window that a wait holds takes no key, reposted ones included.
+    if (ev.bHeld) return action;
     if (ev.bMenuOpen || ev.nKey == kVkMenu || (ev.nFlags & kAltDownFlag)) return action;
     const cHook* binding = ev.lpBinding;
     if (!binding || binding->m_bEatEscape == 1) {

@@ -48,6 +48,7 @@ struct cHookEvent {
     int bHasImeContext = 0;   // the active window has an input context
     int bComposing = 0;       // ... holding a non-empty composition
     int bMenuOpen = 0;        // a menu of the thread is open (its own loop reads the keys)
+    int bHeld = 0;            // a wait holds the active window (cModalHold)
 };
 
 enum HOOK_POST {

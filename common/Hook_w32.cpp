@@ -3,6 +3,7 @@
 
 #include "common/Hook.h"
 #include "common/MesBox.h"
+#include "common/ModalHold.h"
 
 HHOOK g_hKeyboardHook = nullptr;
 
@@ -56,6 +57,7 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
             if (GetGUIThreadInfo(GetCurrentThreadId(), &gui))
                 ev.bMenuOpen = (gui.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE)) != 0;
             active = GetActiveWindow();
+            ev.bHeld = cModalHold::Holds(active);
             ev.lpBinding = (const cHook*)GetPropA(active, kHookProp);
             ev.bBoundWindow = ev.lpBinding && ev.lpBinding->m_hWnd == active;
             if (!ev.lpBinding || ev.lpBinding->m_bEatEscape == 1 || ev.bBoundWindow) {

@@ -84,6 +84,12 @@ struct cMainHooks {
     int (*lpfnOpenDatabaseSheet)(DLG_MAIN* main);
     // Deletes the sheet in main->m_lpDatabaseSheet and nulls it.
     void (*lpfnDeleteDatabaseSheet)(DLG_MAIN* main);
+    // The editor's close with the sheet open: where it or the skill sheet
+    // over it holds changes not yet applied, asks whether to save them. Yes
+    // applies and saves them as OK does, No drops them as Cancel does; both
+    // close the sheets. 0 when the editor stays open: Cancel, or a save
+    // that failed (the sheets stay, with the changes).
+    int (*lpfnConfirmDatabaseSave)(DLG_MAIN* main);
     // Whether an animation can show: the character- or effect-animation
     // page (8, 9) is in front, or the skill page holds an open skill sheet.
     int (*lpfnDatabaseSheetAnimates)(DLG_MAIN* main);

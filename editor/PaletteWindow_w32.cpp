@@ -3,7 +3,6 @@
 #include "common/Hook.h"
 #include "editor/framework/Dialog.h"
 #include "editor/resources/ListIds.h"
-#include "editor/resources/MainIds.h"
 #include "model/WndPosInfo.h"
 
 void PlacePalette(DLG_CLASS* palette, const cWndPosInfo& saved, HWND beside)
@@ -31,14 +30,13 @@ void StorePalettePlacement(HWND hWnd, cWndPosInfo& pos)
 }
 
 // Posted: the main dialog's answer to space deletes the palette, which must
-// not happen while the palette's own handler still runs.
+// not happen while the palette's own handler still runs. As the main
+// dialog's own keys, so that a question that comes up meanwhile and holds
+// it drops them.
 void PassPaletteKey(DLG_CLASS* main, WPARAM key)
 {
-    if (!main || !main->m_hWnd) return;
-    if (key == VK_SPACE)
-        PostMessageA(main->m_hWnd, WM_HOOKKEY, VK_SPACE, 0);
-    else if (key == VK_F5)
-        PostMessageA(main->m_hWnd, WM_COMMAND, ID_TESTPLAY_KEY, 0);
+    if (!main || !main->m_hWnd || (key != VK_SPACE && key != VK_F5)) return;
+    PostMessageA(main->m_hWnd, WM_HOOKKEY, key, 0);
 }
 
 int IsPaletteInsertCommand(unsigned short id) { return id == ID_ACCEL_INSERT_1 || id == ID_MENU_INSERT_1; }

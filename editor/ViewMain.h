@@ -22,6 +22,7 @@ public:
     enum { FRONT_STAGE = 0, FRONT_WORLDMAP = 2 };
     int m_nFrontEditor = FRONT_STAGE;
     int m_bClosePending = 0;  // a close came while a question held the frame
+    int m_nKeptRebuild = 0;   // the mode + 1 of a rebuild asked for meanwhile; 0 none
     int m_bClosing = 0;       // a close asks its questions
 
     // The window class's procedure: every message, from the first one on,
@@ -40,6 +41,8 @@ public:
 
 private:
     void OnClose(HWND hWnd);
+    void OnRebuildRequest(HWND hWnd, int mode);
+    void TakeUpKeptRequests(HWND hWnd);
     int ConfirmEnd(HWND hWnd);
     void OnActivateApp(WPARAM wParam, LPARAM lParam);
     int MainDialogShown();

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "common/Cursor.h"
+#include "common/ModalHold.h"
 #include "common/MesBox.h"
 #include "common/Report.h"
 #include "common/Utility.h"
@@ -17,6 +18,7 @@ int bTestPlay = 0;
 
 LRESULT CALLBACK VIEW_MAIN::StaticWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    if (cModalHold::RefusesKey(hWnd, msg)) return 0;
     return (LRESULT)CallWndProcGuarded(&g_ViewMain, hWnd, msg, wParam, lParam);
 }
 
@@ -41,10 +43,7 @@ int VIEW_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         OnClose(hWnd);
         return 0;
     case WM_ENABLE:
-        if (wParam && m_bClosePending) {
-            m_bClosePending = 0;
-            PostMessageA(hWnd, WM_CLOSE, 0, 0);
-        }
+        if (wParam) TakeUpKeptRequests(hWnd);
         return 0;
     case WM_ACTIVATEAPP:
         OnActivateApp(wParam, lParam);
@@ -68,7 +67,7 @@ int VIEW_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if (MainDialogShown() && wParam == SC_RESTORE) RestoreWindows();
         return 0;
     case WM_REBUILD_MAIN:
-        RebuildMainDialog((int)wParam);
+        OnRebuildRequest(hWnd, (int)wParam);
         return 0;
     }
     return handled ? 0 : (int)DefWindowProcA(hWnd, msg, wParam, lParam);
@@ -81,7 +80,7 @@ int VIEW_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 void VIEW_MAIN::OnClose(HWND hWnd)
 {
     if (m_bClosing) return;
-    if (!IsWindowEnabled(hWnd)) {
+    if (cModalHold::Holds(hWnd)) {
         m_bClosePending = 1;
         return;
     }
@@ -91,9 +90,35 @@ void VIEW_MAIN::OnClose(HWND hWnd)
     if (end) DestroyWindow(hWnd);
 }
 
+// A rebuild asked for while a question holds the frame waits for the
+// question's answer, as a close does: its new main window and palette would
+// come up live under the question.
+void VIEW_MAIN::OnRebuildRequest(HWND hWnd, int mode)
+{
+    if (cModalHold::Holds(hWnd)) {
+        m_nKeptRebuild = mode + 1;
+        return;
+    }
+    RebuildMainDialog(mode);
+}
+
+// What came while a question held the frame, in the order it must run: a
+// rebuild for the stage a command has just opened comes before a close.
+void VIEW_MAIN::TakeUpKeptRequests(HWND hWnd)
+{
+    if (m_nKeptRebuild) {
+        PostMessageA(hWnd, WM_REBUILD_MAIN, (WPARAM)(m_nKeptRebuild - 1), 0);
+        m_nKeptRebuild = 0;
+    }
+    if (m_bClosePending) {
+        m_bClosePending = 0;
+        PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    }
+}
+
 // Whether to quit, then whether to save: the world-map editor's question
-// when it is open, then the main window's. 0 when a Cancel keeps the
-// editor open with its changes.
+// when it is open, the open database sheet's, then the main window's. 0
+// when a Cancel keeps the editor open with its changes.
 int VIEW_MAIN::ConfirmEnd(HWND hWnd)
 {
     if (!ConfirmQuit(hWnd, 0)) return 0;
@@ -103,7 +128,10 @@ int VIEW_MAIN::ConfirmEnd(HWND hWnd)
         SendMessageA(world->m_hWnd, WM_CLOSE, 0, 0);
         if (world->m_hWnd) return 0;
     }
-    return !dlg || !dlg->m_hWnd || dlg->ConfirmSave();
+    if (!dlg || !dlg->m_hWnd) return 1;
+    if (dlg->m_lpDatabaseSheet && g_MainHooks.lpfnConfirmDatabaseSave && !g_MainHooks.lpfnConfirmDatabaseSave(dlg))
+        return 0;
+    return dlg->ConfirmSave();
 }
 
 // Leaving the editor hides its windows only when the editor in front was
@@ -163,10 +191,12 @@ void VIEW_MAIN::RestoreWindows()
 }
 
 // The game's test-play notices: 1 when it has started, 0 when it has ended.
+// The end is always recorded; the main window comes in front at once only
+// when no question or dialog holds it, else as soon as that is answered.
 void VIEW_MAIN::OnCopyData(WPARAM wParam, const COPYDATASTRUCT* data)
 {
     if (!data || data->dwData != 0) return;
-    if (m_lpDlgMain && m_lpDlgMain->m_hWnd) SetActiveWindow(m_lpDlgMain->m_hWnd);
+    if (m_lpDlgMain && m_lpDlgMain->m_hWnd) cModalHold::Activate(m_lpDlgMain->m_hWnd);
     ECSP("bTestPlay = FALSE;");
     bTestPlay = 0;
 }

@@ -224,10 +224,11 @@ public:
     }
 
     // The instance's WndProc as the dialog's result, nothing thrown getting
-    // through.
+    // through. A key for a dialog that a wait holds (one a palette or the
+    // keyboard hook posted before the wait began) acts on nothing.
     static INT_PTR CALLBACK DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     {
-        if (!s_lpInstance) return 0;
+        if (!s_lpInstance || cModalHold::RefusesKey(hWnd, msg)) return 0;
         return (INT_PTR)CallWndProcGuarded(s_lpInstance, hWnd, msg, wParam, lParam);
     }
 

@@ -66,19 +66,23 @@ int DLG_CLASS::IsRegistered()
 // Taken before the dialog's window exists, so that the hold leaves it out.
 // A modal dialog's owner is left to the dialog box, which disables it and
 // enables it again itself so that the owner is active again afterwards.
+// The hold comes before the others are hidden: it notes the window active
+// now, which hiding would deactivate.
 void DLG_CLASS::HideOrHoldOthers(int flags)
 {
-    if (m_lpWindowList && (flags & DLGFLAG_HIDEOTHERS)) m_lpWindowList->ShowAll(0);
     if (!m_bModeless)
         m_OthersHold.Take(m_hParentWnd);
     else if (flags & DLGFLAG_DISABLEOTHERS)
-        m_OthersHold.TakeOver();
+        m_OthersHold.TakeOver(m_hParentWnd);
+    if (m_lpWindowList && (flags & DLGFLAG_HIDEOTHERS)) m_lpWindowList->ShowAll(0);
 }
 
+// Shown before they are given back, so that the window the author worked
+// in can be active again as the hold ends.
 void DLG_CLASS::RestoreWindows()
 {
-    m_OthersHold.Release();
     if (m_lpWindowList && (m_nShowFlags & DLGFLAG_HIDEOTHERS)) m_lpWindowList->ShowAll(1);
+    m_OthersHold.Release();
 }
 
 int DLG_CLASS::DoModal(int flags)

@@ -48,6 +48,9 @@ public:
     // windows, and gives back the windows it held; 0 when there is none.
     int Destroy(int unused = 0) override;
     int GetCurPage();
+    // Whether a page has told the sheet of a change (PSM_CHANGED) that no
+    // Apply has taken in yet: the sheet's Apply button is enabled.
+    int HoldsChanges();
     void AddStyle(DWORD bits);
     void RemoveStyle(DWORD bits);
     HWND GetSheetWnd() override { return m_hSheet; }

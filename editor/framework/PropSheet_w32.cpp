@@ -7,6 +7,13 @@
 
 #include "common/MesBox.h"
 
+namespace {
+
+// The sheet's own Apply button.
+const int kApplyButton = 0x3021;
+
+}  // namespace
+
 PROP_CLASS::PROP_CLASS(int modeless, DLG_CLASS* owner, cWindowList* windowList)
     : m_bModeless(modeless),
       m_hOwnerWnd(owner ? owner->m_hWnd : nullptr),
@@ -127,8 +134,8 @@ int PROP_CLASS::Create()
         if (fits || !ShrinkFonts()) break;
     }
     // The sheet takes over the editor: the windows open now are held until
-    // it is destroyed.
-    m_OthersHold.TakeOver();
+    // it is destroyed, and then the window it was opened over is active.
+    m_OthersHold.TakeOver(m_hOwnerWnd);
     m_hSheet = OpenSheet(instance, 0);
     if (!m_hSheet) {
         m_OthersHold.Release();
@@ -299,7 +306,7 @@ void PROP_CLASS::GrowBy(HWND sheet, HWND tab, int dx, int dy)
     };
     resize(sheet, dx, dy);
     resize(tab, dx, dy);
-    for (int id : {IDOK, IDCANCEL, IDHELP, 0x3021}) {
+    for (int id : {IDOK, IDCANCEL, IDHELP, kApplyButton}) {
         HWND button = GetDlgItem(sheet, id);
         if (!button) continue;
         RECT rc = {};
@@ -315,14 +322,15 @@ void PROP_CLASS::GrowBy(HWND sheet, HWND tab, int dx, int dy)
                          SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Given back only once the sheet has gone: its pages' close work shows the
+// windows it hid, so that the window it was opened over is there to be
+// active again.
 int PROP_CLASS::Destroy(int)
 {
     if (!m_bModeless || !m_hSheet) return 0;
-    // Given back first, so that the window the sheet was opened over can be
-    // activated as the sheet goes.
-    m_OthersHold.Release();
     int result = DestroyWindow(m_hSheet);
     m_hSheet = nullptr;
+    m_OthersHold.Release();
     return result;
 }
 
@@ -330,6 +338,12 @@ int PROP_CLASS::GetCurPage()
 {
     HWND tab = (HWND)SendMessageA(m_hSheet, PSM_GETTABCONTROL, 0, 0);
     return (int)SendMessageA(tab, TCM_GETCURSEL, 0, 0);
+}
+
+int PROP_CLASS::HoldsChanges()
+{
+    const HWND apply = m_hSheet ? GetDlgItem(m_hSheet, kApplyButton) : nullptr;
+    return apply && IsWindowEnabled(apply);
 }
 
 void PROP_CLASS::AddStyle(DWORD bits)

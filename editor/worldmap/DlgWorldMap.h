@@ -51,7 +51,7 @@ public:
     void PushUndo();
     void RefreshPalette();
     int Save();
-    // 0: stay open (Cancel); 1: go on.
+    // 0: stay open (Cancel, or a Yes whose save failed); 1: go on.
     int ConfirmSave();
 
     // The view (cells of 32 x 32 pixels under the scroll position).

@@ -367,6 +367,8 @@ void DLG_WORLDMAP::UpdateUndoMenu()
 // tells the author.
 int DLG_WORLDMAP::Save() { return SaveRecordFile(&g_WorldMap, WORLDMAP_FILE_PATH); }
 
+// A Yes whose save failed (the author has been told) keeps the world map
+// open with its changes, as Cancel does.
 int DLG_WORLDMAP::ConfirmSave()
 {
     if (!WorldMapChanged()) return 1;
@@ -374,7 +376,8 @@ int DLG_WORLDMAP::ConfirmSave()
                                    MB_YESNOCANCEL);
     if (answer == IDCANCEL) return 0;
     if (answer == IDYES) {
-        if (Save()) WorldMapChanged() = 0;
+        if (!Save()) return 0;
+        WorldMapChanged() = 0;
         return 1;
     }
     // The changes are dropped: the map is as its file has it again.

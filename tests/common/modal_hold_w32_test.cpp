@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/Hook.h"
 #include "common/MesBox.h"
 #include "common/ModalHold.h"
 
@@ -99,6 +100,72 @@ TEST(ModalHold, ABoxHoldsEveryOtherWindowUntilItIsAnswered)
     SetMesBoxSink(sink);
     EXPECT_EQ(g_strUnderBox, "00") << "owner, other";
     EXPECT_EQ(Enabled({g_hOwner, g_hOther}), "11");
+    DestroyWindow(g_hOwner);
+    DestroyWindow(g_hOther);
+}
+
+void Pump()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
+
+// The program's own moves into a held window are refused like the user's:
+// no activation and no focus, whoever asks; its keys are refused. A window
+// asked for in front comes once the hold is over.
+TEST(ModalHold, NoCodeActivatesOrFocusesAHeldWindowAndItsKeysAreRefused)
+{
+    const HWND worked = Popup("worked", WS_VISIBLE | WS_CAPTION);
+    const HWND asked = Popup("asked", WS_VISIBLE | WS_CAPTION);
+    const HWND edit = CreateWindowA("EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 30, 10, asked, nullptr, nullptr, nullptr);
+    SetActiveWindow(worked);
+    Pump();
+    ASSERT_EQ(worked, GetActiveWindow());
+    {
+        cModalHold hold(worked);
+        EXPECT_TRUE(cModalHold::Holds(edit));
+        EXPECT_FALSE(cModalHold::Holds(worked));
+        SetActiveWindow(asked);
+        SetFocus(edit);
+        Pump();
+        EXPECT_EQ(worked, GetActiveWindow());
+        EXPECT_NE(edit, GetFocus());
+        for (UINT key : {(UINT)WM_KEYDOWN, (UINT)WM_CHAR, (UINT)WM_KEYUP, WM_HOOKKEY}) {
+            EXPECT_TRUE(cModalHold::RefusesKey(asked, key)) << key;
+            EXPECT_TRUE(cModalHold::RefusesKey(edit, key)) << key;
+            EXPECT_FALSE(cModalHold::RefusesKey(worked, key)) << key;
+        }
+        EXPECT_FALSE(cModalHold::RefusesKey(asked, WM_PAINT));
+        cModalHold::Activate(asked);
+        Pump();
+        EXPECT_EQ(worked, GetActiveWindow());
+    }
+    Pump();
+    EXPECT_EQ(asked, GetActiveWindow()) << "asked for while held";
+    EXPECT_FALSE(cModalHold::RefusesKey(asked, WM_KEYDOWN));
+    // Free, it comes at once.
+    cModalHold::Activate(worked);
+    EXPECT_EQ(worked, GetActiveWindow());
+    DestroyWindow(worked);
+    DestroyWindow(asked);
+}
+
+// A box owned by a window the author does not work in (the editor's frame,
+// off the screen) leaves the window the author worked in active again.
+TEST(ModalHold, AfterABoxTheWindowActiveBeforeItIsActiveAgain)
+{
+    g_hOwner = Popup("frame", WS_VISIBLE | WS_CAPTION);
+    g_hOther = Popup("worked", WS_VISIBLE | WS_CAPTION);
+    SetActiveWindow(g_hOther);
+    Pump();
+    ASSERT_EQ(g_hOther, GetActiveWindow());
+    const MesBoxSinkFn sink = SetMesBoxSink(nullptr);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerBox);
+    MesBoxOwner(g_hOwner, "待つ", "ホールド", MB_OK);
+    KillTimer(nullptr, timer);
+    SetMesBoxSink(sink);
+    Pump();
+    EXPECT_EQ(g_hOther, GetActiveWindow());
     DestroyWindow(g_hOwner);
     DestroyWindow(g_hOther);
 }

@@ -84,6 +84,27 @@ TEST(HookRuleTest, Table)
     g_bCtrlDown = 0;
 }
 
+// A key of the active bound window, seen as `seen` says, that the hook
+// neither swallows nor reposts; Ctrl is down as ctrlAfter says afterwards.
+template <class Seen>
+void ExpectLeftAlone(unsigned int key, unsigned int flags, int ctrlDown, int ctrlAfter, Seen seen)
+{
+    cHook binding;
+    cHookEvent ev;
+    ev.nKey = key;
+    ev.nFlags = flags;
+    ev.lpBinding = &binding;
+    ev.bBoundWindow = 1;
+    ev.bHasImeContext = 1;
+    seen(ev);
+    g_bCtrlDown = ctrlDown;
+    const cHookAction action = DecideHookKey(ev);
+    EXPECT_EQ(0, action.bSwallow);
+    EXPECT_EQ(HOOKPOST_NONE, action.ePost);
+    EXPECT_EQ(ctrlAfter, g_bCtrlDown);
+    g_bCtrlDown = 0;
+}
+
 // A menu reads the keys in its own loop: a copy reposted to the window
 // would be read by that loop a second time (and Alt with a mnemonic opens
 // the menu that then reads the copy).
@@ -109,21 +130,32 @@ TEST(HookRuleTest, KeysOfAMenuAreLeftToIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        cHook binding;
-        cHookEvent ev;
-        ev.nKey = c.key;
-        ev.nFlags = c.flags;
-        ev.lpBinding = &binding;
-        ev.bBoundWindow = 1;
-        ev.bHasImeContext = 1;
-        ev.bMenuOpen = c.menuOpen;
-        g_bCtrlDown = c.ctrlDown;
-        const cHookAction action = DecideHookKey(ev);
-        EXPECT_EQ(0, action.bSwallow);
-        EXPECT_EQ(HOOKPOST_NONE, action.ePost);
-        EXPECT_EQ(c.ctrlAfter, g_bCtrlDown);
+        ExpectLeftAlone(c.key, c.flags, c.ctrlDown, c.ctrlAfter, [&](cHookEvent& ev) { ev.bMenuOpen = c.menuOpen; });
     }
-    g_bCtrlDown = 0;
+}
+
+// A window that a wait holds takes no key: none is reposted to it, whatever
+// it is; Ctrl let go there is still let go.
+TEST(HookRuleTest, AHeldWindowGetsNoKey)
+{
+    const struct {
+        const char* what;
+        unsigned int key;
+        unsigned int flags;
+        int ctrlDown, ctrlAfter;
+    } cases[] = {
+        {"space", 0x20, kDown, 0, 0},
+        {"F5", 0x74, kDown, 0, 0},
+        {"a letter", 'S', kDown, 0, 0},
+        {"return", 0x0D, kDown, 0, 0},
+        {"a key up", 'S', kUp, 0, 0},
+        {"ctrl", 0x11, kDown, 0, 0},
+        {"ctrl let go", 0x11, kUp, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectLeftAlone(c.key, c.flags, c.ctrlDown, c.ctrlAfter, [](cHookEvent& ev) { ev.bHeld = 1; });
+    }
 }
 
 TEST(HookRuleTest, NegativeAndNoRemoveCodesPassUntouched)

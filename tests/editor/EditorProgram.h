@@ -143,6 +143,15 @@ private:
     }
 };
 
+// The window active on the thread of another program's window.
+inline HWND ActiveOf(HWND window)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+    return info.hwndActive;
+}
+
 // A fresh copy of the distribution folder dist started for the first time,
 // answered as a new author answers it, with a new stage open: its main
 // window, or null.

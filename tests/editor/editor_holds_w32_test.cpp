@@ -4,17 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <prsht.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "common/Hook.h"
+#include "editor/resources/DatabaseIds.h"
 #include "editor/resources/EventIds.h"
 #include "editor/resources/FrameworkIds.h"
 #include "editor/resources/MainIds.h"
 #include "editor/resources/StageIds.h"
 #include "editor/resources/WorldMapIds.h"
+#include "tests/TestFiles.h"
+#include "tests/common/FileDialogTyping.h"
 #include "tests/editor/EditorProgram.h"
 #include "tests/editor/KeyInput.h"
 #include "tests/editor/WindowShot.h"
@@ -34,11 +41,12 @@ static_assert(IDC_EVENT_LIST == IDC_WEVENT_LIST && IDC_EVENT_EDIT == IDC_ENEMY_E
 const char kSaveCaption[] = "保存確認";
 
 // A fresh editor on a new stage, with the map-chip palette that comes with
-// it: its main window, or null.
-HWND StartEditing(EditorRun& run)
+// it: its main window, or null; its frame into *frame when asked for.
+HWND StartEditing(EditorRun& run, HWND* frame = nullptr)
 {
     const HWND main = StartOnNewStage(run, Q2_DIST_DIR);
     if (!main || !run.WaitForWindow("#32770", "マップチップパレット")) return nullptr;
+    if (frame && !(*frame = run.WaitForWindow("Halvatorn2_Editor", "Halvatorn2"))) return nullptr;
     return main;
 }
 
@@ -94,72 +102,156 @@ POINT CentreOf(HWND window)
     return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
 }
 
-// What the author does with the mouse and keys while the question waits,
-// and what none of it may do.
+// The caption of the palette a palette button of either editor's toolbar
+// brings up.
+const char* PaletteOf(int button)
+{
+    switch (button) {
+    case ID_PALETTE_CHIP_BUTTON:
+    case ID_WM_PALETTE_CHIP_BUTTON:
+        return "マップチップパレット";
+    case ID_PALETTE_ENEMY_BUTTON:
+        return "敵パレット";
+    default:
+        return "イベントパレット";
+    }
+}
+
+// What the author does with the mouse and keys while the question waits:
+// the palette, its editor's toolbar and the keys.
 struct UnderTheQuestion {
     HWND palette;
     int list;
+    const char* rowEditor;  // the caption of the palette's row editor
     HWND toolbar;
-    std::vector<int> buttons;  // of the editor's toolbar
+    std::vector<int> buttons;  // of the editor's toolbar: new stage first, the palettes last
+    bool f5;                   // F5 starts a test play in this editor
     // Captions of windows that must not come: the palette's editor, the
     // other palettes, the new stage's question, the test play's error.
     std::vector<const char*> unopened;
+    // Caption of the palette one space brings up after the last button's.
+    const char* afterSpace;
 };
 
-// Clicks the palette's edit button, the toolbar's buttons and the palette's
-// list, and types F5 and space, each by real input: the question waits on
-// through all but the space, which answers its focused button, Cancel.
+// One thing the author does, what shows that it acted, and what takes its
+// result away again.
+struct Act {
+    std::string what;
+    std::function<void()> act;
+    std::function<bool()> acted;
+    std::function<void()> undo;
+};
+
+// The same clicks and keys under the question and after it: the palette's
+// second row, its edit button, F5 (where it means something), and the
+// toolbar's buttons. Each acts only once the question is answered.
+std::vector<Act> ActsOf(EditorRun& run, const UnderTheQuestion& u)
+{
+    std::vector<Act> acts;
+    const HWND rows = GetDlgItem(u.palette, u.list);
+    acts.push_back({"the palette's second row",
+                    [rows] {
+                        RECT rc = {};
+                        GetWindowRect(rows, &rc);
+                        const int height = (int)SendMessageA(rows, LB_GETITEMHEIGHT, 0, 0);
+                        ClickAt({rc.left + 20, rc.top + height + height / 2});
+                    },
+                    [rows] { return SendMessageA(rows, LB_GETCURSEL, 0, 0) == 1; }, [] {}});
+    acts.push_back({"the palette's edit button", [u] { ClickAt(CentreOf(GetDlgItem(u.palette, IDC_EVENT_EDIT))); },
+                    [&run, u] { return run.FindWindowNow("#32770", u.rowEditor) != nullptr; },
+                    [&run, u] {
+                        const HWND editor = run.FindWindowNow("#32770", u.rowEditor);
+                        PostMessageA(editor, WM_CLOSE, 0, 0);
+                        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(editor); }, 10000));
+                    }});
+    if (u.f5)
+        acts.push_back({"F5",
+                        [] {
+                            TypeKeys({VK_F5}, false);
+                            Sleep(800);
+                        },
+                        [&run] { return run.FindWindowNow("#32770", "エラー") != nullptr; },
+                        [&run] { EXPECT_TRUE(run.Answer("エラー", "ゲームプログラムが見つかりません！", IDOK)); }});
+    for (int button : u.buttons) {
+        const std::string what = "toolbar button " + std::to_string(button);
+        if (button == ID_STAGE_NEW) {
+            acts.push_back({what, [u, button] { ClickToolButton(u.toolbar, button); },
+                            [&run] { return run.FindWindowNow("#32770", "新規作成の確認") != nullptr; },
+                            [&run] { EXPECT_TRUE(run.Answer("新規作成の確認", "新規作成しますか？", IDNO)); }});
+            continue;
+        }
+        // A palette other than the one under the question.
+        acts.push_back({what, [u, button] { ClickToolButton(u.toolbar, button); },
+                        [&run, u, button] {
+                            const HWND shown = run.FindWindowNow("#32770", PaletteOf(button));
+                            return shown && shown != u.palette;
+                        },
+                        [] {}});
+    }
+    return acts;
+}
+
+// Clicks and keys under the question, each by real input: none acts, and
+// the question waits on through all but the last key, a space, which
+// answers its focused button, Cancel.
 void ActUnder(EditorRun& run, HWND box, const UnderTheQuestion& u)
 {
     auto nothingActed = [&](const std::string& what) {
         SCOPED_TRACE(what);
-        EXPECT_TRUE(IsWindow(box) && IsWindowVisible(box));
         EXPECT_TRUE(IsWindow(u.palette) && IsWindowVisible(u.palette));
         for (const char* caption : u.unopened) EXPECT_TRUE(run.FindWindowNow("#32770", caption) == nullptr) << caption;
     };
     // Before any click: moving the focus activates the box, which would take
     // the keys back from a palette that a click had made active.
     SendMessageA(box, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(box, IDCANCEL), TRUE);
-    ClickAt(CentreOf(GetDlgItem(u.palette, IDC_EVENT_EDIT)));
-    nothingActed("the palette's edit button");
-    for (int button : u.buttons) {
-        ClickToolButton(u.toolbar, button);
-        nothingActed("toolbar button " + std::to_string(button));
+    for (const Act& act : ActsOf(run, u)) {
+        act.act();
+        nothingActed(act.what);
+        EXPECT_TRUE(IsWindow(box) && IsWindowVisible(box)) << act.what;
+        EXPECT_FALSE(act.acted()) << act.what;
     }
-    RECT rows = {};
-    GetWindowRect(GetDlgItem(u.palette, u.list), &rows);
-    ClickAt({rows.left + 20, rows.top + 6});
-    nothingActed("the palette's list");
-    TypeKeys({VK_F5}, false);
-    Sleep(800);
-    nothingActed("F5");
     TypeKeys({VK_SPACE}, false);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000)) << "space did not answer the question";
     Sleep(800);
-    EXPECT_TRUE(IsWindow(u.palette) && IsWindowVisible(u.palette));
-    for (const char* caption : u.unopened) EXPECT_TRUE(run.FindWindowNow("#32770", caption) == nullptr) << caption;
+    nothingActed("space");
+}
+
+// The same clicks and keys once the question is answered: each acts, and
+// one more space switches the palette once.
+void ActAfter(EditorRun& run, const UnderTheQuestion& u)
+{
+    for (const Act& act : ActsOf(run, u)) {
+        act.act();
+        EXPECT_TRUE(WaitUntil(act.acted, 10000)) << act.what << " did not act after the question";
+        act.undo();
+    }
+    TypeKeys({VK_SPACE}, false);
+    EXPECT_TRUE(run.WaitForWindow("#32770", u.afterSpace) != nullptr) << "space after the question";
 }
 
 // While the stage editor asks whether to save on its close, neither its
 // palette nor its toolbar nor the keys act under the question; Cancel keeps
-// the editor with its change, asked about again at the next close, whose No
-// ends the program.
+// the editor with its change, where they act again, and the question comes
+// again at the next close, whose No ends the program.
 TEST(EditorHolds, TheStageEditorsPalettesWaitForItsSaveQuestion)
 {
     const struct {
         const char* caption;
         unsigned short open;
         int list;
+        const char* rowEditor;
         const char* question;
         std::vector<int> buttons;
         std::vector<const char*> unopened;
+        const char* afterSpace;
     } cases[] = {
-        {"イベントパレット", ID_PALETTE_EVENT, IDC_EVENT_LIST, "イベントパレットが変更された可能性があります。\n保存しますか？",
-         {ID_PALETTE_CHIP_BUTTON, ID_PALETTE_ENEMY_BUTTON, ID_STAGE_NEW},
-         {"イベント", "敵パレット", "マップチップパレット", "新規作成の確認", "エラー"}},
-        {"敵パレット", ID_PALETTE_ENEMY, IDC_ENEMY_LIST, "ステージが変更された可能性があります。\n保存しますか？",
-         {ID_PALETTE_CHIP_BUTTON, ID_PALETTE_EVENT_BUTTON, ID_STAGE_NEW},
-         {"敵", "イベントパレット", "マップチップパレット", "新規作成の確認", "エラー"}},
+        {"イベントパレット", ID_PALETTE_EVENT, IDC_EVENT_LIST, "イベント",
+         "イベントパレットが変更された可能性があります。\n保存しますか？",
+         {ID_STAGE_NEW, ID_PALETTE_CHIP_BUTTON, ID_PALETTE_ENEMY_BUTTON},
+         {"イベント", "敵パレット", "マップチップパレット", "新規作成の確認", "エラー"}, "イベントパレット"},
+        {"敵パレット", ID_PALETTE_ENEMY, IDC_ENEMY_LIST, "敵", "ステージが変更された可能性があります。\n保存しますか？",
+         {ID_STAGE_NEW, ID_PALETTE_CHIP_BUTTON, ID_PALETTE_EVENT_BUTTON},
+         {"敵", "イベントパレット", "マップチップパレット", "新規作成の確認", "エラー"}, "マップチップパレット"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -177,10 +269,13 @@ TEST(EditorHolds, TheStageEditorsPalettesWaitForItsSaveQuestion)
         EXPECT_EQ(c.question, QuestionText(box));
         Sleep(300);
         SaveMonitorsShot(c.open == ID_PALETTE_EVENT ? "holds_event_palette" : "holds_enemy_palette");
-        ActUnder(run, box, {palette, c.list, GetDlgItem(main, IDC_MAIN_TOOLBAR), c.buttons, c.unopened});
+        const UnderTheQuestion u = {palette, c.list, c.rowEditor, GetDlgItem(main, IDC_MAIN_TOOLBAR), c.buttons,
+                                    true, c.unopened, c.afterSpace};
+        ActUnder(run, box, u);
         EXPECT_TRUE(run.Running());
         EXPECT_TRUE(IsWindowVisible(main));
         EXPECT_TRUE(written == Written("data"));
+        ActAfter(run, u);
 
         PostMessageA(main, WM_CLOSE, 0, 0);
         ASSERT_TRUE(run.Answer(kSaveCaption, c.question, IDNO));
@@ -209,11 +304,18 @@ TEST(EditorHolds, TheWorldEventPaletteWaitsForTheWorldMapsSaveQuestion)
     const HWND box = run.WaitForWindow("#32770", kSaveCaption);
     ASSERT_TRUE(box != nullptr);
     EXPECT_EQ(kQuestion, QuestionText(box));
-    ActUnder(run, box,
-             {palette, IDC_WEVENT_LIST, GetDlgItem(world, IDC_WORLDMAP_TOOLBAR),
-              {ID_WM_PALETTE_CHIP_BUTTON, ID_WM_PALETTE_EVENT_BUTTON},
-              {"イベント", "マップチップパレット", "ワールドマップの設定", "エラー"}});
+    // F5 means nothing in the world-map editor.
+    const UnderTheQuestion u = {palette,
+                                IDC_WEVENT_LIST,
+                                "イベント",
+                                GetDlgItem(world, IDC_WORLDMAP_TOOLBAR),
+                                {ID_WM_PALETTE_CHIP_BUTTON, ID_WM_PALETTE_EVENT_BUTTON},
+                                false,
+                                {"イベント", "マップチップパレット", "ワールドマップの設定", "エラー"},
+                                "マップチップパレット"};
+    ActUnder(run, box, u);
     EXPECT_TRUE(IsWindow(world) && IsWindowVisible(world));
+    ActAfter(run, u);
 
     const HWND frame = run.WaitForWindow("Halvatorn2_Editor", "Halvatorn2");
     ASSERT_TRUE(frame != nullptr);
@@ -240,11 +342,10 @@ TEST(EditorHolds, TheFramesCloseAsksWhetherToSaveTheStage)
     const char kQuestion[] = "ステージが変更された可能性があります。\n保存しますか？";
     ScopedWorkFolder folder("editor_holds_frame");
     EditorRun run;
-    const HWND main = StartEditing(run);
+    HWND frame = nullptr;
+    const HWND main = StartEditing(run, &frame);
     ASSERT_TRUE(main != nullptr);
     ASSERT_TRUE(OpenChangedPalette(run, main, ID_PALETTE_ENEMY, "敵パレット", IDC_ENEMY_LIST) != nullptr);
-    const HWND frame = run.WaitForWindow("Halvatorn2_Editor", "Halvatorn2");
-    ASSERT_TRUE(frame != nullptr);
 
     PostMessageA(frame, WM_CLOSE, 0, 0);
     ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
@@ -273,6 +374,394 @@ TEST(EditorHolds, TheFramesCloseAsksWhetherToSaveTheStage)
     ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
     ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, IDNO));
     EXPECT_EQ(0, run.WaitForExit());
+}
+
+// The game a test play started, found by its window; ended by the test if
+// a check failed before its close.
+struct PlayedGame {
+    HWND window = nullptr;
+    HANDLE process = nullptr;
+    ~PlayedGame()
+    {
+        if (!process) return;
+        if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) TerminateProcess(process, 9);
+        CloseHandle(process);
+    }
+    // Closed as its author closes it; in test play it asks nothing, and its
+    // end notices have reached the editor once its process has ended.
+    bool Close()
+    {
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        return WaitForSingleObject(process, kComeUpMs) == WAIT_OBJECT_0;
+    }
+};
+
+// A game window of a process that is neither the editor nor this test.
+HWND GameWindowNow()
+{
+    const HWND window = FindWindowA("Halvatorn2", nullptr);
+    return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+bool StartTestPlay(HWND main, PlayedGame* game)
+{
+    PostMessageA(main, WM_COMMAND, ID_TESTPLAY, 0);
+    if (!WaitUntil([&] { return (game->window = GameWindowNow()) != nullptr; })) return false;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(game->window, &pid);
+    game->process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid);
+    return game->process != nullptr;
+}
+
+// The editor's new stage saved under a name of its own, which test play
+// needs.
+bool SaveStageAs(HWND main, const char* name)
+{
+    Typing typing;
+    StartTyping(&typing, "保存先のファイルの選択", name);
+    PostMessageA(main, WM_COMMAND, ID_STAGE_SAVE_AS, 0);
+    EndTyping(&typing);
+    return typing.found && WaitUntil([&] { return fs::exists(std::string("data\\stg\\") + name + ".stg2"); });
+}
+
+// A row's text in a palette's list, of letters and digits alone. Asked for
+// in wide characters: Wine hands the narrow text of another process's list
+// box back cut short.
+std::string RowText(HWND palette, int list, int row)
+{
+    wchar_t text[256] = L"";
+    SendMessageW(GetDlgItem(palette, list), LB_GETTEXT, (WPARAM)row, (LPARAM)text);
+    std::string narrow;
+    for (const wchar_t* c = text; *c; ++c) narrow += *c < 0x80 ? (char)*c : '?';
+    return narrow;
+}
+
+// A test play that ends while the editor waits for an answer: its end
+// notices bring the main window back only once the wait is over. Under the
+// wait neither F5 nor space, typed or posted by a palette, reaches the main
+// window; after it the main window is active and one space switches the
+// palette once.
+TEST(EditorHolds, TheEndOfATestPlayWaitsForTheAnswer)
+{
+    enum Wait { PROMPT, EVENT_EDITOR, SAVE_QUESTION, QUIT_QUESTION };
+    const struct {
+        Wait wait;
+        const char* name;
+    } cases[] = {
+        {PROMPT, "the event palette's count"},
+        {EVENT_EDITOR, "the event editor"},
+        {SAVE_QUESTION, "the stage's save question"},
+        {QUIT_QUESTION, "the quit question"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedWorkFolder folder(std::string("editor_holds_test_play_") + std::to_string((int)c.wait));
+        EditorRun run;
+        HWND frame = nullptr;
+        const HWND main = StartEditing(run, &frame);
+        ASSERT_TRUE(main != nullptr);
+        fs::copy(std::string(Q2_DIST_DIR) + "/Quorvel2_Game.exe", "Quorvel2_Game.exe");
+        ASSERT_TRUE(SaveStageAs(main, "Mine"));
+        PostMessageA(main, WM_COMMAND, ID_PALETTE_EVENT, 0);
+        const HWND palette = run.WaitForWindow("#32770", "イベントパレット");
+        ASSERT_TRUE(palette != nullptr);
+
+        PlayedGame game;
+        ASSERT_TRUE(StartTestPlay(main, &game));
+        // The author clicks back into the editor while the game runs (the
+        // game may take the front once more as it comes up).
+        ASSERT_TRUE(WaitUntil([&] {
+            if (ActiveOf(main) == main) return true;
+            SetForegroundWindow(main);
+            return false;
+        }, 30000));
+        HWND wait = nullptr;
+        switch (c.wait) {
+        case PROMPT:
+            PostMessageA(palette, WM_COMMAND, MAKEWPARAM(IDC_EVENT_COUNT, BN_CLICKED),
+                         (LPARAM)GetDlgItem(palette, IDC_EVENT_COUNT));
+            wait = run.WaitForWindow("#32770", "データ数");
+            break;
+        case EVENT_EDITOR: {
+            const HWND rows = GetDlgItem(palette, IDC_EVENT_LIST);
+            SendMessageA(rows, LB_SETCURSEL, 0, 0);
+            SendMessageA(palette, WM_COMMAND, MAKEWPARAM(IDC_EVENT_LIST, LBN_SELCHANGE), (LPARAM)rows);
+            PostMessageA(palette, WM_COMMAND, MAKEWPARAM(IDC_EVENT_EDIT, BN_CLICKED),
+                         (LPARAM)GetDlgItem(palette, IDC_EVENT_EDIT));
+            wait = run.WaitForWindow("#32770", "イベント");
+            ASSERT_TRUE(wait != nullptr);
+            SendMessageA(wait, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(wait, IDC_ESET_NAME), TRUE);
+            SetForegroundWindow(wait);
+            Sleep(300);
+            TypeKeys({'A', 'B', VK_SPACE, 'C', 'D'}, false);
+            ASSERT_TRUE(WaitUntil([&] {
+                char name[64] = "";
+                GetDlgItemTextA(wait, IDC_ESET_NAME, name, sizeof(name));
+                return std::string(name) == "ab cd";
+            }, 5000));
+            break;
+        }
+        case SAVE_QUESTION:
+            // A change the stage's close asks about.
+            PostMessageA(main, WM_COMMAND, ID_CLEAR_EVENTS, 0);
+            ASSERT_TRUE(run.Answer("データクリアの確認", "全てのイベントをクリアしますか？", IDYES));
+            Sleep(300);
+            PostMessageA(main, WM_COMMAND, ID_STAGE_CLOSE, 0);
+            wait = run.WaitForWindow("#32770", kSaveCaption);
+            // Space answers Cancel, which keeps the stage.
+            if (wait) SendMessageA(wait, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(wait, IDCANCEL), TRUE);
+            break;
+        case QUIT_QUESTION:
+            PostMessageA(frame, WM_CLOSE, 0, 0);
+            wait = run.WaitForWindow("#32770", "終了確認");
+            // Space answers No, which keeps the editor.
+            if (wait) SendMessageA(wait, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(wait, IDNO), TRUE);
+            break;
+        }
+        ASSERT_TRUE(wait != nullptr);
+        ASSERT_TRUE(game.Close());
+        SaveMonitorsShot(("holds_test_play_end_" + std::to_string((int)c.wait)).c_str());
+
+        // Under the wait: the keys go where the wait is, or nowhere.
+        EXPECT_NE(main, ActiveOf(main));
+        TypeKeys({VK_F5}, false);
+        PostMessageA(main, WM_HOOKKEY, VK_F5, 0);
+        PostMessageA(main, WM_HOOKKEY, VK_SPACE, 0);
+        Sleep(1500);
+        EXPECT_TRUE(GameWindowNow() == nullptr) << "a test play started under the wait";
+        EXPECT_TRUE(run.FindWindowNow("#32770", "エラー") == nullptr);
+        EXPECT_TRUE(IsWindow(wait) && IsWindowVisible(wait));
+        TypeKeys({VK_SPACE}, false);
+        Sleep(800);
+        EXPECT_TRUE(IsWindow(palette) && IsWindowVisible(palette)) << "the palette switched under the wait";
+        EXPECT_TRUE(run.FindWindowNow("#32770", "マップチップパレット") == nullptr);
+
+        // The answer.
+        switch (c.wait) {
+        case PROMPT:
+            SetDlgItemTextA(wait, IDC_INPUT_EDIT, "3");
+            PostMessageA(wait, WM_COMMAND, MAKEWPARAM(IDC_OK, BN_CLICKED), (LPARAM)GetDlgItem(wait, IDC_OK));
+            break;
+        case EVENT_EDITOR:
+            // A click, which takes the name in as it leaves its field.
+            ClickAt(CentreOf(GetDlgItem(wait, IDC_OK)));
+            break;
+        case SAVE_QUESTION:
+        case QUIT_QUESTION:
+            break;  // the space answered it
+        }
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(wait); }, 5000));
+        EXPECT_TRUE(run.Running());
+        if (c.wait == EVENT_EDITOR)
+            EXPECT_TRUE(WaitUntil([&] { return RowText(palette, IDC_EVENT_LIST, 0) == "1 ab cd "; }, 5000))
+                << RowText(palette, IDC_EVENT_LIST, 0);
+        if (c.wait == PROMPT) EXPECT_EQ(4, (int)SendMessageA(GetDlgItem(palette, IDC_EVENT_LIST), LB_GETCOUNT, 0, 0));
+
+        // After it the main window is active and takes its keys: one space,
+        // one switch, from the events to the map chips.
+        ASSERT_TRUE(WaitUntil([&] { return ActiveOf(main) == main; }, 5000)) << ActiveOf(main);
+        TypeKeys({VK_SPACE}, false);
+        EXPECT_TRUE(run.WaitForWindow("#32770", "マップチップパレット") != nullptr);
+        Sleep(800);
+        EXPECT_FALSE(IsWindow(palette));
+        EXPECT_TRUE(run.FindWindowNow("#32770", "敵パレット") == nullptr) << "one space switched twice";
+        EXPECT_TRUE(GameWindowNow() == nullptr);
+    }
+}
+
+// The shown top-level windows of the editor that take input now.
+std::vector<HWND> LiveWindows(const EditorRun& run)
+{
+    struct Walk {
+        DWORD pid;
+        std::vector<HWND> live;
+    } walk = {run.m_Info.dwProcessId, {}};
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+            Walk* w = (Walk*)param;
+            DWORD pid = 0;
+            GetWindowThreadProcessId(window, &pid);
+            if (pid == w->pid && IsWindowVisible(window) && IsWindowEnabled(window)) w->live.push_back(window);
+            return TRUE;
+        },
+        (LPARAM)&walk);
+    return walk.live;
+}
+
+// A close that comes while a stage command's question holds the frame is
+// taken up after it, and asks whether to quit; the new stage that the
+// command then opens asks for the main window to be made anew, which waits
+// for that question too: nothing but the question takes input under it. The
+// answer No gives the new main window, active.
+TEST(EditorHolds, ARebuildAskedForUnderAQuestionWaitsForItsAnswer)
+{
+    ScopedWorkFolder folder("editor_holds_rebuild");
+    EditorRun run;
+    HWND frame = nullptr;
+    const HWND main = StartEditing(run, &frame);
+    ASSERT_TRUE(main != nullptr);
+
+    PostMessageA(main, WM_COMMAND, ID_STAGE_NEW, 0);
+    const HWND ask = run.WaitForWindow("#32770", "新規作成の確認");
+    ASSERT_TRUE(ask != nullptr);
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    Sleep(500);
+    EXPECT_TRUE(run.FindWindowNow("#32770", "終了確認") == nullptr) << "the close did not wait";
+    PostMessageA(ask, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), (LPARAM)GetDlgItem(ask, IDYES));
+    const HWND quit = run.WaitForWindow("#32770", "終了確認");
+    ASSERT_TRUE(quit != nullptr);
+    Sleep(1500);
+    SaveMonitorsShot("holds_rebuild_under_quit");
+    EXPECT_EQ(std::vector<HWND>{quit}, LiveWindows(run)) << "a window came up live under the question";
+
+    ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDNO));
+    const HWND rebuilt = run.WaitForWindow("#32770", "Halvatorn2", main);
+    ASSERT_TRUE(rebuilt != nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(main); }, 5000));
+    EXPECT_TRUE(run.WaitForWindow("#32770", "マップチップパレット") != nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return ActiveOf(rebuilt) == rebuilt; }, 5000)) << ActiveOf(rebuilt);
+    EXPECT_TRUE(run.Running());
+}
+
+// After the quit question's No, the database sheet's Cancel and the
+// world-map editor's close, the main window is active again and takes its
+// keys: a space switches its palette.
+TEST(EditorHolds, AfterAWaitTheMainWindowIsActiveAndTakesItsKeys)
+{
+    ScopedWorkFolder folder("editor_holds_active");
+    EditorRun run;
+    HWND frame = nullptr;
+    const HWND main = StartEditing(run, &frame);
+    ASSERT_TRUE(main != nullptr);
+    // Closed with nothing on it (the sheet's Cancel, a close without changes).
+    auto closeWindow = [&](const char* caption, unsigned short open, UINT msg, WPARAM wParam) {
+        PostMessageA(main, WM_COMMAND, open, 0);
+        const HWND window = run.WaitForWindow("#32770", caption);
+        ASSERT_TRUE(window != nullptr) << caption;
+        Sleep(300);
+        PostMessageA(window, msg, wParam, 0);
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(window); }, 10000)) << caption;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> wait;
+        const char* palette;  // the next one, which a space brings up
+    } cases[] = {
+        {"the quit question's No",
+         [&] {
+             PostMessageA(frame, WM_CLOSE, 0, 0);
+             ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDNO));
+         },
+         "敵パレット"},
+        {"the database sheet's Cancel", [&] { closeWindow("データベースの設定", ID_DATABASE, WM_COMMAND, IDCANCEL); },
+         "イベントパレット"},
+        {"the world-map editor's close", [&] { closeWindow("ワールドマップ", ID_WORLDMAP, WM_CLOSE, 0); },
+         "マップチップパレット"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.wait();
+        EXPECT_TRUE(WaitUntil([&] { return ActiveOf(main) == main; }, 5000)) << ActiveOf(main);
+        TypeKeys({VK_SPACE}, false);
+        EXPECT_TRUE(run.WaitForWindow("#32770", c.palette) != nullptr);
+        Sleep(300);
+    }
+    EXPECT_TRUE(run.Running());
+}
+
+// The editor's close with the database sheet open and a class renamed on
+// it asks whether to save the database: Cancel keeps the editor and the
+// sheet with the change; at the next close Yes saves it as OK does, No
+// drops it as Cancel does, and either ends the editor.
+TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
+{
+    const char kQuestion[] = "データベースが変更された可能性があります。\n保存しますか？";
+    const char kClassFile[] = "data\\database\\Class.dat";
+    for (int answer : {IDYES, IDNO}) {
+        SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+        ScopedWorkFolder folder(std::string("editor_holds_database_") + std::to_string(answer));
+        EditorRun run;
+        HWND frame = nullptr;
+        const HWND main = StartEditing(run, &frame);
+        ASSERT_TRUE(main != nullptr);
+        const std::vector<uint8_t> before = ReadAllBytes(kClassFile);
+        PostMessageA(main, WM_COMMAND, ID_DATABASE, 0);
+        const HWND sheet = run.WaitForWindow("#32770", "データベースの設定");
+        ASSERT_TRUE(sheet != nullptr);
+        const HWND page = (HWND)SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0);
+        // A control of another program is read and written through its
+        // messages; its window text is not its content.
+        char text[64] = "";
+        auto shown = [&] {
+            GetDlgItemTextA(page, IDC_DB_NAME, text, sizeof(text));
+            return std::string(text);
+        };
+        ASSERT_TRUE(WaitUntil([&] { return shown() == "戦士"; }, 5000)) << text;
+        const HWND apply = GetDlgItem(sheet, 0x3021);
+        EXPECT_FALSE(IsWindowEnabled(apply));
+        SetDlgItemTextA(page, IDC_DB_NAME, "戦士X");
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(apply) != 0; }, 5000));
+
+        PostMessageA(frame, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
+        ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, IDCANCEL));
+        Sleep(800);
+        EXPECT_TRUE(run.Running());
+        EXPECT_TRUE(IsWindow(sheet) && IsWindowVisible(sheet));
+        EXPECT_EQ("戦士X", shown());
+        EXPECT_TRUE(IsWindowEnabled(apply));
+        EXPECT_EQ(before, ReadAllBytes(kClassFile));
+
+        PostMessageA(frame, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
+        ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, answer));
+        EXPECT_EQ(0, run.WaitForExit());
+        const std::vector<uint8_t> after = ReadAllBytes(kClassFile);
+        const std::string name = "戦士X";
+        const std::vector<uint8_t> renamed(name.begin(), name.end());
+        const bool saved = std::search(after.begin(), after.end(), renamed.begin(), renamed.end()) != after.end();
+        EXPECT_EQ(answer == IDYES, saved);
+        if (answer == IDNO) EXPECT_EQ(before, after);
+    }
+}
+
+// A world map whose file cannot be written stays open after the Yes of its
+// save question, with its change, also when the editor's close asked it;
+// once the file can be written, the next Yes saves it and closes it.
+TEST(EditorHolds, AWorldMapThatCouldNotBeSavedStaysOpen)
+{
+    const char kQuestion[] = "ワールドマップが変更された可能性があります。\n保存しますか？";
+    const char kMapFile[] = "data\\database\\WorldMap.dat";
+    ScopedWorkFolder folder("editor_holds_world_save");
+    EditorRun run;
+    HWND frame = nullptr;
+    const HWND main = StartEditing(run, &frame);
+    ASSERT_TRUE(main != nullptr);
+    PostMessageA(main, WM_COMMAND, ID_WORLDMAP, 0);
+    const HWND world = run.WaitForWindow("#32770", "ワールドマップ");
+    ASSERT_TRUE(world != nullptr);
+    PostMessageA(world, WM_COMMAND, ID_WM_CLEAR_CHIPS, 0);
+    ASSERT_TRUE(run.Answer("データクリアの確認", "全てのマップチップをクリアしますか？", IDYES));
+    const std::vector<uint8_t> before = ReadAllBytes(kMapFile);
+    const fs::file_time_type written = fs::last_write_time(kMapFile);
+    ASSERT_TRUE(SetFileAttributesA(kMapFile, FILE_ATTRIBUTE_READONLY));
+
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
+    ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, IDYES));
+    ASSERT_TRUE(run.Answer("エラー", "の保存に失敗しました！", IDOK));
+    Sleep(800);
+    EXPECT_TRUE(run.Running());
+    EXPECT_TRUE(IsWindow(world) && IsWindowVisible(world));
+    EXPECT_EQ(before, ReadAllBytes(kMapFile));
+    EXPECT_EQ(written, fs::last_write_time(kMapFile));
+
+    ASSERT_TRUE(SetFileAttributesA(kMapFile, FILE_ATTRIBUTE_NORMAL));
+    PostMessageA(world, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, IDYES));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(world); }, 10000));
+    EXPECT_NE(written, fs::last_write_time(kMapFile));
+    EXPECT_TRUE(run.Running());
 }
 
 }  // namespace t_editor_editor_holds_w32_test

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "editor/EditorApp.h"
 #include "editor/framework/SheetScale.h"
@@ -121,6 +122,7 @@ TEST(SheetSize, TheEditorCorrectsAStoredScaleAndTheNextStartUsesIt)
     off.m_dRateX = 1.3;
     off.m_dRateY = 0.8;
     ASSERT_TRUE(off.Save(SHEET_SIZE_FILE_PATH));
+    const std::vector<uint8_t> stored = ReadAllBytes(SHEET_SIZE_FILE_PATH);
 
     cPropSheetSize corrected;
     {
@@ -132,6 +134,8 @@ TEST(SheetSize, TheEditorCorrectsAStoredScaleAndTheNextStartUsesIt)
         EXPECT_NE(std::string::npos, report.find(RatesLine(1.3, 0.8))) << report;
         HWND sheet = OpenDatabase(run, main);
         ASSERT_TRUE(sheet != nullptr);
+        // Written after the measure is reported, at the pace of the disk.
+        EXPECT_TRUE(WaitUntil([&] { return ReadAllBytes(SHEET_SIZE_FILE_PATH) != stored; }));
         ASSERT_EQ(1, corrected.Load(SHEET_SIZE_FILE_PATH));
         EXPECT_NE(1.3, corrected.m_dRateX);
         EXPECT_NE(0.8, corrected.m_dRateY);

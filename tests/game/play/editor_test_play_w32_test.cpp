@@ -122,15 +122,6 @@ bool FindStartedGame(StartedGame* game, bool windowExpected, DWORD editorPid)
     return WaitUntil([&] { return FoundStartedGame(game, windowExpected, editorPid); });
 }
 
-// The window active on the editor's thread.
-HWND ActiveOf(HWND main)
-{
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof(info);
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info)) return nullptr;
-    return info.hwndActive;
-}
-
 bool WaitForActive(HWND main, DWORD ms = kComeUpMs)
 {
     return WaitUntil([main] { return ActiveOf(main) == main; }, ms);
