@@ -376,6 +376,116 @@ TEST(EditorHolds, TheFramesCloseAsksWhetherToSaveTheStage)
     EXPECT_EQ(0, run.WaitForExit());
 }
 
+// The shown top-level windows of the editor that take input now.
+std::vector<HWND> LiveWindows(const EditorRun& run)
+{
+    struct Walk {
+        DWORD pid;
+        std::vector<HWND> live;
+    } walk = {run.m_Info.dwProcessId, {}};
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+            Walk* w = (Walk*)param;
+            DWORD pid = 0;
+            GetWindowThreadProcessId(window, &pid);
+            if (pid == w->pid && IsWindowVisible(window) && IsWindowEnabled(window)) w->live.push_back(window);
+            return TRUE;
+        },
+        (LPARAM)&walk);
+    return walk.live;
+}
+
+// A close that comes while a stage command's question holds the frame is
+// taken up after it, and asks whether to quit; the new stage that the
+// command then opens asks for the main window to be made anew, which waits
+// for that question too: nothing but the question takes input under it. The
+// answer No gives the new main window, active.
+TEST(EditorHolds, ARebuildAskedForUnderAQuestionWaitsForItsAnswer)
+{
+    ScopedWorkFolder folder("editor_holds_rebuild");
+    EditorRun run;
+    HWND frame = nullptr;
+    const HWND main = StartEditing(run, &frame);
+    ASSERT_TRUE(main != nullptr);
+
+    PostMessageA(main, WM_COMMAND, ID_STAGE_NEW, 0);
+    const HWND ask = run.WaitForWindow("#32770", "新規作成の確認");
+    ASSERT_TRUE(ask != nullptr);
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    Sleep(500);
+    EXPECT_TRUE(run.FindWindowNow("#32770", "終了確認") == nullptr) << "the close did not wait";
+    PostMessageA(ask, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), (LPARAM)GetDlgItem(ask, IDYES));
+    const HWND quit = run.WaitForWindow("#32770", "終了確認");
+    ASSERT_TRUE(quit != nullptr);
+    Sleep(1500);
+    SaveMonitorsShot("holds_rebuild_under_quit");
+    EXPECT_EQ(std::vector<HWND>{quit}, LiveWindows(run)) << "a window came up live under the question";
+
+    ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDNO));
+    const HWND rebuilt = run.WaitForWindow("#32770", "Halvatorn2", main);
+    ASSERT_TRUE(rebuilt != nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(main); }, 5000));
+    EXPECT_TRUE(run.WaitForWindow("#32770", "マップチップパレット") != nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return ActiveOf(rebuilt) == rebuilt; }, 5000)) << ActiveOf(rebuilt);
+    EXPECT_TRUE(run.Running());
+}
+
+// The editor's close with the database sheet open and a class renamed on
+// it asks whether to save the database: Cancel keeps the editor and the
+// sheet with the change; at the next close Yes saves it as OK does, No
+// drops it as Cancel does, and either ends the editor.
+TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
+{
+    const char kQuestion[] = "データベースが変更された可能性があります。\n保存しますか？";
+    const char kClassFile[] = "data\\database\\Class.dat";
+    for (int answer : {IDYES, IDNO}) {
+        SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+        ScopedWorkFolder folder(std::string("editor_holds_database_") + std::to_string(answer));
+        EditorRun run;
+        HWND frame = nullptr;
+        const HWND main = StartEditing(run, &frame);
+        ASSERT_TRUE(main != nullptr);
+        const std::vector<uint8_t> before = ReadAllBytes(kClassFile);
+        PostMessageA(main, WM_COMMAND, ID_DATABASE, 0);
+        const HWND sheet = run.WaitForWindow("#32770", "データベースの設定");
+        ASSERT_TRUE(sheet != nullptr);
+        const HWND page = (HWND)SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0);
+        // A control of another program is read and written through its
+        // messages; its window text is not its content.
+        char text[64] = "";
+        auto shown = [&] {
+            GetDlgItemTextA(page, IDC_DB_NAME, text, sizeof(text));
+            return std::string(text);
+        };
+        ASSERT_TRUE(WaitUntil([&] { return shown() == "戦士"; }, 5000)) << text;
+        const HWND apply = GetDlgItem(sheet, 0x3021);
+        EXPECT_FALSE(IsWindowEnabled(apply));
+        SetDlgItemTextA(page, IDC_DB_NAME, "戦士X");
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(apply) != 0; }, 5000));
+
+        PostMessageA(frame, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
+        ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, IDCANCEL));
+        Sleep(800);
+        EXPECT_TRUE(run.Running());
+        EXPECT_TRUE(IsWindow(sheet) && IsWindowVisible(sheet));
+        EXPECT_EQ("戦士X", shown());
+        EXPECT_TRUE(IsWindowEnabled(apply));
+        EXPECT_EQ(before, ReadAllBytes(kClassFile));
+
+        PostMessageA(frame, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
+        ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, answer));
+        EXPECT_EQ(0, run.WaitForExit());
+        const std::vector<uint8_t> after = ReadAllBytes(kClassFile);
+        const std::string name = "戦士X";
+        const std::vector<uint8_t> renamed(name.begin(), name.end());
+        const bool saved = std::search(after.begin(), after.end(), renamed.begin(), renamed.end()) != after.end();
+        EXPECT_EQ(answer == IDYES, saved);
+        if (answer == IDNO) EXPECT_EQ(before, after);
+    }
+}
+
 // The game a test play started, found by its window; ended by the test if
 // a check failed before its close.
 struct PlayedGame {
@@ -569,60 +679,6 @@ TEST(EditorHolds, TheEndOfATestPlayWaitsForTheAnswer)
     }
 }
 
-// The shown top-level windows of the editor that take input now.
-std::vector<HWND> LiveWindows(const EditorRun& run)
-{
-    struct Walk {
-        DWORD pid;
-        std::vector<HWND> live;
-    } walk = {run.m_Info.dwProcessId, {}};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            Walk* w = (Walk*)param;
-            DWORD pid = 0;
-            GetWindowThreadProcessId(window, &pid);
-            if (pid == w->pid && IsWindowVisible(window) && IsWindowEnabled(window)) w->live.push_back(window);
-            return TRUE;
-        },
-        (LPARAM)&walk);
-    return walk.live;
-}
-
-// A close that comes while a stage command's question holds the frame is
-// taken up after it, and asks whether to quit; the new stage that the
-// command then opens asks for the main window to be made anew, which waits
-// for that question too: nothing but the question takes input under it. The
-// answer No gives the new main window, active.
-TEST(EditorHolds, ARebuildAskedForUnderAQuestionWaitsForItsAnswer)
-{
-    ScopedWorkFolder folder("editor_holds_rebuild");
-    EditorRun run;
-    HWND frame = nullptr;
-    const HWND main = StartEditing(run, &frame);
-    ASSERT_TRUE(main != nullptr);
-
-    PostMessageA(main, WM_COMMAND, ID_STAGE_NEW, 0);
-    const HWND ask = run.WaitForWindow("#32770", "新規作成の確認");
-    ASSERT_TRUE(ask != nullptr);
-    PostMessageA(frame, WM_CLOSE, 0, 0);
-    Sleep(500);
-    EXPECT_TRUE(run.FindWindowNow("#32770", "終了確認") == nullptr) << "the close did not wait";
-    PostMessageA(ask, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), (LPARAM)GetDlgItem(ask, IDYES));
-    const HWND quit = run.WaitForWindow("#32770", "終了確認");
-    ASSERT_TRUE(quit != nullptr);
-    Sleep(1500);
-    SaveMonitorsShot("holds_rebuild_under_quit");
-    EXPECT_EQ(std::vector<HWND>{quit}, LiveWindows(run)) << "a window came up live under the question";
-
-    ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDNO));
-    const HWND rebuilt = run.WaitForWindow("#32770", "Halvatorn2", main);
-    ASSERT_TRUE(rebuilt != nullptr);
-    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(main); }, 5000));
-    EXPECT_TRUE(run.WaitForWindow("#32770", "マップチップパレット") != nullptr);
-    EXPECT_TRUE(WaitUntil([&] { return ActiveOf(rebuilt) == rebuilt; }, 5000)) << ActiveOf(rebuilt);
-    EXPECT_TRUE(run.Running());
-}
-
 // After the quit question's No, the database sheet's Cancel and the
 // world-map editor's close, the main window is active again and takes its
 // keys: a space switches its palette.
@@ -667,62 +723,6 @@ TEST(EditorHolds, AfterAWaitTheMainWindowIsActiveAndTakesItsKeys)
         Sleep(300);
     }
     EXPECT_TRUE(run.Running());
-}
-
-// The editor's close with the database sheet open and a class renamed on
-// it asks whether to save the database: Cancel keeps the editor and the
-// sheet with the change; at the next close Yes saves it as OK does, No
-// drops it as Cancel does, and either ends the editor.
-TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
-{
-    const char kQuestion[] = "データベースが変更された可能性があります。\n保存しますか？";
-    const char kClassFile[] = "data\\database\\Class.dat";
-    for (int answer : {IDYES, IDNO}) {
-        SCOPED_TRACE(answer == IDYES ? "yes" : "no");
-        ScopedWorkFolder folder(std::string("editor_holds_database_") + std::to_string(answer));
-        EditorRun run;
-        HWND frame = nullptr;
-        const HWND main = StartEditing(run, &frame);
-        ASSERT_TRUE(main != nullptr);
-        const std::vector<uint8_t> before = ReadAllBytes(kClassFile);
-        PostMessageA(main, WM_COMMAND, ID_DATABASE, 0);
-        const HWND sheet = run.WaitForWindow("#32770", "データベースの設定");
-        ASSERT_TRUE(sheet != nullptr);
-        const HWND page = (HWND)SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0);
-        // A control of another program is read and written through its
-        // messages; its window text is not its content.
-        char text[64] = "";
-        auto shown = [&] {
-            GetDlgItemTextA(page, IDC_DB_NAME, text, sizeof(text));
-            return std::string(text);
-        };
-        ASSERT_TRUE(WaitUntil([&] { return shown() == "戦士"; }, 5000)) << text;
-        const HWND apply = GetDlgItem(sheet, 0x3021);
-        EXPECT_FALSE(IsWindowEnabled(apply));
-        SetDlgItemTextA(page, IDC_DB_NAME, "戦士X");
-        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(apply) != 0; }, 5000));
-
-        PostMessageA(frame, WM_CLOSE, 0, 0);
-        ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
-        ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, IDCANCEL));
-        Sleep(800);
-        EXPECT_TRUE(run.Running());
-        EXPECT_TRUE(IsWindow(sheet) && IsWindowVisible(sheet));
-        EXPECT_EQ("戦士X", shown());
-        EXPECT_TRUE(IsWindowEnabled(apply));
-        EXPECT_EQ(before, ReadAllBytes(kClassFile));
-
-        PostMessageA(frame, WM_CLOSE, 0, 0);
-        ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
-        ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, answer));
-        EXPECT_EQ(0, run.WaitForExit());
-        const std::vector<uint8_t> after = ReadAllBytes(kClassFile);
-        const std::string name = "戦士X";
-        const std::vector<uint8_t> renamed(name.begin(), name.end());
-        const bool saved = std::search(after.begin(), after.end(), renamed.begin(), renamed.end()) != after.end();
-        EXPECT_EQ(answer == IDYES, saved);
-        if (answer == IDNO) EXPECT_EQ(before, after);
-    }
 }
 
 // A world map whose file cannot be written stays open after the Yes of its
