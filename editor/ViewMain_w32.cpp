@@ -3,8 +3,8 @@
 #include <new>
 
 #include "common/Cursor.h"
-#include "common/ModalHold.h"
 #include "common/MesBox.h"
+#include "common/ModalHold.h"
 #include "common/Report.h"
 #include "common/Utility.h"
 #include "editor/DlgMain.h"
