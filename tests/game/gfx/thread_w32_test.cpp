@@ -33,6 +33,18 @@ unsigned THREAD_CALL IgnoresQuit(void*)
     }
 }
 
+// Misses the first quit, as a thread does whose message queue is not made
+// yet, and ends on the next.
+unsigned THREAD_CALL EndsOnTheSecondQuit(void*)
+{
+    for (;;) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            if (msg.message == WM_QUIT && InterlockedIncrement(&g_quitsSeen) == 2) return 0;
+        Sleep(1);
+    }
+}
+
 unsigned THREAD_CALL EndsAtOnce(void*) { return 0; }
 
 const int kRequests = 200000;
@@ -97,7 +109,9 @@ TEST(Thread, SuspendedThreadIsResumedToSeeItsQuit)
     EXPECT_TRUE(result);
 }
 
-TEST(Thread, ThreadIgnoringItsQuitIsKilledAfterTwoHundredPolls)
+// The grace is 200 ms by the clock, however many short waits a busy
+// machine fits into it.
+TEST(Thread, ThreadIgnoringItsQuitIsKilledAfterItsGrace)
 {
     gametest::TraceOn trace("EC_thread_kill.txt");
     g_quitsSeen = 0;
@@ -114,9 +128,25 @@ TEST(Thread, ThreadIgnoringItsQuitIsKilledAfterTwoHundredPolls)
     EXPECT_TRUE(result);
     EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(watch, 0));
     CloseHandle(watch);
-    EXPECT_GT(g_quitsSeen, 100);  // asked again at every poll
     EXPECT_EQ("terminate!!\r\n", trace.Text());
     EXPECT_EQ(1, thread.m_bKilled);
+}
+
+// A quit the thread missed is asked again while it is waited for: it ends
+// by itself within its grace.
+TEST(Thread, AMissedQuitIsAskedAgain)
+{
+    gametest::TraceOn trace("EC_thread_again.txt");
+    g_quitsSeen = 0;
+    THREAD_CLASS thread;
+    ASSERT_EQ(1, thread.Start(EndsOnTheSecondQuit, nullptr));
+    Sleep(20);
+    bool result = false;
+    TimedTerminate(&thread, &result);
+    EXPECT_TRUE(result);
+    EXPECT_EQ(2, g_quitsSeen);
+    EXPECT_EQ(0, thread.m_bKilled);
+    EXPECT_EQ("", trace.Text());
 }
 
 TEST(Thread, EndedThreadIsClosedWithoutTrace)
