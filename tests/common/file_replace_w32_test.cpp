@@ -2,6 +2,7 @@
 // scanners, search indexers, backup and sync tools open a file just written
 // for a moment, without letting it be deleted. The save waits for such a
 // reader a while; one that holds on longer fails it, with the old file whole.
+// A read-only file is refused at once: waiting would not make it writable.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -33,18 +34,23 @@ TEST(FileReplace, ASaveWaitsForAReaderOfTheFileItReplaces)
     const struct {
         const char* what;
         DWORD holdMs;
+        bool readOnly;
         int saved;
     } cases[] = {
-        {"a reader that lets go soon", 400, 1},
-        {"a reader that holds on", 4000, 0},
+        {"a reader that lets go soon", 400, false, 1},
+        {"a reader that holds on", 4000, false, 0},
+        {"a read-only file", 1500, true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string path = std::string("read_") + std::to_string(c.holdMs) + ".dat";
+        const std::string path = std::string("read_") + std::to_string(c.holdMs) + (c.readOnly ? "_ro" : "") + ".dat";
         cSampleInner old;
         old.m_nValue = 1;
         ASSERT_EQ(1, old.Save(path.c_str()));
         const std::vector<uint8_t> before = ReadAllBytes(path);
+        if (c.readOnly) {
+            ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+        }
         // As such programs open it: reading, letting others read and write,
         // but not delete or rename it.
         Reader reader = {CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -63,10 +69,18 @@ TEST(FileReplace, ASaveWaitsForAReaderOfTheFileItReplaces)
         cSampleInner read;
         ASSERT_EQ(1, read.Load(path.c_str()));
         EXPECT_EQ(c.saved ? 2 : 1, read.m_nValue);
-        if (!c.saved) EXPECT_EQ(before, ReadAllBytes(path));
+        if (!c.saved) {
+            EXPECT_EQ(before, ReadAllBytes(path));
+        }
         EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((path + ".tmp").c_str()));
-        // It waited for the reader, or as long as it waits for one.
-        EXPECT_GE(took, c.saved ? c.holdMs - 20 : 1900u);
+        if (c.readOnly) {
+            // Refused before the reader let go, not after a wait.
+            EXPECT_LT(took, c.holdMs);
+            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        } else {
+            // It waited for the reader, or as long as it waits for one.
+            EXPECT_GE(took, c.saved ? c.holdMs - 20 : 1900u);
+        }
     }
 }
 
