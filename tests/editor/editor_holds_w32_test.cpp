@@ -433,13 +433,15 @@ TEST(EditorHolds, ARebuildAskedForUnderAQuestionWaitsForItsAnswer)
 // The editor's close with the database sheet open and a class renamed on
 // it asks whether to save the database: Cancel keeps the editor and the
 // sheet with the change; at the next close Yes saves it as OK does, No
-// drops it as Cancel does, and either ends the editor.
+// drops it as Cancel does, and either ends the editor. With no change on
+// the sheet, the close asks nothing more.
 TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
 {
     const char kQuestion[] = "データベースが変更された可能性があります。\n保存しますか？";
     const char kClassFile[] = "data\\database\\Class.dat";
-    for (int answer : {IDYES, IDNO}) {
-        SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+    // 0: the sheet open without a change, where the close asks nothing more.
+    for (int answer : {0, IDYES, IDNO}) {
+        SCOPED_TRACE(answer == IDYES ? "yes" : answer == IDNO ? "no" : "no change");
         ScopedWorkFolder folder(std::string("editor_holds_database_") + std::to_string(answer));
         EditorRun run;
         HWND frame = nullptr;
@@ -460,6 +462,13 @@ TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
         ASSERT_TRUE(WaitUntil([&] { return shown() == "戦士"; }, 5000)) << text;
         const HWND apply = GetDlgItem(sheet, 0x3021);
         EXPECT_FALSE(IsWindowEnabled(apply));
+        if (!answer) {
+            PostMessageA(frame, WM_CLOSE, 0, 0);
+            ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
+            EXPECT_EQ(0, run.WaitForExit());
+            EXPECT_EQ(before, ReadAllBytes(kClassFile));
+            continue;
+        }
         SetDlgItemTextA(page, IDC_DB_NAME, "戦士X");
         ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(apply) != 0; }, 5000));
 
@@ -482,7 +491,9 @@ TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
         const std::vector<uint8_t> renamed(name.begin(), name.end());
         const bool saved = std::search(after.begin(), after.end(), renamed.begin(), renamed.end()) != after.end();
         EXPECT_EQ(answer == IDYES, saved);
-        if (answer == IDNO) EXPECT_EQ(before, after);
+        if (answer == IDNO) {
+            EXPECT_EQ(before, after);
+        }
     }
 }
 
@@ -662,10 +673,13 @@ TEST(EditorHolds, TheEndOfATestPlayWaitsForTheAnswer)
         }
         ASSERT_TRUE(WaitUntil([&] { return !IsWindow(wait); }, 5000));
         EXPECT_TRUE(run.Running());
-        if (c.wait == EVENT_EDITOR)
+        if (c.wait == EVENT_EDITOR) {
             EXPECT_TRUE(WaitUntil([&] { return RowText(palette, IDC_EVENT_LIST, 0) == "1 ab cd "; }, 5000))
                 << RowText(palette, IDC_EVENT_LIST, 0);
-        if (c.wait == PROMPT) EXPECT_EQ(4, (int)SendMessageA(GetDlgItem(palette, IDC_EVENT_LIST), LB_GETCOUNT, 0, 0));
+        }
+        if (c.wait == PROMPT) {
+            EXPECT_EQ(4, (int)SendMessageA(GetDlgItem(palette, IDC_EVENT_LIST), LB_GETCOUNT, 0, 0));
+        }
 
         // After it the main window is active and takes its keys: one space,
         // one switch, from the events to the map chips.
