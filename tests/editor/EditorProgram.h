@@ -12,6 +12,7 @@
 
 #include "editor/resources/MainIds.h"
 #include "tests/ComeUp.h"
+#include "tests/common/FileDialogTyping.h"
 
 // What the distribution folder dist ships, copied into the current folder,
 // with its template project as the project, as an author has it after the
@@ -150,6 +151,75 @@ inline HWND ActiveOf(HWND window)
     info.cbSize = sizeof(info);
     if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
     return info.hwndActive;
+}
+
+// What a test does with the process of a game the editor started: wait for
+// it, read its exit code and end it.
+const DWORD kGameAccess = SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE;
+
+// The game the editor started: its process, found by its window.
+struct StartedGame {
+    HWND window = nullptr;
+    DWORD pid = 0;
+    HANDLE process = nullptr;
+    // A game a failed check left running would hold the game's one-start
+    // lock, and every later start would wait in vain for its window.
+    ~StartedGame()
+    {
+        if (!process) return;
+        if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) TerminateProcess(process, 9);
+        CloseHandle(process);
+    }
+    bool Ended() const { return !process || WaitForSingleObject(process, 0) == WAIT_OBJECT_0; }
+    bool WaitForEnd(DWORD ms = kComeUpMs) const { return !process || WaitForSingleObject(process, ms) == WAIT_OBJECT_0; }
+};
+
+// Waits for a game process the editor started (found by the game window's
+// class or by a box of a process that is neither this one nor the editor),
+// as long as a start-up on a loaded machine may take.
+inline bool FoundStartedGame(StartedGame* game, bool windowExpected, DWORD editorPid)
+{
+    HWND hwnd = FindWindowA("Halvatorn2", nullptr);
+    if (windowExpected && hwnd) {
+        char title[64] = {};
+        if (GetWindowTextA(hwnd, title, sizeof(title)) > 0) {
+            game->window = hwnd;
+            GetWindowThreadProcessId(hwnd, &game->pid);
+            game->process = OpenProcess(kGameAccess, FALSE, game->pid);
+            return true;
+        }
+    }
+    if (!windowExpected) {
+        HWND box = nullptr;
+        while ((box = FindWindowExA(nullptr, box, "#32770", "エラー"))) {
+            DWORD pid = 0;
+            GetWindowThreadProcessId(box, &pid);
+            if (pid != GetCurrentProcessId() && pid != editorPid && IsWindowVisible(box)) {
+                game->pid = pid;
+                game->process = OpenProcess(kGameAccess, FALSE, pid);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+inline bool FindStartedGame(StartedGame* game, bool windowExpected, DWORD editorPid)
+{
+    return WaitUntil([&] { return FoundStartedGame(game, windowExpected, editorPid); });
+}
+
+// The stage open in the main window saved under a new name, through the
+// stage menu's save-as and its file dialog; false when the dialog did not
+// come or the file was not written.
+inline bool SaveStageAs(HWND main, const char* name)
+{
+    Typing typing;
+    StartTyping(&typing, "保存先のファイルの選択", name);
+    PostMessageA(main, WM_COMMAND, ID_STAGE_SAVE_AS, 0);
+    EndTyping(&typing);
+    return typing.found &&
+           WaitUntil([&] { return std::filesystem::exists(std::string("data\\stg\\") + name + ".stg2"); });
 }
 
 // A fresh copy of the distribution folder dist started for the first time,

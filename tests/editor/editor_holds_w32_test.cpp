@@ -497,52 +497,11 @@ TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
     }
 }
 
-// The game a test play started, found by its window; ended by the test if
-// a check failed before its close.
-struct PlayedGame {
-    HWND window = nullptr;
-    HANDLE process = nullptr;
-    ~PlayedGame()
-    {
-        if (!process) return;
-        if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) TerminateProcess(process, 9);
-        CloseHandle(process);
-    }
-    // Closed as its author closes it; in test play it asks nothing, and its
-    // end notices have reached the editor once its process has ended.
-    bool Close()
-    {
-        PostMessageA(window, WM_CLOSE, 0, 0);
-        return WaitForSingleObject(process, kComeUpMs) == WAIT_OBJECT_0;
-    }
-};
-
 // A game window of a process that is neither the editor nor this test.
 HWND GameWindowNow()
 {
     const HWND window = FindWindowA("Halvatorn2", nullptr);
     return window && IsWindowVisible(window) ? window : nullptr;
-}
-
-bool StartTestPlay(HWND main, PlayedGame* game)
-{
-    PostMessageA(main, WM_COMMAND, ID_TESTPLAY, 0);
-    if (!WaitUntil([&] { return (game->window = GameWindowNow()) != nullptr; })) return false;
-    DWORD pid = 0;
-    GetWindowThreadProcessId(game->window, &pid);
-    game->process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid);
-    return game->process != nullptr;
-}
-
-// The editor's new stage saved under a name of its own, which test play
-// needs.
-bool SaveStageAs(HWND main, const char* name)
-{
-    Typing typing;
-    StartTyping(&typing, "保存先のファイルの選択", name);
-    PostMessageA(main, WM_COMMAND, ID_STAGE_SAVE_AS, 0);
-    EndTyping(&typing);
-    return typing.found && WaitUntil([&] { return fs::exists(std::string("data\\stg\\") + name + ".stg2"); });
 }
 
 // A row's text in a palette's list, of letters and digits alone. Asked for
@@ -587,8 +546,9 @@ TEST(EditorHolds, TheEndOfATestPlayWaitsForTheAnswer)
         const HWND palette = run.WaitForWindow("#32770", "イベントパレット");
         ASSERT_TRUE(palette != nullptr);
 
-        PlayedGame game;
-        ASSERT_TRUE(StartTestPlay(main, &game));
+        StartedGame game;
+        PostMessageA(main, WM_COMMAND, ID_TESTPLAY, 0);
+        ASSERT_TRUE(FindStartedGame(&game, true, run.m_Info.dwProcessId));
         // The author clicks back into the editor while the game runs (the
         // game may take the front once more as it comes up).
         ASSERT_TRUE(WaitUntil([&] {
@@ -640,7 +600,10 @@ TEST(EditorHolds, TheEndOfATestPlayWaitsForTheAnswer)
             break;
         }
         ASSERT_TRUE(wait != nullptr);
-        ASSERT_TRUE(game.Close());
+        // Closed as its author closes it; in test play it asks nothing, and
+        // its end notices have reached the editor once its process has ended.
+        PostMessageA(game.window, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(game.WaitForEnd());
         SaveMonitorsShot(("holds_test_play_end_" + std::to_string((int)c.wait)).c_str());
 
         // Under the wait: the keys go where the wait is, or nowhere.

@@ -346,12 +346,7 @@ TEST(EditorProgram, QueuedTapsAndFastStrokesPaintTheMap)
     SaveWindowShot(main, "program_strokes");
 
     // Saved, the stage file holds the cells painted.
-    Typing typing;
-    StartTyping(&typing, "保存先のファイルの選択", "Strokes");
-    PostMessageA(main, WM_COMMAND, ID_STAGE_SAVE_AS, 0);
-    EndTyping(&typing);
-    ASSERT_TRUE(typing.found);
-    WaitUntil([&] { return fs::exists("data\\stg\\Strokes.stg2"); });
+    ASSERT_TRUE(SaveStageAs(main, "Strokes"));
     Sleep(300);
     // Read back against the project's lands, as the editor reads it.
     g_LandList = lands;

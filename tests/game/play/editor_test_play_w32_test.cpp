@@ -66,62 +66,6 @@ void CloseEditor(EditorRun& editor)
 
 void StartTestPlay(HWND main) { PostMessageA(main, WM_COMMAND, ID_TESTPLAY, 0); }
 
-// What this test does with the game's process: wait for it, read its exit
-// code and end it.
-const DWORD kGameAccess = SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE;
-
-// The game the editor started: its process, found by its window.
-struct StartedGame {
-    HWND window = nullptr;
-    DWORD pid = 0;
-    HANDLE process = nullptr;
-    // A game a failed check left running would hold the game's one-start
-    // lock, and every later start would wait in vain for its window.
-    ~StartedGame()
-    {
-        if (!process) return;
-        if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) TerminateProcess(process, 9);
-        CloseHandle(process);
-    }
-    bool Ended() const { return !process || WaitForSingleObject(process, 0) == WAIT_OBJECT_0; }
-    bool WaitForEnd(DWORD ms = kComeUpMs) const { return !process || WaitForSingleObject(process, ms) == WAIT_OBJECT_0; }
-};
-
-// Waits for a game process the editor started (found by the game window's
-// class or by a box of a process that is neither this one nor the editor),
-// as long as a start-up on a loaded machine may take.
-bool FoundStartedGame(StartedGame* game, bool windowExpected, DWORD editorPid)
-{
-    HWND hwnd = FindWindowA("Halvatorn2", nullptr);
-    if (windowExpected && hwnd) {
-        char title[64] = {};
-        if (GetWindowTextA(hwnd, title, sizeof(title)) > 0) {
-            game->window = hwnd;
-            GetWindowThreadProcessId(hwnd, &game->pid);
-            game->process = OpenProcess(kGameAccess, FALSE, game->pid);
-            return true;
-        }
-    }
-    if (!windowExpected) {
-        HWND box = nullptr;
-        while ((box = FindWindowExA(nullptr, box, "#32770", "エラー"))) {
-            DWORD pid = 0;
-            GetWindowThreadProcessId(box, &pid);
-            if (pid != GetCurrentProcessId() && pid != editorPid && IsWindowVisible(box)) {
-                game->pid = pid;
-                game->process = OpenProcess(kGameAccess, FALSE, pid);
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-bool FindStartedGame(StartedGame* game, bool windowExpected, DWORD editorPid)
-{
-    return WaitUntil([&] { return FoundStartedGame(game, windowExpected, editorPid); });
-}
-
 bool WaitForActive(HWND main, DWORD ms = kComeUpMs)
 {
     return WaitUntil([main] { return ActiveOf(main) == main; }, ms);
