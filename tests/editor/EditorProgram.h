@@ -209,6 +209,24 @@ inline bool FindStartedGame(StartedGame* game, bool windowExpected, DWORD editor
     return WaitUntil([&] { return FoundStartedGame(game, windowExpected, editorPid); });
 }
 
+// The game's window as it is now, shown, or null. Found by its class alone:
+// a new author's game (the template's) has no title.
+inline HWND GameWindowNow()
+{
+    const HWND window = FindWindowA("Halvatorn2", nullptr);
+    return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+// Waits for the game the editor started to show its window, and takes its
+// process; false when none came.
+inline bool FindGameByWindow(StartedGame* game)
+{
+    if (!WaitUntil([&] { return (game->window = GameWindowNow()) != nullptr; })) return false;
+    GetWindowThreadProcessId(game->window, &game->pid);
+    game->process = OpenProcess(kGameAccess, FALSE, game->pid);
+    return game->process != nullptr;
+}
+
 // The stage open in the main window saved under a new name, through the
 // stage menu's save-as and its file dialog; false when the dialog did not
 // come or the file was not written.

@@ -497,13 +497,6 @@ TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
     }
 }
 
-// A game window of a process that is neither the editor nor this test.
-HWND GameWindowNow()
-{
-    const HWND window = FindWindowA("Halvatorn2", nullptr);
-    return window && IsWindowVisible(window) ? window : nullptr;
-}
-
 // A row's text in a palette's list, of letters and digits alone. Asked for
 // in wide characters: Wine hands the narrow text of another process's list
 // box back cut short.
@@ -548,7 +541,7 @@ TEST(EditorHolds, TheEndOfATestPlayWaitsForTheAnswer)
 
         StartedGame game;
         PostMessageA(main, WM_COMMAND, ID_TESTPLAY, 0);
-        ASSERT_TRUE(FindStartedGame(&game, true, run.m_Info.dwProcessId));
+        ASSERT_TRUE(FindGameByWindow(&game));
         // The author clicks back into the editor while the game runs (the
         // game may take the front once more as it comes up).
         ASSERT_TRUE(WaitUntil([&] {

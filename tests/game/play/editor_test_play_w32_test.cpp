@@ -167,10 +167,7 @@ TEST(EditorTestPlay, ANewAuthorsFirstProjectPlaysToTheWorldMap)
     StartTestPlay(main);
     StartedGame game;
     // The template's game has no title: the window is found by its class.
-    WaitUntil([&] { return (game.window = FindWindowA("Halvatorn2", nullptr)) != nullptr; });
-    ASSERT_NE(nullptr, game.window);
-    GetWindowThreadProcessId(game.window, &game.pid);
-    game.process = OpenProcess(kGameAccess, FALSE, game.pid);
+    ASSERT_TRUE(FindGameByWindow(&game));
     SetForegroundWindow(game.window);
     // The window is found as the game makes it: the screen there shows
     // other windows until the game's first picture, the loading screen.
