@@ -27,23 +27,23 @@ inline const char* Name(SECOND second) { return second == RIGHT ? "right" : seco
 inline bool OnTheScreen() { return std::getenv("Q2_MONITORS_SCREEN") != nullptr; }
 
 // The monitors as Wine reports them, the primary one first.
+inline BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM param)
+{
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    auto* out = (std::vector<RECT>*)param;
+    if (!GetMonitorInfoA(monitor, &info)) return TRUE;
+    if (info.dwFlags & MONITORINFOF_PRIMARY)
+        out->insert(out->begin(), info.rcMonitor);
+    else
+        out->push_back(info.rcMonitor);
+    return TRUE;
+}
+
 inline std::vector<RECT> Monitors()
 {
     std::vector<RECT> list;
-    EnumDisplayMonitors(
-        nullptr, nullptr,
-        [](HMONITOR monitor, HDC, LPRECT, LPARAM param) -> BOOL {
-            MONITORINFO info = {};
-            info.cbSize = sizeof(info);
-            auto* out = (std::vector<RECT>*)param;
-            if (!GetMonitorInfoA(monitor, &info)) return TRUE;
-            if (info.dwFlags & MONITORINFOF_PRIMARY)
-                out->insert(out->begin(), info.rcMonitor);
-            else
-                out->push_back(info.rcMonitor);
-            return TRUE;
-        },
-        (LPARAM)&list);
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, (LPARAM)&list);
     return list;
 }
 

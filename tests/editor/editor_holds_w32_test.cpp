@@ -377,21 +377,24 @@ TEST(EditorHolds, TheFramesCloseAsksWhetherToSaveTheStage)
 }
 
 // The shown top-level windows of the editor that take input now.
+struct LiveWalk {
+    DWORD pid;
+    std::vector<HWND> live;
+};
+
+BOOL CALLBACK AddIfLive(HWND window, LPARAM param)
+{
+    LiveWalk* walk = (LiveWalk*)param;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (pid == walk->pid && IsWindowVisible(window) && IsWindowEnabled(window)) walk->live.push_back(window);
+    return TRUE;
+}
+
 std::vector<HWND> LiveWindows(const EditorRun& run)
 {
-    struct Walk {
-        DWORD pid;
-        std::vector<HWND> live;
-    } walk = {run.m_Info.dwProcessId, {}};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            Walk* w = (Walk*)param;
-            DWORD pid = 0;
-            GetWindowThreadProcessId(window, &pid);
-            if (pid == w->pid && IsWindowVisible(window) && IsWindowEnabled(window)) w->live.push_back(window);
-            return TRUE;
-        },
-        (LPARAM)&walk);
+    LiveWalk walk = {run.m_Info.dwProcessId, {}};
+    EnumWindows(AddIfLive, (LPARAM)&walk);
     return walk.live;
 }
 
