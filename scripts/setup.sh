@@ -56,10 +56,13 @@ install_missing() {
 [ $need_apt = 0 ] || { $SUDO apt-get update -qq; apt_updated=1; }
 install_missing "${packages[@]}"
 # Where 32-bit Wine runs (known once wine32 is in), Direct3D 9 needs the
-# 32-bit Mesa drivers, which are only recommended too.
+# 32-bit Mesa drivers, and Wine's X driver the 32-bit X extensions it loads
+# as it starts (without XRandR and Xinerama it sees one monitor as large as
+# the whole screen), which are only recommended too.
 . "$here/scripts/arch.sh"
 if [ "$Q2_WINE_ARCH" = win32 ]; then
-  install_missing libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386
+  install_missing libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386 \
+    libxrandr2:i386 libxinerama1:i386 libxrender1:i386 libxcursor1:i386 libxi6:i386 libxcomposite1:i386
 fi
 
 # Japanese locale, so Wine's ANSI code page is 932.
