@@ -277,6 +277,17 @@ public:
         if (this->m_hWnd) m_List.m_Ctrl.CtrlToData();
     }
 
+    // The edit buffer into the working list from outside the page's own
+    // commands (the skill sheet edits the skills in the skill-group page's
+    // buffer): as after an edit on the page, a change of the list enables
+    // the sheet's Apply, which the editor's close asks about.
+    void TakeBuffer()
+    {
+        const VECTOR_CLASS<T> before = m_Work;
+        m_List.m_Ctrl.ApplyBuffer();
+        if (!SameRecords(before, m_Work)) this->NotifyChanged();
+    }
+
     void OnRightClick()
     {
         if (m_List.m_Ctrl.SelectByPoint(this->m_ptPopup)) this->PopupMenu(m_List.m_Ctrl.m_hPopupMenu);

@@ -1,8 +1,9 @@
 // The skill sheet and its one page: the skills of the skill group that the
 // skill-group page holds in its edit buffer. Edits go back into that buffer
-// on OK or Apply (and before a CSV export or import); the database file is
-// written only when the database sheet saves. While the sheet is open every
-// other window is disabled.
+// on OK or Apply (and before a CSV export or import), and mark the database
+// sheet changed when they changed it; the database file is written only
+// when the database sheet saves. While the sheet is open every other window
+// is disabled.
 #pragma once
 
 #include <map>

@@ -325,7 +325,7 @@ void DLG_DBSKILL::Apply()
     RenumberRecords(m_Work, &cSkill::m_nNo);
     if (!m_hWnd) return;
     m_List.m_Ctrl.CtrlToData();
-    if (DLG_DBSKILLLIST* groupPage = SkillGroupPage()) groupPage->m_List.m_Ctrl.ApplyBuffer();
+    if (DLG_DBSKILLLIST* groupPage = SkillGroupPage()) groupPage->TakeBuffer();
 }
 
 int DLG_DBSKILL::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)

@@ -7,8 +7,8 @@
 // What the main dialog does with it:
 //   - its database command calls OpenDatabaseSheet with the address of the
 //     pointer through which it holds the sheet and the handler it runs once
-//     the sheet has closed (that handler shows the other windows again; the
-//     sheet itself holds them while it is open);
+//     the sheet has closed (the sheet itself hides and holds the other
+//     windows while it is open, and gives them back before it goes);
 //   - its idle step calls OnIdle(1) on the held sheet while there is one, and
 //     paces itself to 20 ticks a second while IsAnimPageCurrent is true;
 //   - the window registry deletes a closed sheet through the held pointer,

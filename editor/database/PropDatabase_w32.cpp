@@ -52,6 +52,8 @@ PROP_DATABASE::PROP_DATABASE(int modeless, DLG_CLASS* owner, cWindowList* window
     : PROP_CLASS(modeless, owner, windowList)
 {
     m_lpSelf = this;
+    // It takes the place of the main window and the palettes while it is open.
+    m_bHidesOthers = 1;
     if (windowList && g_DatabaseSheetHost.lppSheet) windowList->AddSheet(this, g_DatabaseSheetHost.lppSheet);
 }
 
@@ -198,7 +200,6 @@ int PROP_DATABASE::IsAnimPageCurrent()
 
 void OpenDatabaseSheet(PROP_DATABASE** holder, DLG_CLASS* mainDlg, cWindowList* windows, void (*onClosed)())
 {
-    windows->ShowAll(0);
     DeleteAndNull(holder);
     g_DatabaseSheetHost.lppSheet = holder;
     g_DatabaseSheetHost.lpfnOnClosed = onClosed;
@@ -212,5 +213,4 @@ void OpenDatabaseSheet(PROP_DATABASE** holder, DLG_CLASS* mainDlg, cWindowList* 
     }
     if (*holder && (*holder)->m_hSheet) return;
     DeleteAndNull(holder);
-    windows->ShowAll(1);
 }

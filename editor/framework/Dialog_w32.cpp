@@ -78,10 +78,13 @@ void DLG_CLASS::HideOrHoldOthers(int flags)
 }
 
 // Shown before they are given back, so that the window the author worked
-// in can be active again as the hold ends.
+// in can be active again as the hold ends. Once: called again as the
+// window is destroyed, it gives back there only what a dialog that went
+// with its owner, without End, still held.
 void DLG_CLASS::RestoreWindows()
 {
     if (m_lpWindowList && (m_nShowFlags & DLGFLAG_HIDEOTHERS)) m_lpWindowList->ShowAll(1);
+    m_nShowFlags &= ~DLGFLAG_HIDEOTHERS;
     m_OthersHold.Release();
 }
 
@@ -121,15 +124,24 @@ int DLG_CLASS::Create(int flags, int show)
     return WND_CLASS::Show(show);
 }
 
+// A modeless dialog gives back what it hid and holds while it is still
+// there and active: the system hands the activation of a window that goes
+// to its owner only when the owner is shown and enabled, and otherwise to
+// the next window in the z-order, which may be another program's. Its hold
+// ends with the window the author worked in active, and the dialog goes
+// without taking the activation anywhere. (A modal one's dialog box enables
+// its owner itself before it goes.)
 void DLG_CLASS::End(int result)
 {
     m_nResult = result;
     m_CtrlList.clear();
     if (!m_hWnd) return;
-    if (m_bModeless)
+    if (m_bModeless) {
+        RestoreWindows();
         DestroyWindow(m_hWnd);
-    else
+    } else {
         EndDialog(m_hWnd, result);
+    }
 }
 
 void DLG_CLASS::Close()

@@ -5,7 +5,8 @@
 // itself in the window list (which destroys it once the user closed it) and
 // calls Create, which shows the sheet sized to what its pages need in their
 // own units and inside the work area, and holds every other window of the
-// editor until it is destroyed (cModalHold). It keeps the page area Windows
+// editor until it is destroyed (cModalHold); a sheet that hides them too
+// (m_bHidesOthers) hides them before it is made. It keeps the page area Windows
 // built beside the one the fit gave the pages: at the right scale the two
 // are the same. Whoever deletes an open sheet through DeleteAndNull destroys
 // its window first (CloseBeforeDelete in common/WindowList.h), while the
@@ -34,6 +35,7 @@ public:
     std::vector<size_t> m_TemplateSizes;       // their sizes in bytes
     HWND m_hSheet;
     cModalHold m_OthersHold;  // the other windows, while the sheet is open
+    int m_bHidesOthers = 0;   // the registered windows are hidden while it is open
     SIZE m_BuiltPages;   // the page area as Windows built the sheet
     SIZE m_FittedPages;  // the page area the pages need, as fitted
 
@@ -44,8 +46,8 @@ public:
     // its pages' smallest font, or when no sheet could be made (m_hSheet
     // null; reported already).
     int Create();
-    // Destroys the window of a modeless sheet, and with it its pages'
-    // windows, and gives back the windows it held; 0 when there is none.
+    // Gives back the windows it hid and held, then destroys the window of a
+    // modeless sheet, and with it its pages' windows; 0 when there is none.
     int Destroy(int unused = 0) override;
     int GetCurPage();
     // Whether a page has told the sheet of a change (PSM_CHANGED) that no
@@ -58,6 +60,7 @@ public:
 private:
     void FreeTemplates();
     void CreateFailed();
+    void GiveBackOthers();
     int CopyTemplates(HINSTANCE instance);
     int ShrinkFonts();
     HWND OpenSheet(HINSTANCE instance, int probe);

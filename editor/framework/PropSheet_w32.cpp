@@ -124,6 +124,9 @@ int PROP_CLASS::Create()
         return 0;
     }
     if (!CopyTemplates(instance)) return 0;
+    // Hidden before the probes: a probe is fitted to the work area of its
+    // owner only while that is seen, as the real sheet will be.
+    if (m_bHidesOthers && m_lpWindowList) m_lpWindowList->ShowAll(0);
     // Pages that would leave the work area get a smaller font: a sheet of
     // the templates alone shows what the real one will need.
     for (;;) {
@@ -134,11 +137,11 @@ int PROP_CLASS::Create()
         if (fits || !ShrinkFonts()) break;
     }
     // The sheet takes over the editor: the windows open now are held until
-    // it is destroyed, and then the window it was opened over is active.
+    // it goes, and then the window it was opened over is active again.
     m_OthersHold.TakeOver(m_hOwnerWnd);
     m_hSheet = OpenSheet(instance, 0);
     if (!m_hSheet) {
-        m_OthersHold.Release();
+        GiveBackOthers();
         CreateFailed();
         return 0;
     }
@@ -322,16 +325,27 @@ void PROP_CLASS::GrowBy(HWND sheet, HWND tab, int dx, int dy)
                          SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// Given back only once the sheet has gone: its pages' close work shows the
-// windows it hid, so that the window it was opened over is there to be
-// active again.
+// What the sheet hid and holds is given back while it is still there and
+// active: the system hands the activation of a window that goes to its
+// owner only when the owner is shown and enabled, and otherwise to the next
+// window in the z-order, which may be another program's. The hold ends with
+// the window the sheet was opened over active, and the sheet goes without
+// taking the activation anywhere. The registry sees no window of the sheet
+// from then on: its pages' close work shows the registered windows again,
+// and must not show the sheet that is going.
 int PROP_CLASS::Destroy(int)
 {
     if (!m_bModeless || !m_hSheet) return 0;
-    int result = DestroyWindow(m_hSheet);
+    GiveBackOthers();
+    const HWND sheet = m_hSheet;
     m_hSheet = nullptr;
+    return DestroyWindow(sheet);
+}
+
+void PROP_CLASS::GiveBackOthers()
+{
+    if (m_bHidesOthers && m_lpWindowList) m_lpWindowList->ShowAll(1);
     m_OthersHold.Release();
-    return result;
 }
 
 int PROP_CLASS::GetCurPage()

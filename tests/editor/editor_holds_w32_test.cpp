@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/Hook.h"
+#include "editor/resources/DatabaseClassIds.h"
 #include "editor/resources/DatabaseIds.h"
 #include "editor/resources/EventIds.h"
 #include "editor/resources/FrameworkIds.h"
@@ -311,7 +312,7 @@ TEST(EditorHolds, TheWorldEventPaletteWaitsForTheWorldMapsSaveQuestion)
                                 GetDlgItem(world, IDC_WORLDMAP_TOOLBAR),
                                 {ID_WM_PALETTE_CHIP_BUTTON, ID_WM_PALETTE_EVENT_BUTTON},
                                 false,
-                                {"イベント", "マップチップパレット", "ワールドマップの設定", "エラー"},
+                                {"イベント", "マップチップパレット"},
                                 "マップチップパレット"};
     ActUnder(run, box, u);
     EXPECT_TRUE(IsWindow(world) && IsWindowVisible(world));
@@ -433,24 +434,42 @@ TEST(EditorHolds, ARebuildAskedForUnderAQuestionWaitsForItsAnswer)
     EXPECT_TRUE(run.Running());
 }
 
-// The editor's close with the database sheet open and a class renamed on
-// it asks whether to save the database: Cancel keeps the editor and the
-// sheet with the change; at the next close Yes saves it as OK does, No
-// drops it as Cancel does, and either ends the editor. With no change on
-// the sheet, the close asks nothing more.
+// The editor's close with the database sheet open and a change on it asks
+// whether to save the database: Cancel keeps the editor and the sheet with
+// the change; at the next close Yes saves it as OK does, No drops it as
+// Cancel does, and either ends the editor. A change is a class renamed on
+// the sheet's first page, or a skill renamed on the skill sheet and taken
+// into the database sheet by the skill sheet's OK. A skill renamed on the
+// skill sheet left open is taken in by Yes: a Yes whose save failed keeps
+// it as Cancel does, and the next close asks again. With no change on the
+// sheet, the close asks nothing more.
 TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
 {
     const char kQuestion[] = "データベースが変更された可能性があります。\n保存しますか？";
-    const char kClassFile[] = "data\\database\\Class.dat";
-    // 0: the sheet open without a change, where the close asks nothing more.
-    for (int answer : {0, IDYES, IDNO}) {
-        SCOPED_TRACE(answer == IDYES ? "yes" : answer == IDNO ? "no" : "no change");
-        ScopedWorkFolder folder(std::string("editor_holds_database_") + std::to_string(answer));
+    enum Change { NONE, CLASS_NAME, SKILL_NAME, SKILL_NAME_OPEN };
+    const struct {
+        const char* what;
+        Change change;
+        int answer;
+        const char* file;  // where the change is saved
+        const char* name;  // the new name
+    } cases[] = {
+        {"no change", NONE, 0, "data\\database\\Class.dat", ""},
+        {"a class renamed, yes", CLASS_NAME, IDYES, "data\\database\\Class.dat", "戦士X"},
+        {"a class renamed, no", CLASS_NAME, IDNO, "data\\database\\Class.dat", "戦士X"},
+        {"a skill renamed on the skill sheet, yes", SKILL_NAME, IDYES, "data\\database\\Skill.dat", "SkillX"},
+        {"a skill renamed on the skill sheet, no", SKILL_NAME, IDNO, "data\\database\\Skill.dat", "SkillX"},
+        {"a skill renamed on the open skill sheet, a yes that could not save, yes", SKILL_NAME_OPEN, IDYES,
+         "data\\database\\Skill.dat", "SkillX"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedWorkFolder folder(std::string("editor_holds_database_") + std::to_string(&c - cases));
         EditorRun run;
         HWND frame = nullptr;
         const HWND main = StartEditing(run, &frame);
         ASSERT_TRUE(main != nullptr);
-        const std::vector<uint8_t> before = ReadAllBytes(kClassFile);
+        const std::vector<uint8_t> before = ReadAllBytes(c.file);
         PostMessageA(main, WM_COMMAND, ID_DATABASE, 0);
         const HWND sheet = run.WaitForWindow("#32770", "データベースの設定");
         ASSERT_TRUE(sheet != nullptr);
@@ -465,36 +484,71 @@ TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
         ASSERT_TRUE(WaitUntil([&] { return shown() == "戦士"; }, 5000)) << text;
         const HWND apply = GetDlgItem(sheet, 0x3021);
         EXPECT_FALSE(IsWindowEnabled(apply));
-        if (!answer) {
+        switch (c.change) {
+        case NONE:
             PostMessageA(frame, WM_CLOSE, 0, 0);
             ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
             EXPECT_EQ(0, run.WaitForExit());
-            EXPECT_EQ(before, ReadAllBytes(kClassFile));
+            EXPECT_EQ(before, ReadAllBytes(c.file));
             continue;
+        case CLASS_NAME:
+            SetDlgItemTextA(page, IDC_DB_NAME, c.name);
+            break;
+        case SKILL_NAME:
+        case SKILL_NAME_OPEN: {
+            SendMessageA(sheet, PSM_SETCURSEL, 4, 0);
+            const HWND groups = (HWND)SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0);
+            PostMessageA(groups, WM_COMMAND, MAKEWPARAM(IDC_SKL_EDIT_SKILLS, BN_CLICKED),
+                         (LPARAM)GetDlgItem(groups, IDC_SKL_EDIT_SKILLS));
+            const HWND skills = run.WaitForWindow("#32770", "スキルの設定");
+            ASSERT_TRUE(skills != nullptr);
+            SetDlgItemTextA((HWND)SendMessageA(skills, PSM_GETCURRENTPAGEHWND, 0, 0), IDC_DB_NAME, c.name);
+            if (c.change == SKILL_NAME_OPEN) {
+                const HWND skillApply = GetDlgItem(skills, 0x3021);
+                ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(skillApply) != 0; }, 5000));
+                break;
+            }
+            PostMessageA(skills, PSM_PRESSBUTTON, PSBTN_OK, 0);
+            ASSERT_TRUE(WaitUntil([&] { return !IsWindow(skills); }, 5000));
+            break;
         }
-        SetDlgItemTextA(page, IDC_DB_NAME, "戦士X");
-        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(apply) != 0; }, 5000));
+        }
+        if (c.change != SKILL_NAME_OPEN) {
+            ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(apply) != 0; }, 5000));
+        }
 
+        // Kept: by Cancel, or by a Yes whose save failed.
+        if (c.change == SKILL_NAME_OPEN) {
+            ASSERT_TRUE(SetFileAttributesA(c.file, FILE_ATTRIBUTE_READONLY));
+        }
         PostMessageA(frame, WM_CLOSE, 0, 0);
         ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
-        ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, IDCANCEL));
+        if (c.change == SKILL_NAME_OPEN) {
+            ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, IDYES));
+            ASSERT_TRUE(run.Answer("エラー", "の保存に失敗しました！", IDOK));
+        } else {
+            ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, IDCANCEL));
+        }
         Sleep(800);
         EXPECT_TRUE(run.Running());
         EXPECT_TRUE(IsWindow(sheet) && IsWindowVisible(sheet));
-        EXPECT_EQ("戦士X", shown());
+        if (c.change == CLASS_NAME) {
+            EXPECT_EQ(c.name, shown());
+        }
         EXPECT_TRUE(IsWindowEnabled(apply));
-        EXPECT_EQ(before, ReadAllBytes(kClassFile));
+        EXPECT_EQ(before, ReadAllBytes(c.file));
+        SetFileAttributesA(c.file, FILE_ATTRIBUTE_NORMAL);
 
         PostMessageA(frame, WM_CLOSE, 0, 0);
         ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
-        ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, answer));
+        ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, c.answer));
         EXPECT_EQ(0, run.WaitForExit());
-        const std::vector<uint8_t> after = ReadAllBytes(kClassFile);
-        const std::string name = "戦士X";
+        const std::vector<uint8_t> after = ReadAllBytes(c.file);
+        const std::string name = c.name;
         const std::vector<uint8_t> renamed(name.begin(), name.end());
         const bool saved = std::search(after.begin(), after.end(), renamed.begin(), renamed.end()) != after.end();
-        EXPECT_EQ(answer == IDYES, saved);
-        if (answer == IDNO) {
+        EXPECT_EQ(c.answer == IDYES, saved);
+        if (c.answer == IDNO) {
             EXPECT_EQ(before, after);
         }
     }
@@ -515,8 +569,8 @@ std::string RowText(HWND palette, int list, int row)
 // A test play that ends while the editor waits for an answer: its end
 // notices bring the main window back only once the wait is over. Under the
 // wait neither F5 nor space, typed or posted by a palette, reaches the main
-// window; after it the main window is active and one space switches the
-// palette once.
+// window; after it the main window is active, one space switches the
+// palette once, and F5 starts a test play.
 TEST(EditorHolds, TheEndOfATestPlayWaitsForTheAnswer)
 {
     enum Wait { PROMPT, EVENT_EDITOR, SAVE_QUESTION, QUIT_QUESTION };
@@ -649,27 +703,86 @@ TEST(EditorHolds, TheEndOfATestPlayWaitsForTheAnswer)
         EXPECT_FALSE(IsWindow(palette));
         EXPECT_TRUE(run.FindWindowNow("#32770", "敵パレット") == nullptr) << "one space switched twice";
         EXPECT_TRUE(GameWindowNow() == nullptr);
+
+        // And F5 starts a test play again.
+        TypeKeys({VK_F5}, false);
+        StartedGame again;
+        ASSERT_TRUE(FindGameByWindow(&again)) << "F5 after the wait";
+        PostMessageA(again.window, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(again.WaitForEnd());
     }
 }
 
-// After the quit question's No, the database sheet's Cancel and the
-// world-map editor's close, the main window is active again and takes its
-// keys: a space switches its palette.
-TEST(EditorHolds, AfterAWaitTheMainWindowIsActiveAndTakesItsKeys)
+// A plain window of another program, open beside the editor for as long as
+// this lives.
+struct OtherProgram {
+    PROCESS_INFORMATION info = {};
+    HWND window = nullptr;
+
+    bool Start()
+    {
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof(startup);
+        std::string command = "\"" Q2_OTHER_PROGRAM "\"";
+        if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+            return false;
+        return WaitUntil([&] {
+            window = FindWindowA("Q2OtherProgram", nullptr);
+            return window && IsWindowVisible(window);
+        });
+    }
+    ~OtherProgram()
+    {
+        if (!info.hProcess) return;
+        if (window) PostMessageA(window, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(info.hProcess, 5000) != WAIT_OBJECT_0) TerminateProcess(info.hProcess, 9);
+        CloseHandle(info.hProcess);
+        CloseHandle(info.hThread);
+    }
+};
+
+// The foreground window once it is the one asked for, or what it is when
+// that did not come.
+HWND ForegroundBecomes(HWND window)
+{
+    WaitUntil([&] { return GetForegroundWindow() == window; }, 5000);
+    return GetForegroundWindow();
+}
+
+// With a window of another program open beside the editor, the window the
+// author worked in is in front again and takes the keys after each wait and
+// takeover: the main window after the quit question's No, the database
+// sheet's Cancel and the world-map editor's close, where a space switches
+// its palette; the database sheet after the skill sheet's close.
+TEST(EditorHolds, AfterAWaitTheWindowWorkedInIsInFrontAndTakesItsKeys)
 {
     ScopedWorkFolder folder("editor_holds_active");
     EditorRun run;
     HWND frame = nullptr;
     const HWND main = StartEditing(run, &frame);
     ASSERT_TRUE(main != nullptr);
-    // Closed with nothing on it (the sheet's Cancel, a close without changes).
-    auto closeWindow = [&](const char* caption, unsigned short open, UINT msg, WPARAM wParam) {
-        PostMessageA(main, WM_COMMAND, open, 0);
+    OtherProgram other;
+    ASSERT_TRUE(other.Start());
+    // The author clicks back into the editor.
+    ASSERT_TRUE(WaitUntil([&] {
+        if (GetForegroundWindow() == main) return true;
+        SetForegroundWindow(main);
+        return false;
+    }, 10000));
+    // Opened over the main window, which is in front with the keys.
+    auto open = [&](const char* caption, unsigned short command) {
+        PostMessageA(main, WM_COMMAND, command, 0);
         const HWND window = run.WaitForWindow("#32770", caption);
-        ASSERT_TRUE(window != nullptr) << caption;
+        EXPECT_TRUE(window != nullptr) << caption;
+        if (window) {
+            EXPECT_EQ(window, ForegroundBecomes(window)) << caption;
+        }
         Sleep(300);
+        return window;
+    };
+    auto close = [&](HWND window, UINT msg, WPARAM wParam) {
         PostMessageA(window, msg, wParam, 0);
-        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(window); }, 10000)) << caption;
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(window); }, 10000));
     };
     const struct {
         const char* what;
@@ -682,15 +795,40 @@ TEST(EditorHolds, AfterAWaitTheMainWindowIsActiveAndTakesItsKeys)
              ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDNO));
          },
          "敵パレット"},
-        {"the database sheet's Cancel", [&] { closeWindow("データベースの設定", ID_DATABASE, WM_COMMAND, IDCANCEL); },
+        {"the database sheet's Cancel",
+         [&] {
+             if (const HWND sheet = open("データベースの設定", ID_DATABASE)) close(sheet, WM_COMMAND, IDCANCEL);
+         },
          "イベントパレット"},
-        {"the world-map editor's close", [&] { closeWindow("ワールドマップ", ID_WORLDMAP, WM_CLOSE, 0); },
+        {"the skill sheet's close, then the database sheet's Cancel",
+         [&] {
+             const HWND sheet = open("データベースの設定", ID_DATABASE);
+             ASSERT_TRUE(sheet != nullptr);
+             SendMessageA(sheet, PSM_SETCURSEL, 4, 0);
+             const HWND groups = (HWND)SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0);
+             PostMessageA(groups, WM_COMMAND, MAKEWPARAM(IDC_SKL_EDIT_SKILLS, BN_CLICKED),
+                          (LPARAM)GetDlgItem(groups, IDC_SKL_EDIT_SKILLS));
+             const HWND skills = run.WaitForWindow("#32770", "スキルの設定");
+             ASSERT_TRUE(skills != nullptr);
+             EXPECT_EQ(skills, ForegroundBecomes(skills));
+             Sleep(300);
+             close(skills, WM_CLOSE, 0);
+             EXPECT_EQ(sheet, ForegroundBecomes(sheet));
+             close(sheet, WM_COMMAND, IDCANCEL);
+         },
          "マップチップパレット"},
+        {"the world-map editor's close",
+         [&] {
+             if (const HWND world = open("ワールドマップ", ID_WORLDMAP)) close(world, WM_CLOSE, 0);
+         },
+         "敵パレット"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.wait();
-        EXPECT_TRUE(WaitUntil([&] { return ActiveOf(main) == main; }, 5000)) << ActiveOf(main);
+        EXPECT_EQ(main, ForegroundBecomes(main));
+        EXPECT_EQ(main, ActiveOf(main));
+        SaveMonitorsShot(("holds_in_front_" + std::to_string(&c - cases)).c_str());
         TypeKeys({VK_SPACE}, false);
         EXPECT_TRUE(run.WaitForWindow("#32770", c.palette) != nullptr);
         Sleep(300);
