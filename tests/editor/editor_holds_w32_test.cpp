@@ -434,6 +434,18 @@ TEST(EditorHolds, ARebuildAskedForUnderAQuestionWaitsForItsAnswer)
     EXPECT_TRUE(run.Running());
 }
 
+// The skill sheet, opened as its author opens it from the open database
+// sheet: the button of its skill-group page; null when it did not come.
+HWND OpenSkillSheet(EditorRun& run, HWND sheet)
+{
+    const int kSkillGroupTab = 4;
+    SendMessageA(sheet, PSM_SETCURSEL, kSkillGroupTab, 0);
+    const HWND groups = (HWND)SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0);
+    PostMessageA(groups, WM_COMMAND, MAKEWPARAM(IDC_SKL_EDIT_SKILLS, BN_CLICKED),
+                 (LPARAM)GetDlgItem(groups, IDC_SKL_EDIT_SKILLS));
+    return run.WaitForWindow("#32770", "スキルの設定");
+}
+
 // The editor's close with the database sheet open and a change on it asks
 // whether to save the database: Cancel keeps the editor and the sheet with
 // the change; at the next close Yes saves it as OK does, No drops it as
@@ -496,11 +508,7 @@ TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
             break;
         case SKILL_NAME:
         case SKILL_NAME_OPEN: {
-            SendMessageA(sheet, PSM_SETCURSEL, 4, 0);
-            const HWND groups = (HWND)SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0);
-            PostMessageA(groups, WM_COMMAND, MAKEWPARAM(IDC_SKL_EDIT_SKILLS, BN_CLICKED),
-                         (LPARAM)GetDlgItem(groups, IDC_SKL_EDIT_SKILLS));
-            const HWND skills = run.WaitForWindow("#32770", "スキルの設定");
+            const HWND skills = OpenSkillSheet(run, sheet);
             ASSERT_TRUE(skills != nullptr);
             SetDlgItemTextA((HWND)SendMessageA(skills, PSM_GETCURRENTPAGEHWND, 0, 0), IDC_DB_NAME, c.name);
             if (c.change == SKILL_NAME_OPEN) {
@@ -726,9 +734,10 @@ struct OtherProgram {
         std::string command = "\"" Q2_OTHER_PROGRAM "\"";
         if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
             return false;
+        // Started last, it comes to the front.
         return WaitUntil([&] {
             window = FindWindowA("Q2OtherProgram", nullptr);
-            return window && IsWindowVisible(window);
+            return window && IsWindowVisible(window) && GetForegroundWindow() == window;
         });
     }
     ~OtherProgram()
@@ -741,12 +750,19 @@ struct OtherProgram {
     }
 };
 
-// The foreground window once it is the one asked for, or what it is when
-// that did not come.
-HWND ForegroundBecomes(HWND window)
+// Whether the window comes to the front; which window is there when it
+// does not.
+::testing::AssertionResult ComesToTheFront(HWND window)
 {
-    WaitUntil([&] { return GetForegroundWindow() == window; }, 5000);
-    return GetForegroundWindow();
+    if (WaitUntil([&] { return GetForegroundWindow() == window; }, 5000)) return ::testing::AssertionSuccess();
+    const HWND front = GetForegroundWindow();
+    char className[64] = "", caption[256] = "";
+    GetClassNameA(front, className, sizeof(className));
+    GetWindowTextA(front, caption, sizeof(caption));
+    DWORD pid = 0;
+    GetWindowThreadProcessId(front, &pid);
+    return ::testing::AssertionFailure() << "in front: " << front << " \"" << className << "\" \"" << caption
+                                         << "\" of process " << pid;
 }
 
 // With a window of another program open beside the editor, the window the
@@ -763,19 +779,25 @@ TEST(EditorHolds, AfterAWaitTheWindowWorkedInIsInFrontAndTakesItsKeys)
     ASSERT_TRUE(main != nullptr);
     OtherProgram other;
     ASSERT_TRUE(other.Start());
-    // The author clicks back into the editor.
+    SCOPED_TRACE("the editor's process " + std::to_string(run.m_Info.dwProcessId) + ", the other program's " +
+                 std::to_string(other.info.dwProcessId));
+    // The author clicks the main window's status bar, until the main window
+    // is in front and stays there: the other program may still be taking
+    // the keyboard from the X server for the window it showed.
     ASSERT_TRUE(WaitUntil([&] {
-        if (GetForegroundWindow() == main) return true;
-        SetForegroundWindow(main);
-        return false;
-    }, 10000));
+        RECT rc = {};
+        GetWindowRect(main, &rc);
+        ClickAt({(rc.left + rc.right) / 2, rc.bottom - 10});
+        return GetForegroundWindow() == main;
+    }, 20000));
+    ASSERT_TRUE(ComesToTheFront(main));
     // Opened over the main window, which is in front with the keys.
     auto open = [&](const char* caption, unsigned short command) {
         PostMessageA(main, WM_COMMAND, command, 0);
         const HWND window = run.WaitForWindow("#32770", caption);
         EXPECT_TRUE(window != nullptr) << caption;
         if (window) {
-            EXPECT_EQ(window, ForegroundBecomes(window)) << caption;
+            EXPECT_TRUE(ComesToTheFront(window)) << caption;
         }
         Sleep(300);
         return window;
@@ -804,16 +826,12 @@ TEST(EditorHolds, AfterAWaitTheWindowWorkedInIsInFrontAndTakesItsKeys)
          [&] {
              const HWND sheet = open("データベースの設定", ID_DATABASE);
              ASSERT_TRUE(sheet != nullptr);
-             SendMessageA(sheet, PSM_SETCURSEL, 4, 0);
-             const HWND groups = (HWND)SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0);
-             PostMessageA(groups, WM_COMMAND, MAKEWPARAM(IDC_SKL_EDIT_SKILLS, BN_CLICKED),
-                          (LPARAM)GetDlgItem(groups, IDC_SKL_EDIT_SKILLS));
-             const HWND skills = run.WaitForWindow("#32770", "スキルの設定");
+             const HWND skills = OpenSkillSheet(run, sheet);
              ASSERT_TRUE(skills != nullptr);
-             EXPECT_EQ(skills, ForegroundBecomes(skills));
+             EXPECT_TRUE(ComesToTheFront(skills));
              Sleep(300);
              close(skills, WM_CLOSE, 0);
-             EXPECT_EQ(sheet, ForegroundBecomes(sheet));
+             EXPECT_TRUE(ComesToTheFront(sheet));
              close(sheet, WM_COMMAND, IDCANCEL);
          },
          "マップチップパレット"},
@@ -826,7 +844,7 @@ TEST(EditorHolds, AfterAWaitTheWindowWorkedInIsInFrontAndTakesItsKeys)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.wait();
-        EXPECT_EQ(main, ForegroundBecomes(main));
+        EXPECT_TRUE(ComesToTheFront(main));
         EXPECT_EQ(main, ActiveOf(main));
         SaveMonitorsShot(("holds_in_front_" + std::to_string(&c - cases)).c_str());
         TypeKeys({VK_SPACE}, false);
