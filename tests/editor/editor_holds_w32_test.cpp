@@ -846,6 +846,7 @@ TEST(EditorHolds, AfterAWaitTheWindowWorkedInIsInFrontAndTakesItsKeys)
         c.wait();
         EXPECT_TRUE(ComesToTheFront(main));
         EXPECT_EQ(main, ActiveOf(main));
+        Sleep(1000);  // the windows shown again paint first
         SaveMonitorsShot(("holds_in_front_" + std::to_string(&c - cases)).c_str());
         TypeKeys({VK_SPACE}, false);
         EXPECT_TRUE(run.WaitForWindow("#32770", c.palette) != nullptr);
