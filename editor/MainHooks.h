@@ -76,11 +76,12 @@ struct cMainHooks {
     void (*lpfnWorldMapPaletteChanged)(DLG_CLASS* worldMap, int palette);
 
     // ---- the database sheet (PROP_DATABASE, in DLG_MAIN::m_lpDatabaseSheet) ----
-    // The database command: hides and disables the other windows, deletes
-    // any sheet, makes a new one (modeless, parent the main dialog) into
-    // main->m_lpDatabaseSheet and creates it, telling the author when its
-    // size could not be adjusted; the windows come back when it closes
-    // (DLG_MAIN::OnDatabaseClosed) or could not be made. Returns 1.
+    // The database command: deletes any sheet, makes a new one (modeless,
+    // parent the main dialog) into main->m_lpDatabaseSheet and creates it,
+    // telling the author when its size could not be adjusted. The sheet
+    // hides and disables the other windows while it is open and gives them
+    // back before it goes, or when it could not be made; as it goes it
+    // tells DLG_MAIN::OnDatabaseClosed. Returns 1.
     int (*lpfnOpenDatabaseSheet)(DLG_MAIN* main);
     // Deletes the sheet in main->m_lpDatabaseSheet and nulls it.
     void (*lpfnDeleteDatabaseSheet)(DLG_MAIN* main);

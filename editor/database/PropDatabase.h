@@ -105,7 +105,8 @@ private:
     void StoreScale(double factorX, double factorY);
 };
 
-// The main dialog's database command: hides and disables the registered
-// windows, deletes a sheet still held in *holder and opens a new one there.
-// A sheet that could not be made is let go again and the windows come back.
+// The main dialog's database command: deletes a sheet still held in
+// *holder and opens a new one there, which hides and disables the
+// registered windows while it is open. A sheet that could not be made has
+// given them back and is let go again.
 void OpenDatabaseSheet(PROP_DATABASE** holder, DLG_CLASS* mainDlg, cWindowList* windows, void (*onClosed)());

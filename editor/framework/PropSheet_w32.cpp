@@ -6,13 +6,7 @@
 #include <new>
 
 #include "common/MesBox.h"
-
-namespace {
-
-// The sheet's own Apply button.
-const int kApplyButton = 0x3021;
-
-}  // namespace
+#include "editor/resources/FrameworkIds.h"
 
 PROP_CLASS::PROP_CLASS(int modeless, DLG_CLASS* owner, cWindowList* windowList)
     : m_bModeless(modeless),
@@ -309,7 +303,7 @@ void PROP_CLASS::GrowBy(HWND sheet, HWND tab, int dx, int dy)
     };
     resize(sheet, dx, dy);
     resize(tab, dx, dy);
-    for (int id : {IDOK, IDCANCEL, IDHELP, kApplyButton}) {
+    for (int id : {IDOK, IDCANCEL, IDHELP, IDC_SHEET_APPLY}) {
         HWND button = GetDlgItem(sheet, id);
         if (!button) continue;
         RECT rc = {};
@@ -356,7 +350,7 @@ int PROP_CLASS::GetCurPage()
 
 int PROP_CLASS::HoldsChanges()
 {
-    const HWND apply = m_hSheet ? GetDlgItem(m_hSheet, kApplyButton) : nullptr;
+    const HWND apply = m_hSheet ? GetDlgItem(m_hSheet, IDC_SHEET_APPLY) : nullptr;
     return apply && IsWindowEnabled(apply);
 }
 

@@ -11,6 +11,9 @@
 #define IDC_INPUT_EDIT 1077
 #define IDC_INPUT_SPIN 1078
 
+// The Apply button the common controls put on a property sheet.
+#define IDC_SHEET_APPLY 0x3021
+
 // The own scroll bars of every dialog.
 #define IDC_DLG_HSCROLL 1196
 #define IDC_DLG_VSCROLL 1197

@@ -40,7 +40,6 @@ static_assert(IDC_EVENT_LIST == IDC_WEVENT_LIST && IDC_EVENT_EDIT == IDC_ENEMY_E
               "palette ids");
 
 const char kSaveCaption[] = "保存確認";
-const int kApplyButton = 0x3021;  // a property sheet's Apply button
 
 // A fresh editor on a new stage, with the map-chip palette that comes with
 // it: its main window, or null; its frame into *frame when asked for.
@@ -495,7 +494,7 @@ TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
             return std::string(text);
         };
         ASSERT_TRUE(WaitUntil([&] { return shown() == "戦士"; }, 5000)) << text;
-        const HWND apply = GetDlgItem(sheet, kApplyButton);
+        const HWND apply = GetDlgItem(sheet, IDC_SHEET_APPLY);
         EXPECT_FALSE(IsWindowEnabled(apply));
         switch (c.change) {
         case NONE:
@@ -513,7 +512,7 @@ TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
             ASSERT_TRUE(skills != nullptr);
             SetDlgItemTextA((HWND)SendMessageA(skills, PSM_GETCURRENTPAGEHWND, 0, 0), IDC_DB_NAME, c.name);
             if (c.change == SKILL_NAME_OPEN) {
-                const HWND skillApply = GetDlgItem(skills, kApplyButton);
+                const HWND skillApply = GetDlgItem(skills, IDC_SHEET_APPLY);
                 ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(skillApply) != 0; }, 5000));
                 break;
             }

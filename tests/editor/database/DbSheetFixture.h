@@ -18,7 +18,6 @@
 #include "tests/editor/framework/RecordDialog.h"
 #include "tests/model/WorkFolder.h"
 
-const int kApplyButton = 0x3021;  // the sheet's Apply button
 const std::string kTrail(64, '-');
 
 inline std::string DistPath(const char* relative)
@@ -136,5 +135,5 @@ protected:
         Pump();
         return (HWND)SendMessageA(sheet->m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0);
     }
-    bool ApplyEnabled() { return IsWindowEnabled(GetDlgItem(sheet->m_hSheet, kApplyButton)) != FALSE; }
+    bool ApplyEnabled() { return IsWindowEnabled(GetDlgItem(sheet->m_hSheet, IDC_SHEET_APPLY)) != FALSE; }
 };
