@@ -14,8 +14,9 @@
 // a held window, whoever asks for it; the windows' procedures drop the key
 // messages a held window gets (RefusesKey), and the keyboard hook reposts
 // none to it. Code that wants a window in front asks through Activate,
-// which waits for the hold to end. When a hold ends, the window that was
-// active as it was taken is active again.
+// which waits for the hold to end. When a hold ends, the window the author
+// worked in as it was taken is active again: the active one, or, when
+// another program was in front, this program's window that was active last.
 #pragma once
 
 #ifdef _WIN32
@@ -47,10 +48,10 @@ public:
     // Enables the windows this hold disabled that still exist; nothing
     // when it holds none. An owner that was disabled when the hold was
     // taken (held further out) is disabled again: the ending dialog box
-    // enabled it whatever it was before. Then the window that was active
-    // when the hold was taken is active again, when it is still shown and
-    // no other hold holds it, and last a window Activate asked for and no
-    // hold holds any more.
+    // enabled it whatever it was before. Then the window the author worked
+    // in when the hold was taken is active again, when it is still shown
+    // and no other hold holds it, and last a window Activate asked for and
+    // no hold holds any more.
     void Release();
     bool IsTaken() const { return m_bTaken; }
     const std::vector<HWND>& Held() const { return m_Held; }

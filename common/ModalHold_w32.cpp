@@ -46,6 +46,16 @@ BOOL CALLBACK HoldWindow(HWND window, LPARAM param)
     return TRUE;
 }
 
+// The window the author works in: the active one, or, while another
+// program is in front (a close sent by a task list), the window of this
+// program that was active last. The system keeps that one with the
+// program's main window, which owns all the others.
+HWND WindowWorkedIn()
+{
+    if (const HWND active = GetActiveWindow()) return active;
+    return g_hMainWnd ? GetLastActivePopup(g_hMainWnd) : nullptr;
+}
+
 }  // namespace
 
 void cModalHold::Take(HWND owner)
@@ -53,13 +63,13 @@ void cModalHold::Take(HWND owner)
     Release();
     const HWND root = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
     m_hHeldOwner = root && !IsWindowEnabled(root) ? root : nullptr;
-    HoldAllBut(root, nullptr, GetActiveWindow());
+    HoldAllBut(root, nullptr, WindowWorkedIn());
 }
 
 void cModalHold::TakeOver(HWND openedOver)
 {
     Release();
-    HoldAllBut(nullptr, g_hMainWnd, openedOver ? GetAncestor(openedOver, GA_ROOT) : GetActiveWindow());
+    HoldAllBut(nullptr, g_hMainWnd, openedOver ? GetAncestor(openedOver, GA_ROOT) : WindowWorkedIn());
 }
 
 void cModalHold::HoldAllBut(HWND root, HWND alsoLeft, HWND comeBack)

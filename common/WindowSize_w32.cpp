@@ -123,9 +123,12 @@ void WND_CLASS::Enable(int enable)
         AddStyle(WS_DISABLED);
 }
 
+// Placing a window never activates it: a palette refitted after the
+// database sheet would otherwise take the keys from the window the author
+// works in. Showing a window is what activates it.
 void WND_CLASS::MoveWindow(int x, int y)
 {
-    SetWindowPos(m_hWnd, HWND_TOP, x, y, m_rcWindow.right, m_rcWindow.bottom, 0);
+    SetWindowPos(m_hWnd, HWND_TOP, x, y, m_rcWindow.right, m_rcWindow.bottom, SWP_NOACTIVATE);
     m_nPosX = x;
     m_nPosY = y;
     CalcFrameMetrics();
@@ -135,7 +138,7 @@ void WND_CLASS::SetClientRect(int x, int y, int w, int h)
 {
     int windowW, windowH;
     SetDrawingSize(w, h, &windowW, &windowH);
-    SetWindowPos(m_hWnd, HWND_TOP, x, y, windowW, windowH, 0);
+    SetWindowPos(m_hWnd, HWND_TOP, x, y, windowW, windowH, SWP_NOACTIVATE);
     CalcFrameMetrics();
 }
 

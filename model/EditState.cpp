@@ -102,12 +102,13 @@ cStageEditState* cStageEditState::Reset()
     return this;
 }
 
+// The marks of the event palette and the world map stay: a reset reloads
+// neither, and what they mark is still changed in memory, to be asked about
+// at the editor's close.
 void cStageEditState::ResetWith(int stageEvents)
 {
     m_bStageOpen = 0;
     m_bStageChanged = 0;
-    m_bEventPltChanged = 0;
-    m_bWorldMapChanged = 0;
     m_nPalette = 0;
     m_nTool = 0;
     m_nSubTool = 0;

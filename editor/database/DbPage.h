@@ -54,8 +54,9 @@
 #include "editor/resources/ListIds.h"
 
 // What the first page does for the sheet (defined with the sheet).
-// OK or Apply: every page's edits into the project, then every file.
-void SaveDatabaseSheet();
+// OK or Apply: every page's edits into the project, then every file; 0
+// when a file could not be written (the author has been told).
+int SaveDatabaseSheet();
 // The sheet's windows are going: the main dialog takes over again.
 void NotifyDatabaseSheetClosed();
 
@@ -86,10 +87,15 @@ public:
         case WM_NOTIFY: {
             const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
             if (header && header->code == (UINT)PSN_SETACTIVE) self->RefreshPage();
-            if (header && header->code == (UINT)PSN_APPLY && m_bFirstPage) SaveDatabaseSheet();
             // The sheet reads the answer here: 0 lets the page go, be shown
-            // and be applied, and a control's change go through.
-            SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, 0);
+            // and be applied, and a control's change go through. A save
+            // that failed is refused as an invalid page is: OK leaves the
+            // sheet open and Apply stays enabled, so the changes are still
+            // marked for another try or the editor's close.
+            LONG_PTR answer = PSNRET_NOERROR;
+            if (header && header->code == (UINT)PSN_APPLY && m_bFirstPage && !SaveDatabaseSheet())
+                answer = PSNRET_INVALID_NOCHANGEPAGE;
+            SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, answer);
             return 1;
         }
         }

@@ -38,9 +38,10 @@ PROP_DATABASE* HeldSheet() { return g_DatabaseSheetHost.lppSheet ? *g_DatabaseSh
 
 }  // namespace
 
-void SaveDatabaseSheet()
+int SaveDatabaseSheet()
 {
-    if (PROP_DATABASE* sheet = HeldSheet()) sheet->Save();
+    PROP_DATABASE* sheet = HeldSheet();
+    return sheet ? sheet->Save() : 1;
 }
 
 void NotifyDatabaseSheetClosed()

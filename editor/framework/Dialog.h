@@ -75,9 +75,13 @@ void SetDlgScrollBarIds(unsigned short hScrollId, unsigned short vScrollId);
 // Flags of DoModal and Create. A modal dialog holds every other window of
 // the editor while it runs, whatever its flags (cModalHold); a modeless one
 // made with DLGFLAG_DISABLEOTHERS holds them until its window is destroyed.
+// DLGFLAG_HIDEOTHERS hides the registered windows while it is open,
+// DLGFLAG_HIDEPARENT its parent dialog with the windows that go with it
+// (ShowGroup); either is shown again before the dialog goes.
 enum {
     DLGFLAG_HIDEOTHERS = 2,
     DLGFLAG_DISABLEOTHERS = 4,
+    DLGFLAG_HIDEPARENT = 8,
 };
 
 // The control at which dialogs opened with OpenModal are placed (the action
@@ -132,6 +136,9 @@ public:
         if (m_nKind != WNDKIND_PAGE) Close();
     }
     virtual void OnInitDialog(WPARAM wParam, LPARAM lParam);
+    // Shows or hides the window together with the windows that go with it
+    // (its palettes).
+    virtual void ShowGroup(int show) { Show(show); }
 
     void Init(int resourceId, DLG_CLASS* parent, cWindowList* windowList);
     int DoModal(int flags);
@@ -147,6 +154,7 @@ public:
     unsigned short GetChangedCtrlId(WPARAM wParam);
     void SetCtrlZOrder(const unsigned short* ids);
     void AutoScroll(int* x, int* y);
+    void ShowHidden();
     void RestoreWindows();
 
     // Attaches an item's control to this dialog and appends it to

@@ -75,6 +75,16 @@ void DLG_CLASS::HideOrHoldOthers(int flags)
     else if (flags & DLGFLAG_DISABLEOTHERS)
         m_OthersHold.TakeOver(m_hParentWnd);
     if (m_lpWindowList && (flags & DLGFLAG_HIDEOTHERS)) m_lpWindowList->ShowAll(0);
+    if (m_lpParentClass && (flags & DLGFLAG_HIDEPARENT)) m_lpParentClass->ShowGroup(0);
+}
+
+// What the dialog hid, shown again once. Shown while held, the windows are
+// not activated: the hold refuses them.
+void DLG_CLASS::ShowHidden()
+{
+    if (m_lpWindowList && (m_nShowFlags & DLGFLAG_HIDEOTHERS)) m_lpWindowList->ShowAll(1);
+    if (m_lpParentClass && (m_nShowFlags & DLGFLAG_HIDEPARENT)) m_lpParentClass->ShowGroup(1);
+    m_nShowFlags &= ~(DLGFLAG_HIDEOTHERS | DLGFLAG_HIDEPARENT);
 }
 
 // Shown before they are given back, so that the window the author worked
@@ -83,8 +93,7 @@ void DLG_CLASS::HideOrHoldOthers(int flags)
 // with its owner, without End, still held.
 void DLG_CLASS::RestoreWindows()
 {
-    if (m_lpWindowList && (m_nShowFlags & DLGFLAG_HIDEOTHERS)) m_lpWindowList->ShowAll(1);
-    m_nShowFlags &= ~DLGFLAG_HIDEOTHERS;
+    ShowHidden();
     m_OthersHold.Release();
 }
 
@@ -124,13 +133,14 @@ int DLG_CLASS::Create(int flags, int show)
     return WND_CLASS::Show(show);
 }
 
-// A modeless dialog gives back what it hid and holds while it is still
-// there and active: the system hands the activation of a window that goes
-// to its owner only when the owner is shown and enabled, and otherwise to
-// the next window in the z-order, which may be another program's. Its hold
-// ends with the window the author worked in active, and the dialog goes
-// without taking the activation anywhere. (A modal one's dialog box enables
-// its owner itself before it goes.)
+// A dialog gives back what it hid while it is still there and active: the
+// system hands the activation of a window that goes to its owner only when
+// the owner is shown and enabled, and otherwise to the next window in the
+// z-order, which may be a palette or another program's window. A modeless
+// one also gives back what it holds: its hold ends with the window the
+// author worked in active, and the dialog goes without taking the
+// activation anywhere. A modal one's dialog box enables its owner itself
+// and activates it as it goes; its hold ends after that, in DoModal.
 void DLG_CLASS::End(int result)
 {
     m_nResult = result;
@@ -140,6 +150,7 @@ void DLG_CLASS::End(int result)
         RestoreWindows();
         DestroyWindow(m_hWnd);
     } else {
+        ShowHidden();
         EndDialog(m_hWnd, result);
     }
 }

@@ -44,6 +44,7 @@ public:
     void OpenEventPalette();
     void ShowAll();
     void HideAll();
+    void ShowGroup(int show) override { show ? ShowAll() : HideAll(); }
     void UpdatePaletteButtons();
     void UpdatePaletteMenu();
     void UpdateUndoButtons();

@@ -458,11 +458,13 @@ void DLG_WORLDMAP::ClearWith(const char* question, int chips)
     WorldMapChanged() = 1;
 }
 
+// The settings dialog takes the place of the world map and its palettes,
+// and shows them again before it goes, so that the world map is active
+// again after it.
 void DLG_WORLDMAP::OnSettings()
 {
-    HideAll();
-    if (OpenModal(&m_lpSetDlg, (int)IDD_WORLDMAP_SET, static_cast<DLG_CLASS*>(this), (int)WNDKIND_DIALOG,
-                  m_lpWindowList)) {
+    if (OpenModal<DLGFLAG_HIDEPARENT>(&m_lpSetDlg, (int)IDD_WORLDMAP_SET, static_cast<DLG_CLASS*>(this),
+                                      (int)WNDKIND_DIALOG, m_lpWindowList)) {
         g_WorldMap.Normalize();
         SendMessageA(m_hWnd, WM_SIZE, SIZE_RESTORED, 0);
         RefreshPalette();
@@ -471,7 +473,6 @@ void DLG_WORLDMAP::OnSettings()
         UpdateUndoMenu();
         WorldMapChanged() = 1;
     }
-    ShowAll();
 }
 
 int DLG_WORLDMAP::EditWorldEvent(cWorldEvent* target, DLG_CLASS* parent)

@@ -20,12 +20,7 @@ int* WorldMapMinimized(DLG_CLASS* worldMap) { return &static_cast<DLG_WORLDMAP*>
 
 void WorldMapShowAll(DLG_CLASS* worldMap, int show)
 {
-    if (!worldMap) return;
-    DLG_WORLDMAP* dlg = static_cast<DLG_WORLDMAP*>(worldMap);
-    if (show)
-        dlg->ShowAll();
-    else
-        dlg->HideAll();
+    if (worldMap) worldMap->ShowGroup(show);
 }
 
 void WorldMapPaletteChanged(DLG_CLASS* worldMap, int palette)

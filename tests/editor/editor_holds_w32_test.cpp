@@ -21,6 +21,7 @@
 #include "editor/resources/MainIds.h"
 #include "editor/resources/StageIds.h"
 #include "editor/resources/WorldMapIds.h"
+#include "model/ProjectPaths.h"
 #include "tests/TestFiles.h"
 #include "tests/common/FileDialogTyping.h"
 #include "tests/editor/EditorProgram.h"
@@ -284,6 +285,49 @@ TEST(EditorHolds, TheStageEditorsPalettesWaitForItsSaveQuestion)
     }
 }
 
+// The event palette is no part of the stage: its change stays marked when
+// the stage is closed or a new one is made, and the main window's close
+// then asks about it. Yes writes the palette's file; No leaves it as it was.
+TEST(EditorHolds, AnEventPaletteChangeOutlivesTheStage)
+{
+    const char kQuestion[] = "イベントパレットが変更された可能性があります。\n保存しますか？";
+    const struct {
+        const char* what;
+        unsigned short command;
+        int answer;
+    } cases[] = {
+        {"the stage closed, yes", ID_STAGE_CLOSE, IDYES},
+        {"a new stage, no", ID_STAGE_NEW, IDNO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedWorkFolder folder(std::string("editor_holds_palette_") + std::to_string(&c - cases));
+        EditorRun run;
+        const HWND main = StartEditing(run);
+        ASSERT_TRUE(main != nullptr);
+        ASSERT_TRUE(OpenChangedPalette(run, main, ID_PALETTE_EVENT, "イベントパレット", IDC_EVENT_LIST) != nullptr);
+        const std::vector<uint8_t> before = ReadAllBytes(EVENT_PLT_FILE_PATH);
+        PostMessageA(main, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, IDCANCEL));
+
+        PostMessageA(main, WM_COMMAND, c.command, 0);
+        if (c.command == ID_STAGE_NEW) {
+            ASSERT_TRUE(run.Answer("新規作成の確認", "新規作成しますか？", IDYES));
+        }
+        const HWND rebuilt = run.WaitForWindow("#32770", "Halvatorn2", main);
+        ASSERT_TRUE(rebuilt != nullptr);
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(main); }, 5000));
+        PostMessageA(rebuilt, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, c.answer));
+        EXPECT_EQ(0, run.WaitForExit());
+        if (c.answer == IDYES) {
+            EXPECT_NE(before, ReadAllBytes(EVENT_PLT_FILE_PATH));
+        } else {
+            EXPECT_EQ(before, ReadAllBytes(EVENT_PLT_FILE_PATH));
+        }
+    }
+}
+
 // While the world-map editor asks whether to save on its close, its
 // world-event palette and its toolbar take no input; Cancel keeps the world
 // map with its change, also when the editor's close asked it, and No at the
@@ -453,26 +497,36 @@ HWND OpenSkillSheet(EditorRun& run, HWND sheet)
 // the sheet's first page, or a skill renamed on the skill sheet and taken
 // into the database sheet by the skill sheet's OK. A skill renamed on the
 // skill sheet left open is taken in by Yes: a Yes whose save failed keeps
-// it as Cancel does, and the next close asks again. With no change on the
-// sheet, the close asks nothing more.
+// it as Cancel does, and the next close asks again. The sheet's own OK or
+// Apply whose save failed keeps it too: the sheet stays open with Apply
+// enabled. With no change on the sheet, the close asks nothing more.
 TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
 {
     const char kQuestion[] = "データベースが変更された可能性があります。\n保存しますか？";
     enum Change { NONE, CLASS_NAME, SKILL_NAME, SKILL_NAME_OPEN };
+    // How the change is kept before the last close: by the close's Cancel,
+    // or by a save that failed (the file read-only): the close's Yes, the
+    // sheet's OK or its Apply.
+    enum Keep { CANCEL, YES_FAILED, OK_FAILED, APPLY_FAILED };
     const struct {
         const char* what;
         Change change;
+        Keep keep;
         int answer;
         const char* file;  // where the change is saved
         const char* name;  // the new name
     } cases[] = {
-        {"no change", NONE, 0, "data\\database\\Class.dat", ""},
-        {"a class renamed, yes", CLASS_NAME, IDYES, "data\\database\\Class.dat", "戦士X"},
-        {"a class renamed, no", CLASS_NAME, IDNO, "data\\database\\Class.dat", "戦士X"},
-        {"a skill renamed on the skill sheet, yes", SKILL_NAME, IDYES, "data\\database\\Skill.dat", "SkillX"},
-        {"a skill renamed on the skill sheet, no", SKILL_NAME, IDNO, "data\\database\\Skill.dat", "SkillX"},
-        {"a skill renamed on the open skill sheet, a yes that could not save, yes", SKILL_NAME_OPEN, IDYES,
+        {"no change", NONE, CANCEL, 0, "data\\database\\Class.dat", ""},
+        {"a class renamed, yes", CLASS_NAME, CANCEL, IDYES, "data\\database\\Class.dat", "戦士X"},
+        {"a class renamed, no", CLASS_NAME, CANCEL, IDNO, "data\\database\\Class.dat", "戦士X"},
+        {"a skill renamed on the skill sheet, yes", SKILL_NAME, CANCEL, IDYES, "data\\database\\Skill.dat", "SkillX"},
+        {"a skill renamed on the skill sheet, no", SKILL_NAME, CANCEL, IDNO, "data\\database\\Skill.dat", "SkillX"},
+        {"a skill renamed on the open skill sheet, a yes that could not save, yes", SKILL_NAME_OPEN, YES_FAILED,
+         IDYES, "data\\database\\Skill.dat", "SkillX"},
+        {"a skill renamed on the skill sheet, the sheet's OK that could not save, yes", SKILL_NAME, OK_FAILED, IDYES,
          "data\\database\\Skill.dat", "SkillX"},
+        {"a skill renamed on the skill sheet, the sheet's Apply that could not save, yes", SKILL_NAME, APPLY_FAILED,
+         IDYES, "data\\database\\Skill.dat", "SkillX"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -525,17 +579,18 @@ TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
             ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(apply) != 0; }, 5000));
         }
 
-        // Kept: by Cancel, or by a Yes whose save failed.
-        if (c.change == SKILL_NAME_OPEN) {
+        if (c.keep != CANCEL) {
             ASSERT_TRUE(SetFileAttributesA(c.file, FILE_ATTRIBUTE_READONLY));
         }
-        PostMessageA(frame, WM_CLOSE, 0, 0);
-        ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
-        if (c.change == SKILL_NAME_OPEN) {
-            ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, IDYES));
-            ASSERT_TRUE(run.Answer("エラー", "の保存に失敗しました！", IDOK));
+        if (c.keep == OK_FAILED || c.keep == APPLY_FAILED) {
+            PostMessageA(sheet, PSM_PRESSBUTTON, c.keep == OK_FAILED ? PSBTN_OK : PSBTN_APPLYNOW, 0);
         } else {
-            ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, IDCANCEL));
+            PostMessageA(frame, WM_CLOSE, 0, 0);
+            ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
+            ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, c.keep == CANCEL ? IDCANCEL : IDYES));
+        }
+        if (c.keep != CANCEL) {
+            ASSERT_TRUE(run.Answer("エラー", "の保存に失敗しました！", IDOK));
         }
         Sleep(800);
         EXPECT_TRUE(run.Running());
@@ -767,9 +822,13 @@ struct OtherProgram {
 
 // With a window of another program open beside the editor, the window the
 // author worked in is in front again and takes the keys after each wait and
-// takeover: the main window after the quit question's No, the database
-// sheet's Cancel and the world-map editor's close, where a space switches
-// its palette; the database sheet after the skill sheet's close.
+// takeover: the main window after the quit question's No (also when the
+// close came while the other program was in front), the database sheet's
+// Cancel (also with the map-chip palette shown, which the sheet's close
+// places again) and the world-map editor's close, where a space switches
+// its palette; the database sheet after the skill sheet's close; the
+// world-map editor after its settings dialog's Cancel, where a space
+// switches its palette and Alt+F4 asks whether to save it.
 TEST(EditorHolds, AfterAWaitTheWindowWorkedInIsInFrontAndTakesItsKeys)
 {
     ScopedWorkFolder folder("editor_holds_active");
@@ -840,6 +899,44 @@ TEST(EditorHolds, AfterAWaitTheWindowWorkedInIsInFrontAndTakesItsKeys)
              if (const HWND world = open("ワールドマップ", ID_WORLDMAP)) close(world, WM_CLOSE, 0);
          },
          "敵パレット"},
+        {"the quit question's No, the close sent while the other program was in front",
+         [&] {
+             ASSERT_TRUE(WaitUntil([&] {
+                 ClickAt(CentreOf(other.window));
+                 return GetForegroundWindow() == other.window;
+             }, 20000));
+             PostMessageA(frame, WM_CLOSE, 0, 0);
+             ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDNO));
+         },
+         "イベントパレット"},
+        {"the world-map settings' Cancel",
+         [&] {
+             const HWND world = open("ワールドマップ", ID_WORLDMAP);
+             ASSERT_TRUE(world != nullptr);
+             PostMessageA(world, WM_COMMAND, ID_WM_SETTINGS, 0);
+             const HWND settings = run.WaitForWindow("#32770", "ワールドマップの設定");
+             ASSERT_TRUE(settings != nullptr);
+             EXPECT_TRUE(ComesToTheFront(settings));
+             Sleep(300);
+             close(settings, WM_COMMAND, MAKEWPARAM(IDC_CANCEL, BN_CLICKED));
+             EXPECT_TRUE(ComesToTheFront(world));
+             EXPECT_EQ(world, ActiveOf(world));
+             Sleep(300);
+             TypeKeys({VK_SPACE}, false);
+             EXPECT_TRUE(run.WaitForWindow("#32770", "イベントパレット") != nullptr) << "space in the world map";
+             Sleep(300);
+             // The world-event palette's choice counts as a change of the map.
+             TypeKeys({VK_F4}, true);
+             EXPECT_TRUE(run.Answer(kSaveCaption, "ワールドマップが変更された可能性があります。", IDNO))
+                 << "Alt+F4 in the world map";
+             EXPECT_TRUE(WaitUntil([&] { return !IsWindow(world); }, 10000));
+         },
+         "マップチップパレット"},
+        {"the database sheet's Cancel with the map-chip palette shown",
+         [&] {
+             if (const HWND sheet = open("データベースの設定", ID_DATABASE)) close(sheet, WM_COMMAND, IDCANCEL);
+         },
+         "敵パレット"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -883,6 +980,7 @@ TEST(EditorHolds, AWorldMapThatCouldNotBeSavedStaysOpen)
     Sleep(800);
     EXPECT_TRUE(run.Running());
     EXPECT_TRUE(IsWindow(world) && IsWindowVisible(world));
+    EXPECT_FALSE(IsWindowVisible(main));
     EXPECT_EQ(before, ReadAllBytes(kMapFile));
     EXPECT_EQ(written, fs::last_write_time(kMapFile));
 

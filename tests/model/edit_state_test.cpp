@@ -215,11 +215,17 @@ TEST_F(EditStates, EachPaletteKeepsItsViewAcrossSwitchesAndAReset)
 
     // A rebuild of the main dialog resets the state: the chips are in front,
     // their slot as it was, the enemy slot without a choice; the event slot
-    // chooses the first palette entry only when the stage has events.
+    // chooses the first palette entry only when the stage has events. The
+    // event palette and the world map are not reloaded: their changes stay
+    // marked.
     m_State.SaveView(1);
     for (int events : {0, 1}) {
         g_Stage.m_Event.Resize(events);
+        m_State.m_bStageChanged = m_State.m_bEventPltChanged = m_State.m_bWorldMapChanged = 1;
         m_State.Reset();
+        EXPECT_EQ(0, m_State.m_bStageChanged);
+        EXPECT_EQ(1, m_State.m_bEventPltChanged);
+        EXPECT_EQ(1, m_State.m_bWorldMapChanged);
         EXPECT_EQ(0, m_State.m_nPalette);
         EXPECT_EQ(std::vector<int>(chipView, chipView + VIEW_INTS),
                   std::vector<int>(m_State.m_View[0], m_State.m_View[0] + VIEW_INTS));
