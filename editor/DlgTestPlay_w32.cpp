@@ -72,11 +72,16 @@ void DLG_TESTPLAY::OnDlgCommand(WPARAM wParam, LPARAM lParam)
 
 // The game reads the file when it starts: a file that could not be written
 // keeps the dialog open, so the author does not test with the old settings
-// believing the new ones saved.
+// believing the new ones saved, and memory keeps what the file has, which
+// the dialog's Cancel then leaves.
 void DLG_TESTPLAY::OnOk()
 {
+    const cTestPlay saved = g_TestPlay;
     CtrlsToData();
-    if (!SaveRecordFile(&g_TestPlay, TESTPLAY_FILE_PATH)) return;
+    if (!SaveRecordFile(&g_TestPlay, TESTPLAY_FILE_PATH)) {
+        g_TestPlay = saved;
+        return;
+    }
     End(IDOK);
 }
 

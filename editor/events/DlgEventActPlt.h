@@ -1,7 +1,8 @@
 // The action palette: named sets of event actions that the author pastes
 // into any page. The dialog edits the running event editor's working copy
 // of the palette (m_PltCopy): names, descriptions, order, deletion; OK
-// makes the copy the palette and writes "data\EventActionPlt.dat".
+// writes the copy to "data\EventActionPlt.dat" and, once written, makes it
+// the palette.
 #pragma once
 
 #include <windows.h>

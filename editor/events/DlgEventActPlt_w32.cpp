@@ -91,14 +91,15 @@ void DLG_EVENTACTPLT::MoveEntry(int step)
     DataToCtrlsExcept(&list);
 }
 
-// A file that cannot be written has told the author; the palette in memory
-// is the new one all the same, and the old file stays whole.
+// The copy becomes the palette only once its file is written: a file that
+// cannot be written has told the author and keeps the dialog open over the
+// edit, so that its Cancel leaves the palette as the file has it.
 void DLG_EVENTACTPLT::Accept()
 {
     StoreCtrls();
     m_List.m_Ctrl.CtrlToData();
+    if (!SaveListFile(m_lpPltCopy, EVENT_ACTION_PLT_FILE_PATH)) return;
     g_EventActPltList = *m_lpPltCopy;
-    SaveListFile(&g_EventActPltList, EVENT_ACTION_PLT_FILE_PATH);
     End(1);
 }
 

@@ -3,8 +3,9 @@
 // and list of up to 999 actions. It edits a copy of the event that
 // g_StageEditState.m_lpEditEvent points to and writes it back on OK: a
 // stage or palette event after an undo point of the stage, the start event
-// (g_lpDlgMain->m_bStartEvent) to its file at once. The main dialog holds
-// it in m_lpEventSetDlg while it runs.
+// (g_lpDlgMain->m_bStartEvent) only once its file is written; a failed save
+// keeps the editor open. The main dialog holds it in m_lpEventSetDlg while
+// it runs.
 //
 // For the action chooser and the action dialogs (ActionChooser.h): the
 // action being edited is the current row of m_ActList, an element of

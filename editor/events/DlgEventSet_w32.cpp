@@ -309,11 +309,13 @@ void DLG_EVENT_SET::Accept()
 {
     m_PageList.m_Ctrl.CtrlToData();
     const int startEvent = IsStartEvent();
+    // The start event is a file of its own, which a test play reads: memory
+    // takes the edit only once the file has it. A failed save has told the
+    // author and keeps the dialog open, so that its Cancel leaves the start
+    // event as the file has it.
+    if (startEvent && !SaveRecordFile(&m_Event, START_EVENT_FILE_PATH)) return;
     if (!startEvent && g_lpDlgMain) g_lpDlgMain->PushUndo();
     if (cEvent* target = g_StageEditState.m_lpEditEvent) *target = m_Event;
-    // A failed save has told the author; the edit stays in memory and the
-    // old file stays whole.
-    if (startEvent) SaveRecordFile(&g_StartEvent, START_EVENT_FILE_PATH);
     End(1);
 }
 

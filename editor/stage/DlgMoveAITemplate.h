@@ -1,6 +1,6 @@
 // The saved movement-AI templates: completes a template just added by the
 // placed-enemy dialog, or names, orders and deletes the existing ones. OK
-// replaces the templates and writes their file.
+// writes their file and, once written, replaces the templates.
 #pragma once
 
 #include <windows.h>
@@ -33,5 +33,7 @@ private:
     void Confirm();
 };
 
-// The templates into their file; says so when it could not be written.
+// The templates (those in memory, or a list about to replace them) into
+// their file; says so when it could not be written.
+int SaveMoveAITemplates(VECTOR_CLASS<cMoveAITemplate>& templates);
 int SaveMoveAITemplates();

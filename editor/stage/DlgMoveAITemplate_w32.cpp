@@ -8,12 +8,14 @@
 #include "model/Globals.h"
 #include "model/ProjectPaths.h"
 
-int SaveMoveAITemplates()
+int SaveMoveAITemplates(VECTOR_CLASS<cMoveAITemplate>& templates)
 {
-    if (SaveListToFile(g_MoveAITemplates, MOVEAI_TEMPLATE_FILE_PATH)) return 1;
+    if (SaveListToFile(templates, MOVEAI_TEMPLATE_FILE_PATH)) return 1;
     ErrorBoxF("%s の保存に失敗しました！", MOVEAI_TEMPLATE_FILE_PATH);
     return 0;
 }
+
+int SaveMoveAITemplates() { return SaveMoveAITemplates(g_MoveAITemplates); }
 
 DLG_MOVEAITEMPLATE::DLG_MOVEAITEMPLATE(int resourceId, DLG_CLASS* parent, int kind, cWindowList* windowList, int mode,
                                        CTRL_CLASS* ownerCtrl, int centerOnOwner)
@@ -73,11 +75,14 @@ void DLG_MOVEAITEMPLATE::MoveRow(int delta)
     list.Refresh();
 }
 
+// The edit becomes the templates only once their file is written: a file
+// that cannot be written has told the author and keeps the dialog open, so
+// that its Cancel leaves the templates as the file has them.
 void DLG_MOVEAITEMPLATE::Confirm()
 {
     CtrlsToData();
+    if (!SaveMoveAITemplates(*m_lpTemplates)) return;
     g_MoveAITemplates = *m_lpTemplates;
-    SaveMoveAITemplates();
     End(IDOK);
 }
 

@@ -250,21 +250,29 @@ TEST_F(EventEditor, TheStartEventEditsOnlyItsActionsAndIsSavedAtOnce)
     EXPECT_EQ(0, g_StageEditState.m_ActClipboard.Count());
 }
 
-TEST_F(EventEditor, AStartEventThatCannotBeSavedSaysSoAndKeepsTheEdit)
+TEST_F(EventEditor, AStartEventThatCannotBeSavedSaysSoAndStaysOpenOverTheEdit)
 {
     // A folder where the file should go: the save cannot replace it.
     std::remove(START_EVENT_FILE_PATH);
     std::filesystem::create_directories(START_EVENT_FILE_PATH);
     g_StartEvent = MakeEvent("", 1, {MakeAct(EACT_CREASESALT, 100)});
-    Player player({{Shown<DLG_EVENT_SET>, [](HWND d) {
+    int rowsAfterOk = -1;
+    Player player({{Shown<DLG_EVENT_SET>,
+                    [](HWND d) {
                         ClickNow(d, IDC_ESET_ACT_DELETE);
                         Click(d, IDC_OK);
+                    }},
+                   {Shown<DLG_EVENT_SET>, [&](HWND d) {
+                        rowsAfterOk = RowCount(d, IDC_ESET_ACTIONS);
+                        Click(d, IDC_CANCEL);
                     }}});
     Command(ID_START_EVENT);
     EXPECT_TRUE(player.Done());
     ASSERT_EQ(1, (int)BoxAnswers::Shown().size());
     EXPECT_EQ("data\\database\\StartEvent.dat の保存に失敗しました！", BoxAnswers::Shown()[0].text);
-    EXPECT_EQ(0, g_StartEvent.m_Pages[0].m_Acts.Count());
+    EXPECT_EQ(1, rowsAfterOk);  // the trailing row alone: the deletion is still there
+    // Its Cancel leaves the start event as it was.
+    EXPECT_EQ(1, g_StartEvent.m_Pages[0].m_Acts.Count());
     EXPECT_TRUE(std::filesystem::is_directory(START_EVENT_FILE_PATH));
 }
 

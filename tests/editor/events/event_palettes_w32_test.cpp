@@ -4,6 +4,7 @@
 // and file.
 #include "tests/editor/events/EventEditorFixture.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "model/DatabaseFiles.h"
@@ -153,7 +154,7 @@ std::string MenuItems(HMENU menu)
     return items;
 }
 
-TEST_F(ActionPalette, TheSubmenusListTheEntriesAndANewOneCancelledLeavesTheFile)
+TEST_F(ActionPalette, TheSubmenusListTheEntriesAndANewOneCancelledLeavesPaletteAndFile)
 {
     std::string paste, overwrite, rows, content;
     Player player({{Shown<DLG_EVENT_SET>,
@@ -180,6 +181,35 @@ TEST_F(ActionPalette, TheSubmenusListTheEntriesAndANewOneCancelledLeavesTheFile)
     EXPECT_EQ("内容： 所持金の操作 → ウエイト", content);
     EXPECT_EQ((std::vector<std::string>{"挨拶", "待つ", "勝つ"}), Names());
     EXPECT_EQ(m_FileBytes, ReadAllBytes(EVENT_ACTION_PLT_FILE_PATH));
+
+    // A file that cannot be written: OK says so and leaves the dialog open
+    // over the new entry, and its Cancel then leaves the palette.
+    std::remove(EVENT_ACTION_PLT_FILE_PATH);
+    std::filesystem::create_directory(EVENT_ACTION_PLT_FILE_PATH);
+    BoxAnswers::Set({});
+    std::string kept;
+    Player failed({{Shown<DLG_EVENT_SET>,
+                    [](HWND d) {
+                        SelectRows(d, IDC_ESET_ACTIONS, {1});
+                        PostMessageA(d, WM_COMMAND, ID_MENU_ACTPLT_SAVE_NEW, 0);
+                    }},
+                   {Shown<DLG_EVENTACTPLT>,
+                    [](HWND p) {
+                        SetDlgItemTextA(p, IDC_ACTPLT_NAME, "買う");
+                        Click(p, IDC_OK);
+                    }},
+                   {Shown<DLG_EVENTACTPLT>,
+                    [&](HWND p) {
+                        kept = ItemText(p, IDC_ACTPLT_NAME);
+                        Click(p, IDC_CANCEL);
+                    }},
+                   {EditorOnTop, [](HWND d) { Click(d, IDC_CANCEL); }}});
+    EditPlaced(3, 4);
+    EXPECT_TRUE(failed.Done());
+    ASSERT_EQ(1u, BoxAnswers::Shown().size());
+    EXPECT_EQ("data\\EventActionPlt.dat の保存に失敗しました！", BoxAnswers::Shown()[0].text);
+    EXPECT_EQ("買う", kept);
+    EXPECT_EQ((std::vector<std::string>{"挨拶", "待つ", "勝つ"}), Names());
 }
 
 TEST_F(ActionPalette, OverwriteAsksAndOnlyYesReplacesTheEntryAndItsFile)

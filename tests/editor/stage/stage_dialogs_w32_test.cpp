@@ -418,17 +418,36 @@ TEST_F(StageDialogs, ATemplateFileThatCannotBeWrittenIsReported)
     std::remove(MOVEAI_TEMPLATE_FILE_PATH);
     std::filesystem::create_directory(MOVEAI_TEMPLATE_FILE_PATH);
     BoxAnswers::Set({IDYES});
-    Player player({{Shown<DLG_ENEMY_SET>, [](HWND dialog) {
+    std::string kept;
+    Player player({{Shown<DLG_ENEMY_SET>,
+                    [](HWND dialog) {
                         ChooseCombo(dialog, IDC_ESET_TEMPLATE, 0);
                         Send(dialog, IDC_ESET_OVERWRITE);
+                        Click(dialog, IDC_ESET_ARRANGE);
+                    }},
+                   {Shown<DLG_MOVEAITEMPLATE>,
+                    [](HWND dialog) {
+                        SetDlgItemTextA(dialog, IDC_MAIT_NAME, "B");
+                        Click(dialog, IDC_OK);
+                    }},
+                   // Still there after its OK, over the edit.
+                   {Shown<DLG_MOVEAITEMPLATE>,
+                    [&](HWND dialog) {
+                        kept = ItemText(dialog, IDC_MAIT_NAME);
                         Click(dialog, IDC_CANCEL);
-                    }}});
+                    }},
+                   {[]() -> HWND { return DLG_MOVEAITEMPLATE::s_lpInstance ? nullptr : Shown<DLG_ENEMY_SET>(); },
+                    [](HWND dialog) { Click(dialog, IDC_CANCEL); }}});
     PaletteCommand(IDC_ENEMY_EDIT);
     EXPECT_TRUE(player.Done());
-    ASSERT_EQ(2u, BoxAnswers::Shown().size());
+    EXPECT_EQ("B", kept);
+    ASSERT_EQ(3u, BoxAnswers::Shown().size());
     EXPECT_EQ("data\\MoveAITemplate.dat の保存に失敗しました！", ShownText(1));
-    // The templates in memory hold the overwrite all the same.
+    EXPECT_EQ("data\\MoveAITemplate.dat の保存に失敗しました！", ShownText(2));
+    // The overwrite button changes the templates in memory all the same; the
+    // arranging dialog's Cancel leaves them as they were before its OK.
     EXPECT_EQ(1, g_MoveAITemplates[0].m_MoveAI.Count());
+    EXPECT_EQ("A", std::string(g_MoveAITemplates[0].m_strName));
 }
 
 TEST_F(StageDialogs, CopiedEntriesPasteIntoAnotherEnemyAfterReopening)

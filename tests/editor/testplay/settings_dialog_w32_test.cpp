@@ -216,6 +216,8 @@ TEST_F(TestPlaySettings, AFileThatCannotBeWrittenKeepsTheDialogOpen)
         Click(dlg, IDC_CANCEL);
     });
     EXPECT_TRUE(std::filesystem::is_directory(TESTPLAY_FILE_PATH));
+    // Its Cancel leaves the settings as they were.
+    EXPECT_EQ(0, g_TestPlay.m_bNoRandomGrowth);
 }
 
 }  // namespace t_editor_testplay_settings_dialog_w32_test
