@@ -1,8 +1,9 @@
 // The preparation scene's shop, save, configuration, help and training on
 // the game display, driven by keys from a new game: buying and selling,
 // saving to a slot and loading it from the title, a window colour, a help
-// text read page by page, and a training battle fought in an arena and
-// returned from. Each step writes its frame as "ready_*.bmp".
+// text read page by page, a training battle fought in an arena and
+// returned from, and the three answers to quitting. Each step writes its
+// frame as "ready_*.bmp".
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -274,12 +275,31 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
     Press('X');
     ASSERT_EQ(READYPHASE_MAIN_MENU, Ready()->m_nState);
 
-    // The saved game comes back from the title.
+    // Quitting asks with the cursor on "no": "no" and X give the menu back
+    // on its row, "yes" leaves for the title without saving.
     SetMoney(7);
-    OpenCommand(12);
-    Frame();
-    Press(VK_UP);
-    Press('Z');
+    const int quitRow = cCmd::GetCursorPos(12, Ready()->m_CmdList);
+    const struct {
+        const char* answer;
+        int ups, key, sound, state;
+    } answers[] = {
+        {"no", 0, 'Z', SE_DECIDE, READYPHASE_MAIN_MENU},
+        {"cancel", 0, 'X', SE_CANCEL, READYPHASE_MAIN_MENU},
+        {"yes", 1, 'Z', SE_DECIDE, READYPHASE_FADEOUT},
+    };
+    for (const auto& a : answers) {
+        OpenCommand(12);
+        EXPECT_EQ(1, Row()) << a.answer;
+        Frame({}, "ready_quit.bmp");
+        Press(VK_UP, a.ups);
+        EXPECT_EQ(std::vector<int>{a.sound}, SoundsOf([&] { Frame({a.key}); })) << a.answer;
+        ASSERT_EQ(a.state, Ready()->m_nState) << a.answer;
+        if (a.state == READYPHASE_MAIN_MENU) EXPECT_EQ(quitRow, Row()) << a.answer;
+        Frame();
+    }
+    EXPECT_EQ(SCENE_TITLE, g_SceneManager.m_nNextScene);
+
+    // The saved game comes back from the title.
     ASSERT_TRUE(RunUntil(SCENE_TITLE, TITLEPHASE_MENU));
     Press(VK_DOWN);
     Press('Z');

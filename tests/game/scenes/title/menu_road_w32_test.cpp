@@ -1,21 +1,25 @@
 // The menu scenes on the game display in this process, driven frame by
 // frame with scripted keys on the fixture project: the title in both of its
-// menu forms, the refused continue without saves, the options, a new game
+// menu forms, the refused continue without saves, the options (the music
+// switch saved, the sound-effect level heard at once), a new game
 // through the preparation to the world map, and a stage entered from it.
 // Each step writes its frame as "menu_*.bmp" into the test's folder.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <vector>
 
 #include "game/GameGlobals.h"
+#include "game/GameSettings.h"
 #include "game/GameWindow.h"
 #include "game/ImageTable.h"
 #include "game/Option.h"
 #include "game/SaveFile.h"
+#include "game/gfx/SoundEffect.h"
 #include "game/scenes/ready/ReadyScene.h"
 #include "game/scenes/title/TitleScene.h"
 #include "game/ScreenPos.h"
@@ -80,6 +84,27 @@ TEST_F(MenuRoad, FromTheTitleIntoAStage)
     EXPECT_EQ(0, g_Option.m_bBgm);
     Frame({}, "menu_options_bgm_off.bmp");
     Press('Z');
+    // The sound-effect level is heard at once on every sound; X gives back
+    // the level before and its volume. The fixture names no sound files:
+    // every entry gets one, loaded at the level's volume as at start-up.
+    const auto volumes = [] {
+        std::vector<int> table;
+        for (DS_SOUND& sound : g_SoundTable) table.push_back(DS_GetVolume(&sound, 0));
+        return table;
+    };
+    const auto atLevel = [](int level) { return std::vector<int>(g_SoundTable.size(), SE_VOLUME_DB[level]); };
+    ASSERT_EQ(7, g_Option.m_nSeLevel);
+    for (SE_INFO& info : g_SoundNames) std::snprintf(info.szFileName, sizeof(info.szFileName), "wave\\free.wav");
+    InitSoundTable(&g_SoundTable, &g_SoundNames, SE_VOLUME_DB[7]);
+    ASSERT_EQ(atLevel(7), volumes()) << "the sounds were not loaded";
+    Press(VK_DOWN);
+    Press('Z');
+    Press(VK_DOWN, 4);
+    EXPECT_EQ(3, g_Option.m_nSeLevel);
+    EXPECT_EQ(atLevel(3), volumes());
+    Press('X');
+    EXPECT_EQ(7, g_Option.m_nSeLevel);
+    EXPECT_EQ(atLevel(7), volumes());
     // The title comes back in text mode.
     g_System.m_bGameModeImage = 0;
     Press('X');
