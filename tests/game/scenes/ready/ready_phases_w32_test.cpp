@@ -294,7 +294,9 @@ TEST_F(ReadyPhases, ShopSaveConfigHelpTrainingAndLoad)
         Press(VK_UP, a.ups);
         EXPECT_EQ(std::vector<int>{a.sound}, SoundsOf([&] { Frame({a.key}); })) << a.answer;
         ASSERT_EQ(a.state, Ready()->m_nState) << a.answer;
-        if (a.state == READYPHASE_MAIN_MENU) EXPECT_EQ(quitRow, Row()) << a.answer;
+        if (a.state == READYPHASE_MAIN_MENU) {
+            EXPECT_EQ(quitRow, Row()) << a.answer;
+        }
         Frame();
     }
     EXPECT_EQ(SCENE_TITLE, g_SceneManager.m_nNextScene);
