@@ -273,13 +273,18 @@ TEST_F(DatabaseSheetTest, WorldChipPageEditsPreviewsAndRenumbersOnApply)
     EXPECT_EQ(saved.m_WorldChip[1].m_nGraphic, 8);
 }
 
-TEST_F(DatabaseSheetTest, OkSavesOnceClosesTheSheetAndBringsTheWindowsBack)
+// OK saves every file once. A file that cannot be written is reported and
+// stays as it was, the others are written, and the sheet stays open for
+// another try; once every file is written, OK closes the sheet and the
+// other windows come back.
+TEST_F(DatabaseSheetTest, OkSavesOnceAndClosesTheSheetOnceEveryFileIsWritten)
 {
     DLG_TEST_OTHER other(&windows);
     other.Create(0, 1);
-    // The class file cannot be written: its save is reported, the file stays.
-    fs::create_directories(HostPath("data\\database\\Class.dat.tmp"));
+    const std::string blocker = HostPath("data\\database\\Class.dat.tmp");
+    fs::create_directories(blocker);
     const std::vector<uint8_t> classBytes = ReadAllBytes(CLASS_FILE_PATH);
+    const fs::file_time_type classWritten = fs::last_write_time(HostPath(CLASS_FILE_PATH));
     Open();
     ShowWorldChips();  // a second page with a window
     fs::remove(HostPath(FRIEND_FILE_PATH));
@@ -287,17 +292,27 @@ TEST_F(DatabaseSheetTest, OkSavesOnceClosesTheSheetAndBringsTheWindowsBack)
     SendMessageA(sheet->m_hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
     Pump();
 
-    EXPECT_EQ(sheet, nullptr);  // destroyed and deleted by the registry
-    EXPECT_EQ(windows.m_SheetList.Count(), 0);
-    EXPECT_EQ(g_nClosedNotices, 1);
-    EXPECT_TRUE(IsWindowVisible(other.m_hWnd));
-    EXPECT_TRUE(IsWindowEnabled(other.m_hWnd));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(IsWindowVisible(sheet->m_hSheet));
+    EXPECT_EQ(g_nClosedNotices, 0);
+    EXPECT_FALSE(IsWindowVisible(other.m_hWnd));
     ASSERT_EQ(MesBoxCount(), boxes + 1);
     EXPECT_EQ(LastMesBoxText(), "data\\database\\Class.dat の保存に失敗しました！");
     EXPECT_NE(ReadAllText(g_szReportFileName).find("data\\database\\Class.dat の保存に失敗しました！"),
               std::string::npos);
     EXPECT_EQ(ReadAllBytes(CLASS_FILE_PATH), classBytes);
     EXPECT_TRUE(fs::exists(HostPath(FRIEND_FILE_PATH)));
+
+    fs::remove(blocker);
+    SendMessageA(sheet->m_hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    Pump();
+    EXPECT_EQ(sheet, nullptr);  // destroyed and deleted by the registry
+    EXPECT_EQ(windows.m_SheetList.Count(), 0);
+    EXPECT_EQ(g_nClosedNotices, 1);
+    EXPECT_TRUE(IsWindowVisible(other.m_hWnd));
+    EXPECT_TRUE(IsWindowEnabled(other.m_hWnd));
+    EXPECT_EQ(MesBoxCount(), boxes + 1);
+    EXPECT_NE(fs::last_write_time(HostPath(CLASS_FILE_PATH)), classWritten);
 }
 
 // The editor's other windows are hidden while the sheet is open, so after
