@@ -82,8 +82,10 @@ protected:
                               unsigned short toggleId);
     // Asks for a new name of common variable value (the rename button
     // buttonId under the prompt); 1 when the author gave one. A value
-    // naming no variable beeps.
-    int RenameGVal(int value, unsigned short buttonId);
+    // naming no variable beeps. With a path, the names are written there
+    // first and the variable takes the new name only once they are: 0 when
+    // the write failed (the author told).
+    int RenameGVal(int value, unsigned short buttonId, const char* path = nullptr);
     // Every bound control into its parameter; a combo that shows no row
     // (its stored value names none) keeps the stored value.
     void StoreCtrls();

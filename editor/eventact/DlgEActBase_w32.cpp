@@ -6,6 +6,7 @@
 #include "editor/resources/EventActIds.h"
 #include "editor/framework/DlgInput.h"
 #include "editor/resources/FrameworkIds.h"
+#include "model/DatabaseFiles.h"
 #include "model/GValInfo.h"
 #include "model/Globals.h"
 
@@ -226,7 +227,7 @@ void DLG_EACT_BASE::ApplyDisplayTimeRule(unsigned short modeId, unsigned short t
     EnableId(toggleId, mode == 1);
 }
 
-int DLG_EACT_BASE::RenameGVal(int value, unsigned short buttonId)
+int DLG_EACT_BASE::RenameGVal(int value, unsigned short buttonId, const char* path)
 {
     if (value <= 0 || value >= g_GValInfoList.Count()) {
         MessageBeep(MB_OK);
@@ -234,6 +235,11 @@ int DLG_EACT_BASE::RenameGVal(int value, unsigned short buttonId)
     }
     std::string name = g_GValInfoList[(size_t)value].m_sName;
     if (!InputGValName(this, m_lpWindowList, &name, Button(buttonId))) return 0;
+    if (path) {
+        VECTOR_CLASS<cGValInfo> names = g_GValInfoList;
+        names[(size_t)value].m_sName = name;
+        if (!SaveListFile(&names, path)) return 0;
+    }
     g_GValInfoList[(size_t)value].m_sName = name;
     return 1;
 }

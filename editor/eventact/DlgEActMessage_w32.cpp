@@ -4,7 +4,6 @@
 #include "editor/SymbolList.h"
 #include "editor/eventact/EventActDefaults.h"
 #include "editor/resources/EventActIds.h"
-#include "model/DatabaseFiles.h"
 #include "model/EventLabels.h"
 #include "model/GValInfo.h"
 #include "model/Globals.h"
@@ -103,12 +102,12 @@ void DLG_EACT_MESSAGE::OnCommand(WPARAM wParam, LPARAM lParam)
     const unsigned short id = LOWORD(wParam);
     if (OnOkCancel(id)) return;
     if (id == IDC_EACT_RENAME) {
-        if (HIWORD(wParam) == BN_CLICKED && RenameGVal(ComboValue(IDC_EACT_GVAL), IDC_EACT_RENAME)) {
+        // The new name is the project's at once, and only once written: a
+        // failed write is reported and leaves the name as the file has it.
+        if (HIWORD(wParam) == BN_CLICKED &&
+            RenameGVal(ComboValue(IDC_EACT_GVAL), IDC_EACT_RENAME, GVALINFO_FILE_PATH)) {
             MakeGValChoices(&m_GValChoices);
             if (CTRL_COMBO_CLASS<int>* combo = Combo(IDC_EACT_GVAL)) combo->SetItems(&m_GValChoices, nullptr);
-            // The new name is the project's at once; a failed write is
-            // reported and leaves the old file whole.
-            SaveListFile(&g_GValInfoList, GVALINFO_FILE_PATH);
         }
         return;
     }

@@ -89,7 +89,10 @@ void DLG_EVENT_SET::SortPalette()
     RunPaletteDialog(0);
 }
 
-// The palette and its file change at once, whatever becomes of the event.
+// The palette and its file change at once, whatever becomes of the event,
+// and the palette only once its file is written: a file that cannot be
+// written has told the author and leaves the palette as the file has it, so
+// that no paste offers what the next start would not.
 void DLG_EVENT_SET::OverwritePaletteEntry(int entry)
 {
     if (entry >= g_EventActPltList.Count()) return;
@@ -98,8 +101,10 @@ void DLG_EVENT_SET::OverwritePaletteEntry(int entry)
     std::string question;
     AppendFormat(question, "「%s」を上書きします。\nよろしいですか？\n", g_EventActPltList[(size_t)entry].m_sName.c_str());
     if (MesBoxOwner(m_hWnd, question.c_str(), "アクションパレットの上書き保存", MB_YESNO) != IDYES) return;
-    g_EventActPltList[(size_t)entry].m_Acts = acts;
-    SaveListFile(&g_EventActPltList, EVENT_ACTION_PLT_FILE_PATH);
+    VECTOR_CLASS<cEventActPlt> palette = g_EventActPltList;
+    palette[(size_t)entry].m_Acts = acts;
+    if (!SaveListFile(&palette, EVENT_ACTION_PLT_FILE_PATH)) return;
+    g_EventActPltList = palette;
 }
 
 void DLG_EVENT_SET::PastePaletteEntry(int entry)

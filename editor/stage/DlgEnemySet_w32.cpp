@@ -133,6 +133,9 @@ void DLG_ENEMY_SET::OnLoadTemplate()
     LoadTemplate(t);
 }
 
+// The templates take the entries only once their file is written: a file
+// that cannot be written has told the author and leaves the templates as
+// the file has them.
 void DLG_ENEMY_SET::OnOverwriteTemplate()
 {
     const int t = SelectedTemplate();
@@ -143,8 +146,10 @@ void DLG_ENEMY_SET::OnOverwriteTemplate()
     std::string question;
     FormatString(question, "「%s」を上書きします。\nよろしいですか？\n", g_MoveAITemplates[(size_t)t].m_strName.c_str());
     if (MesBoxOwner(m_hWnd, question.c_str(), "移動AIテンプレートの上書き保存", MB_YESNO) == IDNO) return;
-    g_MoveAITemplates[(size_t)t].m_MoveAI = m_MoveAI;
-    SaveMoveAITemplates();
+    VECTOR_CLASS<cMoveAITemplate> templates = g_MoveAITemplates;
+    templates[(size_t)t].m_MoveAI = m_MoveAI;
+    if (!SaveMoveAITemplates(templates)) return;
+    g_MoveAITemplates = templates;
 }
 
 void DLG_ENEMY_SET::OnSaveNewTemplate()

@@ -217,7 +217,9 @@ int DLG_WORLDEVENT_SET::ChooseStageFile()
 }
 
 // The names belong to the whole project: a rename is written at once and
-// stays when the dialog is cancelled.
+// stays when the dialog is cancelled. Memory and the choices take it only
+// once the file has it: a failed write has told the author and leaves the
+// name as the file has it.
 void DLG_WORLDEVENT_SET::RenameGVal(int value, unsigned short button)
 {
     if (value <= 0 || value >= g_GValInfoList.Count()) {
@@ -226,11 +228,13 @@ void DLG_WORLDEVENT_SET::RenameGVal(int value, unsigned short button)
     }
     std::string name = g_GValInfoList[(size_t)value].m_sName;
     if (!InputGValName(this, m_lpWindowList, &name, &m_Buttons[button].m_Ctrl)) return;
-    g_GValInfoList[(size_t)value].m_sName = name;
+    VECTOR_CLASS<cGValInfo> names = g_GValInfoList;
+    names[(size_t)value].m_sName = name;
+    if (!SaveGValInfo(&names, GVALINFO_FILE_PATH)) return;
+    g_GValInfoList = names;
     BuildGValNames();
     m_Combos[COMBO_GVAL].m_Ctrl.SetItems(&m_GValItems, nullptr);
     m_Combos[COMBO_VAR_GVAL].m_Ctrl.SetItems(&m_VarGValItems, nullptr);
-    SaveGValInfo(&g_GValInfoList, GVALINFO_FILE_PATH);
 }
 
 void DLG_WORLDEVENT_SET::StoreCtrls()

@@ -212,11 +212,21 @@ TEST_F(ActionPalette, TheSubmenusListTheEntriesAndANewOneCancelledLeavesPaletteA
     EXPECT_EQ((std::vector<std::string>{"挨拶", "待つ", "勝つ"}), Names());
 }
 
+// A file that cannot be written leaves the entry as the file has it: the
+// paste of a later run must not offer what the next start will not.
 TEST_F(ActionPalette, OverwriteAsksAndOnlyYesReplacesTheEntryAndItsFile)
 {
-    for (int answer : {IDNO, IDYES}) {
-        SCOPED_TRACE(answer);
-        BoxAnswers::Set({answer});
+    const struct {
+        int answer;
+        bool readOnly;
+        int wait;  // the entry's first action afterwards
+    } cases[] = {{IDNO, false, 5}, {IDYES, true, 5}, {IDYES, false, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.answer) + (c.readOnly ? " read-only" : ""));
+        if (c.readOnly) {
+            ASSERT_TRUE(SetFileAttributesA(EVENT_ACTION_PLT_FILE_PATH, FILE_ATTRIBUTE_READONLY));
+        }
+        BoxAnswers::Set({c.answer});
         Player player({{Shown<DLG_EVENT_SET>, [](HWND d) {
                             SelectRows(d, IDC_ESET_ACTIONS, {1});
                             SendMessageA(d, WM_COMMAND, ID_ACTPLT_OVERWRITE_FIRST + 1, 0);
@@ -224,13 +234,18 @@ TEST_F(ActionPalette, OverwriteAsksAndOnlyYesReplacesTheEntryAndItsFile)
                         }}});
         EditPlaced(3, 4);
         EXPECT_TRUE(player.Done());
-        ASSERT_EQ(1u, BoxAnswers::Shown().size());
+        SetFileAttributesA(EVENT_ACTION_PLT_FILE_PATH, FILE_ATTRIBUTE_NORMAL);
+        ASSERT_EQ(c.readOnly ? 2u : 1u, BoxAnswers::Shown().size());
         EXPECT_EQ("「待つ」を上書きします。\nよろしいですか？\n", BoxAnswers::Shown()[0].text);
         EXPECT_EQ("アクションパレットの上書き保存", BoxAnswers::Shown()[0].caption);
-        const cEventAct& first = g_EventActPltList[1].m_Acts[0];
-        EXPECT_EQ(answer == IDYES ? 10 : 5, first.m_Ints[0]);
+        if (c.readOnly) {
+            EXPECT_EQ("data\\EventActionPlt.dat の保存に失敗しました！", BoxAnswers::Shown()[1].text);
+            EXPECT_EQ(m_FileBytes, ReadAllBytes(EVENT_ACTION_PLT_FILE_PATH));
+        }
+        EXPECT_EQ(c.wait, g_EventActPltList[1].m_Acts[0].m_Ints[0]);
         VECTOR_CLASS<cEventActPlt> saved;
         ASSERT_TRUE(VECTOR_CLASS<cEventActPlt>::LoadFile(&saved, EVENT_ACTION_PLT_FILE_PATH));
+        ASSERT_EQ(g_EventActPltList.Count(), saved.Count());
         EXPECT_TRUE(cSerial::IsEqual(&saved[1], &g_EventActPltList[1]));
     }
 }

@@ -36,6 +36,7 @@
 #include "model/MoveAI.h"
 #include "model/ProjectPaths.h"
 #include "model/SkillList.h"
+#include "tests/TestFiles.h"
 #include "tests/common/MusicW32Fixtures.h"
 
 namespace t_editor_stage_stage_dialogs_w32_test {
@@ -410,19 +411,27 @@ TEST_F(StageDialogs, TemplatesLoadAskingOnlyOverEntriesAndSaveAtOnce)
     EXPECT_EQ(1, file[1].m_MoveAI.Count());
 }
 
+// Neither the overwrite button nor the arranging dialog's OK leaves memory
+// ahead of a file that cannot be written: what the templates hold for the
+// rest of the run is what the next start reads.
 TEST_F(StageDialogs, ATemplateFileThatCannotBeWrittenIsReported)
 {
     ASSERT_TRUE(OpenPalette() != nullptr);
     g_MoveAITemplates.Resize(1);
     g_MoveAITemplates[0].m_strName = "A";
-    std::remove(MOVEAI_TEMPLATE_FILE_PATH);
-    std::filesystem::create_directory(MOVEAI_TEMPLATE_FILE_PATH);
-    BoxAnswers::Set({IDYES});
+    ASSERT_EQ(1, SaveMoveAITemplates());
+    const std::vector<uint8_t> before = ReadAllBytes(MOVEAI_TEMPLATE_FILE_PATH);
+    ASSERT_TRUE(SetFileAttributesA(MOVEAI_TEMPLATE_FILE_PATH, FILE_ATTRIBUTE_READONLY));
+    // The overwrite, its failure, and the load that discards the entry.
+    BoxAnswers::Set({IDYES, IDOK, IDYES});
     std::string kept;
+    int loaded = -1;
     Player player({{Shown<DLG_ENEMY_SET>,
-                    [](HWND dialog) {
+                    [&](HWND dialog) {
                         ChooseCombo(dialog, IDC_ESET_TEMPLATE, 0);
                         Send(dialog, IDC_ESET_OVERWRITE);
+                        Send(dialog, IDC_ESET_LOAD);
+                        loaded = RowCount(dialog, IDC_ESET_MOVEAI);
                         Click(dialog, IDC_ESET_ARRANGE);
                     }},
                    {Shown<DLG_MOVEAITEMPLATE>,
@@ -440,13 +449,20 @@ TEST_F(StageDialogs, ATemplateFileThatCannotBeWrittenIsReported)
                     [](HWND dialog) { Click(dialog, IDC_CANCEL); }}});
     PaletteCommand(IDC_ENEMY_EDIT);
     EXPECT_TRUE(player.Done());
+    SetFileAttributesA(MOVEAI_TEMPLATE_FILE_PATH, FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ("B", kept);
-    ASSERT_EQ(3u, BoxAnswers::Shown().size());
+    ASSERT_EQ(4u, BoxAnswers::Shown().size());
     EXPECT_EQ("data\\MoveAITemplate.dat の保存に失敗しました！", ShownText(1));
-    EXPECT_EQ("data\\MoveAITemplate.dat の保存に失敗しました！", ShownText(2));
-    // The overwrite button changes the templates in memory all the same; the
-    // arranging dialog's Cancel leaves them as they were before its OK.
-    EXPECT_EQ(1, g_MoveAITemplates[0].m_MoveAI.Count());
+    EXPECT_EQ("現在の設定は破棄されます。\nよろしいですか？\n", ShownText(2));
+    EXPECT_EQ("data\\MoveAITemplate.dat の保存に失敗しました！", ShownText(3));
+    // The template loaded back is the file's, without entries: the trailing
+    // row alone.
+    EXPECT_EQ(1, loaded);
+    EXPECT_EQ(before, ReadAllBytes(MOVEAI_TEMPLATE_FILE_PATH));
+    VECTOR_CLASS<cMoveAITemplate> file;
+    ASSERT_TRUE(VECTOR_CLASS<cMoveAITemplate>::LoadFile(&file, MOVEAI_TEMPLATE_FILE_PATH));
+    ASSERT_EQ(file.Count(), g_MoveAITemplates.Count());
+    EXPECT_TRUE(cSerial::IsEqual(&file[0], &g_MoveAITemplates[0]));
     EXPECT_EQ("A", std::string(g_MoveAITemplates[0].m_strName));
 }
 

@@ -476,37 +476,70 @@ TEST_F(WorldMapEditor, ARenameKeepsTwelveFullWidthCharacters)
     }
 }
 
+// A rename is the project's once written, whatever the dialog's end; one
+// that cannot be written leaves the name as the file has it, in memory and
+// in the dialog's choice.
 TEST_F(WorldMapEditor, ARenameThenCancelKeepsTheNewNameInTheFile)
 {
     ASSERT_GE(g_GValInfoList.Count(), 2);
     std::remove(GVALINFO_FILE_PATH);
     cWorldEvent event = StageEvent("村", 1);
     g_WorldMap.PutEvent(&event, 0, 0);
-    SetCursorCell(0, 0);
-    Map()->PrepareEventPopup();
-    Player player({
-        {Shown<DLG_WORLDEVENT_SET>,
-         [](HWND dialog) {
-             ChooseCombo(dialog, IDC_WESET_GVAL, 1);
-             Click(dialog, IDC_WESET_RENAME_GVAL);
-         }},
-        {Shown<DLG_INPUT_STR>,
-         [](HWND prompt) {
-             SetDlgItemTextA(prompt, IDC_INPUT_EDIT, "ルート");
-             Click(prompt, IDC_OK);
-         }},
-        {[]() -> HWND { return DLG_INPUT_STR::s_lpInstance ? nullptr : Shown<DLG_WORLDEVENT_SET>(); },
-         [](HWND dialog) { Click(dialog, IDC_CANCEL); }},
-    });
-    MapCommand(ID_WM_EVENT_EDIT);
-    EXPECT_TRUE(player.Done());
-    VECTOR_CLASS<cGValInfo> names;
-    ASSERT_TRUE(VECTOR_CLASS<cGValInfo>::LoadFile(&names, GVALINFO_FILE_PATH));
-    ASSERT_GE(names.Count(), 2);
-    EXPECT_EQ(std::string("ルート"), std::string(names[1].m_sName));
-    // Cancel wrote nothing of the event back.
-    EXPECT_EQ(0, g_WorldMap.GetEventAt(0, 0)->m_Pages[0].m_nGVal);
-    EXPECT_EQ(0, g_WorldMapEditState.m_UndoMap.Count());
+    const struct {
+        const char* name;
+        bool readOnly;
+        const char* kept;
+    } cases[] = {{"ルート", false, "ルート"}, {"街道", true, "ルート"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes;
+        if (c.readOnly) {
+            bytes = ReadAllBytes(GVALINFO_FILE_PATH);
+            ASSERT_TRUE(SetFileAttributesA(GVALINFO_FILE_PATH, FILE_ATTRIBUTE_READONLY));
+        }
+        BoxAnswers::Set({});
+        std::string chosen, shown;
+        SetCursorCell(0, 0);
+        Map()->PrepareEventPopup();
+        Player player({
+            {Shown<DLG_WORLDEVENT_SET>,
+             [&](HWND dialog) {
+                 ChooseCombo(dialog, IDC_WESET_GVAL, 1);
+                 chosen = ItemText(dialog, IDC_WESET_GVAL);
+                 Click(dialog, IDC_WESET_RENAME_GVAL);
+             }},
+            {Shown<DLG_INPUT_STR>,
+             [&](HWND prompt) {
+                 SetDlgItemTextA(prompt, IDC_INPUT_EDIT, c.name);
+                 Click(prompt, IDC_OK);
+             }},
+            {[]() -> HWND { return DLG_INPUT_STR::s_lpInstance ? nullptr : Shown<DLG_WORLDEVENT_SET>(); },
+             [&](HWND dialog) {
+                 shown = ItemText(dialog, IDC_WESET_GVAL);
+                 Click(dialog, IDC_CANCEL);
+             }},
+        });
+        MapCommand(ID_WM_EVENT_EDIT);
+        EXPECT_TRUE(player.Done());
+        SetFileAttributesA(GVALINFO_FILE_PATH, FILE_ATTRIBUTE_NORMAL);
+        VECTOR_CLASS<cGValInfo> names;
+        ASSERT_TRUE(VECTOR_CLASS<cGValInfo>::LoadFile(&names, GVALINFO_FILE_PATH));
+        ASSERT_GE(names.Count(), 2);
+        EXPECT_EQ(std::string(c.kept), std::string(names[1].m_sName));
+        EXPECT_EQ(std::string(c.kept), std::string(g_GValInfoList[1].m_sName));
+        EXPECT_NE(std::string::npos, shown.find(c.kept));
+        if (c.readOnly) {
+            ASSERT_EQ(1u, BoxAnswers::Shown().size());
+            EXPECT_EQ("data\\GValInfo.dat の保存に失敗しました！", BoxAnswers::Shown()[0].text);
+            EXPECT_EQ(bytes, ReadAllBytes(GVALINFO_FILE_PATH));
+            EXPECT_EQ(chosen, shown);
+        } else {
+            EXPECT_TRUE(BoxAnswers::Shown().empty());
+        }
+        // Cancel wrote nothing of the event back.
+        EXPECT_EQ(0, g_WorldMap.GetEventAt(0, 0)->m_Pages[0].m_nGVal);
+        EXPECT_EQ(0, g_WorldMapEditState.m_UndoMap.Count());
+    }
 }
 
 }  // namespace t_editor_worldmap_world_map_w32_test

@@ -13,6 +13,7 @@
 #include "editor/eventact/DlgEActWait.h"
 #include "model/GValInfo.h"
 #include "model/SkillList.h"
+#include "tests/TestFiles.h"
 #include "tests/editor/WindowShot.h"
 #include "tests/editor/worldmap/ScreenShot.h"
 
@@ -201,7 +202,9 @@ TEST_F(EventActDialogs, TheStatusDialogRefusesWhatTheStartEventCannotUse)
     EXPECT_EQ(0, acts[0].m_Ints[10]);
 }
 
-void RenameSteps(int kind, std::function<void(HWND)> choose, int button, const char* name)
+// look sees the dialog back from the prompt, before its Cancel.
+void RenameSteps(int kind, std::function<void(HWND)> choose, int button, const char* name,
+                 std::function<void(HWND)> look = [](HWND) {})
 {
     InsertKind(kind);
     Then(ActDialog, [choose, button](HWND d) {
@@ -212,12 +215,16 @@ void RenameSteps(int kind, std::function<void(HWND)> choose, int button, const c
         SetDlgItemTextA(d, IDC_INPUT_EDIT, name);
         Click(d, IDC_OK);
     });
-    Then(ActDialog, [](HWND d) { Click(d, IDC_CANCEL); });
+    Then(ActDialog, [look](HWND d) {
+        look(d);
+        Click(d, IDC_CANCEL);
+    });
 }
 
 // The message dialog writes the names at once, the status dialog leaves
 // them to the editor's exit; both keep the name when cancelled. A write
-// that fails says so and keeps the name in memory.
+// that fails says so and leaves the name as the file has it, in memory and
+// in the dialog's choice.
 TEST_F(EventActDialogs, RenamingACommonVariable)
 {
     ASSERT_GE(g_GValInfoList.Count(), 4);
@@ -249,21 +256,32 @@ TEST_F(EventActDialogs, RenamingACommonVariable)
     EXPECT_EQ("勇気", saved[1].m_sName);
     EXPECT_EQ("知恵", saved[2].m_sName);
 
-    // The file cannot be replaced: a folder stands in its place.
-    std::filesystem::remove(GVALINFO_FILE_PATH);
-    std::filesystem::create_directory(GVALINFO_FILE_PATH);
+    // The file is read-only.
+    const std::string before = g_GValInfoList[3].m_sName;
+    const std::vector<uint8_t> bytes = ReadAllBytes(GVALINFO_FILE_PATH);
+    ASSERT_TRUE(SetFileAttributesA(GVALINFO_FILE_PATH, FILE_ATTRIBUTE_READONLY));
     BoxAnswers::Set({});
+    std::string chosen, shown;
     {
         Player player({});
-        RenameSteps(EACT_MESSAGE, [](HWND d) { ChooseCombo(d, IDC_EACT_GVAL, 2); }, IDC_EACT_RENAME, "根性");
+        RenameSteps(
+            EACT_MESSAGE,
+            [&chosen](HWND d) {
+                ChooseCombo(d, IDC_EACT_GVAL, 2);
+                chosen = ItemText(d, IDC_EACT_GVAL);
+            },
+            IDC_EACT_RENAME, "根性", [&shown](HWND d) { shown = ItemText(d, IDC_EACT_GVAL); });
         Then(EditorFree, [](HWND d) { Click(d, IDC_CANCEL); });
         RunOnPlaced();
-        ASSERT_TRUE(player.Done());
+        EXPECT_TRUE(player.Done());
     }
-    EXPECT_EQ("根性", g_GValInfoList[3].m_sName);
+    SetFileAttributesA(GVALINFO_FILE_PATH, FILE_ATTRIBUTE_NORMAL);
     ASSERT_EQ(1u, BoxAnswers::Shown().size());
     EXPECT_EQ("data\\GValInfo.dat の保存に失敗しました！", BoxAnswers::Shown()[0].text);
-    EXPECT_TRUE(std::filesystem::is_directory(GVALINFO_FILE_PATH));
+    EXPECT_EQ(bytes, ReadAllBytes(GVALINFO_FILE_PATH));
+    EXPECT_EQ(before, g_GValInfoList[3].m_sName);
+    EXPECT_EQ(chosen, shown);
+    EXPECT_EQ(std::string::npos, shown.find("根性"));
 }
 
 // A picked cell shows in the edit; only OK would store it.
