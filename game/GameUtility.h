@@ -1,7 +1,8 @@
 // Small operations the game's scenes share: the stage file's load, the cell
 // index and land of a stage cell, cells in cell lists, the rule-target test, the 16 x 16 icons,
-// the vertical command menus, the land information box, and the numeric and
-// text helpers of the menus. They hold no state.
+// the vertical command menus, the land information box, the message of a
+// player's file that could not be written, and the numeric and text helpers
+// of the menus. They hold no state.
 #pragma once
 
 #include <string>
@@ -69,6 +70,15 @@ int DrawCmdList(SD* target, int x, int y, const VECTOR_CLASS<cCmd>& list, int fr
 // its movement cost (or the no-entry term) on the first line.
 std::string LandInfoText(const cLand& land, int header);
 void DrawLandInfoText(const cLand& land, SD* target, int x, int y, int header);
+
+// A file of the player's that could not be written (a save slot, the
+// options): the refusal sound now, and the words its message shows.
+std::string TellUnwrittenFile(const char* path);
+// The message's window, centred over the screen the phase has drawn.
+void DrawUnwrittenFileMessage(SD* target, const char* text);
+// Whether this frame's buttons close the message (Z or X, with the decide
+// sound).
+bool UnwrittenFileMessageClosed(unsigned short buttons);
 
 // *value + delta; below min gives max and above max gives min. Stored and
 // returned.

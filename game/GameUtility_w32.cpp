@@ -1,7 +1,11 @@
 #include "game/GameUtility.h"
 
+#include "common/Containers.h"
 #include "game/GameFonts.h"
+#include "game/GameWindow.h"
 #include "game/ImageTable.h"
+#include "game/Scene.h"
+#include "game/ScreenPos.h"
 #include "game/gfx/DDLayer.h"
 #include "model/Land.h"
 #include "model/SkillList.h"
@@ -32,4 +36,24 @@ void DrawLandInfoText(const cLand& land, SD* target, int x, int y, int header)
 {
     const std::string text = LandInfoText(land, header);
     g_Fonts[FONT_TEXT].DrawTextWindowRect(target, x, y, 0, 0, text.c_str(), 0);
+}
+
+std::string TellUnwrittenFile(const char* path)
+{
+    PlaySE(SE_REFUSE);
+    std::string text;
+    FormatString(text, "%s\nに書き込めませんでした", path);
+    return text;
+}
+
+void DrawUnwrittenFileMessage(SD* target, const char* text)
+{
+    g_Fonts[FONT_TEXT].DrawTextWindowAuto(target, SCREEN_CENTER, SCREEN_CENTER, text);
+}
+
+bool UnwrittenFileMessageClosed(unsigned short buttons)
+{
+    if (!(buttons & (BUTTON_DECIDE | BUTTON_CANCEL))) return false;
+    PlaySE(SE_DECIDE);
+    return true;
 }

@@ -359,7 +359,8 @@ static bool DiffersIn(const Picture& a, const Picture& b, int x, int y, int w, i
 
 // Typed keys lead from the title through a new game, the preparation and
 // the world map into the fixture's stage; a second start goes through the
-// options and switches the music off.
+// options and switches the music off, and tells a file that cannot be
+// written.
 TEST(GameProgram, KeysLeadFromTheTitleIntoAStageAndThroughTheOptions)
 {
     ShotsIntoTheTestFolder();
@@ -407,6 +408,31 @@ TEST(GameProgram, KeysLeadFromTheTitleIntoAStageAndThroughTheOptions)
     ASSERT_TRUE(option.Load(run.Path("user_data\\Option.dat").c_str()));
     EXPECT_EQ(0, option.m_bBgm);
     EXPECT_EQ(7, option.m_nSeLevel);
+
+    // The options file read-only: the music switched back on, leaving tells
+    // the player in a window over the options, and Z lets the scene go; the
+    // file keeps what it had.
+    const std::string optionFile = run.Path("user_data\\Option.dat");
+    const std::vector<uint8_t> saved = ReadAllBytes(optionFile);
+    ASSERT_TRUE(SetFileAttributesA(optionFile.c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(MoveArrowTo(game, playtest::kTitleMenu, 2 * 2));
+    ASSERT_TRUE(TypeAndSee(game, 'Z'));
+    ASSERT_EQ(0, playtest::WaitForMenu(game, rows));
+    ASSERT_TRUE(KeyAnswered(game, 'Z', ArrowOn(game, value, 0))) << "the value edited again";
+    const Picture off = playtest::PictureButCounter(game);
+    ASSERT_TRUE(KeyAnswered(game, VK_UP, [&off](const Picture& now) { return DiffersIn(off, now, 208, 96, 64, 16); }))
+        << "the value changed back";
+    ASSERT_TRUE(KeyAnswered(game, 'Z', ArrowOn(game, rows, 0))) << "the value taken again";
+    const Picture options = playtest::PictureButCounter(game);
+    ASSERT_TRUE(KeyAnswered(game, 'X', [&options](const Picture& now) {
+        return playtest::Undimmed(now) && playtest::MostlyAlike(options, now) &&
+               DiffersIn(options, now, 224, 216, 192, 48);
+    })) << "the message over the options";
+    SaveWindowShot(game, "program_options_unwritten");
+    ASSERT_TRUE(TypeAndSee(game, 'Z'));
+    EXPECT_EQ(2 * 2, playtest::WaitForMenu(game, playtest::kTitleMenu)) << "the title";
+    EXPECT_EQ(saved, ReadAllBytes(optionFile));
+    SetFileAttributesA(optionFile.c_str(), FILE_ATTRIBUTE_NORMAL);
     PostMessageA(game, WM_CLOSE, 0, 0);
     EXPECT_EQ(0, run.WaitForEnd());
 }

@@ -1,9 +1,12 @@
 // The option scene (scene 5): the player's music switch and sound-effect
 // level on one full-screen window. The level is heard at once, the music
-// switch takes effect when the scene ends; leaving saves the options and
+// switch takes effect when the scene ends; leaving saves the options (an
+// options file that cannot be written is told before the scene goes) and
 // always returns to the title. The editing rules build without the display;
 // the frames and drawing live in OptionScene_w32.cpp.
 #pragma once
+
+#include <string>
 
 #include "game/Scene.h"
 
@@ -28,6 +31,7 @@ public:
     int* m_lpEditValue = nullptr;
     int m_nEditMin = 0;
     int m_nEditMax = 0;
+    std::string m_MessageText;
 
     cOptionScene();
     ~cOptionScene() override;
@@ -39,6 +43,9 @@ public:
     void FadeIn() override;
     void FadeOut() override;
     void MenuPhase();
+    // Saves the options and fades out with the key's sound; a file that
+    // cannot be written gets the refusal sound and its message first.
+    void Leave(int sound);
 
     // The rows: the switched-on options among the three commands, in list
     // order; command 0 alone when none is switched on.

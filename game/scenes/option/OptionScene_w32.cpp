@@ -7,6 +7,7 @@
 #include "game/CharaTextures.h"
 #include "game/GameFonts.h"
 #include "game/GameGlobals.h"
+#include "game/GameUtility.h"
 #include "game/GameWindow.h"
 #include "game/ImageTable.h"
 #include "game/Option.h"
@@ -27,6 +28,8 @@ const int kIconX = 48;
 const int kEditIconX = 192;
 const int kFirstRowY = 96;
 const int kRow = 16;
+// The menu phase's step that shows an options file that could not be written.
+const int kUnwrittenMessage = 3;
 
 SD* Back() { return &g_BackBufferSD; }
 SD* WorkSurface() { return g_SceneSurfaces.empty() ? nullptr : &g_SceneSurfaces[0]; }
@@ -105,23 +108,20 @@ void cOptionScene::MenuPhase()
         PlayCursorSE(&input.m_wDir, 2, 0);
         const int row = g_Cursor.m_lpTop->nY;
         if (input.m_wButton & BUTTON_DECIDE) {
-            PlaySE(SE_DECIDE);
             const int command = row >= 0 && row < m_nRows ? m_RowCmd[row] : OPTIONCMD_BGM;
+            if (command == OPTIONCMD_BACK) {
+                Leave(SE_DECIDE);
+                return;
+            }
+            PlaySE(SE_DECIDE);
             if (BeginEdit(command)) {
                 g_Cursor.Push(0);
                 m_nSubState = 2;
-            } else if (command == OPTIONCMD_BACK) {
-                g_SceneManager.m_nNextScene = SCENE_TITLE;
-                m_nSubState = 0;
-                m_nState = OPTIONPHASE_FADEOUT;
             }
             return;
         }
         if (input.m_wButton & BUTTON_CANCEL) {
-            PlaySE(SE_CANCEL);
-            g_SceneManager.m_nNextScene = SCENE_TITLE;
-            m_nSubState = 0;
-            m_nState = OPTIONPHASE_FADEOUT;
+            Leave(SE_CANCEL);
             return;
         }
         DrawOptionScreen();
@@ -156,9 +156,33 @@ void cOptionScene::MenuPhase()
         DrawIcon(64, kEditIconX, y);
         return;
     }
+    case kUnwrittenMessage:
+        if (UnwrittenFileMessageClosed(input.m_wButton)) {
+            m_nSubState = 0;
+            m_nState = OPTIONPHASE_FADEOUT;
+            return;
+        }
+        DrawOptionScreen();
+        DrawUnwrittenFileMessage(Back(), m_MessageText.c_str());
+        return;
     default:
         return;
     }
+}
+
+void cOptionScene::Leave(int sound)
+{
+    g_SceneManager.m_nNextScene = SCENE_TITLE;
+    m_nSubState = 0;
+    if (g_Option.Save(OPTION_FILE_PATH)) {
+        PlaySE(sound);
+        m_nState = OPTIONPHASE_FADEOUT;
+        return;
+    }
+    // The options hold for the run all the same; the player learns that the
+    // next start will not have them before the scene goes.
+    m_MessageText = TellUnwrittenFile(OPTION_FILE_PATH);
+    m_nSubState = kUnwrittenMessage;
 }
 
 void cOptionScene::FadeIn()
@@ -173,7 +197,6 @@ void cOptionScene::FadeOut()
     if (!FadeOutStep(g_SceneManager.FadeSpeed())) return;
     DDFillSurface(Back(), 0xFF000000);
     ApplyBgmOption();
-    g_Option.Save(OPTION_FILE_PATH);
     g_Cursor.Clear();
     g_SceneManager.m_nScene = g_SceneManager.m_nNextScene;
     g_SceneManager.m_nPrevScene = SCENE_OPTION;

@@ -13,6 +13,7 @@
 #include "game/GameFonts.h"
 #include "game/GameGlobals.h"
 #include "game/GameLoop.h"
+#include "game/GameUtility.h"
 #include "game/GameWindow.h"
 #include "game/Party.h"
 #include "game/SaveFile.h"
@@ -87,12 +88,9 @@ void cReadyScene::SavePhase()
             }
             // Nothing was saved: the party keeps the slot it was saved to.
             g_Party.m_nLastSaveSlot = before;
-            PlaySE(SE_REFUSE);
             char path[MAX_PATH];
             GetSaveFileName(path, slot);
-            std::string text;
-            FormatString(text, "%s\nに書き込めませんでした", path);
-            m_MessageText = text.c_str();
+            m_MessageText = TellUnwrittenFile(path).c_str();
             m_nSubState = SAVE_FAILED;
             return;
         }
@@ -112,13 +110,12 @@ void cReadyScene::SavePhase()
         return;
     }
     case SAVE_FAILED:
-        if (input.m_wButton & (BUTTON_DECIDE | BUTTON_CANCEL)) {
-            PlaySE(SE_DECIDE);
+        if (UnwrittenFileMessageClosed(input.m_wButton)) {
             m_nSubState = SAVE_LIST;
             return;
         }
         DrawMenuScreen(0, 1);
-        g_Fonts[FONT_TEXT].DrawTextWindowAuto(Back(), SCREEN_CENTER, SCREEN_CENTER, m_MessageText.c_str());
+        DrawUnwrittenFileMessage(Back(), m_MessageText.c_str());
         return;
     default: return;
     }

@@ -1,8 +1,9 @@
 // The menu scenes on the game display in this process, driven frame by
 // frame with scripted keys on the fixture project: the title in both of its
 // menu forms, the refused continue without saves, the options (the music
-// switch saved, the sound-effect level heard at once), a new game
-// through the preparation to the world map, and a stage entered from it.
+// switch saved, the sound-effect level heard at once, a file that cannot be
+// written told), a new game through the preparation to the world map, and a
+// stage entered from it.
 // Each step writes its frame as "menu_*.bmp" into the test's folder.
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "game/scenes/worldmap/WorldMapScene.h"
 #include "model/ProjectPaths.h"
 #include "model/System.h"
+#include "tests/TestFiles.h"
 #include "tests/game/MenuDriveFixture.h"
 
 namespace t_game_scenes_title_menu_road_w32_test {
@@ -115,6 +117,31 @@ TEST_F(MenuRoad, FromTheTitleIntoAStage)
     EXPECT_EQ(0, written.m_bBgm);
     EXPECT_EQ(2, Row()) << "the cursor on the options row";
     Frame({}, "menu_title_text.bmp");
+
+    // The options file read-only: leaving tells the player (the refusal
+    // sound, the message's window over the options) and the scene goes
+    // once Z has closed it, the changed level held for the run.
+    const std::vector<uint8_t> saved = ReadAllBytes(OPTION_FILE_PATH);
+    ASSERT_TRUE(SetFileAttributesA(OPTION_FILE_PATH, FILE_ATTRIBUTE_READONLY));
+    Press('Z');
+    ASSERT_TRUE(RunUntil(SCENE_OPTION, 1));
+    Frame();
+    Press(VK_DOWN);
+    Press('Z');
+    Press(VK_DOWN);
+    Press('Z');
+    g_Sounds.clear();
+    Press('X');
+    EXPECT_EQ(std::vector<int>{SE_REFUSE}, g_Sounds);
+    EXPECT_EQ(1u, WindowCorners().size()) << "the message's window";
+    Frame({}, "menu_options_unwritten.bmp");
+    EXPECT_EQ(SCENE_OPTION, g_SceneManager.m_nScene) << "the message waits for a key";
+    Press('Z');
+    EXPECT_EQ(SE_DECIDE, LastSound());
+    ASSERT_TRUE(RunUntil(SCENE_TITLE, TITLEPHASE_MENU));
+    EXPECT_EQ(6, g_Option.m_nSeLevel);
+    EXPECT_EQ(saved, ReadAllBytes(OPTION_FILE_PATH));
+    SetFileAttributesA(OPTION_FILE_PATH, FILE_ATTRIBUTE_NORMAL);
 
     // A new game: the start event's money and stock, then the preparation.
     Press(VK_UP);
