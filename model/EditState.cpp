@@ -84,7 +84,7 @@ unsigned UndoDepth()
 // The stage global is built after this one: the first reset assumes the
 // default stage, which has no events.
 cStageEditState::cStageEditState()
-    : m_bStageOpen(0), m_bStageChanged(0), m_bEventPltChanged(0), m_bEventPltUnread(0), m_bWorldMapChanged(0), m_nPalette(0),
+    : m_bStageOpen(0), m_bStageChanged(0), m_bEventPltChanged(0), m_bWorldMapChanged(0), m_nPalette(0),
       m_nTool(0), m_nSubTool(0), m_lpEditPutEnemy(nullptr), m_PltEvent(cBeforeMain()), m_lpEditEvent(nullptr),
       m_bEditExistingEvent(0), m_bEventClipboard(0), m_EventClipboard(cBeforeMain()), m_nSelEntry(0),
       m_nPaletteRow(0), m_nPickX(-1), m_nPickY(-1), m_nBlockW(1), m_nBlockH(1), m_nLineX(0), m_nLineY(0),
