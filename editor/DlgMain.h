@@ -82,11 +82,14 @@ public:
     int OpenStage();
     int SaveStage(int overwrite);
     int SelectDefaultStage();
-    // 0: stay (Cancel, or a save that did not happen); 1: go on.
+    // 0: stay (Cancel, or a save that did not happen); 1: go on (also after
+    // a no to replacing a palette file the start could not read).
     int ConfirmSave();
     int StartTestPlay();
     // The event palette's file; it stays marked changed when the file could
-    // not be written (the author has been told).
+    // not be written (the author has been told): 0 then. A file the start
+    // could not read is written only when the author says yes; a no leaves
+    // it and the palette's mark, and answers 1, as a save that was done.
     int SaveEventPalette();
 
     void UpdateTitle();

@@ -735,11 +735,22 @@ int DLG_MAIN::SelectDefaultStage()
     return 1;
 }
 
-// The event palette is marked saved only once its file is written.
+// The event palette is marked saved only once its file is written. A file
+// the start could not read still holds the author's palette: it is replaced
+// only on a yes, and once written it is the editor's like any other.
 int DLG_MAIN::SaveEventPalette()
 {
+    cStageEditState& state = State();
+    if (state.m_bEventPltUnread) {
+        char text[512];
+        std::snprintf(text, sizeof(text),
+                      "%s は読み込めなかったため、デフォルトのイベントパレットで編集しています。\n上書き保存しますか？",
+                      EVENT_PLT_FILE_PATH);
+        if (Ask(m_hWnd, text, "保存確認", MB_YESNO) != IDYES) return 1;
+    }
     if (!SaveListFile(&g_EventPltList, EVENT_PLT_FILE_PATH)) return 0;
-    State().m_bEventPltChanged = 0;
+    state.m_bEventPltChanged = 0;
+    state.m_bEventPltUnread = 0;
     return 1;
 }
 

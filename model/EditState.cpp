@@ -104,7 +104,8 @@ cStageEditState* cStageEditState::Reset()
 
 // The marks of the event palette and the world map stay: a reset reloads
 // neither, and what they mark is still changed in memory, to be asked about
-// at the editor's close.
+// at the editor's close (or, for a palette file that could not be read,
+// still not the editor's to replace unasked).
 void cStageEditState::ResetWith(int stageEvents)
 {
     m_bStageOpen = 0;

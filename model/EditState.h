@@ -60,6 +60,10 @@ public:
     STRING_CLASS m_StagePath;           // empty for a stage never saved
     int m_bStageChanged;
     int m_bEventPltChanged;
+    // data\EventPlt.dat was there at start but could not be read: the
+    // palette in memory is the default, and the file is still the author's
+    // until a save the author agreed to writes it.
+    int m_bEventPltUnread = 0;
     int m_bWorldMapChanged;
     int m_nPalette;                     // 0 map chips, 1 enemies, 2 events
     int m_nTool;                        // 0 pen, 1 line, 2 rectangle, 3 fill

@@ -116,10 +116,12 @@ template <class R, R* RECORD> int ReadRecord(const char* path) { return RECORD->
 
 // Arenas came with 421; an older project starts with one. The version
 // looked at is the previous file's (Enemy.dat): the arena file that could
-// not be opened read none.
+// not be opened read none. An arena file that is there is no older
+// project's: one that cannot be read stops the load, as every database file
+// does, rather than being written over from the one arena at the next save.
 int OneArenaBefore421()
 {
-    if (g_nFileVersion >= 421) return 0;
+    if (g_nFileVersion >= 421 || FileExists(ARENA_FILE_PATH)) return 0;
     g_ArenaList.Resize(1);
     return 1;
 }
@@ -165,6 +167,11 @@ struct PROJECT_FILE_USE {
     // the load goes on.
     int (*lpfnFallback)() = nullptr;
     void (*lpfnAfterRead)() = nullptr;
+    // A file the program writes back from what its fallback put in place:
+    // one that is there but could not be read is told at once and marked
+    // here, so that no save replaces it unasked. A missing file is the first
+    // run's and stays silent.
+    int* lpbUnread = nullptr;
 };
 
 struct PROJECT_FILE {
@@ -219,7 +226,8 @@ const PROJECT_FILE kProjectFiles[] = {
     {MOVEAI_TEMPLATE_FILE_PATH, EDITOR_ONLY(ReadList<cMoveAITemplate, &g_MoveAITemplates>),
         {ONFAIL_STOP},                                         {ONFAIL_SKIP}},
     {EVENT_PLT_FILE_PATH, EDITOR_ONLY(ReadList<cEvent, &g_EventPltList>),
-        {ONFAIL_GO_ON, EDITOR_ONLY(DefaultEventPalette)},      {ONFAIL_SKIP}},
+        {ONFAIL_GO_ON, EDITOR_ONLY(DefaultEventPalette), nullptr,
+         EDITOR_ONLY(&g_StageEditState.m_bEventPltUnread)},    {ONFAIL_SKIP}},
     {EVENT_ACTION_PLT_FILE_PATH, EDITOR_ONLY(ReadList<cEventActPlt, &g_EventActPltList>),
         {ONFAIL_STOP},                                         {ONFAIL_SKIP}},
     {WORLDMAP_FILE_PATH, ReadRecord<cWorldMap, &g_WorldMap>,
@@ -247,9 +255,16 @@ int LoadProjectFiles()
         const PROJECT_FILE_USE& use = file.editor;
 #endif
         if (use.nOnFail == ONFAIL_SKIP) continue;
+        if (use.lpbUnread) *use.lpbUnread = 0;
         if (file.lpfnRead(file.lpszPath)) {
             if (use.lpfnAfterRead) use.lpfnAfterRead();
             continue;
+        }
+        // Told before the fallback, whose own reads would change what the
+        // failed read left in g_bNewerFile.
+        if (use.lpbUnread && FileExists(file.lpszPath)) {
+            report(file.lpszPath);
+            *use.lpbUnread = 1;
         }
         if (use.lpfnFallback && use.lpfnFallback()) continue;
         if (use.nOnFail == ONFAIL_GO_ON) continue;

@@ -11,7 +11,10 @@
 // too new from a missing one). A list that names entries of a list read
 // after it is fitted to that list once it is in (the skills' learning
 // classes, the friends' arena bytes). The editor passes its picture step
-// (LoadEditorImages), which runs after the files. Ends with
+// (LoadEditorImages), which runs after the files. An event palette file
+// that is there but cannot be read is told, marked in
+// g_StageEditState.m_bEventPltUnread and replaced in memory by the default
+// palette; a missing one is replaced silently. Ends with
 // UpgradeDatabaseFiles.
 int LoadDatabase(int (*loadImages)() = nullptr);
 // Rewrites the database files an older release wrote. 0 when a file could

@@ -18,6 +18,7 @@
 #include "editor/resources/MapEditorIds.h"
 #include "editor/resources/WorldMapIds.h"
 #include "model/EditConfig.h"
+#include "model/Event.h"
 #include "model/Globals.h"
 #include "model/Land.h"
 #include "model/Stage.h"
@@ -424,6 +425,88 @@ TEST(EditorProgram, AStageStoredInWiderRowsIsEditedAndSavedAsStored)
     const std::vector<uint8_t> painted = ReadAllBytes("Painted.stg2");
     WaitUntil([&] { return ReadAllBytes("data\\stg\\Wide.stg2") == painted; });
     EXPECT_EQ(painted, ReadAllBytes("data\\stg\\Wide.stg2"));
+}
+
+// An event palette file that is there but cannot be read (cut short) is the
+// author's: the start says so, and Ctrl+S with a stage open asks before it
+// replaces the file. No saves the stage and leaves the file as it was, and
+// the next Ctrl+S asks again; Yes writes the palette, after which the file
+// is the editor's and saves unasked.
+TEST(EditorProgram, AnEventPaletteFileThatCouldNotBeReadIsReplacedOnlyOnYes)
+{
+    ScopedWorkFolder folder("editor_unread_palette");
+    CopyDistributionWithProject(Dist());
+    const char* const palette = "data\\EventPlt.dat";
+    const char* const stage = "data\\stg\\Mine.stg2";
+    // The author's palette of two events, cut to half its length.
+    VECTOR_CLASS<cEvent> mine;
+    mine.Resize(2);
+    mine[0].m_sName = "宝箱";
+    mine[1].m_sName = "村人";
+    ASSERT_TRUE(SaveListToFile(mine, palette));
+    std::vector<uint8_t> damaged = ReadAllBytes(palette);
+    damaged.resize(damaged.size() / 2);
+    WriteAllBytes(palette, damaged);
+    fs::copy_file("data\\stg\\Default.stg2", stage);
+
+    EditorRun run;
+    ASSERT_TRUE(run.Start());
+    // The load runs before the main window is made: the box, or the window
+    // when none comes.
+    HWND box = nullptr;
+    WaitUntil([&] {
+        box = run.FindWindowNow("#32770", "エラー");
+        return box || run.FindWindowNow("#32770", "Halvatorn2") || !run.Running();
+    });
+    EXPECT_TRUE(box != nullptr);
+    if (box) {
+        Sleep(300);
+        SaveWindowShot(box, "program_unread_palette_start");
+        EXPECT_TRUE(run.Answer("エラー", "data\\EventPlt.dat の読み込みに失敗しました！", IDOK));
+    }
+    HWND main = run.WaitForWindow("#32770", "Halvatorn2");
+    ASSERT_TRUE(main != nullptr);
+    Typing typing;
+    StartTyping(&typing, "読み込むファイルの選択", "Mine.stg2");
+    PostMessageA(main, WM_COMMAND, ID_STAGE_OPEN, 0);
+    EndTyping(&typing);
+    ASSERT_TRUE(typing.found);
+    main = run.WaitForWindow("#32770", "Halvatorn2  .\\data\\stg\\Mine.stg2", main);
+    ASSERT_TRUE(main != nullptr);
+
+    // Each Ctrl+S: the question or, when none comes, the stage written.
+    const std::string question =
+        "data\\EventPlt.dat は読み込めなかったため、デフォルトのイベントパレットで編集しています。";
+    for (int answer : {IDNO, IDYES, 0}) {
+        SCOPED_TRACE(answer == IDNO ? "No" : answer == IDYES ? "Yes" : "after the Yes");
+        const FILETIME before = WriteTime(stage);
+        auto stageWritten = [&] {
+            const FILETIME now = WriteTime(stage);
+            return CompareFileTime(&now, &before) == 1;
+        };
+        Sleep(50);
+        BringToFront(main);
+        PressKey('S', 1);
+        HWND asked = nullptr;
+        WaitUntil([&] { return (asked = run.FindWindowNow("#32770", "保存確認")) || stageWritten(); });
+        EXPECT_EQ(answer != 0, asked != nullptr);
+        if (asked) {
+            if (answer == IDNO) SaveWindowShot(asked, "program_unread_palette_question");
+            EXPECT_TRUE(run.Answer("保存確認", question, answer ? answer : IDNO));
+        }
+        EXPECT_TRUE(WaitUntil(stageWritten));
+        Sleep(300);
+        if (answer == IDNO) {
+            EXPECT_EQ(damaged, ReadAllBytes(palette));
+        } else {
+            // The default palette the editor went on with.
+            VECTOR_CLASS<cEvent> written;
+            ASSERT_TRUE(VECTOR_CLASS<cEvent>::LoadFile(&written, palette));
+            ASSERT_EQ(1, written.Count());
+            EXPECT_EQ("デフォルト", std::string(written[0].m_sName));
+        }
+    }
+    EXPECT_EQ(0, run.Quit());
 }
 
 }  // namespace t_editor_editor_program_w32_test

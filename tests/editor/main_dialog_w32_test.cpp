@@ -242,6 +242,8 @@ TEST_F(MainDialog, ConfirmSaveAsksForTheStageThenTheEventPalette)
 {
     const std::string stageQ = "ステージが変更された可能性があります。\n保存しますか？";
     const std::string paletteQ = "イベントパレットが変更された可能性があります。\n保存しますか？";
+    const std::string unreadQ =
+        "data\\EventPlt.dat は読み込めなかったため、デフォルトのイベントパレットで編集しています。\n上書き保存しますか？";
     struct Case {
         const char* what;
         int stageChanged, paletteChanged;
@@ -251,6 +253,8 @@ TEST_F(MainDialog, ConfirmSaveAsksForTheStageThenTheEventPalette)
         int result;
         std::vector<std::string> asked;
         int stageChangedAfter, paletteChangedAfter;
+        int paletteUnread = 0;  // the start could not read the palette's file
+        int paletteUnreadAfter = 0;
     } cases[] = {
         {"nothing changed", 0, 0, "data\\stg\\A.stg2", false, {}, 1, {}, 0, 0},
         {"stage: Cancel", 1, 1, "data\\stg\\A.stg2", false, {IDCANCEL}, 0, {stageQ}, 1, 1},
@@ -265,6 +269,11 @@ TEST_F(MainDialog, ConfirmSaveAsksForTheStageThenTheEventPalette)
         {"palette: Yes, not written", 0, 1, "data\\stg\\A.stg2", true, {IDYES}, 0,
          {paletteQ, "data\\EventPlt.dat の保存に失敗しました！"}, 0, 1},
         {"both: No, Yes", 1, 1, "data\\stg\\A.stg2", false, {IDNO, IDYES}, 1, {stageQ, paletteQ}, 1, 0},
+        {"palette unread: Yes, then No to its file", 0, 1, "data\\stg\\A.stg2", false, {IDYES, IDNO}, 1,
+         {paletteQ, unreadQ}, 0, 1, 1, 1},
+        {"palette unread: Yes, then Yes to its file", 0, 1, "data\\stg\\A.stg2", false, {IDYES, IDYES}, 1,
+         {paletteQ, unreadQ}, 0, 0, 1, 0},
+        {"palette unread, unchanged", 0, 0, "data\\stg\\A.stg2", false, {}, 1, {}, 0, 0, 1, 1},
     };
     OpenStage();
     for (const Case& c : cases) {
@@ -276,6 +285,7 @@ TEST_F(MainDialog, ConfirmSaveAsksForTheStageThenTheEventPalette)
         g_StageEditState.m_StagePath = c.stagePath;
         g_StageEditState.m_bStageChanged = c.stageChanged;
         g_StageEditState.m_bEventPltChanged = c.paletteChanged;
+        g_StageEditState.m_bEventPltUnread = c.paletteUnread;
         BoxAnswers::Queue().assign(c.answers.begin(), c.answers.end());
         BoxAnswers::Shown().clear();
         Typing typing;
@@ -287,10 +297,14 @@ TEST_F(MainDialog, ConfirmSaveAsksForTheStageThenTheEventPalette)
         EXPECT_EQ(c.asked, asked);
         EXPECT_EQ(c.stageChangedAfter, g_StageEditState.m_bStageChanged);
         EXPECT_EQ(c.paletteChangedAfter, g_StageEditState.m_bEventPltChanged);
+        EXPECT_EQ(c.paletteUnreadAfter, g_StageEditState.m_bEventPltUnread);
+        // The palette's file is written exactly when its mark goes.
+        EXPECT_EQ(c.paletteChanged && !c.paletteChangedAfter, (bool)FileExists("data\\EventPlt.dat"));
         const bool stageSaved = c.stageChanged && c.result == 1 && c.answers[0] == IDYES;
         EXPECT_EQ(stageSaved, (bool)FileExists("data\\stg\\A.stg2"));
         if (c.paletteUnwritable) std::filesystem::remove("data\\EventPlt.dat");
     }
+    g_StageEditState.m_bEventPltUnread = 0;
 }
 
 TEST_F(MainDialog, TheFrameRebuildsOrRemovesTheMainDialog)

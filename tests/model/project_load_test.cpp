@@ -170,6 +170,8 @@ TEST_F(ProjectLoad, OlderFilesAreRewrittenOnlyWhereTheUpgradeCovers)
     EXPECT_EQ(460u, VersionWord(ARENA_FILE_PATH));
 }
 
+// The event palette goes on with the default palette; one that is there but
+// cannot be read is told and marked, so that no save replaces it unasked.
 TEST_F(ProjectLoad, MissingOrNewerFilesGiveTheirMessage)
 {
     struct Case {
@@ -177,26 +179,44 @@ TEST_F(ProjectLoad, MissingOrNewerFilesGiveTheirMessage)
         const char* newer;
         int result;
         const char* text;  // start of the box, or null for no box
+        const char* cut = nullptr;  // cut to half its length
+        int paletteUnread = 0;
     } cases[] = {
         {FRIEND_FILE_PATH, nullptr, 0, "data\\database\\Friend.dat の読み込みに失敗しました！\nこのファイルが存在しない"},
         {nullptr, SKILL_FILE_PATH, 0, "data\\database\\Skill.dat の読み込みに失敗しました！\n実行ファイル(.exe)より上位"},
         {TESTPLAY_FILE_PATH, nullptr, 1, nullptr},
         {DEFAULT_STAGE_PATH, nullptr, 1, nullptr},
         {HELP_FILE_PATH, nullptr, 0, "data\\database\\Help.dat の読み込みに失敗しました！"},
+        {EVENT_PLT_FILE_PATH, nullptr, 1, nullptr},
+        {nullptr, nullptr, 1, "data\\EventPlt.dat の読み込みに失敗しました！\nこのファイルが存在しない", EVENT_PLT_FILE_PATH, 1},
+        {nullptr, EVENT_PLT_FILE_PATH, 1, "data\\EventPlt.dat の読み込みに失敗しました！\n実行ファイル(.exe)より上位",
+         nullptr, 1},
     };
     for (const Case& c : cases) {
+        const std::string what = c.remove ? c.remove : c.newer ? c.newer : c.cut;
         NewProject("_" + std::to_string(&c - cases));
         if (c.remove) fs::remove(HostPath(c.remove));
         if (c.newer) SetVersionWord(c.newer, 462);
+        if (c.cut) {
+            Bytes bytes = ReadAllBytes(c.cut);
+            bytes.resize(bytes.size() / 2);
+            WriteAllBytes(c.cut, bytes);
+        }
+        // A mark left from before is the load's to set or clear.
+        g_StageEditState.m_bEventPltUnread = 1;
         int boxes = MesBoxCount();
-        EXPECT_EQ(c.result, LoadDatabase()) << (c.remove ? c.remove : c.newer);
+        EXPECT_EQ(c.result, LoadDatabase()) << what;
         if (c.text) {
-            EXPECT_EQ(boxes + 1, MesBoxCount());
+            EXPECT_EQ(boxes + 1, MesBoxCount()) << what;
             EXPECT_EQ(0u, LastMesBoxText().find(c.text)) << LastMesBoxText();
         } else {
-            EXPECT_EQ(boxes, MesBoxCount());
+            EXPECT_EQ(boxes, MesBoxCount()) << what;
+        }
+        if (c.result) {
+            EXPECT_EQ(c.paletteUnread, g_StageEditState.m_bEventPltUnread) << what;
         }
     }
+    g_StageEditState.m_bEventPltUnread = 0;
 }
 
 TEST_F(ProjectLoad, ArenaFallbackAndHelpGateFollowTheVersionBefore)
@@ -211,6 +231,17 @@ TEST_F(ProjectLoad, ArenaFallbackAndHelpGateFollowTheVersionBefore)
     SetVersionWord(ENEMY_FILE_PATH, 421);
     EXPECT_EQ(0, LoadDatabase());
     EXPECT_NE(std::string::npos, LastMesBoxText().find("Arena.dat"));
+
+    // An arena file that is there, too short to open, is no older project's:
+    // the load stops on it rather than going on with one arena, which the
+    // database's next save would write over it.
+    SetVersionWord(ENEMY_FILE_PATH, 420);
+    WriteAllBytes(ARENA_FILE_PATH, Bytes{1, 2});
+    boxes = MesBoxCount();
+    EXPECT_EQ(0, LoadDatabase());
+    EXPECT_EQ(boxes + 1, MesBoxCount());
+    EXPECT_NE(std::string::npos, LastMesBoxText().find("Arena.dat"));
+    EXPECT_EQ((Bytes{1, 2}), ReadAllBytes(ARENA_FILE_PATH));
 
     // Bgm.dat of 211: Help.dat is not read, so its absence is no failure.
     NewProject("_help");
