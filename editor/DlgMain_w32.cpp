@@ -234,7 +234,7 @@ int DLG_MAIN::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         FitView();
         break;
     case WM_CLOSE:
-        if (ConfirmSave()) {
+        if (g_ViewMain.ConfirmSaves(this)) {
             End(0);
             if (g_hMainWnd) DestroyWindow(g_hMainWnd);
         }

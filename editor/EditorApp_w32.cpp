@@ -233,8 +233,9 @@ void UnInitEditor()
         g_EditConfig.m_nPalette = g_StageEditState.m_nPalette;
         g_EditConfig.Save(EDIT_CONFIG_FILE_PATH);
     }
-    // Reported (line and box) when it cannot be written.
-    SaveListFile(&g_GValInfoList, GVALINFO_FILE_PATH);
+    // An end that did not come through the close (a guarded access's)
+    // still writes renamed variables; a failure is reported (line and box).
+    if (!g_ViewMain.m_bNamesSettled) SaveChangedGValInfo();
     DS_Uninit();
     MciUninit(&g_EditorSounds);
     g_BgmPlay.Uninit();

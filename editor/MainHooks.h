@@ -89,7 +89,10 @@ struct cMainHooks {
     // over it holds changes not yet applied, asks whether to save them. Yes
     // applies and saves them as OK does, No drops them as Cancel does; both
     // close the sheets. 0 when the editor stays open: Cancel, or a save
-    // that failed (the sheets stay, with the changes).
+    // that failed (the sheets stay, with the changes). With no sheet open it
+    // asks only about what a failed save left in memory (g_bDatabaseUnsaved):
+    // Yes writes every database file, and a file that fails again keeps the
+    // editor open.
     int (*lpfnConfirmDatabaseSave)(DLG_MAIN* main);
     // Whether an animation can show: the character- or effect-animation
     // page (8, 9) is in front, or the skill page holds an open skill sheet.

@@ -24,6 +24,7 @@ public:
     int m_bClosePending = 0;  // a close came while a question held the frame
     int m_nKeptRebuild = 0;   // the mode + 1 of a rebuild asked for meanwhile; 0 none
     int m_bClosing = 0;       // a close asks its questions
+    int m_bNamesSettled = 0;  // a close wrote the variable names, or the author went without them
 
     // The window class's procedure: every message, from the first one on,
     // goes to g_ViewMain.
@@ -38,12 +39,18 @@ public:
     void RebuildMainDialog(int mode);
 
     DLG_MAIN* GetDlgMain() const;
+    // The questions and saves of every close once the editor is to end: the
+    // database's, those of the main dialog given, then the variable names'
+    // write, whose failure asks whether to end without them. 0 when the
+    // editor stays open.
+    int ConfirmSaves(DLG_MAIN* dlg);
 
 private:
     void OnClose(HWND hWnd);
     void OnRebuildRequest(HWND hWnd, int mode);
     void TakeUpKeptRequests(HWND hWnd);
     int ConfirmEnd(HWND hWnd);
+    int ConfirmNamesSaved(HWND owner);
     void OnActivateApp(WPARAM wParam, LPARAM lParam);
     int MainDialogShown();
     int* WorldMapMinimized();

@@ -13,6 +13,7 @@
 #include "editor/resources/MainIds.h"
 #include "model/EditState.h"
 #include "model/Globals.h"
+#include "model/ProjectLoad.h"
 
 int bTestPlay = 0;
 
@@ -117,8 +118,8 @@ void VIEW_MAIN::TakeUpKeptRequests(HWND hWnd)
 }
 
 // Whether to quit, then whether to save: the world-map editor's question
-// when it is open, the open database sheet's, then the main window's. 0
-// when a Cancel keeps the editor open with its changes.
+// when it is open, then those of every close. 0 when a Cancel keeps the
+// editor open with its changes.
 int VIEW_MAIN::ConfirmEnd(HWND hWnd)
 {
     if (!ConfirmQuit(hWnd, 0)) return 0;
@@ -128,10 +129,26 @@ int VIEW_MAIN::ConfirmEnd(HWND hWnd)
         SendMessageA(world->m_hWnd, WM_CLOSE, 0, 0);
         if (world->m_hWnd) return 0;
     }
-    if (!dlg || !dlg->m_hWnd) return 1;
-    if (dlg->m_lpDatabaseSheet && g_MainHooks.lpfnConfirmDatabaseSave && !g_MainHooks.lpfnConfirmDatabaseSave(dlg))
-        return 0;
-    return dlg->ConfirmSave();
+    return ConfirmSaves(dlg);
+}
+
+int VIEW_MAIN::ConfirmSaves(DLG_MAIN* dlg)
+{
+    if (dlg && dlg->m_hWnd) {
+        if (g_MainHooks.lpfnConfirmDatabaseSave && !g_MainHooks.lpfnConfirmDatabaseSave(dlg)) return 0;
+        if (!dlg->ConfirmSave()) return 0;
+    }
+    return ConfirmNamesSaved(dlg && dlg->m_hWnd ? dlg->m_hWnd : m_hWnd);
+}
+
+// The variable names have no question of their own: renamed in several
+// dialogs, they are written last, while the author can still stay.
+int VIEW_MAIN::ConfirmNamesSaved(HWND owner)
+{
+    const char kQuestion[] = "変数名を保存できませんでした。\n保存せずに終了しますか？";
+    if (!SaveChangedGValInfo() && MesBoxOwner(owner, kQuestion, "保存確認", MB_YESNO) != IDYES) return 0;
+    m_bNamesSettled = 1;
+    return 1;
 }
 
 // Leaving the editor hides its windows only when the editor in front was

@@ -304,6 +304,8 @@ int UpgradeDatabaseFiles()
     return ok;
 }
 
+int g_bDatabaseUnsaved = 0;
+
 int SaveDatabaseFiles()
 {
     int ok = g_Database.SaveFiles(0);
@@ -315,7 +317,19 @@ int SaveDatabaseFiles()
     ok &= SaveListFile(&g_SkillGroupList, SKILL_FILE_PATH);
     ok &= g_System.SaveFile(0);
     ok &= SaveRecordFile(&g_WorldMap, WORLDMAP_FILE_PATH);
+    g_bDatabaseUnsaved = !ok;
     return ok;
+}
+
+// The file is read back rather than a copy kept: the commands that rename a
+// variable and write the file at once then count as written too.
+int SaveChangedGValInfo()
+{
+    VECTOR_CLASS<cGValInfo> stored;
+    bool same = VECTOR_CLASS<cGValInfo>::LoadFile(&stored, GVALINFO_FILE_PATH) &&
+                stored.Count() == g_GValInfoList.Count();
+    for (int i = 0; same && i < stored.Count(); ++i) same = cSerial::IsEqual(&stored.At(i), &g_GValInfoList.At(i));
+    return same ? 1 : SaveListFile(&g_GValInfoList, GVALINFO_FILE_PATH);
 }
 
 int LoadStageFile(const char* path)

@@ -24,6 +24,15 @@ int UpgradeDatabaseFiles();
 // that cannot be written is reported and keeps its old contents; the others
 // are written all the same. 1 when every file was written.
 int SaveDatabaseFiles();
+// Memory holds database edits that a file lacks: the last SaveDatabaseFiles
+// could not write every file. Its edits were taken into the lists before the
+// write, so they outlive the sheet that made them; the next save that
+// writes every file clears it.
+extern int g_bDatabaseUnsaved;
+// "data\GValInfo.dat" from the variable names, when they differ from what
+// the file holds (one that cannot be read differs). 1 when the file holds
+// them; 0 after the failure's message.
+int SaveChangedGValInfo();
 // g_Stage from a stage file; 1 on success, and the stage editor's state
 // names it as the open stage. An empty path leaves the stage alone, a file
 // that cannot be read puts the default stage in place; no stage is open

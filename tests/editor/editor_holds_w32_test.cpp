@@ -16,6 +16,7 @@
 #include "common/Hook.h"
 #include "editor/resources/DatabaseClassIds.h"
 #include "editor/resources/DatabaseIds.h"
+#include "editor/resources/DatabaseMediaIds.h"
 #include "editor/resources/EventIds.h"
 #include "editor/resources/FrameworkIds.h"
 #include "editor/resources/MainIds.h"
@@ -499,6 +500,9 @@ HWND OpenSkillSheet(EditorRun& run, HWND sheet)
 // skill sheet left open is taken in by Yes: a Yes whose save failed keeps
 // it as Cancel does, and the next close asks again. The sheet's own OK or
 // Apply whose save failed keeps it too: the sheet stays open with Apply
+// enabled. What such a save took into memory stays marked when the sheet is
+// then cancelled: the close asks about it with the sheet gone, also by the
+// main window's own close, and a sheet opened again shows it with Apply
 // enabled. With no change on the sheet, the close asks nothing more.
 TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
 {
@@ -506,8 +510,9 @@ TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
     enum Change { NONE, CLASS_NAME, SKILL_NAME, SKILL_NAME_OPEN };
     // How the change is kept before the last close: by the close's Cancel,
     // or by a save that failed (the file read-only): the close's Yes, the
-    // sheet's OK or its Apply.
-    enum Keep { CANCEL, YES_FAILED, OK_FAILED, APPLY_FAILED };
+    // sheet's OK or its Apply; or the sheet's OK that failed, then its
+    // Cancel, and the sheet opened once more and cancelled again.
+    enum Keep { CANCEL, YES_FAILED, OK_FAILED, APPLY_FAILED, OK_FAILED_CANCELLED, OK_FAILED_REOPENED };
     const struct {
         const char* what;
         Change change;
@@ -527,6 +532,10 @@ TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
          "data\\database\\Skill.dat", "SkillX"},
         {"a skill renamed on the skill sheet, the sheet's Apply that could not save, yes", SKILL_NAME, APPLY_FAILED,
          IDYES, "data\\database\\Skill.dat", "SkillX"},
+        {"a class renamed, the sheet's OK that could not save, its Cancel, yes", CLASS_NAME, OK_FAILED_CANCELLED,
+         IDYES, "data\\database\\Class.dat", "戦士X"},
+        {"a class renamed, the sheet's OK that could not save, its Cancel, the sheet again, no", CLASS_NAME,
+         OK_FAILED_REOPENED, IDNO, "data\\database\\Class.dat", "戦士X"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -582,8 +591,9 @@ TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
         if (c.keep != CANCEL) {
             ASSERT_TRUE(SetFileAttributesA(c.file, FILE_ATTRIBUTE_READONLY));
         }
-        if (c.keep == OK_FAILED || c.keep == APPLY_FAILED) {
-            PostMessageA(sheet, PSM_PRESSBUTTON, c.keep == OK_FAILED ? PSBTN_OK : PSBTN_APPLYNOW, 0);
+        const bool okFailed = c.keep == OK_FAILED || c.keep == OK_FAILED_CANCELLED || c.keep == OK_FAILED_REOPENED;
+        if (okFailed || c.keep == APPLY_FAILED) {
+            PostMessageA(sheet, PSM_PRESSBUTTON, okFailed ? PSBTN_OK : PSBTN_APPLYNOW, 0);
         } else {
             PostMessageA(frame, WM_CLOSE, 0, 0);
             ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
@@ -601,9 +611,35 @@ TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
         EXPECT_TRUE(IsWindowEnabled(apply));
         EXPECT_EQ(before, ReadAllBytes(c.file));
         SetFileAttributesA(c.file, FILE_ATTRIBUTE_NORMAL);
-
-        PostMessageA(frame, WM_CLOSE, 0, 0);
-        ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
+        if (c.keep == OK_FAILED_CANCELLED || c.keep == OK_FAILED_REOPENED) {
+            PostMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+            ASSERT_TRUE(WaitUntil([&] { return !IsWindow(sheet); }, 5000));
+        }
+        if (c.keep == OK_FAILED_REOPENED) {
+            PostMessageA(main, WM_COMMAND, ID_DATABASE, 0);
+            const HWND again = run.WaitForWindow("#32770", "データベースの設定");
+            ASSERT_TRUE(again != nullptr);
+            const HWND first = (HWND)SendMessageA(again, PSM_GETCURRENTPAGEHWND, 0, 0);
+            ASSERT_TRUE(WaitUntil([&] {
+                GetDlgItemTextA(first, IDC_DB_NAME, text, sizeof(text));
+                return std::string(text) == c.name;
+            }, 5000)) << text;
+            EXPECT_TRUE(IsWindowEnabled(GetDlgItem(again, IDC_SHEET_APPLY)));
+            PostMessageA(again, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+            ASSERT_TRUE(WaitUntil([&] { return !IsWindow(again); }, 5000));
+            // The main window's own close (Alt+F4 over it) asks no quit
+            // question, and asks about the database all the same.
+            PostMessageA(main, WM_CLOSE, 0, 0);
+        } else {
+            PostMessageA(frame, WM_CLOSE, 0, 0);
+            ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
+        }
+        if (c.keep == OK_FAILED_CANCELLED) {
+            const HWND box = run.WaitForWindow("#32770", kSaveCaption);
+            ASSERT_TRUE(box != nullptr);
+            Sleep(300);
+            SaveMonitorsShot("holds_database_after_failed_ok");
+        }
         ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, c.answer));
         EXPECT_EQ(0, run.WaitForExit());
         const std::vector<uint8_t> after = ReadAllBytes(c.file);
@@ -615,6 +651,63 @@ TEST(EditorHolds, TheEditorsCloseAsksWhetherToSaveTheDatabase)
             EXPECT_EQ(before, after);
         }
     }
+}
+
+// A variable renamed (on the database sheet's page of party values, the
+// sheet then cancelled: the rename holds without it) is written at the
+// editor's close, while the author can still stay: with its file read-only
+// the close shows the failure, then asks whether to quit without the names;
+// No keeps the editor. The file writable again, the main window's close
+// writes it and ends the editor.
+TEST(EditorHolds, TheEditorsCloseWritesRenamedVariablesOrStays)
+{
+    const char kQuestion[] = "変数名を保存できませんでした。\n保存せずに終了しますか？";
+    const char kName[] = "VarX";
+    const int kPartyValuesTab = 7;
+    ScopedWorkFolder folder("editor_holds_variables");
+    EditorRun run;
+    HWND frame = nullptr;
+    const HWND main = StartEditing(run, &frame);
+    ASSERT_TRUE(main != nullptr);
+    PostMessageA(main, WM_COMMAND, ID_DATABASE, 0);
+    const HWND sheet = run.WaitForWindow("#32770", "データベースの設定");
+    ASSERT_TRUE(sheet != nullptr);
+    SendMessageA(sheet, PSM_SETCURSEL, kPartyValuesTab, 0);
+    const HWND page = (HWND)SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0);
+    ASSERT_TRUE(page != nullptr);
+    SendDlgItemMessageA(page, IDC_PTVAL_GVAL, CB_SETCURSEL, 1, 0);
+    PostMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_PTVAL_RENAME, BN_CLICKED),
+                 (LPARAM)GetDlgItem(page, IDC_PTVAL_RENAME));
+    const HWND prompt = run.WaitForWindow("#32770", "変数名の入力");
+    ASSERT_TRUE(prompt != nullptr);
+    SetDlgItemTextA(prompt, IDC_INPUT_EDIT, kName);
+    PostMessageA(prompt, WM_COMMAND, MAKEWPARAM(IDC_OK, BN_CLICKED), (LPARAM)GetDlgItem(prompt, IDC_OK));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(prompt); }, 5000));
+    PostMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(sheet); }, 5000));
+    const std::vector<uint8_t> before = ReadAllBytes(GVALINFO_FILE_PATH);
+    ASSERT_TRUE(SetFileAttributesA(GVALINFO_FILE_PATH, FILE_ATTRIBUTE_READONLY));
+
+    PostMessageA(frame, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(run.Answer("終了確認", "終了しますか？", IDYES));
+    ASSERT_TRUE(run.Answer("エラー", "GValInfo.dat の保存に失敗しました！", IDOK));
+    const HWND box = run.WaitForWindow("#32770", kSaveCaption);
+    ASSERT_TRUE(box != nullptr);
+    EXPECT_EQ(kQuestion, QuestionText(box));
+    Sleep(300);
+    SaveMonitorsShot("holds_variables_unsaved");
+    ASSERT_TRUE(run.Answer(kSaveCaption, kQuestion, IDNO));
+    Sleep(800);
+    EXPECT_TRUE(run.Running());
+    EXPECT_TRUE(IsWindowVisible(main));
+    EXPECT_EQ(before, ReadAllBytes(GVALINFO_FILE_PATH));
+
+    ASSERT_TRUE(SetFileAttributesA(GVALINFO_FILE_PATH, FILE_ATTRIBUTE_NORMAL));
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0, run.WaitForExit());
+    const std::vector<uint8_t> after = ReadAllBytes(GVALINFO_FILE_PATH);
+    const std::string name = kName;
+    EXPECT_TRUE(std::search(after.begin(), after.end(), name.begin(), name.end()) != after.end());
 }
 
 // A row's text in a palette's list, of letters and digits alone. Asked for

@@ -140,8 +140,9 @@ TEST(EditorProgram, FirstStartSecondStartAndQuit)
     EXPECT_NE(std::string::npos, std::string(config.m_LastStage).find("data\\stg\\Mine.stg2")) << config.m_LastStage;
     EXPECT_EQ(2, config.m_nPalette);
     EXPECT_EQ(1, config.m_WndPos[WNDPOS_MAIN].m_bValid);
+    // Variable names nobody renamed are not written again.
     const FILETIME after = WriteTime("data\\GValInfo.dat");
-    EXPECT_EQ(1, CompareFileTime(&after, &before));
+    EXPECT_EQ(0, CompareFileTime(&after, &before));
 }
 
 // The window brought to the front, as the test's own input reaches it.
