@@ -9,6 +9,8 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include <vector>
+
 #include "common/Containers.h"
 #include "common/Utility.h"
 
@@ -56,6 +58,14 @@ public:
     // Destroys and deletes a sheet the user has closed; 1 when there was one.
     int DestroyClosedSheet();
     void ShowAll(int show);
+    // The registered windows and sheets shown now, which ShowAll(0) would
+    // hide. A window that takes their place notes them before it is made,
+    // as it registers itself and makes its palettes, and hides them
+    // (HideWindows) only once it is up itself: hiding the active window
+    // hands the activation, and the keys, to the next window in the
+    // z-order, which may be another program's.
+    std::vector<HWND> ShownWindows();
+    static void HideWindows(const std::vector<HWND>& windows);
 
 private:
     // The sheets' own navigation (PSM_ISDIALOGMESSAGE); 1 when one took the

@@ -103,3 +103,21 @@ void cWindowList::ShowAll(int show)
     }
 }
 
+std::vector<HWND> cWindowList::ShownWindows()
+{
+    std::vector<HWND> shown;
+    for (WND_CLASS* wnd : m_WindowList)
+        if (wnd->m_hWnd && IsWindowVisible(wnd->m_hWnd)) shown.push_back(wnd->m_hWnd);
+    for (const cSheetEntry& entry : m_SheetList) {
+        const HWND sheetWnd = entry.lpSheet->GetSheetWnd();
+        if (sheetWnd && IsWindowVisible(sheetWnd)) shown.push_back(sheetWnd);
+    }
+    return shown;
+}
+
+// Those gone meanwhile are passed over.
+void cWindowList::HideWindows(const std::vector<HWND>& windows)
+{
+    for (HWND window : windows)
+        if (IsWindow(window)) ShowWindow(window, SW_HIDE);
+}

@@ -136,24 +136,28 @@ public:
 
     // ---- child dialogs on the current element ----
 
-    // Mode 1 hides the other registered windows while the dialog runs; in
-    // every mode the dialog holds them, as every modal dialog does (mode 2
-    // asks for no more than that). The dialog's result; 0 when no data row
-    // is current.
+    // Mode 1 hides the other registered windows while the dialog runs
+    // (DLGFLAG_HIDEOTHERS); in every mode the dialog holds them, as every
+    // modal dialog does (mode 2 asks for no more than that). The dialog's
+    // result; 0 when no data row is current.
     template <class D>
     int EditItem(D** holder, unsigned short resourceId, cWindowList* windowList, int mode, int passOwner)
     {
         if (this->GetSelectedIndex() == -1) return 0;
-        if (windowList && mode == 1) windowList->ShowAll(0);
-        const int result = DLG_CLASS::OpenModal(holder, (int)resourceId, m_lpParentDlg, (int)WNDKIND_DIALOG,
-                                                windowList, passOwner ? static_cast<CTRL_CLASS*>(this) : nullptr,
-                                                passOwner ? 1 : 0);
+        const int result = windowList && mode == 1
+                               ? OpenItemDialog<DLGFLAG_HIDEOTHERS>(holder, resourceId, windowList, passOwner)
+                               : OpenItemDialog<0>(holder, resourceId, windowList, passOwner);
         if (result) {
             this->Refresh();
             Model::Redraw();
         }
-        if (windowList && mode == 1) windowList->ShowAll(1);
         return result;
+    }
+    template <int FLAGS, class D>
+    int OpenItemDialog(D** holder, unsigned short resourceId, cWindowList* windowList, int passOwner)
+    {
+        return DLG_CLASS::OpenModal<FLAGS>(holder, (int)resourceId, m_lpParentDlg, (int)WNDKIND_DIALOG, windowList,
+                                           passOwner ? static_cast<CTRL_CLASS*>(this) : nullptr, passOwner ? 1 : 0);
     }
 
     // A new element edited at once; cancelling takes it out again. 1 when

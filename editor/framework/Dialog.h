@@ -77,7 +77,8 @@ void SetDlgScrollBarIds(unsigned short hScrollId, unsigned short vScrollId);
 // made with DLGFLAG_DISABLEOTHERS holds them until its window is destroyed.
 // DLGFLAG_HIDEOTHERS hides the registered windows while it is open,
 // DLGFLAG_HIDEPARENT its parent dialog with the windows that go with it
-// (ShowGroup); either is shown again before the dialog goes.
+// (ShowGroup); either is hidden only once the dialog is shown, and shown
+// again before the dialog goes.
 enum {
     DLGFLAG_HIDEOTHERS = 2,
     DLGFLAG_DISABLEOTHERS = 4,
@@ -104,7 +105,9 @@ inline void AttachItemCtrl(DLG_CLASS* dlg, CTRL_BUTTON_ITEM& item) { item.m_Ctrl
 class DLG_CLASS : public WND_CLASS {
 public:
     int m_bModeless;
-    int m_nShowFlags;
+    int m_nShowFlags;  // what it hid, to be shown again as it goes
+    int m_nHideFlags;  // what it hides once it is shown
+    std::vector<HWND> m_OthersToHide;  // the registered windows shown as it was opened
     int m_nResult;
     cHook m_Hook;
     cModalHold m_OthersHold;  // the other windows, while this one needs them held
@@ -205,7 +208,8 @@ private:
     void ConstructDlg(int resourceId, DLG_CLASS* parent, int kind, cWindowList* windowList);
     void AttachOwnScrollBar(CTRL_SCROLL_CLASS& bar, CTRL_SCROLL_PARAM& param, unsigned short id);
     void PlaceOwnScrollBars();
-    void HideOrHoldOthers(int flags);
+    void HoldOthers(int flags);
+    void HideOthers();
     int IsRegistered();
 };
 

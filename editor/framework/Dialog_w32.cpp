@@ -33,6 +33,7 @@ void DLG_CLASS::ConstructDlg(int resourceId, DLG_CLASS* parent, int kind, cWindo
     m_nKind = kind;
     m_bModeless = 0;
     m_nShowFlags = 0;
+    m_nHideFlags = 0;
     m_nResult = 0;
     m_lpParentClass = nullptr;
     m_bRefresh = 0;
@@ -66,22 +67,42 @@ int DLG_CLASS::IsRegistered()
 // Taken before the dialog's window exists, so that the hold leaves it out.
 // A modal dialog's owner is left to the dialog box, which disables it and
 // enables it again itself so that the owner is active again afterwards.
-// The hold comes before the others are hidden: it notes the window active
-// now, which hiding would deactivate.
-void DLG_CLASS::HideOrHoldOthers(int flags)
+// The hold notes the window active now, which the dialog's showing
+// deactivates. What the dialog hides is noted now too, and hidden once it
+// is shown: as it is made it registers itself and opens its palettes,
+// which it does not hide.
+void DLG_CLASS::HoldOthers(int flags)
 {
     if (!m_bModeless)
         m_OthersHold.Take(m_hParentWnd);
     else if (flags & DLGFLAG_DISABLEOTHERS)
         m_OthersHold.TakeOver(m_hParentWnd);
-    if (m_lpWindowList && (flags & DLGFLAG_HIDEOTHERS)) m_lpWindowList->ShowAll(0);
-    if (m_lpParentClass && (flags & DLGFLAG_HIDEPARENT)) m_lpParentClass->ShowGroup(0);
+    m_nShowFlags = 0;
+    m_nHideFlags = flags & (DLGFLAG_HIDEOTHERS | DLGFLAG_HIDEPARENT);
+    m_OthersToHide.clear();
+    if (m_lpWindowList && (m_nHideFlags & DLGFLAG_HIDEOTHERS)) m_OthersToHide = m_lpWindowList->ShownWindows();
 }
 
-// What the dialog hid, shown again once. Shown while held, the windows are
-// not activated: the hold refuses them.
+// Once the dialog is shown, and so active: hidden while it is being made,
+// the window the author worked in would hand the activation, and the keys,
+// to the next window in the z-order, which may be another program's.
+void DLG_CLASS::HideOthers()
+{
+    const int flags = m_nHideFlags;
+    m_nHideFlags = 0;
+    if (flags & DLGFLAG_HIDEOTHERS) cWindowList::HideWindows(m_OthersToHide);
+    m_OthersToHide.clear();
+    if (m_lpParentClass && (flags & DLGFLAG_HIDEPARENT)) m_lpParentClass->ShowGroup(0);
+    m_nShowFlags |= flags;
+}
+
+// What the dialog hid, shown again once; a dialog that goes before it was
+// shown hid nothing. Shown while held, the windows are not activated: the
+// hold refuses them.
 void DLG_CLASS::ShowHidden()
 {
+    m_nHideFlags = 0;
+    m_OthersToHide.clear();
     if (m_lpWindowList && (m_nShowFlags & DLGFLAG_HIDEOTHERS)) m_lpWindowList->ShowAll(1);
     if (m_lpParentClass && (m_nShowFlags & DLGFLAG_HIDEPARENT)) m_lpParentClass->ShowGroup(1);
     m_nShowFlags &= ~(DLGFLAG_HIDEOTHERS | DLGFLAG_HIDEPARENT);
@@ -102,9 +123,8 @@ int DLG_CLASS::DoModal(int flags)
     if (m_hWnd) return 0;
     End(0);
     m_bModeless = 0;
-    m_nShowFlags = flags;
     const int hookWasInstalled = g_hKeyboardHook != nullptr;
-    HideOrHoldOthers(flags);
+    HoldOthers(flags);
     INT_PTR result = DialogBoxParamA(m_hInstance, MAKEINTRESOURCEA(m_nCreateId), m_hParentWnd,
                                      reinterpret_cast<DLGPROC>(m_lpfnWndProc), 0);
     m_hWnd = nullptr;
@@ -119,8 +139,7 @@ int DLG_CLASS::Create(int flags, int show)
     End(0);
     if (m_hWnd) return 0;
     m_bModeless = 1;
-    m_nShowFlags = flags;
-    HideOrHoldOthers(flags);
+    HoldOthers(flags);
     HWND hWnd = CreateDialogParamA(m_hInstance, MAKEINTRESOURCEA(m_nCreateId), m_hParentWnd,
                                    reinterpret_cast<DLGPROC>(m_lpfnWndProc), 0);
     if (hWnd) m_hWnd = hWnd;
@@ -228,6 +247,11 @@ int DLG_CLASS::DefWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_SIZE:
         PlaceOwnScrollBars();
+        break;
+    case WM_WINDOWPOSCHANGED:
+        // Shown, and so active: the system activates a window it shows
+        // before it tells it of the change.
+        if (m_nHideFlags && IsWindowVisible(hWnd)) HideOthers();
         break;
     case WM_NOTIFY:
         for (size_t i = 0; i < m_CtrlList.size(); ++i)

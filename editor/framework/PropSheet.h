@@ -6,10 +6,10 @@
 // calls Create, which shows the sheet sized to what its pages need in their
 // own units and inside the work area, and holds every other window of the
 // editor until it goes (cModalHold); a sheet that hides them too
-// (m_bHidesOthers) hides them before it is made. It gives them back before
-// its window is destroyed. It keeps the page area Windows
-// built beside the one the fit gave the pages: at the right scale the two
-// are the same. Whoever deletes an open sheet through DeleteAndNull destroys
+// (m_bHidesOthers) hides those shown as it was asked for once it is up
+// itself. It gives them back before its window is destroyed. It keeps the
+// page area Windows built beside the one the fit gave the pages: at the
+// right scale the two are the same. Whoever deletes an open sheet through DeleteAndNull destroys
 // its window first (CloseBeforeDelete in common/WindowList.h), while the
 // pages are whole to do their close work.
 #pragma once

@@ -118,9 +118,14 @@ int PROP_CLASS::Create()
         return 0;
     }
     if (!CopyTemplates(instance)) return 0;
-    // Hidden before the probes: a probe is fitted to the work area of its
-    // owner only while that is seen, as the real sheet will be.
-    if (m_bHidesOthers && m_lpWindowList) m_lpWindowList->ShowAll(0);
+    // Noted before the sheet is made, whose pages register themselves, and
+    // hidden only once it is up: hidden while it is being made, the window
+    // the author worked in would hand the activation, and the keys, to the
+    // next window in the z-order, which may be another program's. Its owner
+    // is seen meanwhile, so the probes are fitted to its work area, as the
+    // real sheet is.
+    std::vector<HWND> toHide;
+    if (m_bHidesOthers && m_lpWindowList) toHide = m_lpWindowList->ShownWindows();
     // Pages that would leave the work area get a smaller font: a sheet of
     // the templates alone shows what the real one will need.
     for (;;) {
@@ -145,6 +150,8 @@ int PROP_CLASS::Create()
     HWND tab = (HWND)SendMessageA(m_hSheet, PSM_GETTABCONTROL, 0, 0);
     const RECT fitted = tab ? PageArea(m_hSheet, tab) : RECT{0, 0, 0, 0};
     m_FittedPages = SIZE{fitted.right - fitted.left, fitted.bottom - fitted.top};
+    // Made shown, the sheet is active.
+    cWindowList::HideWindows(toHide);
     return fits;
 }
 

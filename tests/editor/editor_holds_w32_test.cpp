@@ -913,9 +913,100 @@ struct OtherProgram {
                                          << "\" of process " << pid;
 }
 
-// With a window of another program open beside the editor, the window the
-// author worked in is in front again and takes the keys after each wait and
-// takeover: the main window after the quit question's No (also when the
+// Every window that came in front while it lived, with its process: a
+// thread of its own looks at the window in front every millisecond and
+// waits for nothing else, so that a change of a few milliseconds is seen.
+// (Wine tells an out-of-context hook of no change of the window in front.)
+class FrontChanges {
+public:
+    // From the window in front now, however late its thread starts.
+    FrontChanges() : m_hFirst(GetForegroundWindow())
+    {
+        InitializeSRWLock(&m_Lock);
+        m_hThread = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+    }
+    ~FrontChanges()
+    {
+        InterlockedExchange(&m_nStop, 1);
+        WaitForSingleObject(m_hThread, 10000);
+        CloseHandle(m_hThread);
+    }
+    FrontChanges(const FrontChanges&) = delete;
+    FrontChanges& operator=(const FrontChanges&) = delete;
+
+    // Whether only windows of that process came in front until the window
+    // did; which did not, or that the window never came.
+    ::testing::AssertionResult OnlyOfUntil(DWORD pid, HWND window)
+    {
+        std::vector<Change> seen;
+        const bool came = WaitUntil([&] {
+            seen = Changes();
+            return std::any_of(seen.begin(), seen.end(), [&](const Change& c) { return c.window == window; });
+        }, 20000);
+        ::testing::AssertionResult result = ::testing::AssertionSuccess();
+        bool others = false;
+        for (const Change& c : seen) {
+            if (c.window == window) break;
+            if (c.pid == pid) continue;
+            if (!others) result = ::testing::AssertionFailure() << "in front on the way in:";
+            others = true;
+            result << " " << c.window << " \"" << c.className << "\" of process " << c.pid << ";";
+        }
+        if (!came) {
+            if (!others) result = ::testing::AssertionFailure();
+            result << " the window " << window << " never came in front (" << seen.size() << " changes)";
+        }
+        return result;
+    }
+
+private:
+    struct Change {
+        HWND window;
+        DWORD pid;
+        std::string className;
+    };
+
+    std::vector<Change> Changes()
+    {
+        AcquireSRWLockExclusive(&m_Lock);
+        std::vector<Change> copy = m_Changes;
+        ReleaseSRWLockExclusive(&m_Lock);
+        return copy;
+    }
+    static DWORD WINAPI Run(LPVOID param)
+    {
+        FrontChanges* self = static_cast<FrontChanges*>(param);
+        HWND last = self->m_hFirst;
+        while (!InterlockedCompareExchange(&self->m_nStop, 0, 0)) {
+            const HWND front = GetForegroundWindow();
+            if (front != last) {
+                last = front;
+                Change c = {front, 0, ""};
+                GetWindowThreadProcessId(front, &c.pid);
+                char className[64] = "";
+                GetClassNameA(front, className, sizeof(className));
+                c.className = className;
+                AcquireSRWLockExclusive(&self->m_Lock);
+                self->m_Changes.push_back(c);
+                ReleaseSRWLockExclusive(&self->m_Lock);
+            }
+            Sleep(1);
+        }
+        return 0;
+    }
+
+    const HWND m_hFirst;
+    SRWLOCK m_Lock;
+    std::vector<Change> m_Changes;
+    volatile LONG m_nStop = 0;
+    HANDLE m_hThread = nullptr;
+};
+
+// With a window of another program open beside the editor, a window that
+// takes the place of the author's (the database sheet, the world-map editor,
+// its settings) comes in front with no other program's window in front on
+// the way in, and the window the author worked in is in front again and
+// takes the keys after each wait and takeover: the main window after the quit question's No (also when the
 // close came while the other program was in front), the database sheet's
 // Cancel (also with the map-chip palette shown, which the sheet's close
 // places again) and the world-map editor's close, where a space switches
@@ -943,13 +1034,17 @@ TEST(EditorHolds, AfterAWaitTheWindowWorkedInIsInFrontAndTakesItsKeys)
         return GetForegroundWindow() == main;
     }, 20000));
     ASSERT_TRUE(ComesToTheFront(main));
-    // Opened over the main window, which is in front with the keys.
+    const DWORD editor = run.m_Info.dwProcessId;
+    // Opened over the main window, which is in front with the keys, and
+    // which it hides only once it is there itself.
     auto open = [&](const char* caption, unsigned short command) {
+        FrontChanges front;
         PostMessageA(main, WM_COMMAND, command, 0);
         const HWND window = run.WaitForWindow("#32770", caption);
         EXPECT_TRUE(window != nullptr) << caption;
         if (window) {
             EXPECT_TRUE(ComesToTheFront(window)) << caption;
+            EXPECT_TRUE(front.OnlyOfUntil(editor, window)) << caption;
         }
         Sleep(300);
         return window;
@@ -1006,11 +1101,14 @@ TEST(EditorHolds, AfterAWaitTheWindowWorkedInIsInFrontAndTakesItsKeys)
          [&] {
              const HWND world = open("ワールドマップ", ID_WORLDMAP);
              ASSERT_TRUE(world != nullptr);
+             FrontChanges front;
              PostMessageA(world, WM_COMMAND, ID_WM_SETTINGS, 0);
              const HWND settings = run.WaitForWindow("#32770", "ワールドマップの設定");
              ASSERT_TRUE(settings != nullptr);
              EXPECT_TRUE(ComesToTheFront(settings));
+             EXPECT_TRUE(front.OnlyOfUntil(editor, settings));
              Sleep(300);
+             SaveMonitorsShot("holds_world_settings");
              close(settings, WM_COMMAND, MAKEWPARAM(IDC_CANCEL, BN_CLICKED));
              EXPECT_TRUE(ComesToTheFront(world));
              EXPECT_EQ(world, ActiveOf(world));

@@ -458,6 +458,11 @@ TEST_F(RecordDialogTest, OpeningAgainRegistersOnceAndCloseUnregisters)
     EXPECT_EQ(MesBoxCount(), boxes);
 }
 
+// The others are held as the dialog is made and hidden only once it is
+// shown, and so active: hidden before, the window worked in would hand the
+// activation to the next window, which may be another program's. The
+// dialog, registered as it is made, stays shown; one closed before it was
+// shown hid nothing.
 TEST(RecordDialog, HideAndDisableFlagsActOnTheOtherWindowsWhileOpen)
 {
     EnsureCommonControls();
@@ -466,16 +471,23 @@ TEST(RecordDialog, HideAndDisableFlagsActOnTheOtherWindowsWhileOpen)
     other.m_hWnd = CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
                                    nullptr, nullptr);
     list.m_WindowList.push_back(&other);
-    {
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "closed unseen");
         DLG_TEST_RECORD dlg(&list);
         dlg.Create(DLGFLAG_HIDEOTHERS | DLGFLAG_DISABLEOTHERS, 0);
-        EXPECT_FALSE(IsWindowVisible(other.m_hWnd));
+        EXPECT_TRUE(IsWindowVisible(other.m_hWnd));
         EXPECT_FALSE(IsWindowEnabled(other.m_hWnd));
+        if (shown) {
+            dlg.Show(1);
+            EXPECT_FALSE(IsWindowVisible(other.m_hWnd));
+            EXPECT_TRUE(IsWindowVisible(dlg.m_hWnd));
+            EXPECT_EQ(dlg.m_hWnd, GetActiveWindow());
+        }
         dlg.Close();
         EXPECT_TRUE(IsWindowVisible(other.m_hWnd));
         EXPECT_TRUE(IsWindowEnabled(other.m_hWnd));
+        EXPECT_EQ(list.m_WindowList.Count(), 1);
     }
-    EXPECT_EQ(list.m_WindowList.Count(), 1);
     DestroyWindow(other.m_hWnd);
     PumpMessages();
 }
