@@ -129,9 +129,19 @@ int WriteReportBox(const char* format, ...)
     va_start(args, format);
     FormatBounded(buffer, format, args);
     va_end(args);
-    if (!WriteReportLineEC(buffer)) return 0;
+    // The box tells of a failure that must not pass unseen: the report may
+    // fail with it (deleted, read-only, its drive gone), and then only the
+    // line is lost.
+    const int written = WriteReportLineEC(buffer);
     ErrorBoxF("%s", buffer);
-    return 1;
+    return written;
+}
+
+int InitReportFileOrSay(const char* path)
+{
+    if (InitReportFile(path)) return 1;
+    ErrorBoxF("%s を作成できません！\nこのファイルのあるフォルダに書き込みできるようにして下さい。", path ? path : "");
+    return 0;
 }
 
 int OutOfMemoryClose()

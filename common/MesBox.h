@@ -18,8 +18,12 @@ int ErrorBoxF(const char* format, ...);
 // ErrorBoxF behind the trace switch; says so in a second box when cut.
 void ECMSP(const char* format, ...);
 // A report and trace line (cut as WriteReportEC cuts it) that is also shown
-// in an error box; 0 and no box when the report cannot be written.
+// in an error box. The box comes whether or not the line could be written
+// (1 written, 0 not).
 int WriteReportBox(const char* format, ...);
+// InitReportFile; a file that cannot be made is named in an error box that
+// asks for its folder to be made writable, and 0 is returned.
+int InitReportFileOrSay(const char* path);
 // Tells the user memory ran out, then posts WM_CLOSE to the main window.
 int OutOfMemoryClose();
 

@@ -297,7 +297,7 @@ int EditorMain(HINSTANCE instance)
     ECInit(0, "EC_Editor.txt");
     char report[MAX_PATH] = "Report_Editor.txt";
     MakeAbsolutePath(report);
-    if (!InitReportFile(report)) return 0;
+    if (!InitReportFileOrSay(report)) return 0;
     WriteReport("App : ver %u", DATA_VERSION);
     WriteSystemInfo();
     const HANDLE mutex = CreateMutexA(nullptr, FALSE, kMutexName);

@@ -406,10 +406,14 @@ int GameMain(HINSTANCE instance, int nCmdShow)
 {
     SetGameGuardReaction();
     ECInit(0, "EC_Game.txt");
-    if (!InitReportFile("Report_Game.txt")) return 0;
+    g_bTestPlayMode = nCmdShow == SW_SHOW;
+    if (!InitReportFileOrSay("Report_Game.txt")) {
+        // The editor that started a test play waits for its end.
+        if (g_bTestPlayMode) NotifyEditorEnd(0);
+        return 0;
+    }
     WriteReport("App : ver %s", "461");
     WriteSystemInfo();
-    g_bTestPlayMode = nCmdShow == SW_SHOW;
     ECSP("C");
 
     HANDLE mutex = nullptr;

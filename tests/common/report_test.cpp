@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <thread>
 #include <vector>
 
 #include "TestFiles.h"
 #include "common/MesBox.h"
+#include "common/Platform.h"
 #include "common/Report.h"
 
 namespace t_common_report_test {
@@ -42,10 +44,55 @@ TEST_F(ReportTest, NothingIsWrittenBeforeTheFileIsSet)
     g_szReportFileName[0] = '\0';
     EXPECT_EQ(0, WriteReport("x"));
     EXPECT_EQ(0, WriteReportEC("x"));
-    int boxes = MesBoxCount();
-    EXPECT_EQ(0, WriteReportBox("x"));
-    EXPECT_EQ(boxes, MesBoxCount());
     EXPECT_EQ(0, InitReportFile(std::string(300, 'a').c_str()));  // too long: refused, not cut
+}
+
+// A failure told in a box with its report line is told whatever became of
+// the report: never set, deleted while the program ran, or a file that
+// cannot be opened for writing (a folder in its place refuses even the
+// machine's root). Only the line is lost.
+TEST_F(ReportTest, TheBoxComesWhenItsLineCannotBeWritten)
+{
+    const struct {
+        const char* what;
+        void (*spoil)();
+    } cases[] = {
+        {"never set", [] { g_szReportFileName[0] = '\0'; }},
+        {"deleted", [] { std::filesystem::remove("report_under_test.txt"); }},
+        {"a folder in its place",
+         [] {
+             std::filesystem::remove("report_under_test.txt");
+             std::filesystem::create_directory("report_under_test.txt");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(1, InitReportFile("report_under_test.txt"));
+        c.spoil();
+        const int boxes = MesBoxCount();
+        EXPECT_EQ(0, WriteReportBox("%s の保存に失敗しました！", "data\\x.dat"));
+        EXPECT_EQ(boxes + 1, MesBoxCount());
+        EXPECT_EQ("data\\x.dat の保存に失敗しました！", LastMesBoxText());
+        EXPECT_EQ(kMbOk, LastMesBox().type);
+        std::filesystem::remove("report_under_test.txt");
+    }
+}
+
+// A report file that cannot be made is named in a box that says what to do,
+// and the start is refused.
+TEST_F(ReportTest, AReportFileThatCannotBeMadeIsNamedInABox)
+{
+    std::filesystem::remove("report_under_test.txt");
+    std::filesystem::create_directory("report_under_test.txt");
+    const int boxes = MesBoxCount();
+    EXPECT_EQ(0, InitReportFileOrSay("report_under_test.txt"));
+    std::filesystem::remove("report_under_test.txt");
+    EXPECT_EQ(boxes + 1, MesBoxCount());
+    EXPECT_EQ("report_under_test.txt を作成できません！\nこのファイルのあるフォルダに書き込みできるようにして下さい。",
+              LastMesBoxText());
+    EXPECT_EQ("エラー", LastMesBox().caption);
+    EXPECT_EQ(1, InitReportFileOrSay("report_under_test.txt"));
+    EXPECT_EQ(boxes + 1, MesBoxCount());
 }
 
 TEST_F(ReportTest, PercentSignsInArgumentsStayAsTheyAre)

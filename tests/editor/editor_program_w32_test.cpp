@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 #include <filesystem>
@@ -143,6 +144,21 @@ TEST(EditorProgram, FirstStartSecondStartAndQuit)
     // Variable names nobody renamed are not written again.
     const FILETIME after = WriteTime("data\\GValInfo.dat");
     EXPECT_EQ(0, CompareFileTime(&after, &before));
+
+    // A start where the report file cannot be made (its name taken by a
+    // folder) names the file in a box, and ends once it is answered.
+    fs::remove("Report_Editor.txt");
+    fs::create_directory("Report_Editor.txt");
+    EditorRun refused;
+    ASSERT_TRUE(refused.Start());
+    const HWND box = refused.WaitForWindow("#32770", "エラー");
+    ASSERT_TRUE(box != nullptr) << "the editor ended without a box";
+    SaveWindowShot(box, "program_report_refused");
+    EXPECT_TRUE(refused.Answer("エラー",
+                               fs::absolute("Report_Editor.txt").string() +
+                                   " を作成できません！\nこのファイルのあるフォルダに書き込みできるようにして下さい。",
+                               IDOK));
+    EXPECT_EQ(0, refused.WaitForExit());
 }
 
 // The window brought to the front, as the test's own input reaches it.
@@ -150,6 +166,54 @@ void BringToFront(HWND window)
 {
     SetForegroundWindow(window);
     Sleep(500);
+}
+
+// Ctrl+S whose stage file cannot be written shows its box whatever became of
+// the report file meanwhile (held by a program that denies writing, or
+// deleted, as when the drive went away): the failure is told, never passed
+// over as a save.
+TEST(EditorProgram, ASaveThatFailedIsToldWhateverBecameOfTheReport)
+{
+    const char kStage[] = "data\\stg\\Mine.stg2";
+    ScopedWorkFolder folder("editor_save_unreported");
+    EditorRun run;
+    HWND main = StartOnNewStage(run, Dist());
+    ASSERT_TRUE(main != nullptr);
+    ASSERT_TRUE(SaveStageAs(main, "Mine"));
+    const std::vector<uint8_t> saved = ReadAllBytes(kStage);
+    ASSERT_TRUE(SetFileAttributesA(kStage, FILE_ATTRIBUTE_READONLY));
+    // Wine lets the machine's root write a read-only file: the report is
+    // made unwritable as a program that holds it without sharing its writes.
+    HANDLE held = INVALID_HANDLE_VALUE;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"the report held against writing",
+         [&] {
+             held = CreateFileA("Report_Editor.txt", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+             ASSERT_NE(INVALID_HANDLE_VALUE, held);
+         }},
+        {"the report deleted",
+         [&] {
+             CloseHandle(held);
+             ASSERT_TRUE(DeleteFileA("Report_Editor.txt"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        BringToFront(main);
+        PressKey('S', 1);
+        const HWND box = run.WaitForWindow("#32770", "エラー");
+        ASSERT_TRUE(box != nullptr) << "no box came";
+        if (&c == cases) SaveWindowShot(box, "program_save_unreported");
+        EXPECT_TRUE(run.Answer("エラー", "data\\stg\\Mine.stg2 の保存に失敗しました！", IDOK));
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
+        EXPECT_EQ(saved, ReadAllBytes(kStage));
+    }
+    EXPECT_TRUE(run.Running());
+    SetFileAttributesA(kStage, FILE_ATTRIBUTE_NORMAL);
 }
 
 // Each menu of the main window opened by Alt and its letter, then an item

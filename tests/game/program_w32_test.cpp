@@ -139,15 +139,20 @@ void WriteSystemIni(const GameRun& run, const std::string& text)
     WriteAllBytes(run.Path("System.ini"), std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-
+// Each failure at start ends the game after its box and tells the waiting
+// editor that the test play ended; one before the game's window was made
+// sends that notice alone.
 TEST(GameProgram, StartUpFailuresShowTheirBoxAndEndTheTestPlay)
 {
     struct Case {
         const char* name;
         void (*spoil)(const GameRun&);
         const char* box;  // null: the game starts
+        size_t notices = 2;
     };
     const Case cases[] = {
+        {"report_taken", [](const GameRun& r) { std::filesystem::create_directory(r.Path("Report_Game.txt")); },
+         "Report_Game.txt を作成できません！\nこのファイルのあるフォルダに書き込みできるようにして下さい。", 1},
         {"no_data", [](const GameRun& r) { std::filesystem::remove_all(r.Path("data")); },
          "データ（「data」フォルダ）が存在しません！ゲームを中止します。"},
         {"no_friends", [](const GameRun& r) { RemoveFile(r, "data\\database\\Friend.dat"); },
@@ -177,9 +182,9 @@ TEST(GameProgram, StartUpFailuresShowTheirBoxAndEndTheTestPlay)
             GameRun::Answer(box, IDOK);
             EXPECT_EQ(0, run.WaitForEnd());
             gametest::PumpFor(50);
-            ASSERT_EQ(2u, editor.m_Notices.size());
-            EXPECT_EQ(0u, editor.m_Notices[1].kind);
-            EXPECT_EQ(0, editor.m_Notices[1].value);
+            ASSERT_EQ(c.notices, editor.m_Notices.size());
+            EXPECT_EQ(0u, editor.m_Notices.back().kind);
+            EXPECT_EQ(0, editor.m_Notices.back().value);
         } else {
             HWND game = run.WaitForWindow();
             ASSERT_NE(nullptr, game);

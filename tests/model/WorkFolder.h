@@ -1,8 +1,8 @@
 // A test that works in a folder of its own: a fresh folder under the test
 // program's working folder, entered for the object's lifetime and left again,
 // so the tests after it start where they expect. The report file is held by
-// its full path meanwhile, as the editor holds it, so boxes that go with a
-// report line still appear while the current folder differs.
+// its full path meanwhile, as the editor holds it, so the lines written
+// while the current folder differs still reach it.
 #pragma once
 
 #include <cstdio>
