@@ -161,6 +161,18 @@ TEST(EditorProgram, FirstStartSecondStartAndQuit)
     EXPECT_EQ(0, refused.WaitForExit());
 }
 
+// ステージを開く with the file's name typed into its dialog: the main window
+// rebuilt on that stage, or null.
+HWND OpenStageTyped(EditorRun& run, HWND main, const std::string& file)
+{
+    Typing typing;
+    StartTyping(&typing, "読み込むファイルの選択", file.c_str());
+    PostMessageA(main, WM_COMMAND, ID_STAGE_OPEN, 0);
+    EndTyping(&typing);
+    if (!typing.found) return nullptr;
+    return run.WaitForWindow("#32770", ("Halvatorn2  .\\data\\stg\\" + file).c_str(), main);
+}
+
 // The window brought to the front, as the test's own input reaches it.
 void BringToFront(HWND window)
 {
@@ -451,12 +463,7 @@ TEST(EditorProgram, AStageStoredInWiderRowsIsEditedAndSavedAsStored)
     ASSERT_TRUE(run.Start());
     HWND main = run.WaitForWindow("#32770", "Halvatorn2");
     ASSERT_TRUE(main != nullptr);
-    Typing typing;
-    StartTyping(&typing, "読み込むファイルの選択", "Wide.stg2");
-    PostMessageA(main, WM_COMMAND, ID_STAGE_OPEN, 0);
-    EndTyping(&typing);
-    ASSERT_TRUE(typing.found);
-    main = run.WaitForWindow("#32770", "Halvatorn2  .\\data\\stg\\Wide.stg2", main);
+    main = OpenStageTyped(run, main, "Wide.stg2");
     ASSERT_TRUE(main != nullptr);
     ASSERT_TRUE(PickSecondChip(run));
     SetForegroundWindow(main);
@@ -531,12 +538,7 @@ TEST(EditorProgram, AnEventPaletteFileThatCouldNotBeReadIsReplacedOnlyOnYes)
     }
     HWND main = run.WaitForWindow("#32770", "Halvatorn2");
     ASSERT_TRUE(main != nullptr);
-    Typing typing;
-    StartTyping(&typing, "読み込むファイルの選択", "Mine.stg2");
-    PostMessageA(main, WM_COMMAND, ID_STAGE_OPEN, 0);
-    EndTyping(&typing);
-    ASSERT_TRUE(typing.found);
-    main = run.WaitForWindow("#32770", "Halvatorn2  .\\data\\stg\\Mine.stg2", main);
+    main = OpenStageTyped(run, main, "Mine.stg2");
     ASSERT_TRUE(main != nullptr);
 
     // Each Ctrl+S: the question or, when none comes, the stage written.
