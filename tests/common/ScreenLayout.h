@@ -66,13 +66,18 @@ inline bool Same(const std::vector<RECT>& a, const std::vector<RECT>& b)
 // The second monitor's rectangle in the layout.
 inline RECT Second(SECOND second) { return Expected(second).back(); }
 
-// Sets the layout and waits until Wine reports it, as the programs started
-// after it see it. Wine starts a program of the X side without waiting for
-// it or learning its exit code: what Wine reports tells that it is done.
+// Sets the layout and waits until xrandr is done and Wine reports the
+// layout, as the programs started after it see it. Wine starts a program of
+// the X side without a handle to wait on: the command leaves a mark in the
+// current folder when it ends. A layout already in place is reported at
+// once, while xrandr still sets it again and probes the outputs; without the
+// mark the next program would start meanwhile.
 // Wine learns which outputs there are as its server starts: scripts/test.sh
 // gives both the mode before that, and the layout changes Wine then follows.
 inline ::testing::AssertionResult SetLayout(SECOND second)
 {
+    const char kDone[] = "xrandr.done";
+    DeleteFileA(kDone);
     const std::string mode = " --mode 1366x768d";
     const std::string primary = " --output DUMMY0" + mode + " --primary --pos ";
     std::string outputs;
@@ -84,7 +89,7 @@ inline ::testing::AssertionResult SetLayout(SECOND second)
         outputs = primary + "0x0 --output DUMMY1 --off";
     // Then asked for its outputs, which probes them: only then does the
     // server show Wine an output switched on again.
-    std::string command = "/bin/sh -c \"xrandr" + outputs + " && xrandr >/dev/null\"";
+    std::string command = "/bin/sh -c \"xrandr" + outputs + " && xrandr >/dev/null; : >" + kDone + "\"";
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info = {};
@@ -92,12 +97,18 @@ inline ::testing::AssertionResult SetLayout(SECOND second)
         return ::testing::AssertionFailure() << "xrandr did not start: " << GetLastError();
     const std::vector<RECT> want = Expected(second);
     std::vector<RECT> seen;
+    bool done = false;
     for (int i = 0; i < 300; ++i) {
+        done = done || GetFileAttributesA(kDone) != INVALID_FILE_ATTRIBUTES;
         seen = Monitors();
-        if (Same(seen, want)) return ::testing::AssertionSuccess();
+        if (done && Same(seen, want)) {
+            DeleteFileA(kDone);
+            return ::testing::AssertionSuccess();
+        }
         Sleep(100);
     }
     ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    if (!done) failure << "xrandr did not end; ";
     failure << "Wine did not report the layout " << Name(second) << "; it reports";
     for (const RECT& rc : seen)
         failure << " (" << rc.left << "," << rc.top << ")-(" << rc.right << "," << rc.bottom << ")";

@@ -13,6 +13,7 @@
 #include "editor/resources/FrameworkIds.h"
 #include "editor/resources/MainIds.h"
 #include "editor/resources/WorldMapIds.h"
+#include "tests/TestFiles.h"
 #include "tests/common/ScreenLayout.h"
 #include "tests/editor/EditorProgram.h"
 #include "tests/editor/WindowShot.h"
@@ -94,8 +95,21 @@ protected:
         for (const char* item : {"Quorvel2.exe", "Vox.dll", "GuruGuruSMF4.dll", "System.ini", "default", "image",
                                  "e_image", "wave", "bgm"})
             fs::copy(std::string(Q2_DIST_DIR) + "/" + item, item, fs::copy_options::recursive);
-        if (!run.Start() || !run.Answer("デフォルトデータ作成の確認", "デフォルトデータを作成しますか？", IDYES))
+        if (!run.Start()) {
+            ADD_FAILURE() << "the editor did not start: error " << GetLastError();
             return nullptr;
+        }
+        if (!run.Answer("デフォルトデータ作成の確認", "デフォルトデータを作成しますか？", IDYES)) {
+            // What a start that asked nothing left: its exit code (Wine's own
+            // messages are off) and its report, the first file it writes.
+            DWORD code = STILL_ACTIVE;
+            GetExitCodeProcess(run.m_Info.hProcess, &code);
+            ADD_FAILURE() << (code == STILL_ACTIVE ? "the editor asked nothing" : "the editor ended, exit code 0x")
+                          << std::hex << (code == STILL_ACTIVE ? 0 : code) << std::dec
+                          << (fs::exists("Report_Editor.txt") ? ", its report:\n" + ReadAllText("Report_Editor.txt")
+                                                               : ", no report");
+            return nullptr;
+        }
         HWND battle = run.WaitForWindow("#32770", "戦闘モードの選択");
         if (!battle) return nullptr;
         PostMessageA(battle, WM_COMMAND, MAKEWPARAM(1006, BN_CLICKED), 0);
@@ -135,7 +149,9 @@ TEST_F(EditorMonitors, TheMainWindowComesBackWhereItWasLeft)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ScopedWorkFolder folder(std::string("main_") + Name(c.before) + "_" + Name(c.after));
+        // A folder of its own: no row starts where an earlier row's editor ran.
+        ScopedWorkFolder folder(std::string("main_") + std::to_string(&c - cases) + "_" + Name(c.before) + "_" +
+                                Name(c.after));
         Layout(c.before);
         {
             EditorRun run;
